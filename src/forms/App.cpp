@@ -1,0 +1,108 @@
+#include "App.h"
+
+#include "Control.h"
+#include "DragManager.h"
+#include "Form.h"
+#include "Timer.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace forms {
+
+App::App(Environment env)
+    : env_(env), focus_(std::make_unique<ControlRef>()), drag_(std::make_unique<DragManager>(*this))
+{
+    onError = [this](const RuntimeError& e) { reportError(e); };
+}
+
+App::~App() = default;
+
+void App::handle(const std::function<void()>& handler)
+{
+    ++depth_;
+    try {
+        handler();
+    } catch (const RuntimeError& error) {
+        --depth_;
+        if (depth_ > 0)
+            throw;
+        onError(error);
+        flushTicks();
+        return;
+    } catch (...) {
+        --depth_;
+        throw;
+    }
+    --depth_;
+    if (depth_ == 0)
+        flushTicks();
+}
+
+void App::reportError(const RuntimeError& error)
+{
+    env_.prompt->MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number()).arg(error.description()),
+                        vbCritical);
+}
+
+void App::tick(Timer& timer)
+{
+    if (depth_ > 0) {
+        if (std::find(heldTicks_.begin(), heldTicks_.end(), &timer) == heldTicks_.end())
+            heldTicks_.push_back(&timer);
+        return;
+    }
+    if (timer.onTimer && timer.Enabled())
+        handle([&] { timer.onTimer(timer); });
+}
+
+void App::forgetTick(Timer& timer) { std::erase(heldTicks_, &timer); }
+
+void App::flushTicks()
+{
+    while (depth_ == 0 && !heldTicks_.empty()) {
+        Timer* timer = heldTicks_.front();
+        heldTicks_.erase(heldTicks_.begin());
+        tick(*timer);
+    }
+}
+
+void App::registerForm(Form& form) { forms_.push_back(&form); }
+
+void App::unregisterForm(Form& form)
+{
+    std::erase(forms_, &form);
+    if (main_ == &form)
+        main_ = nullptr;
+}
+
+std::vector<Form*> App::formsTopmostFirst() const
+{
+    std::vector<Form*> out(forms_.rbegin(), forms_.rend());
+    std::stable_partition(out.begin(), out.end(),
+                          [](const Form* f) { return f->windowFlags.testFlag(Qt::WindowStaysOnTopHint); });
+    return out;
+}
+
+void App::formUnloaded(Form& form)
+{
+    if (&form != main_)
+        return;
+    finished_ = true;
+    if (QCoreApplication::instance())
+        QCoreApplication::exit(0);
+}
+
+Control* App::focusControl() const { return focus_->get(); }
+
+void App::setFocusControl(Control& control) { *focus_ = ControlRef(&control); }
+
+void App::dragControl(Control& control, int action)
+{
+    if (action == vbBeginDrag)
+        drag_->begin(control);
+    else
+        drag_->cancel();
+}
+
+} // namespace forms

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Environment.h"
+#include "RuntimeError.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace forms {
+
+class Control;
+class ControlRef;
+class DragManager;
+class Form;
+class Timer;
+
+// One per program (or per test): the services, the forms, the input router
+// and the drag. Every handler runs through handle(), which holds timer ticks
+// until the outermost handler has returned.
+class App {
+public:
+    explicit App(Environment env);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    const Environment& env() const { return env_; }
+
+    // Runs a handler. A run-time error that leaves the outermost handler is
+    // reported through onError; inside a nested handler it goes on to the
+    // caller, as the classic error path does.
+    void handle(const std::function<void()>& handler);
+    int handlerDepth() const { return depth_; }
+    std::function<void(const RuntimeError&)> onError;
+
+    // A timer fell due (called by the clock).
+    void tick(Timer& timer);
+    // Drops a held tick of a timer that was stopped or destroyed.
+    void forgetTick(Timer& timer);
+
+    void registerForm(Form& form);
+    void unregisterForm(Form& form);
+    // Forms in the order hit testing visits them: stay-on-top windows first.
+    std::vector<Form*> formsTopmostFirst() const;
+    void setMainForm(Form& form) { main_ = &form; }
+    Form* mainForm() const { return main_; }
+    // The main form has unloaded: the program ends.
+    bool finished() const { return finished_; }
+    void formUnloaded(Form& form);
+
+    Control* focusControl() const;
+    void setFocusControl(Control& control);
+
+    DragManager& drag() { return *drag_; }
+    void dragControl(Control& control, int action);
+
+private:
+    void reportError(const RuntimeError& error);
+    void flushTicks();
+
+    Environment env_;
+    int depth_ = 0;
+    std::vector<Timer*> heldTicks_;
+    std::vector<Form*> forms_;
+    Form* main_ = nullptr;
+    bool finished_ = false;
+    std::unique_ptr<ControlRef> focus_;
+    std::unique_ptr<DragManager> drag_;
+};
+
+} // namespace forms

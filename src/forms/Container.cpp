@@ -1,0 +1,236 @@
+#include "Container.h"
+
+#include "App.h"
+#include "ControlArray.h"
+#include "Environment.h"
+#include "Form.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+void Container::setScaleMode(int mode)
+{
+    if (mode != vbUser && mode != vbTwips && mode != vbPixels)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    if (mode == vbUser && scaleMode_ != vbUser) {
+        userLeft_ = ScaleLeft();
+        userTop_ = ScaleTop();
+        userWidth_ = ScaleWidth();
+        userHeight_ = ScaleHeight();
+    }
+    scaleMode_ = mode;
+    relayoutChildren();
+}
+
+double Container::ScaleLeft() const { return scaleMode_ == vbUser ? userLeft_ : 0.0; }
+double Container::ScaleTop() const { return scaleMode_ == vbUser ? userTop_ : 0.0; }
+
+double Container::ScaleWidth() const
+{
+    switch (scaleMode_) {
+    case vbUser: return userWidth_;
+    case vbPixels: return clientPixelSize().width();
+    default: return pixelsToTwips(clientPixelSize().width());
+    }
+}
+
+double Container::ScaleHeight() const
+{
+    switch (scaleMode_) {
+    case vbUser: return userHeight_;
+    case vbPixels: return clientPixelSize().height();
+    default: return pixelsToTwips(clientPixelSize().height());
+    }
+}
+
+void Container::setScaleLeft(double v)
+{
+    setScaleMode(vbUser);
+    userLeft_ = v;
+    relayoutChildren();
+}
+
+void Container::setScaleTop(double v)
+{
+    setScaleMode(vbUser);
+    userTop_ = v;
+    relayoutChildren();
+}
+
+void Container::setScaleWidth(double v)
+{
+    if (v == 0)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    setScaleMode(vbUser);
+    userWidth_ = v;
+    relayoutChildren();
+}
+
+void Container::setScaleHeight(double v)
+{
+    if (v == 0)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    setScaleMode(vbUser);
+    userHeight_ = v;
+    relayoutChildren();
+}
+
+void Container::Scale(double x1, double y1, double x2, double y2)
+{
+    if (x2 == x1 || y2 == y1)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    scaleMode_ = vbUser;
+    userLeft_ = x1;
+    userTop_ = y1;
+    userWidth_ = x2 - x1;
+    userHeight_ = y2 - y1;
+    relayoutChildren();
+}
+
+void Container::Scale()
+{
+    scaleMode_ = vbTwips;
+    relayoutChildren();
+}
+
+QSize Container::clientPixelSize() const
+{
+    const QRect r = pixelRect();
+    const int b = borderPixels();
+    return QSize(std::max(0, r.width() - 2 * b), std::max(0, r.height() - 2 * b));
+}
+
+QPointF Container::toPixels(QPointF p) const
+{
+    switch (scaleMode_) {
+    case vbPixels: return p;
+    case vbUser: {
+        const QSize c = clientPixelSize();
+        return QPointF((p.x() - userLeft_) * c.width() / userWidth_, (p.y() - userTop_) * c.height() / userHeight_);
+    }
+    default: return p / TwipsPerPixel;
+    }
+}
+
+QPointF Container::fromPixels(QPointF px) const
+{
+    switch (scaleMode_) {
+    case vbPixels: return px;
+    case vbUser: {
+        const QSize c = clientPixelSize();
+        const double sx = c.width() ? userWidth_ / c.width() : 0.0;
+        const double sy = c.height() ? userHeight_ / c.height() : 0.0;
+        return QPointF(userLeft_ + px.x() * sx, userTop_ + px.y() * sy);
+    }
+    default: return px * TwipsPerPixel;
+    }
+}
+
+QRect Container::toPixelRect(double left, double top, double width, double height) const
+{
+    const QPointF origin = toPixels(QPointF(left, top));
+    const QPointF size = toPixels(QPointF(ScaleLeft() + width, ScaleTop() + height));
+    return QRect(int(std::lround(origin.x())), int(std::lround(origin.y())), int(std::lround(size.x())),
+                 int(std::lround(size.y())));
+}
+
+QPointF Container::toScale(QPointF ownPixels) const
+{
+    const int b = borderPixels();
+    return fromPixels(ownPixels - QPointF(b, b));
+}
+
+double Container::TextWidth(const QString& text) const
+{
+    const QSizeF px = app().env().measurer->textSize(font().qfont(), text);
+    return fromPixels(QPointF(px.width(), 0)).x() - ScaleLeft();
+}
+
+double Container::TextHeight(const QString& text) const
+{
+    const QSizeF px = app().env().measurer->textSize(font().qfont(), text.isEmpty() ? QStringLiteral("X") : text);
+    return fromPixels(QPointF(0, px.height())).y() - ScaleTop();
+}
+
+void Container::copyTemplate(const Control& source)
+{
+    Control::copyTemplate(source);
+    if (const auto* c = dynamic_cast<const Container*>(&source)) {
+        scaleMode_ = c->scaleMode_;
+        userLeft_ = c->userLeft_;
+        userTop_ = c->userTop_;
+        userWidth_ = c->userWidth_;
+        userHeight_ = c->userHeight_;
+    }
+}
+
+void Container::realize()
+{
+    Control::realize();
+    if (!clientWidget())
+        return;
+    for (Control* child : std::vector<Control*>(children_))
+        if (child->Visible())
+            child->realize();
+}
+
+void Container::teardown()
+{
+    // Run-time controls inside go with the container; design-time and shared
+    // ones are parked, hidden, on the form before Qt could delete them.
+    for (const ControlRef& ref : [this] {
+             std::vector<ControlRef> refs(children_.begin(), children_.end());
+             return refs;
+         }()) {
+        Control* child = ref.get();
+        if (!child || child->container() != this)
+            continue;
+        if (child->array() && !child->designTime()) {
+            child->array()->unload(child->Index());
+        } else {
+            child->setVisible(false);
+            child->setContainer(form());
+        }
+    }
+    Control::teardown();
+}
+
+void Container::resized()
+{
+    if (scaleMode_ == vbUser)
+        relayoutChildren();
+}
+
+void Container::relayoutChildren()
+{
+    for (Control* child : children_)
+        child->applyGeometry();
+}
+
+void Container::addChild(Control& child)
+{
+    // On top of its own layer.
+    auto pos = std::find_if(children_.begin(), children_.end(),
+                            [&](const Control* c) { return c->layer() > child.layer(); });
+    children_.insert(pos, &child);
+}
+
+void Container::removeChild(Control& child) { std::erase(children_, &child); }
+
+void Container::bringToFront(Control& child)
+{
+    removeChild(child);
+    addChild(child);
+}
+
+void Container::sendToBack(Control& child)
+{
+    removeChild(child);
+    auto pos = std::find_if(children_.begin(), children_.end(),
+                            [&](const Control* c) { return c->layer() >= child.layer(); });
+    children_.insert(pos, &child);
+}
+
+} // namespace forms

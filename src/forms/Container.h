@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Control.h"
+
+#include <vector>
+
+namespace forms {
+
+enum ScaleModeValue { vbUser = 0, vbTwips = 1, vbPixels = 3 };
+
+// A control that holds others (form, picture box, frame). Children are kept
+// in stacking order, bottom first, graphical layer below windowed layer.
+class Container : public Control {
+public:
+    using Control::Control;
+
+    Container* asContainer() override { return this; }
+    const std::vector<Control*>& children() const { return children_; }
+
+    // The scale of the client area, in which the children's geometry is kept.
+    int ScaleMode() const { return scaleMode_; }
+    void setScaleMode(int mode);
+    double ScaleLeft() const;
+    double ScaleTop() const;
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    void setScaleLeft(double v);
+    void setScaleTop(double v);
+    void setScaleWidth(double v);
+    void setScaleHeight(double v);
+    // Scale (x1, y1)-(x2, y2): a user scale over the client area.
+    void Scale(double x1, double y1, double x2, double y2);
+    // Scale with no arguments: back to twips.
+    void Scale();
+
+    // Client area size in pixels (the control less its border).
+    virtual QSize clientPixelSize() const;
+    // Border width in pixels on each side of the client area.
+    virtual int borderPixels() const { return 0; }
+
+    // Scale units <-> client pixels.
+    QPointF toPixels(QPointF scale) const;
+    QPointF fromPixels(QPointF pixels) const;
+    QRect toPixelRect(double left, double top, double width, double height) const;
+    QPointF toScale(QPointF ownPixels) const override;
+
+    // Width and height of a text in this container's scale units, in its font.
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
+
+    void copyTemplate(const Control& source) override;
+
+    // The widget children are parented to.
+    virtual QWidget* clientWidget() const { return widget_; }
+
+protected:
+    void realize() override;
+    void teardown() override;
+    void resized() override;
+    // Re-places the children's widgets after the scale or client size changed.
+    void relayoutChildren();
+
+private:
+    friend class Control;
+    void addChild(Control& child);
+    void removeChild(Control& child);
+    void bringToFront(Control& child);
+    void sendToBack(Control& child);
+
+    std::vector<Control*> children_;
+    int scaleMode_ = vbTwips;
+    double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;
+};
+
+} // namespace forms

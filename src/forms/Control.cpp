@@ -1,0 +1,281 @@
+#include "Control.h"
+
+#include "App.h"
+#include "Container.h"
+#include "ControlWidget.h"
+#include "Form.h"
+#include "RuntimeError.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace forms {
+
+Control::Control(Form& form, QString name, int index, ArrayBase* array)
+    : Object(&form, std::move(name), index, array),
+      handlers_(std::make_shared<Handlers>()),
+      self_(std::make_shared<Control*>(this))
+{
+}
+
+Control::~Control()
+{
+    *self_ = nullptr;
+    if (static_cast<Object*>(this) != static_cast<Object*>(&form()) && !form().tearingDown())
+        teardown();
+}
+
+void Control::teardown()
+{
+    destroyWidget();
+    if (container_) {
+        container_->removeChild(*this);
+        container_ = nullptr;
+    }
+}
+
+void Control::Move(double left, std::optional<double> top, std::optional<double> width,
+                   std::optional<double> height)
+{
+    const double t = top.value_or(top_);
+    const double w = width.value_or(width_);
+    const double h = height.value_or(height_);
+    if (!std::isfinite(left) || !std::isfinite(t) || !std::isfinite(w) || !std::isfinite(h))
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    if (w < 0 || h < 0)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    const bool sizeChanged = w != width_ || h != height_;
+    left_ = left;
+    top_ = t;
+    width_ = w;
+    height_ = h;
+    applyGeometry();
+    if (sizeChanged) {
+        resized();
+        raiseResize();
+    }
+}
+
+void Control::storeGeometry(double left, double top, double width, double height)
+{
+    const bool sizeChanged = width != width_ || height != height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (sizeChanged) {
+        resized();
+        raiseResize();
+    }
+}
+
+void Control::setVisible(bool visible)
+{
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    updateShown();
+}
+
+void Control::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (widget_)
+        widget_->setEnabled(enabled);
+    update();
+}
+
+bool Control::isShowing() const { return visible_ && container_ && container_->isShowing(); }
+
+void Control::setContainer(Container& container)
+{
+    if (container_ == &container)
+        return;
+    for (Container* c = &container; c; c = c->container())
+        if (c == this)
+            throw RuntimeError::classic(errInvalidPropertyValue);
+    if (container_)
+        container_->removeChild(*this);
+    container_ = &container;
+    container.addChild(*this);
+    if (widget_) {
+        if (QWidget* parent = container.clientWidget()) {
+            widget_->setParent(parent);
+            stackWidget();
+        } else {
+            destroyWidget();
+        }
+    }
+    updateShown();
+}
+
+void Control::ZOrder(int position)
+{
+    if (!container_)
+        return;
+    if (position == 0)
+        container_->bringToFront(*this);
+    else
+        container_->sendToBack(*this);
+    stackWidget();
+}
+
+void Control::setBackColor(OleColor color)
+{
+    backColor_ = color;
+    syncWidget();
+    update();
+}
+
+void Control::setForeColor(OleColor color)
+{
+    foreColor_ = color;
+    syncWidget();
+    update();
+}
+
+void Control::setFont(const Font& font)
+{
+    font_ = font;
+    if (widget_)
+        widget_->setFont(font_.qfont());
+    syncWidget();
+    update();
+}
+
+void Control::Drag(int action) { app().dragControl(*this, action); }
+
+void Control::SetFocus()
+{
+    if (!isShowing() || !enabled_)
+        throw RuntimeError::classic(errInvalidCall);
+    for (Container* c = container_; c; c = c->container())
+        if (!c->Enabled())
+            throw RuntimeError::classic(errInvalidCall);
+    app().setFocusControl(*this);
+    if (widget_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::Refresh()
+{
+    if (widget_)
+        widget_->repaint();
+}
+
+void Control::update()
+{
+    if (widget_)
+        widget_->update();
+}
+
+QRect Control::pixelRect() const
+{
+    if (!container_)
+        return QRect(0, 0, twipsToPixels(width_), twipsToPixels(height_));
+    return container_->toPixelRect(left_, top_, width_, height_);
+}
+
+QPointF Control::toScale(QPointF pixels) const { return pixels * TwipsPerPixel; }
+
+void Control::paint(QPainter&) {}
+
+void Control::copyTemplate(const Control& source)
+{
+    Tag = source.Tag;
+    left_ = source.left_;
+    top_ = source.top_;
+    width_ = source.width_;
+    height_ = source.height_;
+    enabled_ = source.enabled_;
+    backColor_ = source.backColor_;
+    foreColor_ = source.foreColor_;
+    font_ = source.font_;
+    MousePointer = source.MousePointer;
+    ToolTipText = source.ToolTipText;
+    DragIcon = source.DragIcon;
+    OLEDropMode = source.OLEDropMode;
+    TabStop = source.TabStop;
+}
+
+void Control::raiseMouse(const Handlers::Mouse Handlers::*which, int button, int shift, double x, double y)
+{
+    auto keep = handlers_;
+    if (const auto& handler = (*keep).*which)
+        app().handle([&] { handler(*this, button, shift, x, y); });
+}
+
+void Control::raise(const Handlers::Plain Handlers::*which)
+{
+    auto keep = handlers_;
+    if (const auto& handler = (*keep).*which)
+        app().handle([&] { handler(*this); });
+}
+
+void Control::raiseResize() { raise(&Handlers::Resize); }
+
+QWidget* Control::createWidget(QWidget* parent) { return new ControlWidget(*this, parent); }
+
+void Control::realize()
+{
+    if (!container_)
+        return;
+    QWidget* parent = container_->clientWidget();
+    if (!parent)
+        return;
+    if (!widget_) {
+        widget_ = createWidget(parent);
+        widget_->setMouseTracking(true);
+        widget_->setFont(font_.qfont());
+        widget_->setEnabled(enabled_);
+        syncWidget();
+        stackWidget();
+    }
+    applyGeometry();
+    widget_->show();
+}
+
+void Control::applyGeometry()
+{
+    if (widget_)
+        widget_->setGeometry(pixelRect());
+}
+
+void Control::updateShown()
+{
+    if (isShowing())
+        realize();
+    else if (widget_)
+        widget_->hide();
+}
+
+void Control::destroyWidget()
+{
+    if (!widget_)
+        return;
+    if (auto* generic = qobject_cast<ControlWidget*>(widget_.data()))
+        generic->detach();
+    widget_->hide();
+    widget_->deleteLater();
+    widget_ = nullptr;
+}
+
+void Control::stackWidget()
+{
+    if (!widget_ || !container_)
+        return;
+    // Place the widget under the lowest sibling above it that has one.
+    const auto& siblings = container_->children();
+    auto it = std::find(siblings.begin(), siblings.end(), this);
+    for (++it; it != siblings.end(); ++it) {
+        if (QWidget* above = (*it)->widget_; above && above->parentWidget() == widget_->parentWidget()) {
+            widget_->stackUnder(above);
+            return;
+        }
+    }
+    widget_->raise();
+}
+
+} // namespace forms

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFont>
+#include <QRect>
+#include <QSizeF>
+#include <QString>
+
+namespace forms {
+
+class Timer;
+
+// Time, for timers and the clock buttons. The manual clock of the tests runs
+// only when told to.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual qint64 msecsSinceStart() const = 0; // monotonic
+    virtual QDateTime now() const = 0;          // wall clock, local time
+    // Starts (or restarts) the periodic ticks of a timer; its ticks go to
+    // App::tick.
+    virtual void arm(Timer& timer, int intervalMs) = 0;
+    virtual void disarm(Timer& timer) = 0;
+};
+
+// Message box buttons, icons and answers, with their classic values.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    virtual int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {}) = 0;
+    // An empty text when the user cancels.
+    virtual QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) = 0;
+};
+
+// The text clipboard. Reading never blocks: the real one answers from a cache
+// filled when the clipboard changes.
+class TextClipboard {
+public:
+    virtual ~TextClipboard() = default;
+    virtual QString text() const = 0;
+    virtual QString html() const = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual void clear() = 0;
+    // Grows by one at every change of the clipboard, ours or another program's.
+    virtual quint64 serial() const = 0;
+};
+
+// Text extents in pixels.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    virtual QSizeF textSize(const QFont& font, const QString& text) const = 0;
+};
+
+class ScreenMetrics {
+public:
+    virtual ~ScreenMetrics() = default;
+    virtual QRect screen() const = 0;   // primary screen, pixels
+    virtual QRect workArea() const = 0; // primary screen less panels, pixels
+    int TwipsPerPixelX() const;
+    int TwipsPerPixelY() const;
+    double Width() const;  // twips
+    double Height() const; // twips
+};
+
+// The replaceable services. The objects are owned elsewhere (RealServices in
+// the program, TestServices in tests) and outlive every App using them.
+struct Environment {
+    Clock* clock = nullptr;
+    Prompt* prompt = nullptr;
+    TextClipboard* clipboard = nullptr;
+    TextMeasurer* measurer = nullptr;
+    ScreenMetrics* screen = nullptr;
+};
+
+} // namespace forms

@@ -1,0 +1,152 @@
+#include "Form.h"
+
+#include "App.h"
+#include "FormWidget.h"
+
+#include <QPainter>
+
+namespace forms {
+
+Form::Form(App& app, QString name) : Surface(*this, std::move(name), -1, nullptr), app_(app)
+{
+    setForm(this);
+    markDesignTime();
+    setVisibleFlag(false);
+    setBackColor(SystemColor(vbButtonFace));
+    app_.registerForm(*this);
+}
+
+Form::~Form()
+{
+    tearingDown_ = true;
+    app_.unregisterForm(*this);
+    delete widget_.data();
+}
+
+void Form::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    if (widget_)
+        widget_->setWindowTitle(caption_);
+}
+
+void Form::setWindowState(int state)
+{
+    windowState_ = state;
+    if (!widget_)
+        return;
+    switch (state) {
+    case vbMinimized: widget_->setWindowState(Qt::WindowMinimized); break;
+    case vbMaximized: widget_->setWindowState(Qt::WindowMaximized); break;
+    default: widget_->setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+void Form::Show() { setVisible(true); }
+
+void Form::Hide() { setVisible(false); }
+
+bool Form::Unload(int unloadMode)
+{
+    int cancel = 0;
+    if (QueryUnload)
+        app_.handle([&] { QueryUnload(*this, cancel, unloadMode); });
+    if (cancel)
+        return false;
+    if (onUnload)
+        app_.handle([&] { onUnload(*this, cancel); });
+    if (cancel)
+        return false;
+    Hide();
+    app_.formUnloaded(*this);
+    return true;
+}
+
+QRect Form::pixelRect() const
+{
+    return QRect(twipsToPixels(Left()), twipsToPixels(Top()), twipsToPixels(Width()), twipsToPixels(Height()));
+}
+
+QSize Form::clientPixelSize() const
+{
+    const QRect r = pixelRect();
+    return QSize(std::max(0, r.width() - frame_.left() - frame_.right()),
+                 std::max(0, r.height() - frame_.top() - frame_.bottom()));
+}
+
+QWidget* Form::clientWidget() const { return widget_; }
+
+QPoint Form::clientOrigin() const { return pixelRect().topLeft() + QPoint(frame_.left(), frame_.top()); }
+
+void Form::updateNow()
+{
+    if (widget_)
+        widget_->repaint();
+}
+
+QImage Form::snapshot()
+{
+    const bool wasVisible = Visible();
+    if (!widget_ || !wasVisible)
+        realize();
+    QImage image = widget_->grab().toImage();
+    if (!wasVisible)
+        widget_->hide();
+    return image;
+}
+
+QWidget* Form::createWidget(QWidget*)
+{
+    auto* w = new FormWidget(*this, windowFlags);
+    w->setWindowTitle(caption_);
+    return w;
+}
+
+void Form::realize()
+{
+    if (!widget_) {
+        widget_ = createWidget(nullptr);
+        widget_->setMouseTracking(true);
+        widget_->setFont(font().qfont());
+    }
+    applyGeometry();
+    // Children first, so the window appears complete.
+    for (Control* child : std::vector<Control*>(children()))
+        if (child->Visible())
+            child->realize();
+    if (Visible()) {
+        setWindowState(windowState_);
+        widget_->show();
+    }
+}
+
+void Form::applyGeometry()
+{
+    if (!widget_)
+        return;
+    syncing_ = true;
+    widget_->setGeometry(QRect(clientOrigin(), clientPixelSize()));
+    syncing_ = false;
+}
+
+void Form::widgetMoved()
+{
+    if (syncing_ || !widget_)
+        return;
+    const QRect frameRect = widget_->frameGeometry();
+    const QRect client = widget_->geometry();
+    frame_ = QMargins(client.left() - frameRect.left(), client.top() - frameRect.top(),
+                      frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
+    storeGeometry(pixelsToTwips(frameRect.left()), pixelsToTwips(frameRect.top()), Width(), Height());
+}
+
+void Form::widgetResized()
+{
+    if (syncing_ || !widget_)
+        return;
+    const QRect client = widget_->geometry();
+    storeGeometry(Left(), Top(), pixelsToTwips(client.width() + frame_.left() + frame_.right()),
+                  pixelsToTwips(client.height() + frame_.top() + frame_.bottom()));
+}
+
+} // namespace forms

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Surface.h"
+
+#include <QMargins>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace forms {
+
+class App;
+class FormWidget;
+
+enum UnloadModeValue { vbFormControlMenu = 0, vbFormCode = 1 };
+enum WindowStateValue { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+
+// A top-level window. Left and Top are screen twips of the frame; Width and
+// Height include the frame; layout uses ScaleWidth and ScaleHeight.
+class Form : public Surface {
+public:
+    Form(App& app, QString name);
+    ~Form() override;
+
+    App& app() const { return app_; }
+    bool tearingDown() const { return tearingDown_; }
+
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    int BorderStyle = 2; // 0 none, 1 fixed single, 2 sizable
+    // Window flags for the Qt window (frameless tool windows for edge lines);
+    // set before the first Show.
+    Qt::WindowFlags windowFlags = Qt::Window;
+    int WindowState() const { return windowState_; }
+    void setWindowState(int state);
+
+    void Show();
+    void Hide();
+    // Raises QueryUnload and Unload; false when a handler cancelled.
+    bool Unload(int unloadMode = vbFormCode);
+    std::function<void(Form&, int& Cancel, int UnloadMode)> QueryUnload;
+    std::function<void(Form&, int& Cancel)> onUnload;
+
+    bool isShowing() const override { return Visible(); }
+    QRect pixelRect() const override;
+    QSize clientPixelSize() const override;
+    QWidget* clientWidget() const override;
+    // The client area's top-left corner on the screen, in pixels.
+    QPoint clientOrigin() const;
+    // Frame widths around the client area, in pixels, as the window manager
+    // reports them once the window is shown.
+    QMargins frameMargins() const { return frame_; }
+    // UpdateWindow: paints pending changes now.
+    void updateNow();
+    // Renders the window as it looks now, shown or not (widgets are created
+    // as needed).
+    QImage snapshot();
+
+    // A design-time control outside any array, owned by the form.
+    template <class T, class... Args>
+    T& create(const QString& name, Container* container, Args&&... args)
+    {
+        auto owned = std::make_unique<T>(*this, name, -1, nullptr, std::forward<Args>(args)...);
+        T& control = *owned;
+        control.markDesignTime();
+        singles_.push_back(std::move(owned));
+        if (container)
+            control.setContainer(*container);
+        return control;
+    }
+
+protected:
+    void realize() override;
+    void applyGeometry() override;
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    friend class FormWidget;
+    // Geometry changed by the user or the window manager.
+    void widgetMoved();
+    void widgetResized();
+
+    App& app_;
+    QString caption_;
+    int windowState_ = vbNormal;
+    QMargins frame_;
+    bool tearingDown_ = false;
+    bool syncing_ = false;
+    std::vector<std::unique_ptr<Object>> singles_;
+};
+
+} // namespace forms

@@ -1,0 +1,34 @@
+#include "FormWidget.h"
+
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace forms {
+
+FormWidget::FormWidget(Form& form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(form)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
+}
+
+void FormWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    form_.paint(painter);
+}
+
+void FormWidget::moveEvent(QMoveEvent*) { form_.widgetMoved(); }
+
+void FormWidget::resizeEvent(QResizeEvent*) { form_.widgetResized(); }
+
+void FormWidget::closeEvent(QCloseEvent* event)
+{
+    if (form_.tearingDown() || form_.Unload(vbFormControlMenu))
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace forms

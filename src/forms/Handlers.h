@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace forms {
+
+class Control;
+class DataObject;
+class ListItem;
+class ColumnHeader;
+
+// Event handlers with the classic arguments: Button 1/2/4, Shift 1/2/4, X and
+// Y in the control's (for a drop: the target's) scale units. The elements of a
+// control array share one set; Control::Index() tells them apart.
+struct Handlers {
+    using Mouse = std::function<void(Control&, int Button, int Shift, double X, double Y)>;
+    using Plain = std::function<void(Control&)>;
+    using Key = std::function<void(Control&, int& KeyCode, int Shift)>;
+
+    Mouse MouseDown, MouseMove, MouseUp;
+    Plain Click, DblClick, Change, Resize, Scroll, GotFocus, LostFocus;
+    Key KeyDown, KeyUp;
+    std::function<void(Control&, int& KeyAscii)> KeyPress;
+
+    // The manual drag: State 0 entering, 1 leaving, 2 over.
+    std::function<void(Control&, Control& Source, double X, double Y, int State)> DragOver;
+    std::function<void(Control&, Control& Source, double X, double Y)> DragDrop;
+
+    // Drops from other programs.
+    std::function<void(Control&, DataObject& Data, int& Effect, int Button, int Shift, double X, double Y, int State)>
+        OLEDragOver;
+    std::function<void(Control&, DataObject& Data, int& Effect, int Button, int Shift, double X, double Y)> OLEDragDrop;
+
+    // List views: edits are reported on commit only.
+    std::function<void(Control&, int& Cancel)> BeforeLabelEdit;
+    std::function<void(Control&, int& Cancel, QString& NewString)> AfterLabelEdit;
+    std::function<void(Control&, ListItem& Item)> ItemClick;
+    std::function<void(Control&, ColumnHeader& Column)> ColumnClick;
+};
+
+} // namespace forms

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Surface.h"
+
+namespace forms {
+
+// The workhorse container: a drawing surface with an optional border.
+class PictureBox : public Surface {
+public:
+    PictureBox(Form& form, QString name, int index, ArrayBase* array);
+
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);      // 0 none, 1 fixed single
+    int Appearance() const { return appearance_; }
+    void setAppearance(int appearance);  // 0 flat, 1 3D
+    bool AutoSize = false;
+
+    int borderPixels() const override;
+    void paint(QPainter& painter) override;
+    void copyTemplate(const Control& source) override;
+
+private:
+    int borderStyle_ = 1;
+    int appearance_ = 1;
+};
+
+} // namespace forms

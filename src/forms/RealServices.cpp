@@ -1,0 +1,125 @@
+#include "RealServices.h"
+
+#include "App.h"
+#include "Timer.h"
+
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QTimer>
+
+namespace forms {
+
+RealClock::RealClock(App*& app) : app_(app) { started_.start(); }
+
+RealClock::~RealClock() = default;
+
+void RealClock::arm(Timer& timer, int intervalMs)
+{
+    auto& slot = timers_[&timer];
+    if (!slot) {
+        slot = std::make_unique<QTimer>();
+        QObject::connect(slot.get(), &QTimer::timeout, this, [this, t = &timer] {
+            if (app_)
+                app_->tick(*t);
+        });
+    }
+    slot->start(intervalMs);
+}
+
+void RealClock::disarm(Timer& timer) { timers_.erase(&timer); }
+
+namespace {
+
+QString boxTitle(const QString& title)
+{
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+} // namespace
+
+int MessageBoxPrompt::MsgBox(const QString& prompt, int style, const QString& title)
+{
+    QMessageBox box;
+    box.setWindowTitle(boxTitle(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(prompt);
+    switch (style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    std::vector<std::pair<QMessageBox::StandardButton, int>> buttons;
+    switch (style & 0x7) {
+    case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+    case vbYesNoCancel:
+        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    for (const auto& b : buttons)
+        box.addButton(b.first);
+    const std::size_t def = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    box.setDefaultButton(buttons[std::min(def, buttons.size() - 1)].first);
+    const auto clicked = QMessageBox::StandardButton(box.exec());
+    for (const auto& b : buttons)
+        if (b.first == clicked)
+            return b.second;
+    return buttons.size() > 1 ? vbCancel : vbOK;
+}
+
+QString MessageBoxPrompt::InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, boxTitle(title), prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+SystemClipboard::SystemClipboard()
+{
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &SystemClipboard::refresh);
+    refresh();
+}
+
+void SystemClipboard::refresh()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    text_ = data && data->hasText() ? data->text() : QString();
+    html_ = data && data->hasHtml() ? data->html() : QString();
+    ++serial_;
+}
+
+void SystemClipboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+void SystemClipboard::clear() { QGuiApplication::clipboard()->clear(); }
+
+QSizeF FontMeasurer::textSize(const QFont& font, const QString& text) const
+{
+    const QFontMetricsF metrics(font);
+    return QSizeF(metrics.horizontalAdvance(text), metrics.height());
+}
+
+QRect PrimaryScreen::screen() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect PrimaryScreen::workArea() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace forms

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Environment.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <map>
+#include <memory>
+
+class QTimer;
+
+namespace forms {
+
+class App;
+
+class RealClock : public QObject, public Clock {
+    Q_OBJECT
+public:
+    explicit RealClock(App*& app);
+    ~RealClock() override;
+    qint64 msecsSinceStart() const override { return started_.elapsed(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    void arm(Timer& timer, int intervalMs) override;
+    void disarm(Timer& timer) override;
+
+private:
+    App*& app_;
+    QElapsedTimer started_;
+    std::map<Timer*, std::unique_ptr<QTimer>> timers_;
+};
+
+class MessageBoxPrompt : public Prompt {
+public:
+    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+};
+
+class SystemClipboard : public QObject, public TextClipboard {
+    Q_OBJECT
+public:
+    SystemClipboard();
+    QString text() const override { return text_; }
+    QString html() const override { return html_; }
+    void setText(const QString& text) override;
+    void clear() override;
+    quint64 serial() const override { return serial_; }
+
+private:
+    void refresh();
+
+    QString text_;
+    QString html_;
+    quint64 serial_ = 0;
+};
+
+class FontMeasurer : public TextMeasurer {
+public:
+    QSizeF textSize(const QFont& font, const QString& text) const override;
+};
+
+class PrimaryScreen : public ScreenMetrics {
+public:
+    QRect screen() const override;
+    QRect workArea() const override;
+};
+
+// The services of the running program. The clock delivers ticks to the App
+// named by `app`, set once the App exists.
+struct RealServices {
+    App* app = nullptr;
+    RealClock clock{app};
+    MessageBoxPrompt prompt;
+    SystemClipboard clipboard;
+    FontMeasurer measurer;
+    PrimaryScreen screen;
+
+    Environment environment() { return Environment{&clock, &prompt, &clipboard, &measurer, &screen}; }
+};
+
+} // namespace forms

@@ -1,0 +1,86 @@
+#include "Units.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+QColor systemColor(int index)
+{
+    // The desktop colour has no palette role; the others follow the palette so
+    // the program matches the user's theme.
+    if (index == vbDesktop)
+        return QColor(58, 110, 165);
+    const QPalette pal = QGuiApplication::palette();
+    switch (index) {
+    case vbScrollBars: return pal.color(QPalette::Button);
+    case vbActiveTitleBar: return pal.color(QPalette::Highlight);
+    case vbInactiveTitleBar: return pal.color(QPalette::Inactive, QPalette::Highlight);
+    case vbMenuBar: return pal.color(QPalette::Window);
+    case vbWindowBackground: return pal.color(QPalette::Base);
+    case vbWindowFrame: return pal.color(QPalette::Shadow);
+    case vbMenuText: return pal.color(QPalette::WindowText);
+    case vbWindowText: return pal.color(QPalette::Text);
+    case vbTitleBarText: return pal.color(QPalette::HighlightedText);
+    case vbActiveBorder: return pal.color(QPalette::Window);
+    case vbInactiveBorder: return pal.color(QPalette::Window);
+    case vbApplicationWorkspace: return pal.color(QPalette::Dark);
+    case vbHighlight: return pal.color(QPalette::Highlight);
+    case vbHighlightText: return pal.color(QPalette::HighlightedText);
+    case vbButtonFace: return pal.color(QPalette::Button);
+    case vbButtonShadow: return pal.color(QPalette::Dark);
+    case vbGrayText: return pal.color(QPalette::Disabled, QPalette::Text);
+    case vbButtonText: return pal.color(QPalette::ButtonText);
+    case vbInactiveCaptionText: return pal.color(QPalette::Inactive, QPalette::HighlightedText);
+    case vb3DHighlight: return pal.color(QPalette::Light);
+    case vb3DDKShadow: return pal.color(QPalette::Shadow);
+    case vb3DLight: return pal.color(QPalette::Midlight);
+    case vbInfoText: return pal.color(QPalette::ToolTipText);
+    case vbInfoBackground: return pal.color(QPalette::ToolTipBase);
+    default: return pal.color(QPalette::Window);
+    }
+}
+
+QString mappedFace(const QString& name)
+{
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("arial") || lower == QLatin1String("ms sans serif")
+        || lower == QLatin1String("tahoma") || lower == QLatin1String("verdana"))
+        return QStringLiteral("Liberation Sans");
+    if (lower == QLatin1String("times new roman"))
+        return QStringLiteral("Liberation Serif");
+    if (lower == QLatin1String("courier new") || lower == QLatin1String("courier"))
+        return QStringLiteral("Liberation Mono");
+    return name;
+}
+
+} // namespace
+
+QColor toQColor(OleColor color)
+{
+    if (color & 0x80000000u)
+        return systemColor(int(color & 0xFFu));
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+OleColor fromQColor(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
+
+QFont Font::qfont() const
+{
+    QFont f(mappedFace(Name));
+    f.setPixelSize(std::max(1, int(std::lround(Size * 96.0 / 72.0))));
+    f.setBold(Bold);
+    f.setItalic(Italic);
+    f.setUnderline(Underline);
+    f.setStrikeOut(Strikethrough);
+    return f;
+}
+
+int twipsToPixels(double twips) { return int(std::lround(twips / TwipsPerPixel)); }
+
+double pixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
+
+} // namespace forms

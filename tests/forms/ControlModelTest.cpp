@@ -1,0 +1,197 @@
+#include "FormsFixture.h"
+#include "forms/ControlArray.h"
+#include "forms/PictureBox.h"
+#include "forms/Timer.h"
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+struct Model : FormsFixture, ::testing::Test {
+    ControlArray<PictureBox> boxes{form, QStringLiteral("Boxes")};
+    ControlArray<PictureBox> inner{form, QStringLiteral("Inner")};
+
+    Model()
+    {
+        PictureBox& tmpl = boxes.define(0, &form);
+        tmpl.Move(150, 300, 1500, 600);
+        tmpl.Tag = QStringLiteral("template");
+        tmpl.setBackColor(RGB(1, 2, 3));
+        tmpl.setVisible(false);
+        PictureBox& in = inner.define(0, &tmpl);
+        in.setVisible(false);
+    }
+};
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST_F(Model, ArrayErrorsHaveTheirClassicNumbers)
+{
+    boxes.load(5);
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        int number;
+    } cases[] = {
+        {"index below 0", [&] { boxes.load(-1); }, errNoSuchElement},
+        {"index 32767", [&] { boxes.load(32767); }, errNoSuchElement},
+        {"index beyond 16 bits", [&] { boxes.load(40000); }, errOverflow},
+        {"second load", [&] { boxes.load(5); }, errAlreadyLoaded},
+        {"unload design-time", [&] { boxes.unload(0); }, errDesignTimeUnload},
+        {"unload not loaded", [&] { boxes.unload(6); }, errNoSuchElement},
+        {"element not loaded", [&] { (void)boxes[7]; }, errNoSuchElement},
+        {"focus on hidden control", [&] { boxes[5].SetFocus(); }, errInvalidCall},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf(c.call), c.number) << c.what;
+    EXPECT_EQ(errorOf([&] { boxes.load(32766); }), 0);
+}
+
+TEST_F(Model, LoadCopiesTheTemplateHiddenOnTopOfItsLayer)
+{
+    PictureBox& a = boxes.load(1);
+    PictureBox& b = boxes.load(2);
+    EXPECT_EQ(a.Tag, "template");
+    EXPECT_EQ(a.Left(), 150);
+    EXPECT_EQ(a.Width(), 1500);
+    EXPECT_EQ(a.BackColor(), RGB(1, 2, 3));
+    EXPECT_FALSE(a.Visible());
+    EXPECT_EQ(a.container(), &form);
+    EXPECT_EQ(form.children().back(), &b);
+    a.ZOrder(0);
+    EXPECT_EQ(form.children().back(), &a);
+    a.ZOrder(1);
+    EXPECT_EQ(form.children().front(), &a);
+    EXPECT_EQ(boxes.indices(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(Model, UnloadingAContainerUnloadsItsRunTimeChildrenAndParksTheOthers)
+{
+    PictureBox& outer = boxes.load(3);
+    inner.load(4).setContainer(outer);
+    inner[0].setContainer(outer);
+    boxes.unload(3);
+    EXPECT_FALSE(inner.exists(4));
+    EXPECT_EQ(inner[0].container(), &form);
+    EXPECT_FALSE(inner[0].Visible());
+    EXPECT_EQ(boxes.load(3).Index(), 3);
+}
+
+TEST_F(Model, GeometryIsKeptAsWrittenAndResizeRaisedWhileHidden)
+{
+    int resizes = 0;
+    boxes.on().Resize = [&](Control&) { ++resizes; };
+    PictureBox& box = boxes.load(1);
+    box.Move(7.5, 22.25);
+    EXPECT_EQ(box.Left(), 7.5);
+    EXPECT_EQ(resizes, 0);
+    box.setWidth(1000.4);
+    box.setHeight(33);
+    EXPECT_EQ(box.Width(), 1000.4);
+    EXPECT_EQ(resizes, 2);
+    EXPECT_EQ(box.pixelRect(), QRect(1, 1, 67, 2));
+}
+
+TEST_F(Model, UserScaleMapsChildrenOntoTheClientArea)
+{
+    PictureBox& outer = boxes.load(1);
+    outer.setBorderStyle(0);
+    outer.Move(0, 0, 200 * TwipsPerPixel, 100 * TwipsPerPixel);
+    outer.Scale(0, 0, 10, 10);
+    PictureBox& child = inner.load(1);
+    child.setContainer(outer);
+    child.Move(5, 5, 2.5, 1);
+    EXPECT_EQ(child.pixelRect(), QRect(100, 50, 50, 10));
+    EXPECT_EQ(outer.ScaleWidth(), 10);
+    outer.Scale();
+    EXPECT_EQ(outer.ScaleWidth(), 200 * TwipsPerPixel);
+}
+
+TEST_F(Model, HiddenControlsHaveNoWidgetUntilShown)
+{
+    form.Show();
+    PictureBox& box = boxes.load(1);
+    EXPECT_EQ(box.widget(), nullptr);
+    box.setVisible(true);
+    ASSERT_NE(box.widget(), nullptr);
+    EXPECT_TRUE(box.isShowing());
+    box.setVisible(false);
+    EXPECT_FALSE(box.widget()->isVisible());
+}
+
+TEST_F(Model, BackColorErasesTheDrawingEvenWhenUnchanged)
+{
+    PictureBox& box = boxes.load(1);
+    box.setBorderStyle(0);
+    box.Line(0, 0, 300, 300, RGB(255, 0, 0), LineBoxFill);
+    EXPECT_EQ(box.Point(15, 15), RGB(255, 0, 0));
+    box.setBackColor(box.BackColor());
+    EXPECT_EQ(box.Point(15, 15), RGB(1, 2, 3));
+}
+
+TEST_F(Model, OnePixelLinesStopShortOfTheirLastPoint)
+{
+    PictureBox& box = boxes.load(1);
+    box.setBorderStyle(0);
+    box.Line(0, 0, 150, 0, RGB(0, 0, 255));
+    EXPECT_EQ(box.Point(0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(box.Point(135, 0), RGB(0, 0, 255));
+    EXPECT_EQ(box.Point(150, 0), RGB(1, 2, 3));
+    EXPECT_EQ(box.CurrentX, 150);
+}
+
+TEST_F(Model, TicksWaitForTheOutermostHandler)
+{
+    Timer timer(form, QStringLiteral("Tick"));
+    std::vector<QString> log;
+    timer.onTimer = [&](Timer&) { log.push_back(QStringLiteral("tick")); };
+    timer.setInterval(100);
+    boxes.on().Click = [&](Control&) {
+        log.push_back(QStringLiteral("click begins"));
+        services.clock.advance(250);
+        log.push_back(QStringLiteral("click ends"));
+    };
+    boxes.load(1).raise(&Handlers::Click);
+    EXPECT_EQ(log, (std::vector<QString>{"click begins", "click ends", "tick"}));
+    log.clear();
+    services.clock.advance(100);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(Model, EnablingARunningTimerDoesNotRestartIt)
+{
+    Timer timer(form, QStringLiteral("Tick"));
+    int ticks = 0;
+    timer.onTimer = [&](Timer&) { ++ticks; };
+    timer.setInterval(100);
+    services.clock.advance(60);
+    timer.setEnabled(true);
+    services.clock.advance(40);
+    EXPECT_EQ(ticks, 1);
+    services.clock.advance(60);
+    timer.setInterval(100);
+    services.clock.advance(60);
+    EXPECT_EQ(ticks, 1);
+    services.clock.advance(40);
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(Model, ARunTimeErrorLeavingAHandlerIsReported)
+{
+    services.prompt.expect(QStringLiteral("Run-time error '340'"));
+    boxes.on().Click = [&](Control&) { (void)boxes[99]; };
+    boxes.load(1).raise(&Handlers::Click);
+    EXPECT_TRUE(services.prompt.allAnswered());
+}
+
+} // namespace
