@@ -1,12 +1,18 @@
+#include "Program.h"
+
+#include "forms/RealServices.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Pendrowmack"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pendrowmack"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    forms::RealServices services;
+    app::Program program(services.environment());
+    services.app = &program.app();
+    program.mainForm().Show();
+    return program.app().finished() ? 0 : QApplication::exec();
 }

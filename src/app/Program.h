@@ -1,0 +1,23 @@
+#pragma once
+
+#include "forms/App.h"
+#include "forms/Form.h"
+
+#include <memory>
+
+namespace app {
+
+// The running program: its forms on a given set of services. The executable
+// shows it; the snapshot tool renders it.
+class Program {
+public:
+    explicit Program(forms::Environment env);
+    forms::App& app() { return app_; }
+    forms::Form& mainForm() { return main_; }
+
+private:
+    forms::App app_;
+    forms::Form main_;
+};
+
+} // namespace app
