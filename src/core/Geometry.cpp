@@ -1,0 +1,36 @@
+#include "core/Geometry.h"
+
+#include "forms/Units.h"
+
+#include <cmath>
+
+namespace core {
+
+double SnapToPixels(double v)
+{
+    return std::floor(v / forms::TwipsPerPixel) * forms::TwipsPerPixel;
+}
+
+double GetSafeValue(double inValue, double low, double high)
+{
+    double r = inValue >= low ? inValue : low;
+    if (high != 0 && inValue > high)
+        r = high;
+    // A negative upper bound (a window too small for the minimum) must not
+    // give a negative size.
+    if (low >= 0 && r < 0)
+        r = 0;
+    return r;
+}
+
+bool IsLongerThan(const QString& text, double n)
+{
+    return text.size() > n;
+}
+
+QString ErrorOopsey()
+{
+    return QStringLiteral("'Minor Oopsey' error in ");
+}
+
+} // namespace core

@@ -1,0 +1,93 @@
+#include "core/ListFile.h"
+
+#include "core/RecordBuffer.h"
+#include "core/RecordFile.h"
+
+#include <QFile>
+
+namespace core {
+
+namespace {
+
+QByteArrayView TrimSpaces(QByteArrayView line)
+{
+    while (!line.isEmpty() && line.front() == ' ')
+        line = line.sliced(1);
+    while (!line.isEmpty() && line.back() == ' ')
+        line.chop(1);
+    return line;
+}
+
+} // namespace
+
+QStringList ParseListFile(QByteArrayView contents)
+{
+    QStringList rows;
+    qsizetype pos = 0;
+    while (pos < contents.size()) {
+        qsizetype end = pos;
+        while (end < contents.size() && contents[end] != '\r' && contents[end] != '\n')
+            ++end;
+        rows.append(QString::fromUtf8(TrimSpaces(contents.sliced(pos, end - pos))));
+        pos = end;
+        if (pos < contents.size() && contents[pos] == '\r')
+            ++pos;
+        if (pos < contents.size() && contents[pos] == '\n')
+            ++pos;
+    }
+    return rows;
+}
+
+std::optional<QStringList> ReadListFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return ParseListFile(file.readAll());
+}
+
+RecordBuffer ListLineRecord(QString row)
+{
+    row.remove(QLatin1Char('\r'));
+    row.remove(QLatin1Char('\n'));
+    RecordBuffer line(ListLineLength);
+    line.setText(0, ListTextWidth, row);
+    line.setText(ListTextWidth, 2, u"\r\n");
+    return line;
+}
+
+QByteArray FormatListFile(const QStringList& rows)
+{
+    QByteArray contents;
+    contents.reserve(rows.size() * ListLineLength);
+    for (const QString& row : rows)
+        contents += ListLineRecord(row).bytes();
+    return contents;
+}
+
+bool WriteListFile(const QString& path, const QStringList& rows, QString* error)
+{
+    RecordWriter writer(path, ListLineLength);
+    bool ok = writer.open();
+    for (qsizetype i = 0; ok && i < rows.size(); ++i)
+        writer.append(ListLineRecord(rows[i]));
+    ok = ok && writer.commit();
+    if (!ok && error)
+        *error = writer.errorString();
+    return ok;
+}
+
+bool IsInList(const QStringList& rows, const QString& text)
+{
+    return text.isEmpty() || rows.contains(text);
+}
+
+QString ShowAllProgramsText()
+{
+    return QStringLiteral("Show All Programs");
+}
+
+} // namespace core

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/RecordBuffer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace core {
+
+// One list entry per 512-byte line: the text padded with spaces to 510 bytes,
+// then CR LF.
+inline constexpr int ListLineLength = 512;
+inline constexpr int ListTextWidth = 510;
+
+// The lines of a list file, each without leading and trailing spaces; a line
+// ends at CR, LF or CR LF.
+QStringList ParseListFile(QByteArrayView contents);
+
+// The entries of the file at path; nothing when it is missing or unreadable.
+std::optional<QStringList> ReadListFile(const QString& path, QString* error = nullptr);
+
+// One entry as its line record.
+RecordBuffer ListLineRecord(QString row);
+
+// The file image of rows: line breaks in an entry are dropped and a longer
+// entry is cut on a character boundary.
+QByteArray FormatListFile(const QStringList& rows);
+
+// Replaces the file at path whole; on failure the old file stays and error says why.
+bool WriteListFile(const QString& path, const QStringList& rows, QString* error = nullptr);
+
+// True when rows hold text exactly; an empty text always counts as held.
+bool IsInList(const QStringList& rows, const QString& text);
+
+// The caption of the Running Programs box's switch.
+QString ShowAllProgramsText();
+
+} // namespace core

@@ -1,0 +1,92 @@
+#include "core/RecordBuffer.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace core {
+
+RecordBuffer::RecordBuffer(int length) : bytes_(std::max(length, 0), '\0') {}
+
+RecordBuffer::RecordBuffer(QByteArrayView bytes, int length) : RecordBuffer(length)
+{
+    std::copy_n(bytes.data(), std::min<qsizetype>(bytes.size(), bytes_.size()), bytes_.data());
+}
+
+void RecordBuffer::checkField(int offset, int width) const
+{
+    if (offset < 0 || width < 0 || offset > length() - width)
+        throw std::out_of_range("record field outside the record");
+}
+
+qint16 RecordBuffer::int16At(int offset) const
+{
+    checkField(offset, 2);
+    return qFromLittleEndian<qint16>(bytes_.constData() + offset);
+}
+
+void RecordBuffer::setInt16(int offset, double value)
+{
+    checkField(offset, 2);
+    constexpr double lo = std::numeric_limits<qint16>::min();
+    constexpr double hi = std::numeric_limits<qint16>::max();
+    // nearbyint follows the default rounding mode: nearest, ties to even.
+    const double rounded = std::isnan(value) ? 0.0 : std::clamp(std::nearbyint(value), lo, hi);
+    qToLittleEndian<qint16>(qint16(rounded), bytes_.data() + offset);
+}
+
+float RecordBuffer::singleAt(int offset) const
+{
+    checkField(offset, 4);
+    return std::bit_cast<float>(qFromLittleEndian<quint32>(bytes_.constData() + offset));
+}
+
+void RecordBuffer::setSingle(int offset, float value)
+{
+    checkField(offset, 4);
+    qToLittleEndian<quint32>(std::bit_cast<quint32>(value), bytes_.data() + offset);
+}
+
+QString RecordBuffer::textAt(int offset, int width, Trim trim) const
+{
+    checkField(offset, width);
+    QByteArrayView field(bytes_.constData() + offset, width);
+    if (const auto nul = field.indexOf('\0'); nul >= 0)
+        field = field.first(nul);
+    qsizetype end = field.size();
+    while (end > 0 && field[end - 1] == ' ')
+        --end;
+    qsizetype begin = 0;
+    if (trim == Trim::Both)
+        while (begin < end && field[begin] == ' ')
+            ++begin;
+    return QString::fromUtf8(field.sliced(begin, end - begin));
+}
+
+void RecordBuffer::setText(int offset, int width, QStringView text)
+{
+    checkField(offset, width);
+    const QByteArray utf8 = Utf8Prefix(text, width);
+    char* field = bytes_.data() + offset;
+    std::copy(utf8.begin(), utf8.end(), field);
+    std::fill(field + utf8.size(), field + width, ' ');
+}
+
+QByteArray Utf8Prefix(QStringView text, int maxBytes)
+{
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.size() <= maxBytes)
+        return utf8;
+    qsizetype cut = std::max(maxBytes, 0);
+    // Step back over continuation bytes so no character is split.
+    while (cut > 0 && (uchar(utf8[cut]) & 0xC0) == 0x80)
+        --cut;
+    utf8.truncate(cut);
+    return utf8;
+}
+
+} // namespace core

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace core {
+
+// Which spaces a text field loses on reading.
+enum class Trim { Right, Both };
+
+// One fixed-length record of packed fields: 16-bit integers and 32-bit floats
+// little-endian at any offset, UTF-8 text padded with spaces. A buffer built
+// from fewer bytes than its length holds zeros in the rest, as a read past the
+// end of a record file must give.
+class RecordBuffer {
+public:
+    explicit RecordBuffer(int length);
+    RecordBuffer(QByteArrayView bytes, int length);
+
+    int length() const { return int(bytes_.size()); }
+    const QByteArray& bytes() const { return bytes_; }
+
+    qint16 int16At(int offset) const;
+    // Rounds to the nearest integer, ties to even, and clamps to the 16-bit
+    // range; NaN is stored as 0.
+    void setInt16(int offset, double value);
+
+    float singleAt(int offset) const;
+    void setSingle(int offset, float value);
+
+    // The field's text up to its first zero byte (a never-written field reads
+    // empty); invalid UTF-8 becomes replacement characters.
+    QString textAt(int offset, int width, Trim trim) const;
+    // Cuts a longer text on a character boundary; pads with spaces.
+    void setText(int offset, int width, QStringView text);
+
+private:
+    void checkField(int offset, int width) const;
+
+    QByteArray bytes_;
+};
+
+// The UTF-8 bytes of text, at most maxBytes long, cut on a character boundary.
+QByteArray Utf8Prefix(QStringView text, int maxBytes);
+
+} // namespace core

@@ -1,0 +1,79 @@
+#include "core/RecordFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace core {
+
+namespace {
+constexpr QFileDevice::Permissions kDataFileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+}
+
+RecordReader::RecordReader(QByteArray contents, int recordLength)
+    : contents_(std::move(contents)), recordLength_(recordLength)
+{
+    if (recordLength <= 0)
+        throw std::invalid_argument("record length must be positive");
+}
+
+std::optional<RecordReader> RecordReader::open(const QString& path, int recordLength, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return RecordReader(file.readAll(), recordLength);
+}
+
+qsizetype RecordReader::recordCount() const
+{
+    return (contents_.size() + recordLength_ - 1) / recordLength_;
+}
+
+RecordBuffer RecordReader::record(qsizetype n) const
+{
+    const qsizetype start = (n - 1) * qsizetype(recordLength_);
+    if (n < 1 || start >= contents_.size())
+        return RecordBuffer(recordLength_);
+    return RecordBuffer(QByteArrayView(contents_).sliced(start), recordLength_);
+}
+
+RecordWriter::RecordWriter(const QString& path, int recordLength)
+    : file_(path), recordLength_(recordLength)
+{
+}
+
+bool RecordWriter::open()
+{
+    return file_.open(QIODevice::WriteOnly) && file_.setPermissions(kDataFileMode);
+}
+
+void RecordWriter::append(const RecordBuffer& record)
+{
+    if (record.length() != recordLength_)
+        throw std::invalid_argument("record of the wrong length");
+    file_.write(record.bytes());
+}
+
+bool RecordWriter::commit()
+{
+    return file_.commit();
+}
+
+bool CreateEmptyFile(const QString& path, QString* error)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.setPermissions(kDataFileMode))
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+} // namespace core

@@ -1,0 +1,53 @@
+#include "core/FileExistence.h"
+
+#include <gtest/gtest.h>
+
+using core::PathFacts;
+
+namespace {
+const PathFacts missing{};
+const PathFacts file{true, false, false};
+const PathFacts folder{true, true, false};
+const PathFacts absentOnRemovable{false, false, true};
+const PathFacts onRemovable{true, false, true};
+} // namespace
+
+TEST(FileExistence, LeniencyTable)
+{
+    const struct { const char* path; PathFacts facts; bool lenient; bool strict; bool isFolder; } cases[] = {
+        {"/home/ann/a.txt", file, true, true, false},
+        {"/home/ann", folder, true, true, true},
+        {"/home/ann/gone.txt", missing, false, false, false},
+        {"//server/share/a.txt", file, false, false, false},      // a double slash is never an item
+        {"/home//ann", folder, false, false, false},
+        {"Fancy Buttons", missing, true, false, false},
+        {"Special Folders", folder, true, true, false},            // the pseudo-root is no folder
+        {"fancy buttons", missing, false, false, false},           // pseudo-roots are case-sensitive
+        {"/anywhere/Google_PM.htm", missing, true, false, false},
+        {"/cdrom/disc/a.txt", absentOnRemovable, true, false, false}, // no disc: still kept
+        {"/media/ann/stick/a.txt", missing, true, false, false},
+        {"/run/media/ann/stick/a", missing, true, false, false},
+        {"/mnt/backup/a", missing, true, false, false},
+        {"/media", missing, false, false, false},
+        {"/mediafiles/a", missing, false, false, false},
+        {"relative.txt", absentOnRemovable, false, false, false},   // no "/": no drive leniency
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(core::DoesFileExist(c.path, c.facts), c.lenient) << c.path;
+        EXPECT_EQ(core::DoesFileReallyExist(c.path, c.facts), c.strict) << c.path;
+        EXPECT_EQ(core::DoesFolderExist(c.path, c.facts), c.isFolder) << c.path;
+    }
+}
+
+TEST(FileExistence, NotAvailableSuffix)
+{
+    const QString suffix = " (Not Currently Available)";
+    EXPECT_EQ(core::NotAvailableSuffix(absentOnRemovable, "Stick"), suffix);
+    EXPECT_EQ(core::NotAvailableSuffix(absentOnRemovable, "Stick" + suffix), "");
+    EXPECT_EQ(core::NotAvailableSuffix(missing, "Gone"), "");  // a fixed drive gets no suffix
+    EXPECT_EQ(core::NotAvailableSuffix(onRemovable, "Stick"), "");
+
+    EXPECT_EQ(core::ClearNotAvailableSuffix(onRemovable, "Stick" + suffix), "Stick");
+    EXPECT_EQ(core::ClearNotAvailableSuffix(absentOnRemovable, "Stick" + suffix), "Stick" + suffix);
+    EXPECT_EQ(core::ClearNotAvailableSuffix(file, "Stick" + suffix), "Stick" + suffix);
+}
