@@ -1,0 +1,21 @@
+#include "core/ListFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+// Parses arbitrary bytes as a list file; what was read must survive a save.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QStringList rows = core::ParseListFile(QByteArrayView(data, qsizetype(size)));
+    const QByteArray image = core::FormatListFile(rows);
+    if (image.size() != rows.size() * core::ListLineLength)
+        throw std::logic_error("a list line is not 512 bytes");
+    const QStringList back = core::ParseListFile(image);
+    if (back.size() != rows.size())
+        throw std::logic_error("a saved list reads back with another number of entries");
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (!rows[i].startsWith(back[i]))
+            throw std::logic_error("a saved entry reads back as another text");
+    return 0;
+}
