@@ -1,0 +1,49 @@
+#include "Figures.h"
+
+#include <QFile>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+std::uint64_t kibField(const QByteArray& meminfo, const QByteArray& name)
+{
+    for (const QByteArray& line : meminfo.split('\n')) {
+        if (!line.startsWith(name + ':'))
+            continue;
+        const QList<QByteArray> parts = line.mid(name.size() + 1).simplified().split(' ');
+        bool ok = false;
+        const qulonglong kib = parts.value(0).toULongLong(&ok);
+        return ok ? std::uint64_t(kib) * 1024u : 0u;
+    }
+    return 0;
+}
+
+} // namespace
+
+SpaceFigures diskFigures(const QString& mountRoot)
+{
+    const QStorageInfo storage(mountRoot);
+    if (!storage.isValid() || storage.bytesTotal() <= 0)
+        return {};
+    return {std::uint64_t(storage.bytesTotal()), std::uint64_t(std::max<qint64>(0, storage.bytesFree()))};
+}
+
+SpaceFigures memoryFromMeminfo(const QByteArray& meminfo)
+{
+    const std::uint64_t total = kibField(meminfo, "MemTotal");
+    if (total == 0)
+        return {};
+    return {total, std::min(total, kibField(meminfo, "MemAvailable"))};
+}
+
+SpaceFigures memoryFigures()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    return meminfo.open(QIODevice::ReadOnly) ? memoryFromMeminfo(meminfo.readAll()) : SpaceFigures{};
+}
+
+} // namespace platform

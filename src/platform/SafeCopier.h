@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Files.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Copies files and folders into a folder. Refuses, before touching anything, a copy
+// onto itself or into its own subfolder; asks before replacing a file; can be
+// cancelled between files and between chunks of a file. A file appears under its
+// name only when it is complete.
+class SafeCopier {
+public:
+    explicit SafeCopier(CopyCallbacks callbacks);
+
+    CopyResult copy(const QStringList& sources, const QString& destinationFolder);
+
+private:
+    enum class Step { Go, Stop };
+
+    QString refusal(const QStringList& sources, const QString& destination) const;
+    Step copyItem(const QFileInfo& source, const QString& target);
+    Step copyFolder(const QFileInfo& source, const QString& target);
+    Step copyFile(const QFileInfo& source, const QString& target);
+    Step copyLink(const QFileInfo& source, const QString& target);
+    // Whether an existing target may be replaced; Stop when the user cancelled.
+    Step mayReplace(const QString& target, bool& replace);
+    bool cancelled();
+    void fail(const QString& path, const QString& reason);
+
+    CopyCallbacks m_callbacks;
+    CopyResult m_result;
+    bool m_replaceAll = false;
+    bool m_cancelled = false;
+};
+
+} // namespace platform

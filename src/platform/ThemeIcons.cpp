@@ -1,0 +1,90 @@
+#include "ThemeIcons.h"
+
+#include <QFileInfo>
+
+namespace platform {
+
+namespace {
+
+QIcon firstThemeIcon(const QStringList& names)
+{
+    for (const QString& name : names) {
+        const QIcon icon = QIcon::fromTheme(name);
+        if (!icon.isNull())
+            return icon;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<ShellIconName> shellIconName(int number)
+{
+    switch (number) {
+    case 3:
+    case 35: return ShellIconName{{QStringLiteral("folder")}, DrawnIcon::Folder};
+    case 4: return ShellIconName{{QStringLiteral("folder-open")}, DrawnIcon::FolderOpen};
+    case 6: return ShellIconName{{QStringLiteral("drive-removable-media"), QStringLiteral("media-removable")}, DrawnIcon::Removable};
+    case 8: return ShellIconName{{QStringLiteral("drive-harddisk")}, DrawnIcon::HardDisk};
+    case 9: return ShellIconName{{QStringLiteral("folder-remote"), QStringLiteral("network-server")}, DrawnIcon::Network};
+    case 11: return ShellIconName{{QStringLiteral("drive-optical"), QStringLiteral("media-optical")}, DrawnIcon::Optical};
+    case 12: return ShellIconName{{QStringLiteral("media-flash")}, DrawnIcon::RamDisk};
+    case 15: return ShellIconName{{QStringLiteral("computer")}, DrawnIcon::Computer};
+    case 16: return ShellIconName{{QStringLiteral("printer")}, DrawnIcon::Printer};
+    case 24: return ShellIconName{{QStringLiteral("system-run"), QStringLiteral("application-x-executable")}, DrawnIcon::Run};
+    case 31: return ShellIconName{{QStringLiteral("user-trash")}, DrawnIcon::Trash};
+    case 32: return ShellIconName{{QStringLiteral("user-trash-full"), QStringLiteral("user-trash")}, DrawnIcon::Trash};
+    case 90: return ShellIconName{{QStringLiteral("network-wired"), QStringLiteral("network-idle")}, DrawnIcon::Network};
+    default: return std::nullopt;
+    }
+}
+
+QIcon ThemeIcons::fileIcon(const QString& path)
+{
+    const QFileInfo item(path);
+    if (path.isEmpty() || (!item.exists() && !item.isSymLink()))
+        return {};
+    if (item.isDir()) {
+        const QIcon folder = m_provider.icon(QAbstractFileIconProvider::Folder);
+        return folder.isNull() ? drawnIcon(DrawnIcon::Folder) : folder;
+    }
+    return mimeIcon(path);
+}
+
+QIcon ThemeIcons::mimeIcon(const QString& path)
+{
+    const QMimeType mime = m_mimes.mimeTypeForFile(path);
+    // An icon file shows itself, as a cached web-site icon should.
+    if (mime.name() == QLatin1String("image/vnd.microsoft.icon")) {
+        const QIcon own(path);
+        if (!own.availableSizes().isEmpty())
+            return own;
+    }
+    const auto cached = m_mimeIcons.constFind(mime.name());
+    if (cached != m_mimeIcons.constEnd())
+        return *cached;
+    QIcon icon = firstThemeIcon({mime.iconName(), mime.genericIconName()});
+    if (icon.isNull())
+        icon = m_provider.icon(QFileInfo(path));
+    if (icon.isNull())
+        icon = drawnIcon(DrawnIcon::Document);
+    m_mimeIcons.insert(mime.name(), icon);
+    return icon;
+}
+
+QIcon ThemeIcons::shellIcon(int number)
+{
+    const auto cached = m_shellIcons.constFind(number);
+    if (cached != m_shellIcons.constEnd())
+        return *cached;
+    const std::optional<ShellIconName> name = shellIconName(number);
+    if (!name)
+        return {};
+    QIcon icon = firstThemeIcon(name->themeNames);
+    if (icon.isNull())
+        icon = drawnIcon(name->fallback);
+    m_shellIcons.insert(number, icon);
+    return icon;
+}
+
+} // namespace platform

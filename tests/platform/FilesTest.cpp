@@ -1,0 +1,263 @@
+#include "LinuxFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::CopyCallbacks;
+using platform::CopyStatus;
+using platform::RenameStatus;
+using platform::ReplaceAnswer;
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A private home and data folder, so the trash the files go to is ours to inspect.
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        savedHome = qgetenv("HOME");
+        savedData = qgetenv("XDG_DATA_HOME");
+        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", root.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
+        QDir().mkpath(dataHome());
+        QDir().mkpath(tree());
+    }
+    void TearDown() override
+    {
+        qputenv("HOME", savedHome);
+        restore("XDG_DATA_HOME", savedData);
+        restore("XDG_CONFIG_HOME", savedConfig);
+    }
+    static void restore(const char* name, const QByteArray& value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QString dataHome() const { return root.filePath(QStringLiteral("data")); }
+    QString tree() const { return root.filePath(QStringLiteral("tree")); }
+    QString at(const QString& relative) const { return tree() + QLatin1Char('/') + relative; }
+
+    QTemporaryDir root;
+    QByteArray savedHome;
+    QByteArray savedData;
+    QByteArray savedConfig;
+    platform::LinuxFiles files;
+};
+
+TEST_F(FilesTest, TrashKeepsTheFileAndItsTrashInfo)
+{
+    writeFile(at("report.txt"), "keep me");
+    writeFile(at("folder/inner.txt"), "inner");
+
+    const platform::TrashResult result =
+        files.moveToTrash({at("report.txt"), at("folder"), at("gone.txt")});
+
+    EXPECT_EQ(result.trashed, QStringList({at("report.txt"), at("folder")}));
+    ASSERT_EQ(result.failed.size(), 1);
+    EXPECT_TRUE(result.failed.first().startsWith(at("gone.txt")));
+    EXPECT_FALSE(QFileInfo::exists(at("report.txt")));
+    EXPECT_FALSE(QFileInfo::exists(at("folder")));
+
+    const QString trash = dataHome() + QStringLiteral("/Trash");
+    EXPECT_EQ(readFile(trash + QStringLiteral("/files/report.txt")), "keep me");
+    EXPECT_EQ(readFile(trash + QStringLiteral("/files/folder/inner.txt")), "inner");
+    const QByteArray info = readFile(trash + QStringLiteral("/info/report.txt.trashinfo"));
+    EXPECT_TRUE(info.startsWith("[Trash Info]")) << info.constData();
+    EXPECT_TRUE(info.contains("Path=")) << info.constData();
+    EXPECT_TRUE(QFileInfo::exists(trash + QStringLiteral("/info/folder.trashinfo")));
+}
+
+TEST_F(FilesTest, CopyRefusesACopyIntoItselfOrItsOwnSubfolder)
+{
+    writeFile(at("src/a.txt"), "a");
+    writeFile(at("src/sub/b.txt"), "b");
+    writeFile(at("other/c.txt"), "c");
+
+    const struct {
+        const char* source;
+        const char* destination;
+    } cases[] = {
+        {"src", "src"},            // into itself
+        {"src", "src/sub"},        // into its own subfolder
+        {"src/a.txt", "src"},      // onto itself in its own folder
+        {"src/sub", "src/sub/"},   // written with a trailing slash
+    };
+    for (const auto& c : cases) {
+        int asked = 0;
+        CopyCallbacks callbacks;
+        callbacks.askReplace = [&](const QString&) { ++asked; return ReplaceAnswer::Replace; };
+        // The harmless first source must not be copied either: refusal comes first.
+        const platform::CopyResult result =
+            files.copy({at("other/c.txt"), at(c.source)}, at(c.destination), callbacks);
+        EXPECT_EQ(result.status, CopyStatus::Refused) << c.source << " -> " << c.destination;
+        EXPECT_TRUE(result.copied.isEmpty());
+        EXPECT_EQ(asked, 0);
+        EXPECT_FALSE(QFileInfo::exists(at(c.destination) + QStringLiteral("/c.txt")));
+    }
+    EXPECT_EQ(readFile(at("src/a.txt")), "a");
+    EXPECT_EQ(QDir(at("src/sub")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"b.txt"});
+
+    EXPECT_EQ(files.copy({at("src/a.txt")}, at("missing"), {}).status, CopyStatus::Refused);
+    EXPECT_EQ(files.copy({at("src/a.txt")}, QStringLiteral("relative/dir"), {}).status, CopyStatus::Refused);
+}
+
+TEST_F(FilesTest, CopyCopiesFoldersAndNeverReplacesWithoutAsking)
+{
+    writeFile(at("src/a.txt"), "new a");
+    writeFile(at("src/b.txt"), "new b");
+    writeFile(at("src/deep/c.txt"), "new c");
+    writeFile(at("dst/a.txt"), "old a");
+    writeFile(at("dst/b.txt"), "old b");
+
+    // No question to ask: nothing is replaced, the rest is copied.
+    platform::CopyResult result = files.copy({at("src/a.txt"), at("src/deep")}, at("dst"), {});
+    EXPECT_EQ(result.status, CopyStatus::Failed);
+    EXPECT_EQ(readFile(at("dst/a.txt")), "old a");
+    EXPECT_EQ(readFile(at("dst/deep/c.txt")), "new c");
+
+    // Asked per file: Skip keeps the old one, Replace takes the new one.
+    QStringList asked;
+    CopyCallbacks callbacks;
+    callbacks.askReplace = [&](const QString& target) {
+        asked.append(QFileInfo(target).fileName());
+        return target.endsWith(QLatin1String("a.txt")) ? ReplaceAnswer::Skip : ReplaceAnswer::Replace;
+    };
+    result = files.copy({at("src")}, at("dst"), callbacks);
+    EXPECT_EQ(result.status, CopyStatus::Done) << result.failures.join('\n').toStdString();
+    EXPECT_EQ(readFile(at("dst/src/a.txt")), "new a");   // a fresh folder asks nothing
+    EXPECT_TRUE(asked.isEmpty());
+
+    result = files.copy({at("src/a.txt"), at("src/b.txt")}, at("dst"), callbacks);
+    EXPECT_EQ(result.status, CopyStatus::Done);
+    EXPECT_EQ(asked, QStringList({"a.txt", "b.txt"}));
+    EXPECT_EQ(readFile(at("dst/a.txt")), "old a");
+    EXPECT_EQ(readFile(at("dst/b.txt")), "new b");
+    // No temporary files are left behind.
+    EXPECT_EQ(QDir(at("dst")).entryList(QDir::Files | QDir::Hidden), QStringList({"a.txt", "b.txt"}));
+}
+
+TEST_F(FilesTest, CopyStopsWhenCancelled)
+{
+    writeFile(at("src/1.txt"), "1");
+    writeFile(at("src/2.txt"), "2");
+    writeFile(at("dst/1.txt"), "old");
+
+    CopyCallbacks callbacks;
+    callbacks.askReplace = [](const QString&) { return ReplaceAnswer::Cancel; };
+    platform::CopyResult result = files.copy({at("src/1.txt"), at("src/2.txt")}, at("dst"), callbacks);
+    EXPECT_EQ(result.status, CopyStatus::Cancelled);
+    EXPECT_EQ(readFile(at("dst/1.txt")), "old");
+    EXPECT_FALSE(QFileInfo::exists(at("dst/2.txt")));
+
+    int polls = 0;
+    callbacks.cancelRequested = [&] { return ++polls > 1; };
+    result = files.copy({at("src/2.txt"), at("src/1.txt")}, at("dst"), callbacks);
+    EXPECT_EQ(result.status, CopyStatus::Cancelled);
+    EXPECT_EQ(QDir(at("dst")).entryList(QDir::Files | QDir::Hidden), QStringList({"1.txt"}));
+}
+
+TEST_F(FilesTest, RenameNeverReplacesAnExistingName)
+{
+    writeFile(at("a.txt"), "a");
+    writeFile(at("b.txt"), "b");
+    QDir().mkpath(at("folder"));
+
+    const struct {
+        const char* from;
+        QString newName;
+        RenameStatus expected;
+    } cases[] = {
+        {"a.txt", QStringLiteral("b.txt"), RenameStatus::TargetExists},
+        {"a.txt", QStringLiteral("folder"), RenameStatus::TargetExists},
+        {"folder", QStringLiteral("b.txt"), RenameStatus::TargetExists},
+        {"a.txt", QStringLiteral("../escape.txt"), RenameStatus::InvalidName},
+        {"a.txt", QStringLiteral(".."), RenameStatus::InvalidName},
+        {"a.txt", QString(), RenameStatus::InvalidName},
+        {"missing.txt", QStringLiteral("c.txt"), RenameStatus::SourceMissing},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files.rename(at(c.from), c.newName).status, c.expected) << c.from << " -> " << c.newName.toStdString();
+    EXPECT_EQ(readFile(at("a.txt")), "a");
+    EXPECT_EQ(readFile(at("b.txt")), "b");
+
+    const platform::RenameResult renamed = files.rename(at("a.txt"), QStringLiteral("c d.txt"));
+    EXPECT_EQ(renamed.status, RenameStatus::Done);
+    EXPECT_EQ(renamed.newPath, at("c d.txt"));
+    EXPECT_EQ(readFile(at("c d.txt")), "a");
+    EXPECT_EQ(files.rename(at("folder"), QStringLiteral("renamed")).status, RenameStatus::Done);
+    EXPECT_TRUE(QFileInfo(at("renamed")).isDir());
+}
+
+TEST_F(FilesTest, DetailsAndFigures)
+{
+    writeFile(at("a.txt"), "a");
+    QFile::link(at("nowhere"), at("dangling"));
+
+    EXPECT_TRUE(files.details(at("a.txt")).exists);
+    EXPECT_FALSE(files.details(at("a.txt")).isFolder);
+    EXPECT_EQ(files.details(at("a.txt")).displayName, QStringLiteral("a.txt"));
+    EXPECT_TRUE(files.details(tree()).isFolder);
+    EXPECT_TRUE(files.details(at("dangling")).exists);
+    EXPECT_FALSE(files.details(at("missing")).exists);
+    EXPECT_EQ(files.details(QStringLiteral("/")).displayName, QStringLiteral("/"));
+    EXPECT_FALSE(files.isNotReady(at("a.txt")));
+    EXPECT_FALSE(files.isNotReady(at("missing")));
+
+    const platform::SpaceFigures disk = files.diskSpace(at("a.txt"));
+    EXPECT_GT(disk.total, 0u);
+    EXPECT_LE(disk.free, disk.total);
+    const platform::SpaceFigures memory = files.memory();
+    EXPECT_GT(memory.total, 0u);
+    EXPECT_LE(memory.free, memory.total);
+
+    EXPECT_FALSE(files.driveOf(at("a.txt")).root.isEmpty());
+}
+
+TEST_F(FilesTest, SpecialFoldersFromTheUserDirectories)
+{
+    writeFile(root.filePath(QStringLiteral("config/user-dirs.dirs")),
+              "# written by xdg-user-dirs-update\n"
+              "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
+              "XDG_MUSIC_DIR=\"$HOME/Musik\"\n"
+              "XDG_DOCUMENTS_DIR=\"$HOME/\"\n"
+              "XDG_DOWNLOAD_DIR=\"" + tree().toLocal8Bit() + "\"\n");
+    QDir().mkpath(root.filePath(QStringLiteral("Bilder")));
+    QDir().mkpath(root.filePath(QStringLiteral("Desktop")));
+
+    using platform::SpecialFolder;
+    EXPECT_EQ(files.specialFolder(SpecialFolder::Pictures), root.filePath(QStringLiteral("Bilder")));
+    EXPECT_EQ(files.specialFolder(SpecialFolder::Music), QString());       // configured, not there
+    EXPECT_EQ(files.specialFolder(SpecialFolder::Documents), QString());   // switched off: the home folder
+    EXPECT_EQ(files.specialFolder(SpecialFolder::Downloads), tree());
+    EXPECT_EQ(files.specialFolder(SpecialFolder::Desktop), root.filePath(QStringLiteral("Desktop")));
+    EXPECT_EQ(files.specialFolder(SpecialFolder::Videos), QString());
+    EXPECT_EQ(files.specialFolder(SpecialFolder::ApplicationData), dataHome());
+    EXPECT_EQ(files.specialFolder(SpecialFolder::StartMenuUser), QString());
+    QDir().mkpath(dataHome() + QStringLiteral("/applications"));
+    EXPECT_EQ(files.specialFolder(SpecialFolder::StartMenuUser), dataHome() + QStringLiteral("/applications"));
+}
+
+} // namespace

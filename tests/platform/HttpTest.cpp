@@ -1,0 +1,189 @@
+#include "QtHttp.h"
+#include "TestHttpServer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::TitleOutcome;
+
+QByteArray pngBytes()
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+void page(QTcpSocket& socket, const QByteArray& html)
+{
+    TestHttpServer::respond(socket, 200, html);
+}
+
+class HttpTitleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.route("/plain", [](QTcpSocket& s) { page(s, "<html><head><title>Hello World</title></head></html>"); });
+        server.route("/attributes", [](QTcpSocket& s) {
+            page(s, "<html><head><TITLE lang=\"en\" dir=ltr>\n  Tom &amp; Jerry &raquo; Home &bogus; &copy;</TITLE>");
+        });
+        server.route("/notitle", [](QTcpSocket& s) { page(s, "<html><body>Nothing here</body></html>"); });
+        server.route("/emptytitle", [](QTcpSocket& s) { page(s, "<html><head><title>  </title></head></html>"); });
+        // Redirects: /hop5 -> /hop4 -> ... -> /hop1 -> /plain, and /hop6 one more.
+        for (int n = 1; n <= 6; ++n) {
+            const QByteArray next = n == 1 ? QByteArray("/plain") : "/hop" + QByteArray::number(n - 1);
+            server.route("/hop" + QByteArray::number(n), [next](QTcpSocket& s) { TestHttpServer::redirect(s, next); });
+        }
+        server.route("/loop", [](QTcpSocket& s) { TestHttpServer::redirect(s, "/loop"); });
+        server.route("/tofile", [](QTcpSocket& s) { TestHttpServer::redirect(s, "file:///etc/passwd"); });
+        // The title arrives only after the fetch's time is up.
+        server.route("/slow", [](QTcpSocket& s) {
+            s.write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n<html><head>");
+            QTimer::singleShot(6000, &s, [&s] {
+                s.write("<title>Too late</title></head></html>");
+                s.disconnectFromHost();
+            });
+        });
+        server.route("/silent", [](QTcpSocket&) {});
+        // The title comes only after more than the read limit.
+        server.route("/huge", [](QTcpSocket& s) {
+            page(s, "<html><head>" + QByteArray(600 * 1024, ' ') + "<title>Beyond the cap</title>");
+        });
+        server.route("/big", [](QTcpSocket& s) {
+            page(s, "<html><head>" + QByteArray(400 * 1024, ' ') + "<title>Within the cap</title>");
+        });
+        server.start();
+    }
+
+    platform::TitleResult title(const QByteArray& path) { return http.pageTitle(server.url(path)); }
+
+    TestHttpServer server;
+    platform::QtHttp http{QStringLiteral("TestAgent")};
+};
+
+TEST_F(HttpTitleTest, ReadsPlainTitlesAndTitlesWithAttributes)
+{
+    platform::TitleResult result = title("/plain");
+    EXPECT_EQ(result.outcome, TitleOutcome::Found);
+    EXPECT_EQ(result.title, QStringLiteral("Hello World"));
+
+    result = title("/attributes");
+    EXPECT_EQ(result.outcome, TitleOutcome::Found);
+    EXPECT_EQ(result.title, QStringLiteral("Tom & Jerry \u00bb Home  \u00a9"));
+
+    result = title("/big");
+    EXPECT_EQ(result.outcome, TitleOutcome::Found);
+    EXPECT_EQ(result.title, QStringLiteral("Within the cap"));
+}
+
+TEST_F(HttpTitleTest, AnswersWithoutATitle)
+{
+    for (const char* path : {"/notitle", "/emptytitle", "/missing-page"}) {
+        const platform::TitleResult result = title(path);
+        EXPECT_EQ(result.outcome, TitleOutcome::NotFound) << path;
+        EXPECT_TRUE(result.title.isEmpty()) << path;   // not the error page's "404 Not Found"
+    }
+}
+
+TEST_F(HttpTitleTest, FollowsAtMostFiveRedirectsAndOnlyToTheWeb)
+{
+    EXPECT_EQ(title("/hop5").title, QStringLiteral("Hello World"));
+    EXPECT_EQ(title("/hop6").outcome, TitleOutcome::Unreachable);
+    EXPECT_EQ(title("/loop").outcome, TitleOutcome::Unreachable);
+    EXPECT_EQ(title("/tofile").outcome, TitleOutcome::Unreachable);
+    EXPECT_LE(server.requests().count("/loop"), 6);
+}
+
+TEST_F(HttpTitleTest, TheTimeLimitHolds)
+{
+    EXPECT_EQ(title("/slow").outcome, TitleOutcome::NotFound);   // answered, but no title in time
+    EXPECT_EQ(title("/silent").outcome, TitleOutcome::Unreachable);
+}
+
+TEST_F(HttpTitleTest, TheSizeCapHolds)
+{
+    EXPECT_EQ(title("/huge").outcome, TitleOutcome::NotFound);
+}
+
+TEST(HttpAddressTest, OnlyWebAddressesAreFetched)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+
+    platform::QtHttp http(QStringLiteral("TestAgent"));
+    for (const QString& address : {QStringLiteral("http://127.0.0.1:%1/").arg(port), QStringLiteral("ftp://127.0.0.1/"),
+                                   QStringLiteral("file:///etc/hostname"), QStringLiteral("https:///nohost"),
+                                   QString()}) {
+        EXPECT_EQ(http.pageTitle(QUrl(address)).outcome, TitleOutcome::Unreachable) << address.toStdString();
+        EXPECT_FALSE(http.fetchFavicon(QUrl(address), QStringLiteral("/nonexistent/icon.ico")));
+    }
+}
+
+class HttpFaviconTest : public ::testing::Test {
+protected:
+    void serve(TestHttpServer::Route favicon)
+    {
+        server.route("/favicon.ico", std::move(favicon));
+        server.start();
+    }
+    bool fetch() { return http.fetchFavicon(server.url("/some/page.html?q=1"), target()); }
+    QString target() const { return folder.filePath(QStringLiteral("_fav.ico")); }
+    QByteArray targetBytes() const
+    {
+        QFile file(target());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir folder;
+    TestHttpServer server;
+    platform::QtHttp http{QStringLiteral("TestAgent")};
+};
+
+TEST_F(HttpFaviconTest, AnImageIsWrittenAsItCame)
+{
+    serve([](QTcpSocket& s) { TestHttpServer::respond(s, 200, pngBytes(), "image/png"); });
+    EXPECT_TRUE(fetch());
+    EXPECT_EQ(targetBytes(), pngBytes());
+    EXPECT_EQ(server.requests(), QByteArrayList{"/favicon.ico"});
+}
+
+TEST_F(HttpFaviconTest, ANonImageWritesNothing)
+{
+    serve([](QTcpSocket& s) { TestHttpServer::respond(s, 200, "<html>not an icon</html>"); });
+    EXPECT_FALSE(fetch());
+    EXPECT_EQ(targetBytes(), "<missing>");
+}
+
+TEST_F(HttpFaviconTest, AnErrorAnswerLeavesTheOldIcon)
+{
+    {
+        QFile old(target());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old icon");
+    }
+    serve([](QTcpSocket& s) { TestHttpServer::respond(s, 404, pngBytes(), "image/png"); });
+    EXPECT_FALSE(fetch());
+    EXPECT_EQ(targetBytes(), "old icon");
+}
+
+TEST_F(HttpFaviconTest, AnImageBeyondTheCapIsRefused)
+{
+    serve([](QTcpSocket& s) { TestHttpServer::respond(s, 200, pngBytes() + QByteArray(600 * 1024, '\0'), "image/png"); });
+    EXPECT_FALSE(fetch());
+    EXPECT_EQ(targetBytes(), "<missing>");
+}
+
+} // namespace
