@@ -72,6 +72,11 @@ int FirstBidxInTag(const QString& text, const std::function<bool(int)>& isPageMa
     return core::ValInt16(DropMark(core::ReturnString(head, kComma, 2, kComma)));
 }
 
+QString ChainWith(const QString& text, int index, bool marked)
+{
+    return (text.isEmpty() ? kComma : text) + (marked ? QStringLiteral("a%1,") : QStringLiteral("%1,")).arg(index);
+}
+
 std::optional<QString> ChainWithout(const QString& text, int index)
 {
     const QString plain = QStringLiteral(",%1,").arg(index);

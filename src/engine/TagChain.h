@@ -28,6 +28,10 @@ int LastTagIndex(const QString& text);
 // Index of the first member that is not the page marker; 0 when there is none.
 int FirstBidxInTag(const QString& text, const std::function<bool(int)>& isPageMarker);
 
+// The chain with the element of index appended ("a" before it when marked);
+// an empty chain first becomes ",". Repeats are not checked.
+QString ChainWith(const QString& text, int index, bool marked);
+
 // The chain without the first element of index (plain before marked);
 // nothing when the chain does not hold it.
 std::optional<QString> ChainWithout(const QString& text, int index);

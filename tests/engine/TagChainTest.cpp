@@ -52,3 +52,15 @@ TEST(TagChain, RemoveTable)
     for (const auto& c : cases)
         EXPECT_EQ(ChainWithout(c.chain, c.index), c.out) << c.chain << " - " << c.index;
 }
+
+TEST(TagChain, WritersAppendInTheChainFormat)
+{
+    QString chain;
+    chain = ChainWith(chain, 4, false);
+    EXPECT_EQ(chain, ",4,");
+    chain = ChainWith(chain, 4, false);
+    EXPECT_EQ(chain, ",4,4,");
+    EXPECT_EQ(ChainWith(",", 12, true), ",a12,");
+    // A box already chained moves to the end, once.
+    EXPECT_EQ(ChainWith(*ChainWithout(",2,a5,7,", 5), 5, true), ",2,7,a5,");
+}

@@ -1,0 +1,23 @@
+#include "engine/ContainerChains.h"
+
+#include "core/NumberText.h"
+
+#include "forms/Container.h"
+
+namespace engine {
+
+int GetTagItemIndex(int endPos, int startPos, const forms::Object& obj)
+{
+    return core::StrictInt16(GetTagItem(endPos, startPos, obj.Tag));
+}
+
+void RemoveFromTagChain(const QString& text, const forms::Control& obj)
+{
+    forms::Container* container = obj.container();
+    if (!container)
+        return;
+    if (auto chain = ChainWithout(text, obj.Index()))
+        container->Tag = *chain;
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/TagChain.h"
+
+#include "core/NumberText.h"
+
+#include "forms/ControlArray.h"
+
+#include <functional>
+
+// Chain operations on the Tags of containers.
+namespace engine {
+
+// The element between startPos and endPos of obj's Tag as an index; an element
+// that is not a number raises run-time error 13.
+int GetTagItemIndex(int endPos, int startPos, const forms::Object& obj);
+
+// Writes text without obj's element into the Tag of obj's container; a chain
+// without the element leaves the Tag as it was.
+void RemoveFromTagChain(const QString& text, const forms::Control& obj);
+
+// Appends the page-marker button remembered in the Tag of SortListNeg to its
+// container's chain, when that button still exists.
+template <class T>
+void AddSortListNegToChain(const forms::Object& SortListNeg, const forms::ControlArray<T>& ButtTray,
+                           const std::function<void(int)>& AddtoButtonChain)
+{
+    const int bidx = core::ValInt16(SortListNeg.Tag);
+    if (bidx != 0 && ButtTray.exists(bidx))
+        AddtoButtonChain(bidx);
+}
+
+} // namespace engine
