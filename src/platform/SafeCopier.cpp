@@ -115,18 +115,27 @@ SafeCopier::Step SafeCopier::copyItem(const QFileInfo& source, const QString& ta
 SafeCopier::Step SafeCopier::copyFolder(const QFileInfo& source, const QString& target)
 {
     const QFileInfo existing(target);
-    if (itemExists(existing)) {
+    const bool created = !itemExists(existing);
+    if (!created) {
         // An existing folder is merged into; each file in it is asked about on its own.
         if (!existing.isDir() || existing.isSymLink()) {
             fail(target, QStringLiteral("a file of that name is in the way"));
             return Step::Go;
         }
-    } else if (!QDir().mkdir(target, source.permissions())) {
+    } else if (!QDir().mkdir(target)) {
         fail(target, QStringLiteral("cannot create the folder"));
         return Step::Go;
     }
     m_result.copied.append(target);
+    const Step step = copyFolderContents(source, target);
+    // A read-only source folder would have locked us out while filling the copy.
+    if (created)
+        QFile::setPermissions(target, source.permissions());
+    return step;
+}
 
+SafeCopier::Step SafeCopier::copyFolderContents(const QFileInfo& source, const QString& target)
+{
     const QDir folder(source.filePath());
     const QFileInfoList entries = folder.entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

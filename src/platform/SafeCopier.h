@@ -24,6 +24,7 @@ private:
     QString refusal(const QStringList& sources, const QString& destination) const;
     Step copyItem(const QFileInfo& source, const QString& target);
     Step copyFolder(const QFileInfo& source, const QString& target);
+    Step copyFolderContents(const QFileInfo& source, const QString& target);
     Step copyFile(const QFileInfo& source, const QString& target);
     Step copyLink(const QFileInfo& source, const QString& target);
     // Whether an existing target may be replaced; Stop when the user cancelled.
