@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-dev
   xvfb openbox x11-apps x11-utils xdotool
   python3
+  libglib2.0-bin
 )
 
 missing=()
