@@ -1,0 +1,339 @@
+#include "X11DesktopWindows.h"
+#include "X11Session.h"
+
+#include <QSysInfo>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace platform;
+
+namespace {
+
+// Windows made directly with xcb, for the properties real clients rarely set.
+class RawClient {
+public:
+    struct Spec {
+        QByteArray title;
+        std::vector<uint32_t> icon;
+        std::optional<uint32_t> pid;
+        QByteArray machine;
+        xcb_window_t transientFor = XCB_WINDOW_NONE;
+        bool skipTaskbar = false;
+        bool dialogType = false;
+    };
+
+    explicit RawClient(const QByteArray& display)
+    {
+        c_ = xcb_connect(display.constData(), &screen_);
+        xcb_ewmh_init_atoms_replies(&ewmh_, xcb_ewmh_init_atoms(c_, &ewmh_), nullptr);
+        root_ = ewmh_.screens[screen_]->root;
+    }
+    ~RawClient()
+    {
+        xcb_ewmh_connection_wipe(&ewmh_);
+        xcb_disconnect(c_);
+    }
+
+    xcb_window_t create(const Spec& spec)
+    {
+        const xcb_window_t w = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root_, 10, 10, 120, 80, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        if (!spec.title.isEmpty())
+            setProperty(w, ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING, 8, spec.title.size(), spec.title.constData());
+        if (!spec.icon.empty())
+            setProperty(w, ewmh_._NET_WM_ICON, XCB_ATOM_CARDINAL, 32, spec.icon.size(), spec.icon.data());
+        if (spec.pid)
+            setProperty(w, ewmh_._NET_WM_PID, XCB_ATOM_CARDINAL, 32, 1, &*spec.pid);
+        if (!spec.machine.isEmpty())
+            setProperty(w, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8, spec.machine.size(),
+                        spec.machine.constData());
+        if (spec.transientFor != XCB_WINDOW_NONE)
+            setProperty(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &spec.transientFor);
+        if (spec.skipTaskbar)
+            setProperty(w, ewmh_._NET_WM_STATE, XCB_ATOM_ATOM, 32, 1, &ewmh_._NET_WM_STATE_SKIP_TASKBAR);
+        if (spec.dialogType)
+            setProperty(w, ewmh_._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 32, 1, &ewmh_._NET_WM_WINDOW_TYPE_DIALOG);
+        xcb_map_window(c_, w);
+        xcb_flush(c_);
+        return w;
+    }
+
+    std::vector<uint32_t> atoms(xcb_window_t w, xcb_atom_t property)
+    {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, w, property, XCB_ATOM_ANY, 0, 1 << 16), nullptr);
+        std::vector<uint32_t> result;
+        if (r && r->format == 32) {
+            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+            result.assign(v, v + xcb_get_property_value_length(r) / 4);
+        }
+        std::free(r);
+        return result;
+    }
+
+    void destroy(xcb_window_t w)
+    {
+        xcb_destroy_window(c_, w);
+        xcb_flush(c_);
+    }
+
+    bool managed(xcb_window_t w)
+    {
+        const auto clients = atoms(root_, ewmh_._NET_CLIENT_LIST);
+        return std::find(clients.begin(), clients.end(), w) != clients.end();
+    }
+
+    bool hasState(xcb_window_t w, xcb_atom_t state)
+    {
+        const auto states = atoms(w, ewmh_._NET_WM_STATE);
+        return std::find(states.begin(), states.end(), state) != states.end();
+    }
+
+    const xcb_ewmh_connection_t& ewmh() const { return ewmh_; }
+
+private:
+    xcb_connection_t* c_ = nullptr;
+    xcb_ewmh_connection_t ewmh_{};
+    int screen_ = 0;
+    xcb_window_t root_ = 0;
+
+    void setProperty(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, uint8_t format,
+                     size_t length, const void* data)
+    {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, property, type, format, uint32_t(length), data);
+    }
+};
+
+std::optional<DesktopWindow> findByCaption(const std::vector<DesktopWindow>& list, const QString& caption)
+{
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [&](const DesktopWindow& w) { return w.caption == caption; });
+    return it == list.end() ? std::nullopt : std::optional(*it);
+}
+
+qsizetype positionOf(const std::vector<DesktopWindow>& list, WindowId id)
+{
+    const auto it = std::find_if(list.begin(), list.end(), [&](const DesktopWindow& w) { return w.id == id; });
+    return it == list.end() ? -1 : it - list.begin();
+}
+
+class X11DesktopWindowsTest : public ::testing::Test {
+protected:
+    X11Session session;
+    std::unique_ptr<X11DesktopWindows> desktop;
+
+    void SetUp() override
+    {
+        if (!session.startServer())
+            GTEST_SKIP() << "Xvfb cannot start here";
+        ASSERT_TRUE(session.startWindowManager());
+        desktop = std::make_unique<X11DesktopWindows>(session.display());
+        ASSERT_TRUE(waitUntil([&] { return desktop->isAvailable(); })) << "openbox did not come up";
+        // Windows mapped while openbox still starts up are lost: wait until
+        // it manages a probe window.
+        RawClient probe(session.display());
+        bool ready = false;
+        for (int attempt = 0; attempt < 20 && !ready; ++attempt) {
+            const xcb_window_t w = probe.create({});
+            ready = waitUntil([&] { return probe.managed(w); }, std::chrono::milliseconds(500));
+            probe.destroy(w);
+        }
+        ASSERT_TRUE(ready) << "openbox manages no windows";
+    }
+
+    // Starts an x11-apps client with a title and waits until it is listed.
+    WindowId openClient(const QString& program, const QString& title)
+    {
+        session.startClient(program, {"-title", title});
+        WindowId id = 0;
+        waitUntil([&] {
+            const auto w = findByCaption(desktop->windows(), title);
+            id = w ? w->id : 0;
+            return id != 0;
+        });
+        return id;
+    }
+};
+
+TEST_F(X11DesktopWindowsTest, ListsClientWindowsTopmostFirstWithCaptionsAndIcons)
+{
+    const WindowId logo = openClient("xlogo", "Logo One");
+    ASSERT_NE(logo, 0u);
+    const WindowId eyes = openClient("xeyes", "Eyes Two");
+    ASSERT_NE(eyes, 0u);
+
+    const auto list = desktop->windows();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].id, eyes) << "the newest window is on top";
+    EXPECT_EQ(list[1].id, logo);
+    for (const DesktopWindow& w : list) {
+        EXPECT_FALSE(w.minimised);
+        EXPECT_GT(w.frame.width(), 0);
+        EXPECT_GT(w.frame.height(), 0);
+        EXPECT_EQ(windowIdFromText(windowIdText(w.id)), w.id);
+    }
+
+    const auto info = desktop->info(logo);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->caption, "Logo One");
+    EXPECT_EQ(info->icon.size(), QSize(BigIconSize, BigIconSize));
+    EXPECT_EQ(info->smallIcon.size(), QSize(SmallIconSize, SmallIconSize));
+}
+
+TEST_F(X11DesktopWindowsTest, ANewWindowChangesTheFingerprintAndClosingItRestoresTheIds)
+{
+    ASSERT_NE(openClient("xlogo", "First"), 0u);
+    const WindowFingerprint before = desktop->fingerprint();
+    EXPECT_EQ(desktop->fingerprint(), before) << "nothing changed, nothing differs";
+
+    const WindowId second = openClient("xeyes", "Second");
+    ASSERT_NE(second, 0u);
+    const WindowFingerprint after = desktop->fingerprint();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.ids.size(), 2u);
+
+    ASSERT_TRUE(desktop->close(second));
+    ASSERT_TRUE(waitUntil([&] { return desktop->fingerprint().ids == before.ids; }));
+}
+
+TEST_F(X11DesktopWindowsTest, BringForwardActivatesAndRaisesEvenFromMinimised)
+{
+    const WindowId lower = openClient("xlogo", "Lower");
+    const WindowId upper = openClient("xeyes", "Upper");
+    ASSERT_TRUE(lower && upper);
+    ASSERT_EQ(positionOf(desktop->windows(), lower), 1);
+
+    ASSERT_TRUE(desktop->bringForward(lower));
+    EXPECT_TRUE(waitUntil([&] {
+        return desktop->activeWindow() == lower && positionOf(desktop->windows(), lower) == 0;
+    }));
+
+    ASSERT_TRUE(desktop->minimise(lower));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto w = findByCaption(desktop->windows(), "Lower");
+        return w && w->minimised;
+    })) << "a minimised window stays listed";
+
+    ASSERT_TRUE(desktop->bringForward(lower));
+    EXPECT_TRUE(waitUntil([&] {
+        const auto w = findByCaption(desktop->windows(), "Lower");
+        return w && !w->minimised && desktop->activeWindow() == lower;
+    }));
+}
+
+TEST_F(X11DesktopWindowsTest, AlwaysOnTopSetsAndClearsTheAboveState)
+{
+    const WindowId id = openClient("xlogo", "Pinned");
+    ASSERT_NE(id, 0u);
+    RawClient probe(session.display());
+    const xcb_atom_t above = probe.ewmh()._NET_WM_STATE_ABOVE;
+
+    ASSERT_TRUE(desktop->setAlwaysOnTop(id, true));
+    EXPECT_TRUE(waitUntil([&] { return probe.hasState(id, above); }));
+    ASSERT_TRUE(desktop->setAlwaysOnTop(id, false));
+    EXPECT_TRUE(waitUntil([&] { return !probe.hasState(id, above); }));
+}
+
+TEST_F(X11DesktopWindowsTest, CloseMakesTheWindowDisappear)
+{
+    const WindowId id = openClient("xlogo", "Closing");
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(desktop->close(id));
+    EXPECT_TRUE(waitUntil([&] { return positionOf(desktop->windows(), id) < 0; }));
+    EXPECT_FALSE(desktop->info(id));
+    EXPECT_FALSE(desktop->close(id)) << "a vanished window cannot be asked again";
+    EXPECT_FALSE(desktop->bringForward(id));
+}
+
+TEST_F(X11DesktopWindowsTest, ListsOnlyOtherProgramsApplicationWindows)
+{
+    RawClient raw(session.display());
+    std::vector<uint32_t> icon{48, 48};
+    icon.insert(icon.end(), 48 * 48, 0xffff0000);
+    icon.insert(icon.end(), {16, 16});
+    icon.insert(icon.end(), 16 * 16, 0xff0000ff);
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const uint32_t ownPid = uint32_t(getpid());
+
+    auto spec = [](QByteArray title, auto edit) {
+        RawClient::Spec s;
+        s.title = std::move(title);
+        edit(s);
+        return s;
+    };
+    const auto none = [](RawClient::Spec&) {};
+    const xcb_window_t plain =
+        raw.create(spec("Plain \xe2\x80\x93 \xc3\xbc", [&](auto& s) { s.icon = icon; }));
+    const xcb_window_t hidden[] = {
+        raw.create(spec("Own", [&](auto& s) { s.pid = ownPid; s.machine = host; })),
+        raw.create(spec("Owned dialog", [&](auto& s) { s.transientFor = plain; })),
+        raw.create(spec("Skips the task bar", [](auto& s) { s.skipTaskbar = true; })),
+        raw.create(spec("Dialog type", [](auto& s) { s.dialogType = true; })),
+        raw.create(spec("", none)),
+    };
+    const xcb_window_t sameNumberElsewhere = raw.create(
+        spec("Same pid elsewhere", [&](auto& s) { s.pid = ownPid; s.machine = "another-host"; }));
+
+    ASSERT_TRUE(waitUntil([&] {
+        return raw.managed(plain) && raw.managed(sameNumberElsewhere)
+               && std::all_of(std::begin(hidden), std::end(hidden), [&](auto w) { return raw.managed(w); });
+    }));
+    const auto list = desktop->windows();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].id, sameNumberElsewhere);
+    EXPECT_EQ(list[1].id, plain);
+    EXPECT_EQ(list[1].caption, QString::fromUtf8("Plain \xe2\x80\x93 \xc3\xbc"));
+
+    // The program's own windows are still described when asked for by id.
+    EXPECT_TRUE(desktop->info(hidden[0]));
+
+    const auto info = desktop->info(plain);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->icon.size(), QSize(32, 32));
+    EXPECT_EQ(info->icon.pixel(16, 16), 0xffff0000u) << "from the 48 px image";
+    EXPECT_EQ(info->smallIcon.size(), QSize(16, 16));
+    EXPECT_EQ(info->smallIcon.pixel(8, 8), 0xff0000ffu) << "the 16 px image as it is";
+}
+
+TEST(X11DesktopWindowsWithoutWindowManager, IsUnavailableUntilOneStarts)
+{
+    X11Session session;
+    if (!session.startServer())
+        GTEST_SKIP() << "Xvfb cannot start here";
+    X11DesktopWindows desktop(session.display());
+    RawClient raw(session.display());
+    RawClient::Spec unmanaged;
+    unmanaged.title = "Unmanaged";
+    const xcb_window_t w = raw.create(unmanaged);
+
+    EXPECT_FALSE(desktop.isAvailable());
+    EXPECT_TRUE(desktop.windows().empty());
+    EXPECT_TRUE(desktop.fingerprint().ids.empty());
+    EXPECT_FALSE(desktop.bringForward(w));
+    EXPECT_FALSE(desktop.setAlwaysOnTop(w, true));
+
+    ASSERT_TRUE(session.startWindowManager());
+    EXPECT_TRUE(waitUntil([&] { return desktop.isAvailable(); }));
+}
+
+}  // namespace
+
+TEST(X11DesktopWindowsNoDisplay, IsUnavailableAndRefusesEverything)
+{
+    X11DesktopWindows desktop(":65000");  // no server there
+    EXPECT_FALSE(desktop.isAvailable());
+    EXPECT_TRUE(desktop.windows().empty());
+    EXPECT_FALSE(desktop.info(1));
+    EXPECT_EQ(desktop.activeWindow(), 0u);
+    EXPECT_FALSE(desktop.bringForward(1));
+    EXPECT_FALSE(desktop.close(1));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A private X display for one test: Xvfb on a display number it picks itself,
+// optionally openbox, and client programs. Everything it started is stopped
+// when it goes.
+class X11Session {
+public:
+    X11Session() = default;
+    ~X11Session();
+    X11Session(const X11Session&) = delete;
+    X11Session& operator=(const X11Session&) = delete;
+
+    // False when Xvfb cannot start here.
+    bool startServer();
+    // Starts openbox; false when it does not start.
+    bool startWindowManager();
+    // Starts an X client on the display; the process stays owned by the session.
+    QProcess* startClient(const QString& program, const QStringList& arguments);
+
+    const QByteArray& display() const { return display_; }
+
+private:
+    QByteArray display_;
+    QTemporaryDir home_;
+    std::unique_ptr<QProcess> server_;
+    std::vector<std::unique_ptr<QProcess>> processes_;  // stopped newest first
+
+    QProcess* spawn(const QString& program, const QStringList& arguments);
+};
+
+// Polls `done` (letting Qt deliver process events) until it holds or the time is up.
+bool waitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10));
