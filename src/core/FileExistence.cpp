@@ -4,11 +4,15 @@
 
 namespace core {
 
+namespace {
+
+// "//" marks a broken path: never an item.
 bool HasDoubleSlash(const QString& path)
 {
     return path.contains(QLatin1String("//"));
 }
 
+// Where removable media and shares are mounted.
 bool IsUnderMediaFolder(const QString& path)
 {
     for (const char* folder : {"/media/", "/run/media/", "/mnt/"})
@@ -16,6 +20,8 @@ bool IsUnderMediaFolder(const QString& path)
             return true;
     return false;
 }
+
+} // namespace
 
 bool DoesFileExist(const QString& NameOfFile, const PathFacts& facts)
 {

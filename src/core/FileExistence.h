@@ -16,12 +16,6 @@ struct PathFacts {
     bool removableDrive = false; // its mount is removable, network or CD-ROM
 };
 
-// "//" marks a broken path: never an item.
-bool HasDoubleSlash(const QString& path);
-
-// Paths under /media, /run/media and /mnt.
-bool IsUnderMediaFolder(const QString& path);
-
 bool DoesFileExist(const QString& NameOfFile, const PathFacts& facts);
 bool DoesFileReallyExist(const QString& NameOfFile, const PathFacts& facts);
 bool DoesFolderExist(const QString& path, const PathFacts& facts);

@@ -10,6 +10,24 @@
 
 namespace core {
 
+namespace {
+
+// The UTF-8 bytes of text, at most maxBytes long, cut on a character boundary.
+QByteArray Utf8Prefix(QStringView text, int maxBytes)
+{
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.size() <= maxBytes)
+        return utf8;
+    qsizetype cut = std::max(maxBytes, 0);
+    // Step back over continuation bytes so no character is split.
+    while (cut > 0 && (uchar(utf8[cut]) & 0xC0) == 0x80)
+        --cut;
+    utf8.truncate(cut);
+    return utf8;
+}
+
+} // namespace
+
 RecordBuffer::RecordBuffer(int length) : bytes_(std::max(length, 0), '\0') {}
 
 RecordBuffer::RecordBuffer(QByteArrayView bytes, int length) : RecordBuffer(length)
@@ -74,19 +92,6 @@ void RecordBuffer::setText(int offset, int width, QStringView text)
     char* field = bytes_.data() + offset;
     std::copy(utf8.begin(), utf8.end(), field);
     std::fill(field + utf8.size(), field + width, ' ');
-}
-
-QByteArray Utf8Prefix(QStringView text, int maxBytes)
-{
-    QByteArray utf8 = text.toUtf8();
-    if (utf8.size() <= maxBytes)
-        return utf8;
-    qsizetype cut = std::max(maxBytes, 0);
-    // Step back over continuation bytes so no character is split.
-    while (cut > 0 && (uchar(utf8[cut]) & 0xC0) == 0x80)
-        --cut;
-    utf8.truncate(cut);
-    return utf8;
 }
 
 } // namespace core

@@ -42,7 +42,4 @@ private:
     QByteArray bytes_;
 };
 
-// The UTF-8 bytes of text, at most maxBytes long, cut on a character boundary.
-QByteArray Utf8Prefix(QStringView text, int maxBytes);
-
 } // namespace core

@@ -21,7 +21,6 @@ public:
     static std::optional<RecordReader> open(const QString& path, int recordLength,
                                             QString* error = nullptr);
 
-    int recordLength() const { return recordLength_; }
     // Records the file holds, a last partial one included.
     qsizetype recordCount() const;
     RecordBuffer record(qsizetype n) const;

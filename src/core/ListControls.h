@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/DataDirectory.h"
+#include "core/ListFile.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+// The list files and the hidden list controls that hold them (a list box or a
+// combo box: Clear, AddItem, ListCount, List).
+namespace core {
+
+template <class ListControl>
+QStringList ListRows(const ListControl& list)
+{
+    QStringList rows;
+    for (int i = 0; i < list.ListCount(); ++i)
+        rows.append(list.List(i));
+    return rows;
+}
+
+// Replaces the list's rows with the file's entries. A missing file leaves the
+// rows as they are; an unreadable one too, and false says why.
+template <class ListControl>
+bool LoadListFromFile(ListControl& list, const QString& path, QString* error = nullptr)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const auto rows = ReadListFile(path, error);
+    if (!rows)
+        return false;
+    list.Clear();
+    for (const QString& row : *rows)
+        list.AddItem(row);
+    return true;
+}
+
+// Writes the list's rows; on failure the old file stays and false says why.
+template <class ListControl>
+bool SaveListToFile(const ListControl& list, const QString& path, QString* error = nullptr)
+{
+    return WriteListFile(path, ListRows(list), error);
+}
+
+template <class ListControl>
+bool IsInList(const ListControl& list, const QString& text)
+{
+    return IsInList(ListRows(list), text);
+}
+
+// Adds text on Enter (key 13) when the list does not hold it yet.
+template <class ListControl>
+void AddItemOnEnter(const QString& text, ListControl& list, int keyCode)
+{
+    if (keyCode == 13 && !IsInList(list, text))
+        list.AddItem(text);
+}
+
+// Start-up: the "Copy to" destinations and the Command Runner history.
+template <class ListControl>
+bool LoadDropdownData(ListControl& ListCopTo, ListControl& ListCR, QString* error = nullptr)
+{
+    const QString dir = PMDirectory();
+    const bool copyTo = LoadListFromFile(ListCopTo, dir + QLatin1String(CopyToFileName), error);
+    const bool commands = LoadListFromFile(ListCR, dir + QLatin1String(CommandsFileName), error);
+    return copyTo && commands;
+}
+
+} // namespace core
