@@ -20,6 +20,8 @@ struct Handlers {
 
     Mouse MouseDown, MouseMove, MouseUp;
     Plain Click, DblClick, Change, Resize, Scroll, GotFocus, LostFocus;
+    // A combo box's list is about to open.
+    Plain DropDown;
     Key KeyDown, KeyUp;
     std::function<void(Control&, int& KeyAscii)> KeyPress;
 

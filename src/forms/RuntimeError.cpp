@@ -18,6 +18,7 @@ RuntimeError RuntimeError::classic(int number, const QString& detail)
     case errDeviceUnavailable: text = QStringLiteral("Device unavailable"); break;
     case errPathNotFound: text = QStringLiteral("Path not found"); break;
     case errInvalidPropertyValue: text = QStringLiteral("Invalid property value"); break;
+    case errInvalidPropertyIndex: text = QStringLiteral("Invalid property array index"); break;
     case errNoSuchElement:
         text = QStringLiteral("Control array element '%1' doesn't exist").arg(detail);
         break;

@@ -14,6 +14,7 @@ enum ErrorNumber : int {
     errDeviceUnavailable = 68,
     errPathNotFound = 76,
     errInvalidPropertyValue = 380,
+    errInvalidPropertyIndex = 381,
     errNoSuchElement = 340,
     errNotAnArray = 343,
     errAlreadyLoaded = 360,

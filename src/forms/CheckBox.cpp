@@ -1,0 +1,65 @@
+#include "CheckBox.h"
+
+#include "NativePalette.h"
+#include "RuntimeError.h"
+
+#include <QCheckBox>
+
+namespace forms {
+
+CheckBox::CheckBox(Form& form, QString name, int index, ArrayBase* array)
+    : Control(form, std::move(name), index, array)
+{
+}
+
+void CheckBox::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    syncWidget();
+}
+
+void CheckBox::setValue(int value)
+{
+    if (value < vbUnchecked || value > vbGrayed)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    if (value == value_)
+        return;
+    value_ = value;
+    syncWidget();
+    raise(&Handlers::Click);
+}
+
+void CheckBox::copyTemplate(const Control& source)
+{
+    Control::copyTemplate(source);
+    if (const auto* check = dynamic_cast<const CheckBox*>(&source))
+        caption_ = check->caption_;
+}
+
+QCheckBox* CheckBox::box() const { return qobject_cast<QCheckBox*>(widget_.data()); }
+
+QWidget* CheckBox::createWidget(QWidget* parent)
+{
+    auto* check = new QCheckBox(parent);
+    // Qt has already moved its own state; the model decides: a click checks
+    // an unchecked box and unchecks a checked or grayed one.
+    QObject::connect(check, &QCheckBox::clicked, check, [this] {
+        value_ = value_ == vbUnchecked ? vbChecked : vbUnchecked;
+        syncWidget();
+        raise(&Handlers::Click);
+    });
+    return check;
+}
+
+void CheckBox::syncWidget()
+{
+    QCheckBox* check = box();
+    if (!check)
+        return;
+    applyNativeColors(*check, BackColor(), ForeColor());
+    check->setText(caption_);
+    check->setTristate(value_ == vbGrayed);
+    check->setCheckState(value_ == vbChecked ? Qt::Checked : value_ == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+} // namespace forms

@@ -1,0 +1,241 @@
+#include "ComboBox.h"
+
+#include "NativePalette.h"
+#include "RuntimeError.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <functional>
+
+namespace forms {
+
+namespace {
+
+// Raises the control's DropDown before the list opens, whoever opens it.
+class DropDownCombo : public QComboBox {
+public:
+    DropDownCombo(std::function<void()> beforePopup, QWidget* parent)
+        : QComboBox(parent), beforePopup_(std::move(beforePopup))
+    {
+    }
+
+    void showPopup() override
+    {
+        beforePopup_();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> beforePopup_;
+};
+
+} // namespace
+
+ComboBox::ComboBox(Form& form, QString name, int index, ArrayBase* array)
+    : ListControl(form, std::move(name), index, array)
+{
+}
+
+void ComboBox::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    selStart_ = 0;
+    selLength_ = 0;
+    if (ListIndex() >= 0 && List(ListIndex()) != text_)
+        storeListIndex(-1);
+    pushText();
+    raise(&Handlers::Change);
+}
+
+void ComboBox::setSelStart(int start)
+{
+    if (start < 0)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    selStart_ = std::min(start, int(text_.size()));
+    selLength_ = 0;
+    pushText();
+}
+
+void ComboBox::setSelLength(int length)
+{
+    if (length < 0)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    selLength_ = std::min(length, int(text_.size()) - selStart_);
+    pushText();
+}
+
+void ComboBox::setSelText(const QString& text)
+{
+    QString changed = text_;
+    changed.replace(selStart_, selLength_, text);
+    const int caret = selStart_ + int(text.size());
+    setText(changed);
+    selStart_ = caret;
+    selLength_ = 0;
+    pushText();
+}
+
+void ComboBox::ShowDropDown()
+{
+    if (QComboBox* box = combo(); box && isShowing())
+        box->showPopup();
+    else
+        raise(&Handlers::DropDown);
+}
+
+int ComboBox::SelectString(const QString& prefix)
+{
+    for (int i = 0; i < ListCount(); ++i) {
+        if (!List(i).startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        text_ = List(i);
+        selStart_ = 0;
+        selLength_ = int(text_.size());
+        storeListIndex(i);
+        return i;
+    }
+    return -1;
+}
+
+void ComboBox::copyTemplate(const Control& source)
+{
+    ListControl::copyTemplate(source);
+    if (const auto* box = dynamic_cast<const ComboBox*>(&source))
+        text_ = box->text_;
+}
+
+QComboBox* ComboBox::combo() const { return qobject_cast<QComboBox*>(widget_.data()); }
+
+QWidget* ComboBox::createWidget(QWidget* parent)
+{
+    auto* box = new DropDownCombo([this] { raise(&Handlers::DropDown); }, parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->setMaxVisibleItems(8);
+    QLineEdit* edit = box->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, box, [this](const QString& text) { userEdited(text); });
+    QObject::connect(edit, &QLineEdit::selectionChanged, box, [this] { readSelection(); });
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, box, [this] { readSelection(); });
+    QObject::connect(box, &QComboBox::activated, box, [this](int row) {
+        if (pushing_ || row < 0 || row >= ListCount())
+            return;
+        text_ = List(row);
+        selStart_ = 0;
+        selLength_ = int(text_.size());
+        userPicked(row);
+    });
+    return box;
+}
+
+void ComboBox::syncWidget()
+{
+    if (QComboBox* box = combo()) {
+        applyNativeColors(*box, BackColor(), ForeColor());
+        applyNativeColors(*box->lineEdit(), BackColor(), ForeColor());
+        rowsReset();
+    }
+}
+
+void ComboBox::userEdited(const QString& text)
+{
+    if (pushing_)
+        return;
+    text_ = text;
+    readSelection();
+    if (ListIndex() >= 0)
+        storeListIndex(-1);
+    raise(&Handlers::Change);
+}
+
+void ComboBox::readSelection()
+{
+    QComboBox* box = combo();
+    if (pushing_ || !box)
+        return;
+    const QLineEdit* edit = box->lineEdit();
+    if (edit->hasSelectedText()) {
+        selStart_ = edit->selectionStart();
+        selLength_ = int(edit->selectedText().size());
+    } else {
+        selStart_ = edit->cursorPosition();
+        selLength_ = 0;
+    }
+}
+
+void ComboBox::pushText()
+{
+    QComboBox* box = combo();
+    if (!box)
+        return;
+    pushing_ = true;
+    QLineEdit* edit = box->lineEdit();
+    if (edit->text() != text_)
+        edit->setText(text_);
+    if (selLength_ > 0)
+        edit->setSelection(selStart_, selLength_);
+    else
+        edit->setCursorPosition(selStart_);
+    pushing_ = false;
+}
+
+void ComboBox::rowInserted(int index)
+{
+    if (QComboBox* box = combo()) {
+        pushing_ = true;
+        box->insertItem(index, List(index));
+        pushing_ = false;
+        pushText();
+    }
+}
+
+void ComboBox::rowRemoved(int index)
+{
+    if (QComboBox* box = combo()) {
+        pushing_ = true;
+        box->removeItem(index);
+        pushing_ = false;
+        listIndexChanged();
+    }
+}
+
+void ComboBox::rowChanged(int index)
+{
+    if (QComboBox* box = combo())
+        box->setItemText(index, List(index));
+}
+
+void ComboBox::rowsReset()
+{
+    QComboBox* box = combo();
+    if (!box)
+        return;
+    pushing_ = true;
+    box->clear();
+    QStringList texts;
+    for (int i = 0; i < ListCount(); ++i)
+        texts << List(i);
+    box->addItems(texts);
+    pushing_ = false;
+    listIndexChanged();
+}
+
+void ComboBox::listIndexChanged()
+{
+    if (ListIndex() >= 0)
+        text_ = List(ListIndex());
+    selStart_ = std::min(selStart_, int(text_.size()));
+    selLength_ = std::min(selLength_, int(text_.size()) - selStart_);
+    QComboBox* box = combo();
+    if (!box)
+        return;
+    pushing_ = true;
+    box->setCurrentIndex(ListIndex());
+    pushing_ = false;
+    pushText();
+}
+
+} // namespace forms

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ListControl.h"
+
+class QComboBox;
+
+namespace forms {
+
+// A drop-down combo box: an edit field over a list. Its own list and its text
+// are separate; picking a row copies the row into the text.
+class ComboBox : public ListControl {
+public:
+    ComboBox(Form& form, QString name, int index, ArrayBase* array);
+
+    using ListControl::AddItem;
+    using ListControl::Clear;
+    using ListControl::ItemData;
+    using ListControl::NewIndex;
+    using ListControl::RemoveItem;
+    using ListControl::setItemData;
+    using ListControl::setList;
+    using ListControl::setSorted;
+    using ListControl::Sorted;
+
+    // The edit text. Setting it raises Change when it differs and puts the
+    // caret at the start.
+    const QString& Text() const { return text_; }
+    void setText(const QString& text);
+    // The selection in the edit text; error 380 for a negative value.
+    int SelStart() const { return selStart_; }
+    void setSelStart(int start);
+    int SelLength() const { return selLength_; }
+    void setSelLength(int length);
+    QString SelText() const { return text_.mid(selStart_, selLength_); }
+    void setSelText(const QString& text);
+
+    // Opens the list, raising DropDown first (a hidden combo box only raises
+    // DropDown).
+    void ShowDropDown();
+    // Selects the first row that begins with prefix, ignoring case, and puts
+    // it into the edit text, all of it selected. Raises no event. The row's
+    // index, or -1 when none begins so.
+    int SelectString(const QString& prefix);
+
+    void copyTemplate(const Control& source) override;
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void syncWidget() override;
+    void rowInserted(int index) override;
+    void rowRemoved(int index) override;
+    void rowChanged(int index) override;
+    void rowsReset() override;
+    void listIndexChanged() override;
+    void topIndexChanged() override {}
+
+private:
+    QComboBox* combo() const;
+    void pushText();
+    void userEdited(const QString& text);
+    void readSelection();
+
+    QString text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+} // namespace forms

@@ -1,0 +1,175 @@
+#include "Label.h"
+
+#include "App.h"
+#include "Container.h"
+#include "RuntimeError.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+// Greedy word wrap of one paragraph into lines no wider than width pixels; a
+// word wider than that gets a line of its own.
+QStringList wrapped(const QString& paragraph, double width, const TextMeasurer& measurer, const QFont& font)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && measurer.textSize(font, candidate).width() > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+} // namespace
+
+Label::Label(Form& form, QString name, int index, ArrayBase* array) : Control(form, std::move(name), index, array) {}
+
+void Label::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    fit();
+    update();
+}
+
+QString Label::shownText() const
+{
+    if (!useMnemonic_)
+        return caption_;
+    QString shown;
+    shown.reserve(caption_.size());
+    for (qsizetype i = 0; i < caption_.size(); ++i) {
+        if (caption_[i] == QLatin1Char('&') && i + 1 < caption_.size())
+            ++i;
+        shown += caption_[i];
+    }
+    return shown;
+}
+
+void Label::setAlignment(int alignment)
+{
+    if (alignment < 0 || alignment > 2)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    alignment_ = alignment;
+    update();
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    fit();
+}
+
+void Label::setWordWrap(bool wordWrap)
+{
+    wordWrap_ = wordWrap;
+    fit();
+    update();
+}
+
+void Label::setBackStyle(int style)
+{
+    if (style != 0 && style != 1)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    backStyle_ = style;
+    update();
+}
+
+void Label::setBorderStyle(int style)
+{
+    if (style != 0 && style != 1)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    borderStyle_ = style;
+    fit();
+    update();
+}
+
+void Label::setUseMnemonic(bool use)
+{
+    useMnemonic_ = use;
+    fit();
+    update();
+}
+
+void Label::setFont(const Font& font)
+{
+    Control::setFont(font);
+    fit();
+}
+
+void Label::fit()
+{
+    if (!autoSize_)
+        return;
+    const TextMeasurer& measurer = *app().env().measurer;
+    const QFont qfont = font().qfont();
+    const int border = 2 * borderPixels();
+    const auto toUnits = [this](double px, bool horizontal) {
+        if (!container())
+            return pixelsToTwips(px);
+        const QPointF origin = container()->fromPixels(QPointF(0, 0));
+        const QPointF p = container()->fromPixels(horizontal ? QPointF(px, 0) : QPointF(0, px));
+        return horizontal ? p.x() - origin.x() : p.y() - origin.y();
+    };
+    const QStringList paragraphs = shownText().split(QLatin1Char('\n'));
+    const double lineHeight = measurer.textSize(qfont, QStringLiteral("X")).height();
+    if (wordWrap_) {
+        const double available = pixelRect().width() - border;
+        qsizetype lines = 0;
+        for (const QString& paragraph : paragraphs)
+            lines += wrapped(paragraph, available, measurer, qfont).size();
+        Move(Left(), Top(), Width(), toUnits(std::ceil(lines * lineHeight) + border, false));
+        return;
+    }
+    double width = 0;
+    for (const QString& paragraph : paragraphs)
+        width = std::max(width, measurer.textSize(qfont, paragraph).width());
+    Move(Left(), Top(), toUnits(std::ceil(width) + border, true),
+         toUnits(std::ceil(paragraphs.size() * lineHeight) + border, false));
+}
+
+void Label::paint(QPainter& painter)
+{
+    const QRect r(QPoint(0, 0), pixelRect().size());
+    if (backStyle_ == 1)
+        painter.fillRect(r, toQColor(BackColor()));
+    const int b = borderPixels();
+    if (b) {
+        painter.setPen(toQColor(SystemColor(vbWindowFrame)));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    // Text that does not fit the width wraps at blanks, as classic labels do.
+    int flags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    flags |= alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    QString text = caption_;
+    if (!useMnemonic_)
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    painter.setFont(font().qfont());
+    painter.setPen(toQColor(Enabled() ? ForeColor() : SystemColor(vbGrayText)));
+    painter.drawText(r.adjusted(b, b, -b, -b), flags, text);
+}
+
+void Label::copyTemplate(const Control& source)
+{
+    Control::copyTemplate(source);
+    if (const auto* label = dynamic_cast<const Label*>(&source)) {
+        caption_ = label->caption_;
+        alignment_ = label->alignment_;
+        autoSize_ = label->autoSize_;
+        wordWrap_ = label->wordWrap_;
+        backStyle_ = label->backStyle_;
+        borderStyle_ = label->borderStyle_;
+        useMnemonic_ = label->useMnemonic_;
+    }
+}
+
+} // namespace forms

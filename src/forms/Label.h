@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Control.h"
+
+namespace forms {
+
+// A label paints its own caption, always as plain text. With UseMnemonic,
+// "&&" shows "&" and "&x" underlines x. AutoSize fits the label to the shown
+// text through the App's TextMeasurer (with WordWrap, only the height).
+class Label : public Control {
+public:
+    Label(Form& form, QString name, int index, ArrayBase* array);
+
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // The caption as it is shown, mnemonic marks taken out.
+    QString shownText() const;
+
+    int Alignment() const { return alignment_; }
+    void setAlignment(int alignment); // 0 left, 1 right, 2 centre
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    bool WordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wordWrap);
+    int BackStyle() const { return backStyle_; }
+    void setBackStyle(int style); // 0 transparent, 1 opaque
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style); // 0 none, 1 fixed single
+    bool UseMnemonic() const { return useMnemonic_; }
+    void setUseMnemonic(bool use);
+
+    void setFont(const Font& font) override;
+    Layer layer() const override { return Layer::Graphical; }
+    void paint(QPainter& painter) override;
+    void copyTemplate(const Control& source) override;
+
+private:
+    void fit();
+    int borderPixels() const { return borderStyle_ == 1 ? 1 : 0; }
+
+    QString caption_;
+    int alignment_ = 0;
+    bool autoSize_ = false;
+    bool wordWrap_ = false;
+    int backStyle_ = 1;
+    int borderStyle_ = 0;
+    bool useMnemonic_ = true;
+};
+
+} // namespace forms

@@ -1,0 +1,262 @@
+#include "TextBox.h"
+
+#include "NativePalette.h"
+#include "RuntimeError.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <algorithm>
+#include <limits>
+
+namespace forms {
+
+namespace {
+
+Qt::Alignment qtAlignment(int alignment)
+{
+    switch (alignment) {
+    case vbRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case vbCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+TextBox::TextBox(Form& form, QString name, int index, ArrayBase* array)
+    : Control(form, std::move(name), index, array)
+{
+    setBackColor(SystemColor(vbWindowBackground));
+    setForeColor(SystemColor(vbWindowText));
+}
+
+QString TextBox::limited(const QString& text) const
+{
+    return maxLength_ > 0 && text.size() > maxLength_ ? text.left(maxLength_) : text;
+}
+
+void TextBox::setText(const QString& text)
+{
+    const QString next = limited(text);
+    selStart_ = 0;
+    selLength_ = 0;
+    if (next == text_) {
+        pushSelection();
+        return;
+    }
+    text_ = next;
+    pushText();
+    raise(&Handlers::Change);
+}
+
+void TextBox::setSelStart(int start)
+{
+    if (start < 0)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    selStart_ = std::min(start, int(text_.size()));
+    selLength_ = 0;
+    pushSelection();
+}
+
+void TextBox::setSelLength(int length)
+{
+    if (length < 0)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    selLength_ = std::min(length, int(text_.size()) - selStart_);
+    pushSelection();
+}
+
+void TextBox::setSelText(const QString& text)
+{
+    QString changed = text_;
+    changed.replace(selStart_, selLength_, text);
+    changed = limited(changed);
+    const int caret = std::min(selStart_ + int(text.size()), int(changed.size()));
+    const bool differs = changed != text_;
+    text_ = changed;
+    selStart_ = caret;
+    selLength_ = 0;
+    pushText();
+    if (differs)
+        raise(&Handlers::Change);
+}
+
+void TextBox::setMultiLine(bool multiLine)
+{
+    if (multiLine == multiLine_)
+        return;
+    multiLine_ = multiLine;
+    // A different editor: made afresh the next time the box is shown.
+    if (widget_) {
+        destroyWidget();
+        updateShown();
+    }
+}
+
+void TextBox::setLocked(bool locked)
+{
+    locked_ = locked;
+    syncWidget();
+}
+
+void TextBox::setMaxLength(int length)
+{
+    if (length < 0)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    maxLength_ = length;
+    syncWidget();
+}
+
+void TextBox::setAlignment(int alignment)
+{
+    if (alignment < vbLeftJustify || alignment > vbCenter)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    alignment_ = alignment;
+    syncWidget();
+}
+
+void TextBox::setBorderStyle(int style)
+{
+    if (style != 0 && style != 1)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    borderStyle_ = style;
+    syncWidget();
+}
+
+void TextBox::copyTemplate(const Control& source)
+{
+    Control::copyTemplate(source);
+    if (const auto* box = dynamic_cast<const TextBox*>(&source)) {
+        text_ = box->text_;
+        multiLine_ = box->multiLine_;
+        locked_ = box->locked_;
+        maxLength_ = box->maxLength_;
+        alignment_ = box->alignment_;
+        borderStyle_ = box->borderStyle_;
+    }
+}
+
+QLineEdit* TextBox::lineEdit() const { return qobject_cast<QLineEdit*>(widget_.data()); }
+
+QPlainTextEdit* TextBox::textEdit() const { return qobject_cast<QPlainTextEdit*>(widget_.data()); }
+
+QWidget* TextBox::createWidget(QWidget* parent)
+{
+    if (multiLine_) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit] {
+            if (!pushing_)
+                userEdited(edit->toPlainText());
+        });
+        QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [this] { readSelection(); });
+        QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [this] { readSelection(); });
+        return edit;
+    }
+    auto* edit = new QLineEdit(parent);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) { userEdited(text); });
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [this] { readSelection(); });
+    QObject::connect(edit, &QLineEdit::selectionChanged, edit, [this] { readSelection(); });
+    return edit;
+}
+
+void TextBox::syncWidget()
+{
+    if (!widget_)
+        return;
+    applyNativeColors(*widget_, BackColor(), ForeColor());
+    if (QLineEdit* edit = lineEdit()) {
+        edit->setReadOnly(locked_);
+        edit->setMaxLength(maxLength_ > 0 ? maxLength_ : std::numeric_limits<int>::max());
+        edit->setAlignment(qtAlignment(alignment_));
+        edit->setFrame(borderStyle_ == 1);
+    } else if (QPlainTextEdit* edit = textEdit()) {
+        edit->setReadOnly(locked_);
+        QTextOption option = edit->document()->defaultTextOption();
+        option.setAlignment(qtAlignment(alignment_) & Qt::AlignHorizontal_Mask);
+        edit->document()->setDefaultTextOption(option);
+        edit->setFrameShape(borderStyle_ == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+    }
+    pushText();
+}
+
+void TextBox::pushText()
+{
+    if (!widget_)
+        return;
+    pushing_ = true;
+    if (QLineEdit* edit = lineEdit()) {
+        if (edit->text() != text_)
+            edit->setText(text_);
+    } else if (QPlainTextEdit* edit = textEdit()) {
+        if (edit->toPlainText() != text_)
+            edit->setPlainText(text_);
+    }
+    pushing_ = false;
+    pushSelection();
+}
+
+void TextBox::pushSelection()
+{
+    if (!widget_)
+        return;
+    pushing_ = true;
+    if (QLineEdit* edit = lineEdit()) {
+        if (selLength_ > 0)
+            edit->setSelection(selStart_, selLength_);
+        else
+            edit->setCursorPosition(selStart_);
+    } else if (QPlainTextEdit* edit = textEdit()) {
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(selStart_);
+        cursor.setPosition(selStart_ + selLength_, QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+    }
+    pushing_ = false;
+}
+
+void TextBox::userEdited(const QString& text)
+{
+    if (pushing_)
+        return;
+    const QString next = limited(text);
+    if (next == text_)
+        return;
+    text_ = next;
+    if (next != text) {
+        // A paste into a multi-line box past MaxLength: the editor shows the
+        // cut text too.
+        pushing_ = true;
+        textEdit()->setPlainText(text_);
+        pushing_ = false;
+        selStart_ = int(text_.size());
+        selLength_ = 0;
+        pushSelection();
+    } else {
+        readSelection();
+    }
+    raise(&Handlers::Change);
+}
+
+void TextBox::readSelection()
+{
+    if (pushing_ || !widget_)
+        return;
+    if (const QLineEdit* edit = lineEdit()) {
+        if (edit->hasSelectedText()) {
+            selStart_ = edit->selectionStart();
+            selLength_ = int(edit->selectedText().size());
+        } else {
+            selStart_ = edit->cursorPosition();
+            selLength_ = 0;
+        }
+    } else if (const QPlainTextEdit* edit = textEdit()) {
+        const QTextCursor cursor = edit->textCursor();
+        selStart_ = cursor.selectionStart();
+        selLength_ = cursor.selectionEnd() - cursor.selectionStart();
+    }
+}
+
+} // namespace forms

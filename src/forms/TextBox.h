@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Control.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace forms {
+
+enum AlignmentValue { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+
+// A text box: one line, or several with MultiLine. The text is the model's;
+// the Qt editor mirrors it, and an edit by the user updates it and raises
+// Change, as a change by code does.
+class TextBox : public Control {
+public:
+    TextBox(Form& form, QString name, int index, ArrayBase* array);
+
+    // Setting the text raises Change when it differs, cuts it to MaxLength
+    // and puts the caret at the start.
+    const QString& Text() const { return text_; }
+    void setText(const QString& text);
+    // The selection; error 380 for a negative value. Setting SelStart empties
+    // the selection; both are kept within the text.
+    int SelStart() const { return selStart_; }
+    void setSelStart(int start);
+    int SelLength() const { return selLength_; }
+    void setSelLength(int length);
+    QString SelText() const { return text_.mid(selStart_, selLength_); }
+    // Replaces the selection; the caret goes after the new text.
+    void setSelText(const QString& text);
+
+    bool MultiLine() const { return multiLine_; }
+    void setMultiLine(bool multiLine);
+    bool Locked() const { return locked_; }
+    void setLocked(bool locked);
+    // 0 for no limit; error 380 when negative. Longer text is cut.
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+    int Alignment() const { return alignment_; }
+    void setAlignment(int alignment);
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style); // 0 none, 1 fixed single
+
+    bool nativeInput() const override { return true; }
+    void copyTemplate(const Control& source) override;
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+    void syncWidget() override;
+
+private:
+    QLineEdit* lineEdit() const;
+    QPlainTextEdit* textEdit() const;
+    QString limited(const QString& text) const;
+    void pushText();
+    void pushSelection();
+    void userEdited(const QString& text);
+    void readSelection();
+
+    QString text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    bool multiLine_ = false;
+    bool locked_ = false;
+    int maxLength_ = 0;
+    int alignment_ = vbLeftJustify;
+    int borderStyle_ = 1;
+    bool pushing_ = false;
+};
+
+} // namespace forms
