@@ -1,0 +1,48 @@
+#pragma once
+
+#include "OpenWithChooser.h"
+#include "Shell.h"
+#include "XdgDirs.h"
+
+namespace platform {
+
+class ProcessStarter;
+
+// The shell on a freedesktop system: applications from the MIME-apps lists
+// and Desktop Entry files, xdg-open where those name none.
+class LinuxShell final : public Shell {
+public:
+    LinuxShell(ProcessStarter& starter, XdgDirs dirs, ApplicationPicker picker);
+
+    ShellResult openItem(const QString& item) override;
+    ShellResult showInFolder(const QString& path) override;
+    ShellResult openWith(const QString& path) override;
+    ShellResult openWebAddress(const QString& address) override;
+    ShellResult printFile(const QString& path) override;
+    ShellResult openTrash() override;
+    ShellResult openPrintersPanel() override;
+    ShellResult openDateTimeSettings() override;
+    ShellResult openSystemMonitor() override;
+
+private:
+    struct Command {
+        QString program;
+        QStringList arguments;
+    };
+
+    ProcessStarter& starter_;
+    XdgDirs dirs_;
+    ApplicationPicker picker_;
+
+    // Read afresh for every request, so programs installed meanwhile count.
+    OpenWithChooser chooser() const;
+    ShellResult run(const QString& program, const QStringList& arguments,
+                    const QString& workingDirectory = {});
+    ShellResult launch(const OpenWithChooser& chooser, const DesktopEntry& entry, const QString& target);
+    // The type's application, else xdg-open, else `missing`.
+    ShellResult openWithDefault(const QString& mimeType, const QString& target, const QString& missing);
+    ShellResult openFolder(const QString& folder);
+    ShellResult runFirstInstalled(const std::vector<Command>& commands, const QString& missing);
+};
+
+}  // namespace platform

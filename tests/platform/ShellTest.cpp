@@ -1,0 +1,264 @@
+#include "LinuxShell.h"
+#include "ProcessStarter.h"
+#include "XdgTree.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using Started = FakeProcessStarter::Started;
+
+namespace {
+
+class ShellTest : public ::testing::Test {
+protected:
+    XdgTree tree;
+    QTemporaryDir items;
+    FakeProcessStarter starter;
+    std::vector<std::pair<QString, QStringList>> pickerCalls;
+    QString pickId;  // what the scripted user picks; empty cancels
+    LinuxShell shell{starter, tree.dirs, [this](const QString& path, const auto& choices) {
+                         QStringList ids;
+                         for (const DesktopEntry* e : choices)
+                             ids << e->id;
+                         pickerCalls.push_back({path, ids});
+                         for (const DesktopEntry* e : choices)
+                             if (e->id == pickId)
+                                 return e;
+                         return static_cast<const DesktopEntry*>(nullptr);
+                     }};
+
+    void SetUp() override
+    {
+        tree.application("viewer.desktop", "Viewer", "viewer --open %f", "MimeType=text/plain;\n");
+        tree.application("files.desktop", "Files", "files %U", "MimeType=inode/directory;\n");
+        tree.application("browser.desktop", "Browser", "browser %u", "MimeType=x-scheme-handler/http;"
+                         "x-scheme-handler/https;x-scheme-handler/ftp;\n");
+        tree.application("paint.desktop", "Paint", "paint %f", "MimeType=image/png;\n");
+    }
+
+    QString item(const QString& name, const QByteArray& content = "text\n")
+    {
+        const QString path = items.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    // Nothing the test hands over may reach a shell.
+    void expectNoShell()
+    {
+        for (const Started& s : starter.started) {
+            for (const char* shellName : {"sh", "bash", "dash", "zsh"})
+                EXPECT_FALSE(s.program.endsWith(QString("/") + shellName) || s.program == shellName);
+            EXPECT_FALSE(s.arguments.contains("-c"));
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellTest, AwkwardFileNamesTravelAsOneUnchangedArgument)
+{
+    const char* names[] = {"-rf.txt", "-", "my notes.txt", "it's \"quoted\".txt", "$(touch pwned).txt",
+                           "a;b&c|d`e`>f.txt", "new\nline.txt", "--help.txt"};
+    starter.installed.insert("lp");
+    for (const char* name : names) {
+        starter.started.clear();
+        const QString path = item(QString::fromUtf8(name));
+
+        EXPECT_TRUE(shell.openItem(path).started()) << name;
+        EXPECT_TRUE(shell.printFile(path).started()) << name;
+        EXPECT_TRUE(shell.showInFolder(path).started()) << name;
+        const std::vector<Started> expected{
+            {"viewer", {"--open", path}, {}},
+            {"/usr/bin/lp", {"--", path}, {}},
+            {"files", {items.path()}, {}},
+        };
+        EXPECT_EQ(starter.started, expected) << name;
+        expectNoShell();
+    }
+}
+
+TEST_F(ShellTest, RelativeItemsBecomeAbsoluteSoNoneIsReadAsAnOption)
+{
+    starter.installed.insert("lp");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(items.path());
+    item("-n");
+    const bool printed = shell.printFile("-n").started();
+    const bool opened = shell.openItem("-n").started();
+    QDir::setCurrent(before);
+    ASSERT_TRUE(printed && opened);
+    ASSERT_EQ(starter.started.size(), 2u);
+    EXPECT_EQ(starter.started[0].arguments, (QStringList{"--", items.filePath("-n")}));
+    EXPECT_EQ(starter.started[1].arguments, (QStringList{"--open", items.filePath("-n")}));
+}
+
+TEST_F(ShellTest, OpensFoldersProgramsAndMissingItems)
+{
+    const QString program = item("tool", QByteArray("#!/bin/sh\necho\n"));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString executableText = item("notes.txt");
+    QFile::setPermissions(executableText, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(items.path()).mkdir("sub folder");
+
+    EXPECT_TRUE(shell.openItem(items.filePath("sub folder")).started());
+    EXPECT_TRUE(shell.openItem(program).started());
+    EXPECT_TRUE(shell.openItem(executableText).started());
+    EXPECT_TRUE(shell.openItem(items.filePath("gone/deeper/file.txt")).started());
+    EXPECT_TRUE(shell.openItem(QUrl::fromLocalFile(executableText).toString()).started());
+    const std::vector<Started> expected{
+        {"files", {items.filePath("sub folder")}, {}},
+        {program, {}, items.path()},
+        {"viewer", {"--open", executableText}, {}},  // an execute bit alone makes no program
+        {"files", {items.path()}, {}},               // the nearest folder that exists
+        {"viewer", {"--open", executableText}, {}},
+    };
+    EXPECT_EQ(starter.started, expected);
+}
+
+TEST_F(ShellTest, AFileWithoutApplicationGoesToThePicker)
+{
+    const QString path = item("data.unknownext", QByteArray("\x01\x02\x03", 3));
+
+    pickId.clear();
+    EXPECT_EQ(shell.openItem(path).outcome, ShellResult::Outcome::Cancelled);
+    EXPECT_TRUE(starter.started.empty());
+    ASSERT_EQ(pickerCalls.size(), 1u);
+    EXPECT_EQ(pickerCalls[0].first, path);
+    EXPECT_EQ(pickerCalls[0].second,
+              (QStringList{"browser.desktop", "files.desktop", "paint.desktop", "viewer.desktop"}));
+
+    pickId = "paint.desktop";
+    EXPECT_TRUE(shell.openItem(path).started());
+    EXPECT_EQ(starter.started, (std::vector<Started>{{"paint", {path}, {}}}));
+
+    EXPECT_TRUE(shell.openWith(item("other.txt")).started()) << "the picker for a type that has an application";
+    EXPECT_EQ(pickerCalls.back().second.first(), "viewer.desktop");
+}
+
+TEST_F(ShellTest, OnlyWebAddressesReachTheBrowser)
+{
+    struct Case {
+        const char* address;
+        const char* passed;  // null: refused
+    };
+    const Case cases[] = {
+        {"http://example.com/", "http://example.com/"},
+        {"HTTPS://Example.com/a?b=c&d=e", "https://example.com/a?b=c&d=e"},
+        {"ftp://files.example.com/pub", "ftp://files.example.com/pub"},
+        {"http://example.com/a b\"c'$(x)", "http://example.com/a%20b%22c'$(x)"},
+        {"javascript:alert(1)", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"www.example.com", nullptr},
+        {"-http://example.com", nullptr},
+        {"http://", nullptr},
+        {"mailto:someone@example.com", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        starter.started.clear();
+        const ShellResult r = shell.openWebAddress(QString::fromUtf8(c.address));
+        if (c.passed) {
+            EXPECT_TRUE(r.started()) << c.address;
+            EXPECT_EQ(starter.started, (std::vector<Started>{{"browser", {c.passed}, {}}})) << c.address;
+        } else {
+            EXPECT_EQ(r.outcome, ShellResult::Outcome::Failed) << c.address;
+            EXPECT_FALSE(r.message.isEmpty()) << c.address;
+            EXPECT_TRUE(starter.started.empty()) << c.address;
+        }
+    }
+    starter.started.clear();
+    EXPECT_TRUE(shell.openItem("Ftp://example.com/x").started()) << "an address given as an item";
+    EXPECT_EQ(starter.started, (std::vector<Started>{{"browser", {"ftp://example.com/x"}, {}}}));
+}
+
+TEST(ShellWithoutApplications, FallsBackToXdgOpenOrSaysWhatIsMissing)
+{
+    XdgTree empty;
+    FakeProcessStarter starter;
+    LinuxShell shell(starter, empty.dirs, [](const QString&, const auto&) { return nullptr; });
+    QTemporaryDir items;
+
+    const ShellResult browser = shell.openWebAddress("http://example.com/");
+    EXPECT_EQ(browser.outcome, ShellResult::Outcome::Failed);
+    EXPECT_FALSE(browser.message.isEmpty());
+    EXPECT_FALSE(shell.showInFolder(items.path()).started());
+    EXPECT_FALSE(shell.openTrash().started());
+    EXPECT_FALSE(shell.printFile(items.filePath("x")).message.isEmpty());
+    EXPECT_FALSE(shell.openPrintersPanel().message.isEmpty());
+    EXPECT_TRUE(starter.started.empty());
+
+    starter.installed.insert("xdg-open");
+    EXPECT_TRUE(shell.openWebAddress("http://example.com/").started());
+    EXPECT_TRUE(shell.showInFolder(items.path()).started());
+    EXPECT_TRUE(shell.openTrash().started());
+    EXPECT_TRUE(shell.openPrintersPanel().started());
+    const std::vector<Started> expected{
+        {"/usr/bin/xdg-open", {"http://example.com/"}, {}},
+        {"/usr/bin/xdg-open", {items.path()}, {}},
+        {"/usr/bin/xdg-open", {"trash:///"}, {}},
+        {"/usr/bin/xdg-open", {"http://localhost:631/printers"}, {}},
+    };
+    EXPECT_EQ(starter.started, expected);
+
+    starter.failStarts = true;
+    const ShellResult failed = shell.openWebAddress("http://example.com/");
+    EXPECT_EQ(failed.outcome, ShellResult::Outcome::Failed);
+    EXPECT_FALSE(failed.message.isEmpty());
+}
+
+TEST(ShellPanels, TheFirstInstalledToolIsStartedElseAMessage)
+{
+    struct Case {
+        const char* name;
+        ShellResult (Shell::*open)();
+        QStringList installed;
+        std::optional<Started> expected;
+    };
+    const Case cases[] = {
+        {"printers", &Shell::openPrintersPanel, {"system-config-printer", "xdg-open"},
+         Started{"/usr/bin/system-config-printer", {}, {}}},
+        {"date gnome", &Shell::openDateTimeSettings, {"systemsettings", "gnome-control-center"},
+         Started{"/usr/bin/gnome-control-center", {"datetime"}, {}}},
+        {"date kde", &Shell::openDateTimeSettings, {"systemsettings", "xfce4-datetime-settings"},
+         Started{"/usr/bin/systemsettings", {"kcm_clock"}, {}}},
+        {"date xfce", &Shell::openDateTimeSettings, {"xfce4-datetime-settings"},
+         Started{"/usr/bin/xfce4-datetime-settings", {}, {}}},
+        {"date none", &Shell::openDateTimeSettings, {"xterm"}, std::nullopt},
+        {"monitor gnome", &Shell::openSystemMonitor, {"lxtask", "gnome-system-monitor"},
+         Started{"/usr/bin/gnome-system-monitor", {}, {}}},
+        {"monitor plasma", &Shell::openSystemMonitor, {"plasma-systemmonitor", "xterm"},
+         Started{"/usr/bin/plasma-systemmonitor", {}, {}}},
+        {"monitor xfce", &Shell::openSystemMonitor, {"xfce4-taskmanager"},
+         Started{"/usr/bin/xfce4-taskmanager", {}, {}}},
+        {"monitor mate", &Shell::openSystemMonitor, {"mate-system-monitor"},
+         Started{"/usr/bin/mate-system-monitor", {}, {}}},
+        {"monitor lxde", &Shell::openSystemMonitor, {"lxtask"}, Started{"/usr/bin/lxtask", {}, {}}},
+        {"monitor top in a terminal", &Shell::openSystemMonitor, {"xterm", "x-terminal-emulator"},
+         Started{"/usr/bin/x-terminal-emulator", {"-e", "top"}, {}}},
+        {"monitor top in xterm", &Shell::openSystemMonitor, {"xterm"},
+         Started{"/usr/bin/xterm", {"-e", "top"}, {}}},
+        {"monitor none", &Shell::openSystemMonitor, {}, std::nullopt},
+    };
+    XdgTree empty;
+    for (const Case& c : cases) {
+        FakeProcessStarter starter;
+        for (const QString& program : c.installed)
+            starter.installed.insert(program);
+        LinuxShell shell(starter, empty.dirs, [](const QString&, const auto&) { return nullptr; });
+        const ShellResult r = (shell.*c.open)();
+        if (c.expected) {
+            EXPECT_TRUE(r.started()) << c.name;
+            EXPECT_EQ(starter.started, std::vector<Started>{*c.expected}) << c.name;
+        } else {
+            EXPECT_EQ(r.outcome, ShellResult::Outcome::Failed) << c.name;
+            EXPECT_FALSE(r.message.isEmpty()) << c.name;
+            EXPECT_TRUE(starter.started.empty()) << c.name;
+        }
+    }
+}
