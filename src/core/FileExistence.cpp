@@ -2,6 +2,8 @@
 
 #include "core/TextHelpers.h"
 
+#include "platform/Files.h"
+
 namespace core {
 
 namespace {
@@ -61,6 +63,73 @@ QString ClearNotAvailableSuffix(const PathFacts& facts, const QString& caption)
     if (caption.contains(suffix) && facts.removableDrive && facts.exists)
         return ReturnString(caption, QString(), 1, suffix);
     return caption;
+}
+
+PathFacts GetPathFacts(platform::Files& files, const QString& path)
+{
+    using platform::DriveType;
+    const platform::FileDetails details = files.details(path);
+    PathFacts facts{details.exists, details.isFolder, false};
+    if (path.startsWith(QLatin1Char('/'))) {
+        const DriveType type = files.driveOf(path).type;
+        facts.removableDrive = type == DriveType::Removable || type == DriveType::Network || type == DriveType::CdRom;
+    }
+    return facts;
+}
+
+bool DoesFileExist(platform::Files& files, const QString& NameOfFile)
+{
+    return DoesFileExist(NameOfFile, GetPathFacts(files, NameOfFile));
+}
+
+bool DoesFileReallyExist(platform::Files& files, const QString& NameOfFile)
+{
+    return DoesFileReallyExist(NameOfFile, GetPathFacts(files, NameOfFile));
+}
+
+bool DoesFolderExist(platform::Files& files, const QString& path)
+{
+    return DoesFolderExist(path, GetPathFacts(files, path));
+}
+
+bool IsRemovableDrive(platform::Files& files, const QString& path)
+{
+    return GetPathFacts(files, path).removableDrive;
+}
+
+bool IsDriveNotReady(platform::Files& files, const QString& path)
+{
+    return IsDriveNotReady(GetPathFacts(files, path));
+}
+
+QString NotAvailableSuffix(platform::Files& files, const QString& path, const QString& caption)
+{
+    return NotAvailableSuffix(GetPathFacts(files, path), caption);
+}
+
+QString ClearNotAvailableSuffix(platform::Files& files, const QString& path, const QString& caption)
+{
+    return ClearNotAvailableSuffix(GetPathFacts(files, path), caption);
+}
+
+QString GetDriveRoot(platform::Files& files, const QString& text)
+{
+    if (!text.startsWith(QLatin1Char('/')))
+        return {};
+    const QString root = files.driveOf(text).root;
+    if (root.isEmpty())
+        return QStringLiteral("/");
+    return root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+}
+
+QString GetShellDisplayName(platform::Files& files, const QString& path)
+{
+    return files.details(path).displayName;
+}
+
+QString GetSpecialFolderPath(platform::Files& files, platform::SpecialFolder folder)
+{
+    return files.specialFolder(folder);
 }
 
 } // namespace core

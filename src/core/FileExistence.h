@@ -29,3 +29,31 @@ QString NotAvailableSuffix(const PathFacts& facts, const QString& caption);
 QString ClearNotAvailableSuffix(const PathFacts& facts, const QString& caption);
 
 } // namespace core
+
+namespace platform {
+class Files;
+enum class SpecialFolder;
+} // namespace platform
+
+// The same tests with the facts asked of the file system.
+namespace core {
+
+PathFacts GetPathFacts(platform::Files& files, const QString& path);
+
+bool DoesFileExist(platform::Files& files, const QString& NameOfFile);
+bool DoesFileReallyExist(platform::Files& files, const QString& NameOfFile);
+bool DoesFolderExist(platform::Files& files, const QString& path);
+// The path lies on a removable, network or CD-ROM mount.
+bool IsRemovableDrive(platform::Files& files, const QString& path);
+bool IsDriveNotReady(platform::Files& files, const QString& path);
+QString NotAvailableSuffix(platform::Files& files, const QString& path, const QString& caption);
+QString ClearNotAvailableSuffix(platform::Files& files, const QString& path, const QString& caption);
+
+// The mount point holding an absolute path, ending in "/"; "" for any other text.
+QString GetDriveRoot(platform::Files& files, const QString& text);
+// The name the item is shown with.
+QString GetShellDisplayName(platform::Files& files, const QString& path);
+// The folder's path; "" when it has no equivalent here.
+QString GetSpecialFolderPath(platform::Files& files, platform::SpecialFolder folder);
+
+} // namespace core

@@ -1,5 +1,7 @@
 #include "core/FileExistence.h"
 
+#include "platform/FakeFiles.h"
+
 #include <gtest/gtest.h>
 
 using core::PathFacts;
@@ -50,4 +52,47 @@ TEST(FileExistence, NotAvailableSuffix)
     EXPECT_EQ(core::ClearNotAvailableSuffix(onRemovable, "Stick" + suffix), "Stick");
     EXPECT_EQ(core::ClearNotAvailableSuffix(absentOnRemovable, "Stick" + suffix), "Stick" + suffix);
     EXPECT_EQ(core::ClearNotAvailableSuffix(file, "Stick" + suffix), "Stick" + suffix);
+}
+
+TEST(FileExistence, FactsComeFromTheMounts)
+{
+    using platform::DriveType;
+    platform::FakeFiles files;
+    files.driveList = {
+        {"/", "/dev/sda1", "ext4", DriveType::Fixed},
+        {"/run/media/ann/STICK", "/dev/sdb1", "vfat", DriveType::Removable},
+        {"/net/share", "server:/share", "nfs4", DriveType::Network},
+        {"/srv/disc", "/dev/sr0", "iso9660", DriveType::CdRom},
+        {"/tmp", "tmpfs", "tmpfs", DriveType::RamDisk},
+    };
+    files.addFolder("/home/ann");
+    files.addFile("/home/ann/a.txt");
+    files.addFile("/net/share/there.txt");
+
+    const struct { const char* path; bool lenient; bool strict; bool removable; const char* root; } cases[] = {
+        {"/home/ann/a.txt", true, true, false, "/"},
+        {"/home/ann/gone.txt", false, false, false, "/"},
+        {"/tmp/gone", false, false, false, "/tmp/"},
+        {"/run/media/ann/STICK/gone", true, false, true, "/run/media/ann/STICK/"},
+        {"/net/share/there.txt", true, true, true, "/net/share/"},
+        {"/net/share/gone.txt", true, false, true, "/net/share/"},
+        {"/srv/disc/a", true, false, true, "/srv/disc/"},
+        {"/srv/discs/a", false, false, false, "/"},
+        {"//net/share/there.txt", false, false, true, "/net/share/"},
+        {"Fancy Buttons", true, false, false, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(core::DoesFileExist(files, c.path), c.lenient) << c.path;
+        EXPECT_EQ(core::DoesFileReallyExist(files, c.path), c.strict) << c.path;
+        EXPECT_EQ(core::IsRemovableDrive(files, c.path), c.removable) << c.path;
+        EXPECT_EQ(core::GetDriveRoot(files, c.path), c.root) << c.path;
+    }
+    EXPECT_TRUE(core::DoesFolderExist(files, "/home/ann"));
+    EXPECT_FALSE(core::DoesFolderExist(files, "/home/ann/a.txt"));
+    EXPECT_TRUE(core::IsDriveNotReady(files, "/srv/disc/a"));
+    EXPECT_FALSE(core::IsDriveNotReady(files, "/home/ann/gone.txt"));
+    EXPECT_EQ(core::NotAvailableSuffix(files, "/srv/disc/a", "Disc"), " (Not Currently Available)");
+    EXPECT_EQ(core::GetShellDisplayName(files, "/home/ann/a.txt"), "a.txt");
+    files.specialFolders[platform::SpecialFolder::Documents] = "/home/ann/Documents";
+    EXPECT_EQ(core::GetSpecialFolderPath(files, platform::SpecialFolder::Documents), "/home/ann/Documents");
 }
