@@ -3,6 +3,7 @@
 #include "XdgTree.h"
 
 #include <QFile>
+#include <QThread>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,13 @@ protected:
         }
     }
 };
+
+bool waitUntilExists(const QString& path)
+{
+    for (int i = 0; i < 250 && !QFileInfo::exists(path); ++i)
+        QThread::msleep(20);
+    return QFileInfo::exists(path);
+}
 
 }  // namespace
 
@@ -261,4 +269,19 @@ TEST(ShellPanels, TheFirstInstalledToolIsStartedElseAMessage)
             EXPECT_TRUE(starter.started.empty()) << c.name;
         }
     }
+}
+
+TEST(QProcessStarter, PassesArgumentsToTheProgramUntouched)
+{
+    QProcessStarter starter;
+    const QString touch = starter.findProgram("touch");
+    if (touch.isEmpty())
+        GTEST_SKIP() << "no touch program here";
+    EXPECT_TRUE(starter.findProgram("no-such-program-here").isEmpty());
+
+    QTemporaryDir dir;
+    const QString name = dir.filePath("$(touch pwned) 'a' \"b\"; c");
+    ASSERT_TRUE(starter.start(touch, {"--", name}, dir.path()));
+    EXPECT_TRUE(waitUntilExists(name));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(name).fileName()});
 }

@@ -80,6 +80,15 @@ public:
         return result;
     }
 
+    void requestMaximised(xcb_window_t w)
+    {
+        xcb_ewmh_request_change_wm_state(&ewmh_, screen_, w, XCB_EWMH_WM_STATE_ADD,
+                                         ewmh_._NET_WM_STATE_MAXIMIZED_VERT,
+                                         ewmh_._NET_WM_STATE_MAXIMIZED_HORZ,
+                                         XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        xcb_flush(c_);
+    }
+
     void destroy(xcb_window_t w)
     {
         xcb_destroy_window(c_, w);
@@ -151,9 +160,9 @@ protected:
     }
 
     // Starts an x11-apps client with a title and waits until it is listed.
-    WindowId openClient(const QString& program, const QString& title)
+    WindowId openClient(const QString& program, const QString& title, const QStringList& more = {})
     {
-        session.startClient(program, {"-title", title});
+        session.startClient(program, QStringList{"-title", title} + more);
         WindowId id = 0;
         waitUntil([&] {
             const auto w = findByCaption(desktop->windows(), title);
@@ -166,7 +175,7 @@ protected:
 
 TEST_F(X11DesktopWindowsTest, ListsClientWindowsTopmostFirstWithCaptionsAndIcons)
 {
-    const WindowId logo = openClient("xlogo", "Logo One");
+    const WindowId logo = openClient("xlogo", "Logo One", {"-geometry", "100x100+50+60"});
     ASSERT_NE(logo, 0u);
     const WindowId eyes = openClient("xeyes", "Eyes Two");
     ASSERT_NE(eyes, 0u);
@@ -181,6 +190,9 @@ TEST_F(X11DesktopWindowsTest, ListsClientWindowsTopmostFirstWithCaptionsAndIcons
         EXPECT_GT(w.frame.height(), 0);
         EXPECT_EQ(windowIdFromText(windowIdText(w.id)), w.id);
     }
+
+    EXPECT_GT(list[1].frame.width(), 100) << "the frame includes the decorations";
+    EXPECT_GT(list[1].frame.height(), 100);
 
     const auto info = desktop->info(logo);
     ASSERT_TRUE(info);
@@ -241,6 +253,24 @@ TEST_F(X11DesktopWindowsTest, AlwaysOnTopSetsAndClearsTheAboveState)
     EXPECT_TRUE(waitUntil([&] { return probe.hasState(id, above); }));
     ASSERT_TRUE(desktop->setAlwaysOnTop(id, false));
     EXPECT_TRUE(waitUntil([&] { return !probe.hasState(id, above); }));
+}
+
+TEST_F(X11DesktopWindowsTest, ReportsMaximisedAndRestoreClearsIt)
+{
+    const WindowId id = openClient("xlogo", "Wide");
+    ASSERT_NE(id, 0u);
+    RawClient pager(session.display());
+    pager.requestMaximised(id);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto w = findByCaption(desktop->windows(), "Wide");
+        return w && w->maximised;
+    }));
+
+    ASSERT_TRUE(desktop->restore(id));
+    EXPECT_TRUE(waitUntil([&] {
+        const auto w = findByCaption(desktop->windows(), "Wide");
+        return w && !w->maximised && desktop->activeWindow() == id;
+    }));
 }
 
 TEST_F(X11DesktopWindowsTest, CloseMakesTheWindowDisappear)
