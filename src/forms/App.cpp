@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "DragManager.h"
 #include "Form.h"
+#include "InputRouter.h"
 #include "Timer.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,10 @@
 namespace forms {
 
 App::App(Environment env)
-    : env_(env), focus_(std::make_unique<ControlRef>()), drag_(std::make_unique<DragManager>(*this))
+    : env_(env),
+      focus_(std::make_unique<ControlRef>()),
+      drag_(std::make_unique<DragManager>(*this)),
+      input_(std::make_unique<InputRouter>(*this))
 {
     onError = [this](const RuntimeError& e) { reportError(e); };
 }
@@ -101,6 +105,8 @@ void App::dragControl(Control& control, int action)
 {
     if (action == vbBeginDrag)
         drag_->begin(control);
+    else if (action == vbEndDrag)
+        drag_->end();
     else
         drag_->cancel();
 }

@@ -13,6 +13,7 @@ class Control;
 class ControlRef;
 class DragManager;
 class Form;
+class InputRouter;
 class Timer;
 
 // One per program (or per test): the services, the forms, the input router
@@ -54,6 +55,7 @@ public:
 
     DragManager& drag() { return *drag_; }
     void dragControl(Control& control, int action);
+    InputRouter& input() { return *input_; }
 
 private:
     void reportError(const RuntimeError& error);
@@ -67,6 +69,7 @@ private:
     bool finished_ = false;
     std::unique_ptr<ControlRef> focus_;
     std::unique_ptr<DragManager> drag_;
+    std::unique_ptr<InputRouter> input_;
 };
 
 } // namespace forms

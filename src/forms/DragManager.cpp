@@ -1,9 +1,113 @@
 #include "DragManager.h"
 
+#include "App.h"
+#include "DragPicture.h"
+#include "InputRouter.h"
+
+#include <QApplication>
+
 namespace forms {
 
-void DragManager::begin(Control& source) { source_ = ControlRef(&source); }
+namespace {
 
-void DragManager::cancel() { source_ = ControlRef(); }
+void raiseDragOver(App& app, Control& target, Control& source, QPointF screen, int state)
+{
+    auto handlers = target.sharedHandlers();
+    if (!handlers->DragOver)
+        return;
+    const QPointF at = InputRouter::scalePoint(target, screen);
+    app.handle([&] { handlers->DragOver(target, source, at.x(), at.y(), state); });
+}
+
+} // namespace
+
+DragManager::DragManager(App& app) : app_(app) {}
+
+DragManager::~DragManager() = default;
+
+void DragManager::begin(Control& source)
+{
+    if (source_.get() == &source)
+        return;
+    cancel();
+    const QPointF pointer = app_.input().pointer();
+    source_ = ControlRef(&source);
+    over_ = ControlRef();
+    grab_ = InputRouter::ownPixels(source, pointer);
+    app_.input().dragBegan();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        picture_ = std::make_unique<DragPicture>(source.DragIcon, source.pixelRect().size(), grab_);
+        picture_->follow(pointer);
+    }
+}
+
+void DragManager::cancel()
+{
+    if (Control* source = source_.get())
+        leave(*source, app_.input().pointer());
+    finish();
+}
+
+void DragManager::end() { dropAt(app_.input().pointer()); }
+
+void DragManager::leave(Control& source, QPointF screen)
+{
+    Control* old = over_.get();
+    over_ = ControlRef();
+    if (old)
+        raiseDragOver(app_, *old, source, screen, vbLeave);
+}
+
+void DragManager::moveTo(QPointF screen)
+{
+    Control* source = source_.get();
+    if (!source) {
+        finish();
+        return;
+    }
+    if (picture_)
+        picture_->follow(screen);
+    // Handlers may unload controls or end the drag: look again after each.
+    const ControlRef keep(source);
+    const ControlRef target(app_.input().hitTestScreen(screen).control);
+    int state = vbOver;
+    if (over_ != target) {
+        leave(*source, screen);
+        if (!dragging() || !keep)
+            return;
+        over_ = target;
+        state = vbEnter;
+    }
+    if (target)
+        raiseDragOver(app_, *target.get(), *source, screen, state);
+}
+
+void DragManager::dropAt(QPointF screen)
+{
+    ControlRef source = source_;
+    if (!source) {
+        finish();
+        return;
+    }
+    const ControlRef target(app_.input().hitTestScreen(screen).control);
+    if (over_ != target)
+        leave(*source.get(), screen);
+    // The drag is over before the drop handler runs: it may start another.
+    finish();
+    if (!target || !source)
+        return;
+    auto handlers = target->sharedHandlers();
+    if (!handlers->DragDrop)
+        return;
+    const QPointF at = InputRouter::scalePoint(*target.get(), screen);
+    app_.handle([&] { handlers->DragDrop(*target.get(), *source.get(), at.x(), at.y()); });
+}
+
+void DragManager::finish()
+{
+    source_ = ControlRef();
+    over_ = ControlRef();
+    picture_.reset();
+}
 
 } // namespace forms

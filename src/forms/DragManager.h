@@ -2,25 +2,48 @@
 
 #include "Control.h"
 
+#include <QPointF>
+#include <memory>
+
 namespace forms {
 
 class App;
+class DragPicture;
 
-// The manual drag of a control across the program's own windows.
+// The manual drag of a control across the program's own windows. Moves send
+// DragOver (State 0 entering, 2 over, 1 leaving) to the control under the
+// pointer on any shown form; the release sends DragDrop there.
 class DragManager {
 public:
-    explicit DragManager(App& app) : app_(app) {}
+    explicit DragManager(App& app);
+    DragManager(const DragManager&) = delete;
+    DragManager& operator=(const DragManager&) = delete;
+    ~DragManager();
 
-    // Records the source; returns at once.
+    // Records the source and the point of it under the pointer; returns at once.
     void begin(Control& source);
     // Leaves the drag without a drop.
     void cancel();
+    // Drops where the pointer is.
+    void end();
     bool dragging() const { return bool(source_); }
     Control* source() const { return source_.get(); }
+    // Where the pointer holds the source, in the source's own pixels.
+    QPointF grabOffset() const { return grab_; }
+
+    // The pointer moved to, or was released at, a screen point (pixels).
+    void moveTo(QPointF screen);
+    void dropAt(QPointF screen);
 
 private:
+    void leave(Control& source, QPointF screen);
+    void finish();
+
     App& app_;
     ControlRef source_;
+    ControlRef over_;
+    QPointF grab_;
+    std::unique_ptr<DragPicture> picture_;
 };
 
 } // namespace forms

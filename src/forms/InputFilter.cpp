@@ -1,0 +1,191 @@
+#include "InputFilter.h"
+
+#include "App.h"
+#include "Container.h"
+#include "Form.h"
+#include "FormWidget.h"
+#include "InputRouter.h"
+#include "KeyCodes.h"
+
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+// The control whose widget is the given one, searched from a container down.
+Control* controlWithWidget(Container& container, const QWidget* widget)
+{
+    if (container.widget() == widget)
+        return &container;
+    for (Control* child : container.children()) {
+        if (child->widget() == widget)
+            return child;
+        if (Container* inner = child->asContainer())
+            if (Control* found = controlWithWidget(*inner, widget))
+                return found;
+    }
+    return nullptr;
+}
+
+// The control that owns a widget or one of its ancestors.
+Control* controlOf(Form& form, QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (Control* c = controlWithWidget(form, w))
+            return c;
+    return nullptr;
+}
+
+// Whether a widget belongs to a native control's widget.
+bool insideNative(const ControlRef& target, const QWidget* widget)
+{
+    const Control* c = target.get();
+    if (!c || !c->nativeInput() || !c->widget())
+        return false;
+    return c->widget() == widget || c->widget()->isAncestorOf(widget);
+}
+
+Qt::DropAction qtAction(int effect, Qt::DropAction proposed)
+{
+    if (effect & proposed)
+        return proposed;
+    for (Qt::DropAction a : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction})
+        if (effect & a)
+            return a;
+    return Qt::IgnoreAction;
+}
+
+} // namespace
+
+bool InputFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        if (router_.delivering())
+            return false;
+        break;
+    case QEvent::FocusIn: break;
+    default: return false;
+    }
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    FormWidget* window = formWidgetOf(widget);
+    if (!window)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return key(widget, *window, static_cast<QKeyEvent&>(*event));
+    case QEvent::FocusIn: focusIn(widget, *window); return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop: return drop(widget, *window, *event);
+    default: return mouse(widget, *window, static_cast<QMouseEvent&>(*event));
+    }
+}
+
+FormWidget* InputFilter::formWidgetOf(QWidget* widget) const
+{
+    auto* window = qobject_cast<FormWidget*>(widget->window());
+    return window && &window->form().app() == &app_ ? window : nullptr;
+}
+
+bool InputFilter::mouse(QWidget* widget, FormWidget& window, QMouseEvent& event)
+{
+    Form& form = window.form();
+    const QPointF pos = widget->mapTo(&window, event.position());
+    ControlRef target;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress: target = router_.press(form, pos, event.button(), event.modifiers()); break;
+    case QEvent::MouseButtonDblClick:
+        target = router_.doubleClick(form, pos, event.button(), event.modifiers());
+        break;
+    case QEvent::MouseButtonRelease: target = router_.release(form, pos, event.button(), event.modifiers()); break;
+    default: target = router_.move(form, pos, event.buttons(), event.modifiers()); break;
+    }
+    if (insideNative(target, widget))
+        router_.deliver(widget, event);
+    event.accept();
+    return true;
+}
+
+bool InputFilter::key(QWidget* widget, FormWidget& window, QKeyEvent& event)
+{
+    Form& form = window.form();
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    if (event.type() == QEvent::KeyRelease) {
+        const ControlRef target = router_.keyRelease(form, event.key(), event.modifiers());
+        if (insideNative(target, widget) || tab)
+            router_.deliver(widget, event);
+    } else {
+        const InputRouter::KeyOutcome out = router_.keyPress(form, event.key(), event.modifiers(), event.text());
+        // Tab still moves the focus as Qt does it.
+        if (out.pass && (insideNative(out.target, widget) || tab)) {
+            if (out.replacement) {
+                const QtKey k = qtKeyForCharacter(*out.replacement);
+                QKeyEvent replaced(QEvent::KeyPress, k.key, k.modifiers, k.text, event.isAutoRepeat());
+                router_.deliver(widget, replaced);
+            } else {
+                router_.deliver(widget, event);
+            }
+        }
+    }
+    event.accept();
+    return true;
+}
+
+void InputFilter::focusIn(QWidget* widget, FormWidget& window)
+{
+    if (Control* c = controlOf(window.form(), widget))
+        app_.setFocusControl(*c);
+}
+
+bool InputFilter::drop(QWidget* widget, FormWidget& window, QEvent& event)
+{
+    // Only the form's own widget takes drops: a child that accepts them lets
+    // this one pass, and Qt offers it to the form next.
+    if (widget != &window) {
+        event.ignore();
+        return true;
+    }
+    Form& form = window.form();
+    if (event.type() == QEvent::DragLeave) {
+        router_.oleLeave();
+        return true;
+    }
+    auto& e = static_cast<QDropEvent&>(event);
+    const int allowed = int(e.possibleActions()) & (vbDropEffectCopy | vbDropEffectMove | vbDropEffectLink);
+    int effect = vbDropEffectNone;
+    if (event.type() == QEvent::Drop)
+        effect = router_.oleDrop(form, e.position(), *e.mimeData(), allowed, e.buttons(), e.modifiers());
+    else
+        effect = router_.oleOver(form, e.position(), *e.mimeData(), allowed, e.buttons(), e.modifiers());
+    const Qt::DropAction action = qtAction(effect, e.proposedAction());
+    if (action != Qt::IgnoreAction) {
+        e.setDropAction(action);
+        e.accept();
+    } else if (event.type() == QEvent::DragEnter) {
+        // Entering is always accepted, so that moves onto a control that
+        // takes drops keep coming.
+        e.accept();
+    } else {
+        e.ignore();
+    }
+    return true;
+}
+
+} // namespace forms

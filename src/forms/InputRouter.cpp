@@ -1,0 +1,328 @@
+#include "InputRouter.h"
+
+#include "App.h"
+#include "Container.h"
+#include "DataObject.h"
+#include "DragManager.h"
+#include "Form.h"
+#include "InputFilter.h"
+#include "KeyCodes.h"
+
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+
+namespace forms {
+
+namespace {
+
+bool contains(const QRect& r, QPointF p)
+{
+    return p.x() >= r.left() && p.y() >= r.top() && p.x() < r.left() + r.width() && p.y() < r.top() + r.height();
+}
+
+// The deepest control under a point of a container's client area.
+Control* hitIn(Container& container, QPointF p)
+{
+    const auto& children = container.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Control* child = *it;
+        if (!child->Visible() || !child->hitTestable())
+            continue;
+        const QRect r = child->pixelRect();
+        if (!contains(r, p))
+            continue;
+        if (!child->Enabled())
+            return &container;
+        if (Container* inner = child->asContainer()) {
+            const int b = inner->borderPixels();
+            const QPointF local = p - r.topLeft() - QPointF(b, b);
+            if (contains(QRect(QPoint(), inner->clientPixelSize()), local))
+                return hitIn(*inner, local);
+        }
+        return child;
+    }
+    return &container;
+}
+
+// The top-left corner of a control's own pixels in its form's client area.
+QPointF originInForm(const Control& control)
+{
+    QPointF origin;
+    const Control* c = &control;
+    for (Container* parent = c->container(); parent; c = parent, parent = parent->container())
+        origin += QPointF(c->pixelRect().topLeft()) + QPointF(parent->borderPixels(), parent->borderPixels());
+    return origin;
+}
+
+} // namespace
+
+InputRouter::InputRouter(App& app) : app_(app), filter_(std::make_unique<InputFilter>(app, *this))
+{
+    if (QCoreApplication* qapp = QCoreApplication::instance())
+        qapp->installEventFilter(filter_.get());
+}
+
+InputRouter::~InputRouter() = default;
+
+QPointF InputRouter::ownPixels(const Control& control, QPointF screen)
+{
+    return screen - QPointF(control.form().clientOrigin()) - originInForm(control);
+}
+
+QPointF InputRouter::screenPoint(const Control& control, QPointF own)
+{
+    return own + QPointF(control.form().clientOrigin()) + originInForm(control);
+}
+
+QPointF InputRouter::scalePoint(const Control& control, QPointF screen)
+{
+    return control.toScale(ownPixels(control, screen));
+}
+
+InputRouter::Hit InputRouter::hitTest(Form& form, QPointF clientPixels) const
+{
+    Control* c = hitIn(form, clientPixels);
+    return {c, c->toScale(clientPixels - originInForm(*c))};
+}
+
+InputRouter::Hit InputRouter::hitTestScreen(QPointF screen) const
+{
+    for (Form* form : app_.formsTopmostFirst()) {
+        if (!form->Visible())
+            continue;
+        const QPointF local = screen - QPointF(form->clientOrigin());
+        if (contains(QRect(QPoint(), form->clientPixelSize()), local))
+            return hitTest(*form, local);
+    }
+    return {};
+}
+
+void InputRouter::raiseMouseAt(Control& control, const Handlers::Mouse Handlers::*which, int button, int shift)
+{
+    const QPointF at = scalePoint(control, pointer_);
+    control.raiseMouse(which, button, shift, at.x(), at.y());
+}
+
+void InputRouter::dragBegan()
+{
+    if (held_ != Qt::NoButton)
+        sequenceTaken_ = true;
+}
+
+void InputRouter::endSequenceIfUp()
+{
+    if (held_ != Qt::NoButton)
+        return;
+    capture_ = ControlRef();
+    sequenceTaken_ = false;
+    afterDoubleClick_ = false;
+}
+
+ControlRef InputRouter::press(Form& form, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    pointer_ = pos + QPointF(form.clientOrigin());
+    const bool first = held_ == Qt::NoButton;
+    held_ |= button;
+    if (app_.drag().dragging()) {
+        sequenceTaken_ = true;
+        return {};
+    }
+    if (first) {
+        capture_ = ControlRef(hitTest(form, pos).control);
+        sequenceTaken_ = false;
+        afterDoubleClick_ = false;
+    }
+    if (sequenceTaken_)
+        return {};
+    if (Control* c = capture_.get())
+        raiseMouseAt(*c, &Handlers::MouseDown, classicButton(button), classicShift(modifiers));
+    return capture_;
+}
+
+ControlRef InputRouter::doubleClick(Form& form, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (button != Qt::LeftButton)
+        return press(form, pos, button, modifiers);
+    pointer_ = pos + QPointF(form.clientOrigin());
+    const bool first = held_ == Qt::NoButton;
+    held_ |= button;
+    if (app_.drag().dragging()) {
+        sequenceTaken_ = true;
+        return {};
+    }
+    if (first) {
+        capture_ = ControlRef(hitTest(form, pos).control);
+        sequenceTaken_ = false;
+    }
+    if (sequenceTaken_)
+        return {};
+    // The second press of a double click raises DblClick instead of MouseDown,
+    // and its release raises no Click.
+    afterDoubleClick_ = true;
+    if (Control* c = capture_.get())
+        c->raise(&Handlers::DblClick);
+    return capture_;
+}
+
+ControlRef InputRouter::release(Form& form, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    pointer_ = pos + QPointF(form.clientOrigin());
+    held_ &= ~Qt::MouseButtons(button);
+    if (app_.drag().dragging()) {
+        sequenceTaken_ = true;
+        app_.drag().dropAt(pointer_);
+        endSequenceIfUp();
+        return {};
+    }
+    ControlRef target = sequenceTaken_ ? ControlRef() : capture_;
+    const bool click = !afterDoubleClick_ && (button == Qt::LeftButton || button == Qt::RightButton);
+    if (button == Qt::LeftButton)
+        afterDoubleClick_ = false;
+    if (Control* c = target.get()) {
+        raiseMouseAt(*c, &Handlers::MouseUp, classicButton(button), classicShift(modifiers));
+        if (click && target)
+            target->raise(&Handlers::Click);
+    }
+    endSequenceIfUp();
+    return target;
+}
+
+ControlRef InputRouter::move(Form& form, QPointF pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    pointer_ = pos + QPointF(form.clientOrigin());
+    held_ = buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    if (app_.drag().dragging()) {
+        app_.drag().moveTo(pointer_);
+        return {};
+    }
+    // A release we never saw (outside every window) ends the press here.
+    endSequenceIfUp();
+    if (sequenceTaken_)
+        return {};
+    ControlRef target = held_ != Qt::NoButton ? capture_ : ControlRef(hitTest(form, pos).control);
+    if (Control* c = target.get())
+        raiseMouseAt(*c, &Handlers::MouseMove, classicButtons(held_), classicShift(modifiers));
+    return target;
+}
+
+Control* InputRouter::keyTarget(Form& form) const
+{
+    Control* focus = app_.focusControl();
+    return focus && &focus->form() == &form ? focus : &form;
+}
+
+InputRouter::KeyOutcome InputRouter::keyPress(Form& form, int qtKey, Qt::KeyboardModifiers modifiers,
+                                              const QString& text)
+{
+    if (qtKey == Qt::Key_Escape && app_.drag().dragging()) {
+        app_.drag().cancel();
+        return {ControlRef(), false, {}};
+    }
+    KeyOutcome out{ControlRef(keyTarget(form)), true, {}};
+    const int shift = classicShift(modifiers);
+    if (int code = classicKeyCode(qtKey, modifiers)) {
+        auto handlers = out.target->sharedHandlers();
+        if (handlers->KeyDown)
+            app_.handle([&] { handlers->KeyDown(*out.target.get(), code, shift); });
+    }
+    const int ascii = keyAscii(qtKey, modifiers, text);
+    if (ascii == 0 || !out.target)
+        return out;
+    int changed = ascii;
+    auto handlers = out.target->sharedHandlers();
+    if (handlers->KeyPress)
+        app_.handle([&] { handlers->KeyPress(*out.target.get(), changed); });
+    if (changed == 0)
+        out.pass = false;
+    else if (changed != ascii)
+        out.replacement = QChar(changed);
+    return out;
+}
+
+ControlRef InputRouter::keyRelease(Form& form, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    ControlRef target(keyTarget(form));
+    if (int code = classicKeyCode(qtKey, modifiers)) {
+        const int shift = classicShift(modifiers);
+        auto handlers = target->sharedHandlers();
+        if (handlers->KeyUp)
+            app_.handle([&] { handlers->KeyUp(*target.get(), code, shift); });
+    }
+    return target;
+}
+
+Control* InputRouter::oleTargetAt(Form& form, QPointF pos) const
+{
+    Control* c = hitTest(form, pos).control;
+    while (c && c->OLEDropMode != vbOLEDropManual)
+        c = c->container();
+    return c;
+}
+
+void InputRouter::raiseOleOver(Control& target, DataObject& data, int& effect, int buttons, int shift, int state)
+{
+    auto handlers = target.sharedHandlers();
+    if (!handlers->OLEDragOver)
+        return;
+    const QPointF at = scalePoint(target, pointer_);
+    app_.handle([&] { handlers->OLEDragOver(target, data, effect, buttons, shift, at.x(), at.y(), state); });
+}
+
+int InputRouter::oleOver(Form& form, QPointF pos, const QMimeData& mime, int effect, Qt::MouseButtons buttons,
+                         Qt::KeyboardModifiers modifiers)
+{
+    pointer_ = pos + QPointF(form.clientOrigin());
+    Control* target = oleTargetAt(form, pos);
+    int state = vbOver;
+    if (oleTarget_.get() != target) {
+        oleLeave();
+        oleTarget_ = ControlRef(target);
+        state = vbEnter;
+    }
+    oleData_ = std::make_unique<DataObject>(DataObject::fromMime(mime));
+    if (!target)
+        return vbDropEffectNone;
+    raiseOleOver(*target, *oleData_, effect, classicButtons(buttons), classicShift(modifiers), state);
+    return effect;
+}
+
+void InputRouter::oleLeave()
+{
+    Control* old = oleTarget_.get();
+    oleTarget_ = ControlRef();
+    if (!old || !oleData_)
+        return;
+    int effect = vbDropEffectNone;
+    raiseOleOver(*old, *oleData_, effect, 0, 0, vbLeave);
+}
+
+int InputRouter::oleDrop(Form& form, QPointF pos, const QMimeData& mime, int effect, Qt::MouseButtons buttons,
+                         Qt::KeyboardModifiers modifiers)
+{
+    pointer_ = pos + QPointF(form.clientOrigin());
+    Control* target = oleTargetAt(form, pos);
+    if (oleTarget_.get() != target)
+        oleLeave();
+    oleTarget_ = ControlRef();
+    oleData_.reset();
+    if (!target)
+        return vbDropEffectNone;
+    DataObject data = DataObject::fromMime(mime);
+    auto handlers = target->sharedHandlers();
+    if (handlers->OLEDragDrop) {
+        const QPointF at = scalePoint(*target, pointer_);
+        app_.handle([&] {
+            handlers->OLEDragDrop(*target, data, effect, classicButtons(buttons), classicShift(modifiers), at.x(),
+                                  at.y());
+        });
+    }
+    return effect;
+}
+
+void InputRouter::deliver(QWidget* widget, QEvent& event)
+{
+    QScopedValueRollback guard(delivering_, true);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace forms

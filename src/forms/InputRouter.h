@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QPointF>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QEvent;
+class QMimeData;
+class QWidget;
+
+namespace forms {
+
+class App;
+class DataObject;
+class Form;
+class InputFilter;
+
+enum DropEffect { vbDropEffectNone = 0, vbDropEffectCopy = 1, vbDropEffectMove = 2, vbDropEffectLink = 4 };
+enum DragOverState { vbEnter = 0, vbLeave = 1, vbOver = 2 };
+
+// Turns pointer, key and drop input on the program's forms into the classic
+// control events. Qt events reach it through an application-wide event filter;
+// InputSim calls the same entry points. Points are in a form's client area,
+// in pixels; the events carry them in the receiving control's scale units.
+class InputRouter {
+public:
+    explicit InputRouter(App& app);
+    InputRouter(const InputRouter&) = delete;
+    InputRouter& operator=(const InputRouter&) = delete;
+    ~InputRouter();
+
+    struct Hit {
+        Control* control = nullptr;
+        QPointF at; // in the control's scale units
+    };
+    // The control under a point of a form's client area: children in stacking
+    // order, hidden controls, lines and shapes skipped; a disabled control
+    // passes the point to its container.
+    Hit hitTest(Form& form, QPointF clientPixels) const;
+    // The control under a screen point, over all shown forms, topmost first.
+    Hit hitTestScreen(QPointF screen) const;
+
+    // Mouse input. Each returns the control that received the event (empty
+    // when none did or the drag took it), so that the caller can let a native
+    // widget act on the event as well.
+    ControlRef press(Form& form, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    ControlRef doubleClick(Form& form, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    ControlRef release(Form& form, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    ControlRef move(Form& form, QPointF pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    Qt::MouseButtons heldButtons() const { return held_; }
+    // The pointer's last position, in screen pixels.
+    QPointF pointer() const { return pointer_; }
+    // A drag began: the press under way ends without MouseUp and Click.
+    void dragBegan();
+
+    // Keys go to the focus control when it lies on the form, else to the form.
+    struct KeyOutcome {
+        ControlRef target;
+        bool pass = true;                 // the key is not swallowed
+        std::optional<QChar> replacement; // KeyPress changed the character
+    };
+    KeyOutcome keyPress(Form& form, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+    ControlRef keyRelease(Form& form, int qtKey, Qt::KeyboardModifiers modifiers);
+
+    // Drops from other programs, routed to the deepest control under the
+    // point whose OLEDropMode is manual. Each returns the accepted Effect
+    // (vbDropEffectNone when nothing takes the drop).
+    int oleOver(Form& form, QPointF pos, const QMimeData& mime, int effect, Qt::MouseButtons buttons,
+                Qt::KeyboardModifiers modifiers);
+    void oleLeave();
+    int oleDrop(Form& form, QPointF pos, const QMimeData& mime, int effect, Qt::MouseButtons buttons,
+                Qt::KeyboardModifiers modifiers);
+
+    // Sends an event to a native control's widget without routing it again.
+    void deliver(QWidget* widget, QEvent& event);
+    bool delivering() const { return delivering_; }
+
+    // A point in a control's own pixels (its top-left corner at 0, 0) from a
+    // screen point, and back.
+    static QPointF ownPixels(const Control& control, QPointF screen);
+    static QPointF screenPoint(const Control& control, QPointF ownPixels);
+    // A screen point in the control's scale units.
+    static QPointF scalePoint(const Control& control, QPointF screen);
+
+private:
+    Control* keyTarget(Form& form) const;
+    Control* oleTargetAt(Form& form, QPointF pos) const;
+    void raiseMouseAt(Control& control, const Handlers::Mouse Handlers::*which, int button, int shift);
+    void raiseOleOver(Control& target, DataObject& data, int& effect, int buttons, int shift, int state);
+    void endSequenceIfUp();
+
+    App& app_;
+    std::unique_ptr<InputFilter> filter_;
+    QPointF pointer_;
+    Qt::MouseButtons held_;
+    ControlRef capture_;
+    bool sequenceTaken_ = false;
+    bool afterDoubleClick_ = false;
+    ControlRef oleTarget_;
+    std::unique_ptr<DataObject> oleData_;
+    bool delivering_ = false;
+};
+
+} // namespace forms

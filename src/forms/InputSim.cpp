@@ -1,0 +1,135 @@
+#include "InputSim.h"
+
+#include "App.h"
+#include "Container.h"
+#include "Form.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace forms {
+
+QPointF InputSim::formPixels(Control& control, std::optional<QPointF> at)
+{
+    QPointF own;
+    if (Container* c = control.asContainer()) {
+        const double b = c->borderPixels();
+        own = (at ? c->toPixels(*at) : QPointF(c->clientPixelSize().width(), c->clientPixelSize().height()) / 2) +
+              QPointF(b, b);
+    } else {
+        own = at ? *at / TwipsPerPixel : QPointF(control.pixelRect().width(), control.pixelRect().height()) / 2;
+    }
+    return InputRouter::screenPoint(control, own) - QPointF(control.form().clientOrigin());
+}
+
+void InputSim::mouseToWidget(const ControlRef& target, int type, Qt::MouseButton button)
+{
+    const Control* c = target.get();
+    if (!c || !c->nativeInput() || !c->widget())
+        return;
+    InputRouter& router = app_.input();
+    QWidget* widget = c->widget();
+    const QPointF own = InputRouter::ownPixels(*c, router.pointer());
+    QWidget* child = widget->childAt(own.toPoint());
+    if (!child)
+        child = widget;
+    QMouseEvent event(QEvent::Type(type), child->mapFrom(widget, own), router.pointer(), button,
+                      router.heldButtons(), Qt::NoModifier);
+    router.deliver(child, event);
+}
+
+void InputSim::press(Control& control, std::optional<QPointF> at, int button, int shift)
+{
+    const ControlRef target =
+        app_.input().press(control.form(), formPixels(control, at), qtButton(button), qtModifiers(shift));
+    mouseToWidget(target, QEvent::MouseButtonPress, qtButton(button));
+}
+
+void InputSim::move(Control& control, std::optional<QPointF> at, int shift)
+{
+    InputRouter& router = app_.input();
+    const ControlRef target =
+        router.move(control.form(), formPixels(control, at), router.heldButtons(), qtModifiers(shift));
+    mouseToWidget(target, QEvent::MouseMove, Qt::NoButton);
+}
+
+void InputSim::release(Control& control, std::optional<QPointF> at, int button, int shift)
+{
+    const ControlRef target =
+        app_.input().release(control.form(), formPixels(control, at), qtButton(button), qtModifiers(shift));
+    mouseToWidget(target, QEvent::MouseButtonRelease, qtButton(button));
+}
+
+void InputSim::click(Control& control, std::optional<QPointF> at, int button, int shift)
+{
+    press(control, at, button, shift);
+    release(control, at, button, shift);
+}
+
+void InputSim::dblClick(Control& control, std::optional<QPointF> at, int shift)
+{
+    click(control, at, vbLeftButton, shift);
+    const ControlRef target =
+        app_.input().doubleClick(control.form(), formPixels(control, at), Qt::LeftButton, qtModifiers(shift));
+    mouseToWidget(target, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    release(control, at, vbLeftButton, shift);
+}
+
+void InputSim::keyToWidget(const ControlRef& target, int type, int qtKey, Qt::KeyboardModifiers modifiers,
+                           const QString& text)
+{
+    const Control* c = target.get();
+    if (!c || !c->nativeInput() || !c->widget())
+        return;
+    QWidget* widget = c->widget()->focusProxy() ? c->widget()->focusProxy() : c->widget();
+    QKeyEvent event(QEvent::Type(type), qtKey, modifiers, text);
+    app_.input().deliver(widget, event);
+}
+
+void InputSim::pressKey(Control& control, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    app_.setFocusControl(control);
+    InputRouter& router = app_.input();
+    const InputRouter::KeyOutcome out = router.keyPress(control.form(), qtKey, modifiers, text);
+    if (out.pass && out.replacement) {
+        const QtKey k = qtKeyForCharacter(*out.replacement);
+        keyToWidget(out.target, QEvent::KeyPress, k.key, k.modifiers, k.text);
+    } else if (out.pass) {
+        keyToWidget(out.target, QEvent::KeyPress, qtKey, modifiers, text);
+    }
+    const ControlRef target = router.keyRelease(control.form(), qtKey, modifiers);
+    keyToWidget(target, QEvent::KeyRelease, qtKey, modifiers, text);
+}
+
+void InputSim::key(Control& control, int keyCode, int shift)
+{
+    const QtKey k = qtKeyFor(keyCode, shift);
+    pressKey(control, k.key, k.modifiers, k.text);
+}
+
+void InputSim::typeText(Control& control, const QString& text)
+{
+    for (QChar c : text) {
+        const QtKey k = qtKeyForCharacter(c);
+        pressKey(control, k.key, k.modifiers, k.text);
+    }
+}
+
+int InputSim::oleOver(Control& control, const QMimeData& data, std::optional<QPointF> at, int effect, int button,
+                      int shift)
+{
+    return app_.input().oleOver(control.form(), formPixels(control, at), data, effect, qtButtons(button),
+                                qtModifiers(shift));
+}
+
+int InputSim::oleDrop(Control& control, const QMimeData& data, std::optional<QPointF> at, int effect, int button,
+                      int shift)
+{
+    return app_.input().oleDrop(control.form(), formPixels(control, at), data, effect, qtButtons(button),
+                                qtModifiers(shift));
+}
+
+void InputSim::oleLeave() { app_.input().oleLeave(); }
+
+} // namespace forms

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "InputRouter.h"
+#include "KeyCodes.h"
+
+#include <QPointF>
+#include <QString>
+#include <optional>
+
+class QMimeData;
+
+namespace forms {
+
+class App;
+class Control;
+
+// Drives the input router as a user would, for tests. Points are in the
+// control's scale units (its centre when none is given) and are turned into
+// the form's client pixels, so the events take the path of real ones: hit
+// testing, capture, double clicks, the drag and OLE drops. Native controls
+// with a widget get the Qt event as well. A manual drag reaches only shown
+// forms.
+class InputSim {
+public:
+    explicit InputSim(App& app) : app_(app) {}
+
+    void press(Control& control, std::optional<QPointF> at = {}, int button = vbLeftButton, int shift = 0);
+    // Moves with the buttons held now.
+    void move(Control& control, std::optional<QPointF> at = {}, int shift = 0);
+    void release(Control& control, std::optional<QPointF> at = {}, int button = vbLeftButton, int shift = 0);
+    void click(Control& control, std::optional<QPointF> at = {}, int button = vbLeftButton, int shift = 0);
+    // Press, release, double click, release with the primary button.
+    void dblClick(Control& control, std::optional<QPointF> at = {}, int shift = 0);
+
+    // Gives the control the focus and presses and releases a key by its
+    // classic code (letters and digits type their character).
+    void key(Control& control, int keyCode, int shift = 0);
+    // Types each character of a text into the control.
+    void typeText(Control& control, const QString& text);
+
+    // A drop from another program; each returns the accepted Effect.
+    int oleOver(Control& control, const QMimeData& data, std::optional<QPointF> at = {},
+                int effect = vbDropEffectCopy | vbDropEffectMove | vbDropEffectLink, int button = vbLeftButton,
+                int shift = 0);
+    int oleDrop(Control& control, const QMimeData& data, std::optional<QPointF> at = {},
+                int effect = vbDropEffectCopy | vbDropEffectMove | vbDropEffectLink, int button = vbLeftButton,
+                int shift = 0);
+    // The drop left the window.
+    void oleLeave();
+
+    // A point in a control's scale units (its centre when none is given), in
+    // its form's client pixels.
+    static QPointF formPixels(Control& control, std::optional<QPointF> at = {});
+
+private:
+    void mouseToWidget(const ControlRef& target, int type, Qt::MouseButton button);
+    void keyToWidget(const ControlRef& target, int type, int qtKey, Qt::KeyboardModifiers modifiers,
+                     const QString& text);
+    void pressKey(Control& control, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+
+    App& app_;
+};
+
+} // namespace forms
