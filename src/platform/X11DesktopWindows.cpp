@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <span>
 
 namespace platform {
@@ -288,16 +287,14 @@ void X11DesktopWindows::Connection::sendToRoot(xcb_window_t w, xcb_atom_t type,
 
 QIcon X11DesktopWindows::Connection::desktopEntryIcon(const PropertyReply& wmClass)
 {
-    if (!wmClass || wmClass->format != 8)
+    // Checks that both names are there and NUL-terminated; they point into the reply.
+    xcb_icccm_get_wm_class_reply_t names;
+    if (!wmClass || !xcb_icccm_get_wm_class_from_reply(&names, wmClass.get()))
         return {};
-    // WM_CLASS holds the instance and the class name, each ending in NUL.
-    const QByteArray raw(static_cast<const char*>(xcb_get_property_value(wmClass.get())),
-                         xcb_get_property_value_length(wmClass.get()));
-    const QList<QByteArray> names = raw.split('\0');
     if (!entryIndex)
         entryIndex = std::make_unique<DesktopEntryIndex>(XdgDirs::fromEnvironment().applicationDirs());
-    const DesktopEntry* entry = entryIndex->byWmClass(QString::fromUtf8(names.value(0)),
-                                                      QString::fromUtf8(names.value(1)));
+    const DesktopEntry* entry = entryIndex->byWmClass(QString::fromUtf8(names.instance_name),
+                                                      QString::fromUtf8(names.class_name));
     if (!entry || entry->icon.isEmpty())
         return {};
     return QIcon::fromTheme(entry->icon, QIcon(entry->icon));

@@ -1,7 +1,11 @@
 #include "X11DesktopWindows.h"
 #include "X11Session.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +32,7 @@ public:
         xcb_window_t transientFor = XCB_WINDOW_NONE;
         bool skipTaskbar = false;
         bool dialogType = false;
+        QByteArray wmClass;  // instance and class, each NUL-terminated
     };
 
     explicit RawClient(const QByteArray& display)
@@ -60,6 +65,8 @@ public:
             setProperty(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &spec.transientFor);
         if (spec.skipTaskbar)
             setProperty(w, ewmh_._NET_WM_STATE, XCB_ATOM_ATOM, 32, 1, &ewmh_._NET_WM_STATE_SKIP_TASKBAR);
+        if (!spec.wmClass.isEmpty())
+            setProperty(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, spec.wmClass.size(), spec.wmClass.constData());
         if (spec.dialogType)
             setProperty(w, ewmh_._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 32, 1, &ewmh_._NET_WM_WINDOW_TYPE_DIALOG);
         xcb_map_window(c_, w);
@@ -120,6 +127,27 @@ private:
     {
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, property, type, format, uint32_t(length), data);
     }
+};
+
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const QByteArray& value)
+        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentOverride()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool had_;
 };
 
 std::optional<DesktopWindow> findByCaption(const std::vector<DesktopWindow>& list, const QString& caption)
@@ -353,6 +381,47 @@ TEST(X11DesktopWindowsWithoutWindowManager, IsUnavailableUntilOneStarts)
 
     ASSERT_TRUE(session.startWindowManager());
     EXPECT_TRUE(waitUntil([&] { return desktop.isAvailable(); }));
+}
+
+// Openbox gives every window an icon of its own, so this runs on a bare server.
+TEST(X11DesktopWindowsIcons, WindowsWithoutIconsShowTheirApplicationsIconElseAPlainOne)
+{
+    X11Session session;
+    if (!session.startServer())
+        GTEST_SKIP() << "Xvfb cannot start here";
+    QTemporaryDir data;
+    QImage green(64, 64, QImage::Format_ARGB32);
+    green.fill(0xff00ff00);
+    const QString iconPath = data.filePath("painter.png");
+    ASSERT_TRUE(green.save(iconPath));
+    QDir(data.path()).mkpath("applications");
+    QFile entry(data.filePath("applications/org.example.Painter.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Painter\nExec=painter\nIcon=" + iconPath.toUtf8() + "\n");
+    entry.close();
+    const EnvironmentOverride home("XDG_DATA_HOME", data.path().toUtf8());
+    const EnvironmentOverride dirs("XDG_DATA_DIRS", data.path().toUtf8());
+    X11DesktopWindows desktop(session.display());
+
+    RawClient raw(session.display());
+    RawClient::Spec painter;
+    painter.title = "Painter";
+    painter.wmClass = QByteArray("painter\0Painter\0", 16);
+    RawClient::Spec stranger;
+    stranger.title = "Stranger";
+    stranger.wmClass = QByteArray("stranger\0Stranger\0", 18);
+    const xcb_window_t withEntry = raw.create(painter);
+    const xcb_window_t withNothing = raw.create(stranger);
+
+    const auto painted = desktop.info(withEntry);
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(painted->icon.pixel(16, 16), 0xff00ff00u);
+    EXPECT_EQ(painted->smallIcon.size(), QSize(16, 16));
+    const auto plain = desktop.info(withNothing);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->icon.size(), QSize(32, 32));
+    EXPECT_EQ(plain->smallIcon.size(), QSize(16, 16));
+    EXPECT_NE(plain->icon.pixel(16, 16), 0xff00ff00u);
 }
 
 }  // namespace
