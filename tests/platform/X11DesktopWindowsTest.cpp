@@ -24,7 +24,7 @@ namespace {
 // Windows made directly with xcb, for the properties real clients rarely set.
 class RawClient {
 public:
-    struct Spec {
+    struct Props {
         QByteArray title;
         std::vector<uint32_t> icon;
         std::optional<uint32_t> pid;
@@ -47,27 +47,27 @@ public:
         xcb_disconnect(c_);
     }
 
-    xcb_window_t create(const Spec& spec)
+    xcb_window_t create(const Props& props)
     {
         const xcb_window_t w = xcb_generate_id(c_);
         xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root_, 10, 10, 120, 80, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-        if (!spec.title.isEmpty())
-            setProperty(w, ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING, 8, spec.title.size(), spec.title.constData());
-        if (!spec.icon.empty())
-            setProperty(w, ewmh_._NET_WM_ICON, XCB_ATOM_CARDINAL, 32, spec.icon.size(), spec.icon.data());
-        if (spec.pid)
-            setProperty(w, ewmh_._NET_WM_PID, XCB_ATOM_CARDINAL, 32, 1, &*spec.pid);
-        if (!spec.machine.isEmpty())
-            setProperty(w, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8, spec.machine.size(),
-                        spec.machine.constData());
-        if (spec.transientFor != XCB_WINDOW_NONE)
-            setProperty(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &spec.transientFor);
-        if (spec.skipTaskbar)
+        if (!props.title.isEmpty())
+            setProperty(w, ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING, 8, props.title.size(), props.title.constData());
+        if (!props.icon.empty())
+            setProperty(w, ewmh_._NET_WM_ICON, XCB_ATOM_CARDINAL, 32, props.icon.size(), props.icon.data());
+        if (props.pid)
+            setProperty(w, ewmh_._NET_WM_PID, XCB_ATOM_CARDINAL, 32, 1, &*props.pid);
+        if (!props.machine.isEmpty())
+            setProperty(w, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8, props.machine.size(),
+                        props.machine.constData());
+        if (props.transientFor != XCB_WINDOW_NONE)
+            setProperty(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &props.transientFor);
+        if (props.skipTaskbar)
             setProperty(w, ewmh_._NET_WM_STATE, XCB_ATOM_ATOM, 32, 1, &ewmh_._NET_WM_STATE_SKIP_TASKBAR);
-        if (!spec.wmClass.isEmpty())
-            setProperty(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, spec.wmClass.size(), spec.wmClass.constData());
-        if (spec.dialogType)
+        if (!props.wmClass.isEmpty())
+            setProperty(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, props.wmClass.size(), props.wmClass.constData());
+        if (props.dialogType)
             setProperty(w, ewmh_._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 32, 1, &ewmh_._NET_WM_WINDOW_TYPE_DIALOG);
         xcb_map_window(c_, w);
         xcb_flush(c_);
@@ -301,6 +301,20 @@ TEST_F(X11DesktopWindowsTest, ReportsMaximisedAndRestoreClearsIt)
     }));
 }
 
+TEST_F(X11DesktopWindowsTest, TheDefaultDisplayGivesNothingInsideAWaylandSession)
+{
+    const EnvironmentOverride display("DISPLAY", session.display());
+    const EnvironmentOverride noCompositor("WAYLAND_DISPLAY", "");
+    {
+        const EnvironmentOverride x11("XDG_SESSION_TYPE", "x11");
+        EXPECT_TRUE(X11DesktopWindows().isAvailable());
+    }
+    const EnvironmentOverride wayland("XDG_SESSION_TYPE", "wayland");
+    X11DesktopWindows underWayland;
+    EXPECT_FALSE(underWayland.isAvailable());
+    EXPECT_TRUE(underWayland.windows().empty());
+}
+
 TEST_F(X11DesktopWindowsTest, CloseMakesTheWindowDisappear)
 {
     const WindowId id = openClient("xlogo", "Closing");
@@ -322,24 +336,24 @@ TEST_F(X11DesktopWindowsTest, ListsOnlyOtherProgramsApplicationWindows)
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const uint32_t ownPid = uint32_t(getpid());
 
-    auto spec = [](QByteArray title, auto edit) {
-        RawClient::Spec s;
+    auto props = [](QByteArray title, auto edit) {
+        RawClient::Props s;
         s.title = std::move(title);
         edit(s);
         return s;
     };
-    const auto none = [](RawClient::Spec&) {};
+    const auto none = [](RawClient::Props&) {};
     const xcb_window_t plain =
-        raw.create(spec("Plain \xe2\x80\x93 \xc3\xbc", [&](auto& s) { s.icon = icon; }));
+        raw.create(props("Plain \xe2\x80\x93 \xc3\xbc", [&](auto& s) { s.icon = icon; }));
     const xcb_window_t hidden[] = {
-        raw.create(spec("Own", [&](auto& s) { s.pid = ownPid; s.machine = host; })),
-        raw.create(spec("Owned dialog", [&](auto& s) { s.transientFor = plain; })),
-        raw.create(spec("Skips the task bar", [](auto& s) { s.skipTaskbar = true; })),
-        raw.create(spec("Dialog type", [](auto& s) { s.dialogType = true; })),
-        raw.create(spec("", none)),
+        raw.create(props("Own", [&](auto& s) { s.pid = ownPid; s.machine = host; })),
+        raw.create(props("Owned dialog", [&](auto& s) { s.transientFor = plain; })),
+        raw.create(props("Skips the task bar", [](auto& s) { s.skipTaskbar = true; })),
+        raw.create(props("Dialog type", [](auto& s) { s.dialogType = true; })),
+        raw.create(props("", none)),
     };
     const xcb_window_t sameNumberElsewhere = raw.create(
-        spec("Same pid elsewhere", [&](auto& s) { s.pid = ownPid; s.machine = "another-host"; }));
+        props("Same pid elsewhere", [&](auto& s) { s.pid = ownPid; s.machine = "another-host"; }));
 
     ASSERT_TRUE(waitUntil([&] {
         return raw.managed(plain) && raw.managed(sameNumberElsewhere)
@@ -369,7 +383,7 @@ TEST(X11DesktopWindowsWithoutWindowManager, IsUnavailableUntilOneStarts)
         GTEST_SKIP() << "Xvfb cannot start here";
     X11DesktopWindows desktop(session.display());
     RawClient raw(session.display());
-    RawClient::Spec unmanaged;
+    RawClient::Props unmanaged;
     unmanaged.title = "Unmanaged";
     const xcb_window_t w = raw.create(unmanaged);
 
@@ -404,10 +418,10 @@ TEST(X11DesktopWindowsIcons, WindowsWithoutIconsShowTheirApplicationsIconElseAPl
     X11DesktopWindows desktop(session.display());
 
     RawClient raw(session.display());
-    RawClient::Spec painter;
+    RawClient::Props painter;
     painter.title = "Painter";
     painter.wmClass = QByteArray("painter\0Painter\0", 16);
-    RawClient::Spec stranger;
+    RawClient::Props stranger;
     stranger.title = "Stranger";
     stranger.wmClass = QByteArray("stranger\0Stranger\0", 18);
     const xcb_window_t withEntry = raw.create(painter);
