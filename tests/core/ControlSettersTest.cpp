@@ -2,6 +2,9 @@
 #include "core/IndexAllocation.h"
 
 #include "forms/ControlArray.h"
+#include "forms/Label.h"
+#include "forms/Line.h"
+#include "forms/TextBox.h"
 #include "forms/PictureBox.h"
 #include "forms/FormsFixture.h"
 
@@ -61,6 +64,25 @@ TEST(ControlSetters, GeometryIsWrittenOnlyWhenThePixelChanges)
     EXPECT_FALSE(b.Enabled());
     core::SetCaptionIfChanged(t.BaseForm, "Pendrowmack");
     EXPECT_EQ(t.BaseForm.Caption(), "Pendrowmack");
+}
+
+TEST(ControlSetters, LineEndsCaptionsAndTexts)
+{
+    Trays t;
+    auto& line = t.BaseForm.create<forms::Line>(QStringLiteral("butbord"), &t.BaseForm);
+    line.setY1(31);
+    core::SetLineY1(line, 44);   // both in the pixel at 30
+    EXPECT_EQ(line.Y1(), 31);
+    core::SetLineY2(line, -20);
+    EXPECT_EQ(line.Y2(), -30);
+
+    auto& label = t.BaseForm.create<forms::Label>(QStringLiteral("InfoBar"), &t.BaseForm);
+    core::SetCaptionIfChanged(label, "Tom && Jerry");
+    EXPECT_EQ(label.Caption(), "Tom && Jerry");
+    auto& box = t.BaseForm.create<forms::TextBox>(QStringLiteral("CLIF"), &t.BaseForm);
+    core::SetTextIfChanged(box, "abc");
+    core::SetTextIfChanged(box, "ABC");
+    EXPECT_EQ(box.Text(), "ABC");
 }
 
 TEST(ControlSetters, PutInContainerMovesOnlyIntoAnotherContainer)
