@@ -257,6 +257,8 @@ void Control::destroyWidget()
         return;
     if (auto* generic = qobject_cast<ControlWidget*>(widget_.data()))
         generic->detach();
+    // Native widgets report edits to the control; a dying one reports nothing.
+    widget_->blockSignals(true);
     widget_->hide();
     widget_->deleteLater();
     widget_ = nullptr;

@@ -25,6 +25,8 @@ RuntimeError RuntimeError::classic(int number, const QString& detail)
     case errNotAnArray: text = QStringLiteral("Object not an array"); break;
     case errAlreadyLoaded: text = QStringLiteral("Object already loaded"); break;
     case errDesignTimeUnload: text = QStringLiteral("Can't unload controls created at design time"); break;
+    case errIndexOutOfBounds: text = QStringLiteral("Index out of bounds"); break;
+    case errElementNotFound: text = QStringLiteral("Element not found"); break;
     case errKeyNotUnique: text = QStringLiteral("Key is not unique in collection"); break;
     default: text = QStringLiteral("Application-defined or object-defined error"); break;
     }

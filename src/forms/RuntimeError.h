@@ -19,6 +19,8 @@ enum ErrorNumber : int {
     errNotAnArray = 343,
     errAlreadyLoaded = 360,
     errDesignTimeUnload = 362,
+    errIndexOutOfBounds = 35600,
+    errElementNotFound = 35601,
     errKeyNotUnique = 35602,
 };
 

@@ -222,11 +222,10 @@ void TextBox::userEdited(const QString& text)
     if (pushing_)
         return;
     const QString next = limited(text);
-    if (next == text_)
-        return;
+    const bool changed = next != text_;
     text_ = next;
     if (next != text) {
-        // A paste into a multi-line box past MaxLength: the editor shows the
+        // An edit of a multi-line box past MaxLength: the editor shows the
         // cut text too.
         pushing_ = true;
         textEdit()->setPlainText(text_);
@@ -237,7 +236,8 @@ void TextBox::userEdited(const QString& text)
     } else {
         readSelection();
     }
-    raise(&Handlers::Change);
+    if (changed)
+        raise(&Handlers::Change);
 }
 
 void TextBox::readSelection()

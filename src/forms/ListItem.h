@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace forms {
+
+class ListView;
+template <class T>
+class KeyedList;
+
+// An entry of a list view. Icon and SmallIcon name an image of the bound
+// image list by 1-based index or by key.
+class ListItem {
+public:
+    ListItem(ListView& view, QString key, QString text, QVariant icon, QVariant smallIcon);
+
+    ListView& listView() const { return view_; }
+    // 1-based position in display order.
+    int Index() const { return index_; }
+
+    const QString& Text() const { return text_; }
+    void setText(const QString& text);
+    const QString& Key() const { return key_; }
+    // Error 35602 when another entry has the key.
+    void setKey(const QString& key);
+    QString Tag;
+
+    // The text of column i + 1; i runs from 1 to the column count less one
+    // (error 380 outside).
+    QString SubItems(int i) const;
+    void setSubItems(int i, const QString& text);
+
+    bool Selected() const { return selected_; }
+    // In a single-selection list, selecting an entry deselects the others.
+    void setSelected(bool selected);
+
+    const QVariant& Icon() const { return icon_; }
+    void setIcon(const QVariant& image);
+    const QVariant& SmallIcon() const { return smallIcon_; }
+    void setSmallIcon(const QVariant& image);
+
+    bool Ghosted() const { return ghosted_; }
+    void setGhosted(bool ghosted);
+
+    // Scrolls the list so that the entry shows.
+    void EnsureVisible();
+
+private:
+    template <class T>
+    friend class KeyedList;
+    friend class ListView;
+    friend class ListItemCollection;
+
+    void changed();
+
+    ListView& view_;
+    QString key_;
+    int index_ = 0;
+    QString text_;
+    QStringList subItems_;
+    QVariant icon_;
+    QVariant smallIcon_;
+    quint64 serial_ = 0; // never reused, unlike addresses
+    bool selected_ = false;
+    bool ghosted_ = false;
+};
+
+} // namespace forms

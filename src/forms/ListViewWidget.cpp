@@ -1,0 +1,77 @@
+#include "ListViewWidget.h"
+
+#include "ListView.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace forms {
+
+namespace {
+
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), ListView::RowPixels);
+    }
+};
+
+} // namespace
+
+ListViewWidget::ListViewWidget(ListView& view, QWidget* parent) : QTreeView(parent), view_(&view)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(ListView::BorderPixels);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setIndentation(0);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setItemDelegate(new RowDelegate(this));
+    header()->setFixedHeight(ListView::HeaderPixels);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    header()->setMinimumSectionSize(0);
+    setModel(&view.model());
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (view_)
+            view_->selectionFromWidget();
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (view_)
+            view_->currentFromWidget(current.row());
+    });
+    connect(this, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
+        if (view_)
+            view_->itemPressed(index.row());
+    });
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (view_)
+            view_->columnClicked(column);
+    });
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (view_)
+            view_->columnResizedByUser(column, size);
+    });
+}
+
+bool ListViewWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // A selected click only arms Qt's delayed edit, which comes back here
+    // with AllEditTriggers when it fires.
+    const bool opens = index.isValid() && index.column() == 0 && state() != EditingState
+        && (trigger == AllEditTriggers || (trigger != SelectedClicked && (editTriggers() & trigger)));
+    // The handler may unload the list, which detaches this widget.
+    if (opens && view_ && (!view_->allowLabelEdit(index.row()) || !view_))
+        return false;
+    return QTreeView::edit(index, trigger, event);
+}
+
+} // namespace forms

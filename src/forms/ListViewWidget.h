@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTreeView>
+
+namespace forms {
+
+class ListView;
+
+// The Qt widget of a list view: a report view with 18-pixel rows and header.
+// Qt handles clicks, selection, scrolling and editing; the widget reports
+// them to its list view.
+class ListViewWidget : public QTreeView {
+    Q_OBJECT
+public:
+    ListViewWidget(ListView& view, QWidget* parent);
+    ListView* control() const { return view_; }
+    // The list view is gone; the widget only waits for its deletion.
+    void detach() { view_ = nullptr; }
+    // Opens the editor on an entry's text, after BeforeLabelEdit.
+    void startLabelEdit(const QModelIndex& index) { edit(index, AllEditTriggers, nullptr); }
+
+protected:
+    // Raises BeforeLabelEdit before an editor opens; a Cancel keeps it shut.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+private:
+    ListView* view_;
+};
+
+} // namespace forms

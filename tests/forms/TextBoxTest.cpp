@@ -1,0 +1,107 @@
+#include "FormsFixture.h"
+#include "forms/TextBox.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+struct Texts : FormsFixture, ::testing::Test {
+    TextBox& box = form.create<TextBox>(QStringLiteral("EditNickname"), &form);
+    QStringList changes;
+
+    Texts()
+    {
+        box.Move(0, 0, 1500, 300);
+        box.on().Change = [this](Control& c) { changes << static_cast<TextBox&>(c).Text(); };
+    }
+};
+
+TEST_F(Texts, ChangeIsRaisedWhenCodeChangesTheText)
+{
+    box.setText(QStringLiteral("abc"));
+    box.setText(QStringLiteral("abc"));
+    box.setSelStart(1);
+    box.setSelLength(1);
+    box.setSelText(QStringLiteral("XYZ"));
+    box.setText(QString());
+    EXPECT_EQ(changes, (QStringList{"abc", "aXYZc", ""}));
+    EXPECT_EQ(box.SelStart(), 0);
+}
+
+TEST_F(Texts, SelectionStaysInsideTheText)
+{
+    box.setText(QStringLiteral("hello"));
+    const struct {
+        int start, length;
+        int wantStart, wantLength;
+        const char* selected;
+    } cases[] = {
+        {1, 3, 1, 3, "ell"},
+        {4, 9, 4, 1, "o"},
+        {9, 2, 5, 0, ""},
+        {0, 5, 0, 5, "hello"},
+    };
+    for (const auto& c : cases) {
+        box.setSelStart(c.start);
+        box.setSelLength(c.length);
+        EXPECT_EQ(box.SelStart(), c.wantStart) << c.start << "," << c.length;
+        EXPECT_EQ(box.SelLength(), c.wantLength) << c.start << "," << c.length;
+        EXPECT_EQ(box.SelText(), c.selected) << c.start << "," << c.length;
+    }
+    EXPECT_THROW(box.setSelStart(-1), RuntimeError);
+    EXPECT_THROW(box.setSelLength(-1), RuntimeError);
+}
+
+TEST_F(Texts, MaxLengthCutsTextFromCodeAndFromTheUser)
+{
+    box.setMaxLength(5);
+    box.setText(QStringLiteral("abcdefgh"));
+    EXPECT_EQ(box.Text(), "abcde");
+    box.setSelStart(2);
+    box.setSelText(QStringLiteral("123"));
+    EXPECT_EQ(box.Text(), "ab123");
+    EXPECT_EQ(changes, (QStringList{"abcde", "ab123"}));
+
+    box.setMultiLine(true);
+    form.Show();
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toPlainText(), "ab123");
+    edit->moveCursor(QTextCursor::End);
+    edit->insertPlainText(QStringLiteral("\nmore"));
+    EXPECT_EQ(box.Text(), "ab123") << "an edit past the limit is cut back";
+    EXPECT_EQ(edit->toPlainText(), "ab123");
+    EXPECT_EQ(changes.size(), 2);
+}
+
+TEST_F(Texts, TheEditorMirrorsTheModelBothWays)
+{
+    box.setText(QStringLiteral("start"));
+    box.setLocked(true);
+    form.Show();
+    auto* edit = qobject_cast<QLineEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "start");
+    EXPECT_TRUE(edit->isReadOnly());
+
+    box.setText(QStringLiteral("from code"));
+    EXPECT_EQ(edit->text(), "from code");
+    box.setLocked(false);
+    EXPECT_FALSE(edit->isReadOnly());
+    edit->setCursorPosition(4);
+    EXPECT_EQ(box.SelStart(), 4);
+    edit->insert(QStringLiteral("+"));
+    EXPECT_EQ(box.Text(), "from+ code");
+    EXPECT_EQ(box.SelStart(), 5);
+    EXPECT_EQ(changes.last(), "from+ code");
+
+    box.setMultiLine(true);
+    EXPECT_NE(qobject_cast<QPlainTextEdit*>(box.widget()), nullptr) << "a multi-line editor replaces the line";
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(box.widget())->toPlainText(), "from+ code");
+}
+
+} // namespace
