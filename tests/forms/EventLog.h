@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <cmath>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Records the events of the controls it is attached to as lines of text:
 // "name Event Button Shift X Y" (coordinates rounded to whole units).
