@@ -171,7 +171,7 @@ void Container::realize()
     Control::realize();
     if (!clientWidget())
         return;
-    for (Control* child : std::vector<Control*>(children_))
+    for (Control* child : children())
         if (child->Visible())
             child->realize();
 }
@@ -181,7 +181,8 @@ void Container::teardown()
     // Run-time controls inside go with the container; design-time and shared
     // ones are parked, hidden, on the form before Qt could delete them.
     for (const ControlRef& ref : [this] {
-             std::vector<ControlRef> refs(children_.begin(), children_.end());
+             const std::vector<Control*> all = children();
+             std::vector<ControlRef> refs(all.begin(), all.end());
              return refs;
          }()) {
         Control* child = ref.get();
@@ -205,32 +206,53 @@ void Container::resized()
 
 void Container::relayoutChildren()
 {
-    for (Control* child : children_)
+    for (Control* child : graphical_)
         child->applyGeometry();
+    for (Control* child : windowed_)
+        child->applyGeometry();
+}
+
+std::vector<Control*> Container::children() const
+{
+    std::vector<Control*> out;
+    out.reserve(graphical_.size() + windowed_.size());
+    out.insert(out.end(), graphical_.begin(), graphical_.end());
+    out.insert(out.end(), windowed_.begin(), windowed_.end());
+    return out;
 }
 
 void Container::addChild(Control& child)
 {
-    // On top of its own layer.
-    auto pos = std::find_if(children_.begin(), children_.end(),
-                            [&](const Control* c) { return c->layer() > child.layer(); });
-    children_.insert(pos, &child);
+    auto& list = listFor(child);
+    child.zpos_ = list.insert(list.end(), &child);
 }
 
-void Container::removeChild(Control& child) { std::erase(children_, &child); }
+void Container::removeChild(Control& child) { listFor(child).erase(child.zpos_); }
 
 void Container::bringToFront(Control& child)
 {
-    removeChild(child);
-    addChild(child);
+    auto& list = listFor(child);
+    list.splice(list.end(), list, child.zpos_);
 }
 
 void Container::sendToBack(Control& child)
 {
-    removeChild(child);
-    auto pos = std::find_if(children_.begin(), children_.end(),
-                            [&](const Control* c) { return c->layer() >= child.layer(); });
-    children_.insert(pos, &child);
+    auto& list = listFor(child);
+    list.splice(list.begin(), list, child.zpos_);
+}
+
+QWidget* Container::widgetAbove(const Control& child) const
+{
+    const QWidget* parent = child.widget_ ? child.widget_->parentWidget() : nullptr;
+    const auto& list = layerChildren(child.layer());
+    for (auto it = std::next(child.zpos_); it != list.end(); ++it)
+        if ((*it)->widget_ && (*it)->widget_->parentWidget() == parent)
+            return (*it)->widget_;
+    if (child.layer() == Layer::Graphical)
+        for (Control* c : windowed_)
+            if (c->widget_ && c->widget_->parentWidget() == parent)
+                return c->widget_;
+    return nullptr;
 }
 
 } // namespace forms

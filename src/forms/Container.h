@@ -2,6 +2,7 @@
 
 #include "Control.h"
 
+#include <list>
 #include <vector>
 
 namespace forms {
@@ -15,7 +16,13 @@ public:
     using Control::Control;
 
     Container* asContainer() override { return this; }
-    const std::vector<Control*>& children() const { return children_; }
+    // Children bottom first: the graphical layer, then the windowed layer.
+    std::vector<Control*> children() const;
+    // One layer's children, bottom first.
+    const std::list<Control*>& layerChildren(Layer layer) const
+    {
+        return layer == Layer::Graphical ? graphical_ : windowed_;
+    }
 
     // The scale of the client area, in which the children's geometry is kept.
     int ScaleMode() const { return scaleMode_; }
@@ -66,8 +73,17 @@ private:
     void removeChild(Control& child);
     void bringToFront(Control& child);
     void sendToBack(Control& child);
+    // The widget of the lowest child above this one that has a widget.
+    QWidget* widgetAbove(const Control& child) const;
+    std::list<Control*>& listFor(const Control& child)
+    {
+        return child.layer() == Layer::Graphical ? graphical_ : windowed_;
+    }
 
-    std::vector<Control*> children_;
+    // Lists keep each child's position valid across other insertions and
+    // removals, so that thousands of children load and unload in constant time.
+    std::list<Control*> graphical_;
+    std::list<Control*> windowed_;
     int scaleMode_ = vbTwips;
     double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;
 };

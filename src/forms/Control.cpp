@@ -268,16 +268,10 @@ void Control::stackWidget()
 {
     if (!widget_ || !container_)
         return;
-    // Place the widget under the lowest sibling above it that has one.
-    const auto& siblings = container_->children();
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    for (++it; it != siblings.end(); ++it) {
-        if (QWidget* above = (*it)->widget_; above && above->parentWidget() == widget_->parentWidget()) {
-            widget_->stackUnder(above);
-            return;
-        }
-    }
-    widget_->raise();
+    if (QWidget* above = container_->widgetAbove(*this))
+        widget_->stackUnder(above);
+    else
+        widget_->raise();
 }
 
 } // namespace forms

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <list>
 #include <memory>
 #include <optional>
 
@@ -146,6 +147,7 @@ private:
     Font font_;
     std::shared_ptr<Handlers> handlers_;
     std::shared_ptr<Control*> self_;
+    std::list<Control*>::iterator zpos_; // position in the container's layer
 
     friend class ControlRef;
 };

@@ -111,7 +111,7 @@ void Form::realize()
     }
     applyGeometry();
     // Children first, so the window appears complete.
-    for (Control* child : std::vector<Control*>(children()))
+    for (Control* child : children())
         if (child->Visible())
             child->realize();
     if (Visible()) {
