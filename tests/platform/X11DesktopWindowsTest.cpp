@@ -208,10 +208,19 @@ TEST_F(X11DesktopWindowsTest, ListsClientWindowsTopmostFirstWithCaptionsAndIcons
     const WindowId eyes = openClient("xeyes", "Eyes Two");
     ASSERT_NE(eyes, 0u);
 
+    // Window managers may keep a new window below the focused one, so the
+    // stacking is set explicitly before it is read.
+    auto topmostFirst = [&](WindowId top, WindowId below) {
+        const auto list = desktop->windows();
+        return list.size() == 2 && list[0].id == top && list[1].id == below;
+    };
+    ASSERT_TRUE(desktop->bringForward(logo));
+    EXPECT_TRUE(waitUntil([&] { return topmostFirst(logo, eyes); }));
+    ASSERT_TRUE(desktop->bringForward(eyes));
+    EXPECT_TRUE(waitUntil([&] { return topmostFirst(eyes, logo); }));
+
     const auto list = desktop->windows();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].id, eyes) << "the newest window is on top";
-    EXPECT_EQ(list[1].id, logo);
     for (const DesktopWindow& w : list) {
         EXPECT_FALSE(w.minimised);
         EXPECT_GT(w.frame.width(), 0);
@@ -250,7 +259,8 @@ TEST_F(X11DesktopWindowsTest, BringForwardActivatesAndRaisesEvenFromMinimised)
     const WindowId lower = openClient("xlogo", "Lower");
     const WindowId upper = openClient("xeyes", "Upper");
     ASSERT_TRUE(lower && upper);
-    ASSERT_EQ(positionOf(desktop->windows(), lower), 1);
+    ASSERT_TRUE(desktop->bringForward(upper));
+    ASSERT_TRUE(waitUntil([&] { return positionOf(desktop->windows(), lower) == 1; }));
 
     ASSERT_TRUE(desktop->bringForward(lower));
     EXPECT_TRUE(waitUntil([&] {
@@ -361,9 +371,10 @@ TEST_F(X11DesktopWindowsTest, ListsOnlyOtherProgramsApplicationWindows)
     }));
     const auto list = desktop->windows();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].id, sameNumberElsewhere);
-    EXPECT_EQ(list[1].id, plain);
-    EXPECT_EQ(list[1].caption, QString::fromUtf8("Plain \xe2\x80\x93 \xc3\xbc"));
+    EXPECT_GE(positionOf(list, sameNumberElsewhere), 0);
+    const qsizetype at = positionOf(list, plain);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(list[size_t(at)].caption, QString::fromUtf8("Plain \xe2\x80\x93 \xc3\xbc"));
 
     // The program's own windows are still described when asked for by id.
     EXPECT_TRUE(desktop->info(hidden[0]));
