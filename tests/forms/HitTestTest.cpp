@@ -73,7 +73,8 @@ TEST_F(Layers, HitTestFollowsLayersFlagsAndContainers)
     };
     for (const auto& c : cases) {
         const InputRouter::Hit hit = app.input().hitTest(form, c.at);
-        ASSERT_EQ(hit.control, c.expected) << c.what << ": got " << (hit.control ? qPrintable(hit.control->Name()) : "none");
+        ASSERT_EQ(hit.control, c.expected)
+            << c.what << ": got " << (hit.control ? qPrintable(hit.control->Name()) : "none");
         EXPECT_NEAR(hit.at.x(), c.scale.x(), 1e-9) << c.what;
         EXPECT_NEAR(hit.at.y(), c.scale.y(), 1e-9) << c.what;
     }

@@ -1,0 +1,124 @@
+#include "EventLog.h"
+#include "FormsFixture.h"
+#include "forms/DataObject.h"
+#include "forms/InputRouter.h"
+#include "forms/PictureBox.h"
+#include "forms/TextBox.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+constexpr double px = TwipsPerPixel;
+
+// Real Qt events on a shown form reach the controls through the event filter.
+struct QtPath : FormsFixture, ::testing::Test {
+    PictureBox& box = form.create<PictureBox>(QStringLiteral("box"), &form);
+    TextBox& text = form.create<TextBox>(QStringLiteral("text"), &form);
+    EventLog log;
+
+    QtPath()
+    {
+        box.setBorderStyle(0);
+        box.Move(10 * px, 10 * px, 100 * px, 100 * px);
+        text.Move(10 * px, 150 * px, 200 * px, 20 * px);
+        log.attachMouse(box.on());
+        log.attachMouse(form.on());
+        form.Show();
+    }
+};
+
+TEST_F(QtPath, MouseEventsOnAControlWidgetRaiseTheClassicSequence)
+{
+    ASSERT_NE(box.widget(), nullptr);
+    QTest::mouseMove(box.widget(), QPoint(7, 8));
+    QTest::mouseClick(box.widget(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 6));
+    // Through the window, as the platform delivers a double click.
+    QTest::mouseDClick(form.widget()->windowHandle(), Qt::LeftButton, {},
+                       box.widget()->mapTo(form.widget(), QPoint(5, 6)));
+    QTest::mouseClick(form.widget(), Qt::RightButton, {}, QPoint(300, 200));
+    const QStringList lines = log.take();
+    const QStringList expected{
+        "box MouseMove 0 0 105 120",
+        "box MouseDown 1 1 75 90",
+        "box MouseUp 1 1 75 90",
+        "box Click",
+        "box MouseDown 1 0 75 90",
+        "box MouseUp 1 0 75 90",
+        "box Click",
+        "box DblClick",
+        "box MouseUp 1 0 75 90",
+        "TestForm MouseDown 2 0 4500 3000",
+        "TestForm MouseUp 2 0 4500 3000",
+        "TestForm Click",
+    };
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("Down|Up|Click"))), expected.mid(1));
+    EXPECT_EQ(lines.first(), expected.first());
+}
+
+TEST_F(QtPath, KeysReachTheFocusControlAndKeyPressEditsTheNativeText)
+{
+    QApplication::setActiveWindow(form.widget());
+    text.widget()->setFocus();
+    EXPECT_EQ(app.focusControl(), &text);
+    text.on().KeyDown = [this](Control& c, int& code, int shift) {
+        log.add(c, QStringLiteral("KeyDown %1 %2").arg(code).arg(shift));
+    };
+    text.on().KeyPress = [this](Control& c, int& ascii) {
+        log.add(c, QStringLiteral("KeyPress %1").arg(ascii));
+        if (ascii == 'x')
+            ascii = 0;
+        else if (ascii == 'a')
+            ascii = 'b';
+    };
+    QTest::keyClicks(text.widget(), QStringLiteral("xaz"));
+    QTest::keyClick(form.widget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(text.Text(), QStringLiteral("bz"));
+    EXPECT_EQ(log.take(), (QStringList{"text KeyDown 88 0", "text KeyPress 120", "text KeyDown 65 0",
+                                       "text KeyPress 97", "text KeyDown 90 0", "text KeyPress 122",
+                                       "text KeyDown 17 2", "text KeyDown 65 2", "text KeyPress 1"}));
+}
+
+TEST_F(QtPath, DropsOnTheFormWidgetBecomeOleEvents)
+{
+    form.OLEDropMode = vbOLEDropManual;
+    form.on().OLEDragOver = [this](Control& c, DataObject& data, int& effect, int, int, double x, double y, int state) {
+        log.add(c, QStringLiteral("OLEDragOver %1 %2 %3 %4")
+                       .arg(data.GetFormat(vbCFFiles))
+                       .arg(effect)
+                       .arg(EventLog::at(x, y))
+                       .arg(state));
+    };
+    form.on().OLEDragDrop = [this](Control& c, DataObject& data, int& effect, int, int, double x, double y) {
+        log.add(c, QStringLiteral("OLEDragDrop %1 %2 %3")
+                       .arg(data.Files().join(QLatin1Char(',')))
+                       .arg(effect)
+                       .arg(EventLog::at(x, y)));
+        effect = vbDropEffectCopy;
+    };
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a"))});
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+
+    QDragEnterEvent enter(QPoint(20, 30), actions, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(form.widget(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    // A native child that takes drops itself leaves them to the form.
+    QDragMoveEvent overText(QPoint(5, 5), actions, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(text.widget(), &overText);
+    QDropEvent drop(QPoint(40, 50), actions, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(form.widget(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(log.take(), (QStringList{"TestForm OLEDragOver 1 3 300 450 0", "TestForm OLEDragOver 1 3 225 2325 2",
+                                       "TestForm OLEDragDrop /tmp/a 3 600 750"}));
+}
+
+} // namespace
