@@ -128,7 +128,10 @@ bool InputFilter::key(QWidget* widget, FormWidget& window, QKeyEvent& event)
     Form& form = window.form();
     const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
     if (event.type() == QEvent::KeyRelease) {
-        const ControlRef target = router_.keyRelease(form, event.key(), event.modifiers());
+        // A held key repeats its KeyDown and KeyPress; KeyUp comes once, at
+        // the real release (X11 sends a release with every repeat).
+        const ControlRef target = event.isAutoRepeat() ? ControlRef(app_.focusControl())
+                                                       : router_.keyRelease(form, event.key(), event.modifiers());
         if (insideNative(target, widget) || tab)
             router_.deliver(widget, event);
     } else {

@@ -80,10 +80,19 @@ TEST_F(QtPath, KeysReachTheFocusControlAndKeyPressEditsTheNativeText)
     };
     QTest::keyClicks(text.widget(), QStringLiteral("xaz"));
     QTest::keyClick(form.widget(), Qt::Key_A, Qt::ControlModifier);
+    // X11 repeats a held key as press and release pairs: KeyUp comes once.
+    text.on().KeyUp = [this](Control& c, int& code, int) { log.add(c, QStringLiteral("KeyUp %1").arg(code)); };
+    for (bool repeat : {true, true, false}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, {}, {}, repeat);
+        QApplication::sendEvent(text.widget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, {}, {}, repeat);
+        QApplication::sendEvent(text.widget(), &release);
+    }
     EXPECT_EQ(text.Text(), QStringLiteral("bz"));
     EXPECT_EQ(log.take(), (QStringList{"text KeyDown 88 0", "text KeyPress 120", "text KeyDown 65 0",
                                        "text KeyPress 97", "text KeyDown 90 0", "text KeyPress 122",
-                                       "text KeyDown 17 2", "text KeyDown 65 2", "text KeyPress 1"}));
+                                       "text KeyDown 17 2", "text KeyDown 65 2", "text KeyPress 1",
+                                       "text KeyDown 37 0", "text KeyDown 37 0", "text KeyDown 37 0", "text KeyUp 37"}));
 }
 
 TEST_F(QtPath, DropsOnTheFormWidgetBecomeOleEvents)
