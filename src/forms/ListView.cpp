@@ -174,11 +174,23 @@ void ListView::setSelectedItem(ListItem* item)
 
 void ListView::selectItem(ListItem& item, bool selected)
 {
-    if (selected && !multiSelect_)
+    const bool exclusive = selected && !multiSelect_;
+    if (exclusive)
         for (const auto& each : items_)
             each->selected_ = false;
     item.selected_ = selected;
-    pushSelection();
+    ListViewWidget* w = view();
+    if (!w || columns_.Count() == 0)
+        return;
+    // Only this row changes in the view, so selecting every entry in turn
+    // stays linear.
+    const int row = item.Index() - 1;
+    const QItemSelection rowRange(model_.index(row, 0), model_.index(row, columns_.Count() - 1));
+    const bool was = std::exchange(pushing_, true);
+    w->selectionModel()->select(rowRange, exclusive  ? QItemSelectionModel::ClearAndSelect
+                                          : selected ? QItemSelectionModel::Select
+                                                     : QItemSelectionModel::Deselect);
+    pushing_ = was;
 }
 
 void ListView::setDropHighlight(ListItem* item)

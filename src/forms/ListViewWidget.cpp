@@ -64,6 +64,10 @@ ListViewWidget::ListViewWidget(ListView& view, QWidget* parent) : QTreeView(pare
 
 bool ListViewWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    // A click on one of several selected entries selects it alone; it edits
+    // nothing.
+    if (trigger == SelectedClicked && selectionModel()->selectedRows().size() > 1)
+        return false;
     // A selected click only arms Qt's delayed edit, which comes back here
     // with AllEditTriggers when it fires.
     const bool opens = index.isValid() && index.column() == 0 && state() != EditingState

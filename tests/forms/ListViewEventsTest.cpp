@@ -148,6 +148,17 @@ TEST_F(Events, ClicksSelectEntriesAndRaiseItemClickAndColumnClick)
     EXPECT_FALSE(list.ListItems().item(2).Selected());
     EXPECT_TRUE(view()->selectionModel()->isRowSelected(2, {}));
     EXPECT_FALSE(view()->selectionModel()->isRowSelected(1, {}));
+
+    list.setMultiSelect(true);
+    for (const auto& item : list.ListItems())
+        item->setSelected(true);
+    EXPECT_EQ(view()->selectionModel()->selectedRows().size(), 3);
+    // A plain click on one of several selected entries selects just that one
+    // (and starts no label edit).
+    click(view()->viewport(), QPoint(20, 9));
+    EXPECT_EQ(std::vector<bool>({list.ListItems().item(1).Selected(), list.ListItems().item(2).Selected(),
+                                 list.ListItems().item(3).Selected()}),
+              std::vector<bool>({true, false, false}));
 }
 
 } // namespace
