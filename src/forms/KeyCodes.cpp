@@ -178,15 +178,16 @@ QtKey qtKeyFor(int keyCode, int shift)
 QtKey qtKeyForCharacter(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= 1 && u <= 26 && u != 8 && u != 9 && u != 13)
-        return qtKeyFor(vbKeyA + u - 1, vbCtrlMask);
     switch (u) {
     case 8: return qtKeyFor(vbKeyBack, 0);
     case 9: return qtKeyFor(vbKeyTab, 0);
+    case 10:
     case 13: return qtKeyFor(vbKeyReturn, 0);
     case 27: return qtKeyFor(vbKeyEscape, 0);
     default: break;
     }
+    if (u >= 1 && u <= 26)
+        return qtKeyFor(vbKeyA + u - 1, vbCtrlMask);
     QtKey out;
     out.text = QString(c);
     if (c.isLetter() && u < 128) {
