@@ -51,14 +51,9 @@ void ListView::syncWidget()
     QPalette pal = w->palette();
     pal.setColor(QPalette::Base, toQColor(BackColor()));
     pal.setColor(QPalette::Text, toQColor(ForeColor()));
-    const QPalette app;
-    for (auto group : {QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Highlight,
-                     hideSelection_ ? toQColor(BackColor()) : app.color(QPalette::Active, QPalette::Highlight));
-        pal.setColor(group, QPalette::HighlightedText,
-                     hideSelection_ ? toQColor(ForeColor()) : app.color(QPalette::Active, QPalette::HighlightedText));
-    }
     w->setPalette(pal);
+    w->hideSelection = hideSelection_;
+    w->viewport()->update();
     w->setSelectionMode(multiSelect_ ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     w->setEditTriggers(labelEdit_ == lvwAutomatic
                            ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed

@@ -11,6 +11,7 @@ namespace forms {
 
 class ImageList;
 class ListImage;
+class ListViewWidget;
 
 enum ListViewConstants {
     lvwReport = 3,
@@ -122,7 +123,7 @@ private:
     void pushColumns();
     void pushCurrent();
     int visibleRows() const;
-    class ListViewWidget* view() const;
+    ListViewWidget* view() const;
 
     ListItemCollection items_{*this};
     ColumnHeaderCollection columns_{*this};

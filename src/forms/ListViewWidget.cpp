@@ -11,11 +11,21 @@ namespace {
 
 class RowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit RowDelegate(ListViewWidget& view) : QStyledItemDelegate(&view), view_(view) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), ListView::RowPixels);
     }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shown(option);
+        if (!view_.showsSelection())
+            shown.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+
+private:
+    ListViewWidget& view_;
 };
 
 } // namespace
@@ -32,7 +42,7 @@ ListViewWidget::ListViewWidget(ListView& view, QWidget* parent) : QTreeView(pare
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setItemDelegate(new RowDelegate(this));
+    setItemDelegate(new RowDelegate(*this));
     header()->setFixedHeight(ListView::HeaderPixels);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);

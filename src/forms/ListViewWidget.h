@@ -16,6 +16,11 @@ public:
     ListView* control() const { return view_; }
     // The list view is gone; the widget only waits for its deletion.
     void detach() { view_ = nullptr; }
+    // With hideSelection, the selection shows only while the list has the
+    // focus (or edits a label).
+    bool hideSelection = true;
+    bool showsSelection() const { return !hideSelection || hasFocus() || state() == EditingState; }
+
     // Opens the editor on an entry's text, after BeforeLabelEdit.
     void startLabelEdit(const QModelIndex& index) { edit(index, AllEditTriggers, nullptr); }
 

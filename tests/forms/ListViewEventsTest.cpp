@@ -127,6 +127,30 @@ TEST_F(Events, AListUnloadedByItsOwnEditHandlersIsLeftAlone)
     EXPECT_FALSE(lists.exists(2));
 }
 
+TEST_F(Events, HideSelectionShowsTheSelectionOnlyWhileTheListHasTheFocus)
+{
+    ListView& other = form.create<ListView>(QStringLiteral("Other"), &form);
+    other.Move(10 * px, 130 * px, 100 * px, 50 * px);
+    QCoreApplication::processEvents();
+    list.ListItems().item(1).setSelected(true);
+    const QColor base = view()->palette().color(QPalette::Base);
+    auto firstRow = [&] { return list.widget()->grab().toImage().pixelColor(60, 20 + 9); };
+    const struct {
+        bool hide;
+        Control* focus;
+        bool shows;
+    } cases[] = {
+        {true, &list, true},
+        {true, &other, false},
+        {false, &other, true},
+    };
+    for (const auto& c : cases) {
+        list.setHideSelection(c.hide);
+        c.focus->SetFocus();
+        EXPECT_EQ(firstRow() != base, c.shows) << c.hide << " " << c.focus->Name().toStdString();
+    }
+}
+
 TEST_F(Events, CancelInBeforeLabelEditOpensNoEditor)
 {
     list.on().BeforeLabelEdit = [](Control&, int& cancel) { cancel = 1; };
