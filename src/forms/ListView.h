@@ -136,7 +136,10 @@ private:
     int labelEdit_ = lvwAutomatic;
     ListItem* current_ = nullptr;
     ListItem* dropHighlight_ = nullptr;
+    // The first visible row while there is no widget (the widget keeps its own).
     int topRow_ = 0;
+    // Set while the list pushes its state into the view, or the model changes
+    // shape: the view's echoes are ignored then.
     bool pushing_ = false;
     std::weak_ptr<ImageList*> smallIcons_;
     std::weak_ptr<ImageList*> icons_;

@@ -91,7 +91,10 @@ TEST_F(HitTest, ScrolledListsHitTheRowsInView)
     list.ListItems().item(2).EnsureVisible();
     EXPECT_EQ(hit(10, 20), 2);
 
+    // The scroll position made without a widget carries over to it.
+    list.ListItems().item(4).EnsureVisible();
     QTreeView* view = shown();
+    EXPECT_EQ(hit(10, 20), 2);
     list.ListItems().item(10).EnsureVisible();
     EXPECT_EQ(hit(10, 20), view->indexAt(QPoint(8, 0)).row() + 1);
     EXPECT_EQ(hit(10, 20 + 3 * 18), 10);
