@@ -3,6 +3,7 @@
 #include "ListView.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 namespace forms {
@@ -58,8 +59,9 @@ ListViewWidget::ListViewWidget(ListView& view, QWidget* parent) : QTreeView(pare
         if (view_)
             view_->currentFromWidget(current.row());
     });
+    // ItemClick comes with the primary button's press.
     connect(this, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
-        if (view_)
+        if (view_ && pressing_ == Qt::LeftButton)
             view_->itemPressed(index.row());
     });
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -70,6 +72,13 @@ ListViewWidget::ListViewWidget(ListView& view, QWidget* parent) : QTreeView(pare
         if (view_)
             view_->columnResizedByUser(column, size);
     });
+}
+
+void ListViewWidget::mousePressEvent(QMouseEvent* event)
+{
+    pressing_ = event->button();
+    QTreeView::mousePressEvent(event);
+    pressing_ = Qt::NoButton;
 }
 
 bool ListViewWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

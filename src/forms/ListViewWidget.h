@@ -27,9 +27,11 @@ public:
 protected:
     // Raises BeforeLabelEdit before an editor opens; a Cancel keeps it shut.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     ListView* view_;
+    Qt::MouseButton pressing_ = Qt::NoButton;
 };
 
 } // namespace forms

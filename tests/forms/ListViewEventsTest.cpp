@@ -51,11 +51,10 @@ struct Events : FormsFixture, ::testing::Test {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
-    static void click(QWidget* target, QPoint at)
+    static void click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton,
                             Qt::NoModifier);
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &release);
@@ -163,6 +162,7 @@ TEST_F(Events, ClicksSelectEntriesAndRaiseItemClickAndColumnClick)
     list.on().ItemClick = [&](Control&, ListItem& item) { clicks << QStringLiteral("item ") + item.Text(); };
     list.on().ColumnClick = [&](Control&, ColumnHeader& c) { clicks << QStringLiteral("column ") + c.Text(); };
     click(view()->viewport(), QPoint(20, 18 + 9));
+    click(view()->viewport(), QPoint(20, 18 + 9), Qt::RightButton);
     click(view()->header()->viewport(), QPoint(20, 9));
     EXPECT_EQ(clicks, (QStringList{"item two", "column Name"}));
     EXPECT_TRUE(list.ListItems().item(2).Selected());
