@@ -2,10 +2,9 @@
 
 namespace app {
 
-Program::Program(forms::Environment env) : app_(env), main_(app_, QStringLiteral("BaseForm"))
+Program::Program(forms::Environment env) : app_(env), main_(app_)
 {
     app_.setMainForm(main_);
-    main_.setCaption(QStringLiteral("Pendrowmack"));
     const QRect work = env.screen->workArea();
     const QSize size(std::min(1000, work.width()), std::min(700, work.height()));
     const QPoint at = work.center() - QPoint(size.width() / 2, size.height() / 2);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/App.h"
-#include "forms/Form.h"
+#include "core/BaseForm.h"
 
 #include <memory>
 
@@ -13,11 +13,11 @@ class Program {
 public:
     explicit Program(forms::Environment env);
     forms::App& app() { return app_; }
-    forms::Form& mainForm() { return main_; }
+    core::BaseForm& mainForm() { return main_; }
 
 private:
     forms::App app_;
-    forms::Form main_;
+    core::BaseForm main_;
 };
 
 } // namespace app

@@ -1,0 +1,11 @@
+#include "BaseForm.h"
+
+namespace core {
+
+BaseForm::BaseForm(forms::App& app)
+    : forms::Form(app, QStringLiteral("BaseForm")), MainWindowControls(static_cast<forms::Form&>(*this)),
+      PageFamily(static_cast<forms::Form&>(*this), *this), ButtFamily(static_cast<forms::Form&>(*this), *this)
+{
+}
+
+} // namespace core

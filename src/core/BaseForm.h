@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ButtFamily.h"
+#include "FormState.h"
+#include "MainWindowControls.h"
+#include "PageFamily.h"
+
+#include "forms/Form.h"
+
+namespace core {
+
+// The main window. Its controls are the data model: a button is one index
+// across ButtFamily, a page one index across PageFamily; container Tags hold
+// the chains. Subsystem code is free functions taking the BaseForm they work
+// on, so tests can build as many independent forms as they like.
+class BaseForm : public forms::Form,
+                 public MainWindowControls,
+                 public PageFamily,
+                 public ButtFamily,
+                 public FormState {
+public:
+    explicit BaseForm(forms::App& app);
+};
+
+} // namespace core

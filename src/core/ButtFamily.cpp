@@ -1,0 +1,82 @@
+#include "ButtFamily.h"
+
+#include "MainWindowControls.h"
+
+namespace core {
+
+using namespace forms;
+
+ButtFamily::ButtFamily(Form& f, MainWindowControls& window)
+    : ButtTray(f, "ButtTray"), ButtIcon(f, "ButtIcon"), ButtNickname(f, "ButtNickname"),
+      ButtFullname(f, "ButtFullname"), ButtDT(f, "ButtDT"), ButtWin(f, "ButtWin"), ButtWinT(f, "ButtWinT"),
+      ButtText(f, "ButtText"), CommandRunner(f, "CommandRunner"), cr(f, "cr"), ButtStrip(f, "ButtStrip"),
+      CalLabel(f, "CalLabel"), SepTop(f, "SepTop"), SepBot(f, "SepBot")
+{
+    // The frame template waits out of view in the Button Section's viewport.
+    PictureBox& tray = ButtTray.define(0, &window.SidePanelTray_tray);
+    tray.setVisible(false);
+    tray.Move(20, -1972, 750, 600);
+    tray.setBorderStyle(0);
+    tray.OLEDropMode = vbOLEDropManual;
+
+    PictureBox& icon = ButtIcon.define(0, &tray);
+    icon.setVisible(false);
+    icon.Move(75, 60, 480, 480);
+    icon.setBorderStyle(0);
+    icon.Tag = QStringLiteral("1");
+
+    PictureBox& dt = ButtDT.define(0, &tray);
+    dt.setVisible(false);
+    dt.Move(640, 45, 510, 495);
+    dt.setBorderStyle(0);
+    dt.setScaleMode(vbPixels);
+    dt.Tag = QStringLiteral("0");
+
+    ButtWin.define(0, &dt).setVisible(false);
+    ButtWinT.define(0, &dt).setVisible(false);
+
+    Label& nick = ButtNickname.define(0, &tray);
+    nick.setVisible(false);
+    nick.Move(1260, 30, 900, 240);
+    nick.setUseMnemonic(false);
+    nick.setAutoSize(true);
+
+    Label& full = ButtFullname.define(0, &tray);
+    full.setVisible(false);
+    full.Move(1260, 360, 720, 210);
+    full.setFont(Font{QStringLiteral("Arial"), 8.25, false, true});
+    full.setAutoSize(true);
+    full.Tag = QStringLiteral("FullName");
+
+    TextBox& text = ButtText.define(0, &tray);
+    text.setVisible(false);
+    text.Move(0, 0, 1635, 360);
+    text.setMultiLine(true);
+    text.setText(QStringLiteral(
+        "This is a Text Block Button. It can be used to store up to 512 characters of text.\n"));
+
+    ComboBox& runner = CommandRunner.define(0, &tray);
+    runner.setVisible(false);
+    runner.Move(0, 0, 2070, 345);
+    Label& activate = cr.define(0, &tray);
+    activate.setVisible(false);
+    activate.Move(0, 0, 2070, 345);
+    activate.setAutoSize(true);
+    activate.setCaption(QStringLiteral("Activate"));
+
+    PictureBox& strip = ButtStrip.define(0, &tray);
+    strip.setVisible(false);
+    strip.setBorderStyle(0);
+
+    Label& cal = CalLabel.define(0, &tray);
+    cal.setVisible(false);
+    cal.Move(0, 0, 435, 360);
+    cal.setAlignment(2);
+    cal.setFont(Font{QStringLiteral("Arial"), 14.25});
+    cal.setCaption(QStringLiteral("1"));
+
+    SepTop.define(0, &tray).setVisible(false);
+    SepBot.define(0, &tray).setVisible(false);
+}
+
+} // namespace core

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "forms/Control.h"
+
+#include <QString>
+
+namespace core {
+
+// The main window's shared variables (the form-level state every subsystem
+// reads). Indices are kept wide in memory; files clamp them when written.
+struct FormState {
+    // Start-up and data.
+    bool StartingUp = true;
+    bool DataLoaded = false;
+
+    // Highest index in use and the index being created, per family.
+    int MaxBidx = 0;
+    int MaxPageCidx = 0;
+    int MaxBoxxIdx = 0;
+    int NewBidx = 0;
+    int NewBoxxIdx = 0;
+
+    // Page order.
+    int PageCursor = 1;
+    int LastMenuPageCidx = 0;
+    int WorkPageCidx = 0;
+    double NextPageMenuTop = 0;
+
+    // Mouse feedback shared by every clickable part.
+    QString MouseDownObjectName;
+    int MouseDownObjectIndex = -1;
+    bool MouseIsDown = false;
+    double MouseDownX = 0, MouseDownY = 0;
+    double GrabX = 0, GrabY = 0;
+    double DragDistX = 0, DragDistY = 0;
+    int SizerDragMode = 0;
+    int HoverBidx = 0;
+    QString RunOnce;
+
+    // Launch bookkeeping: the page a program was started from.
+    int LaunchedFromPage = 0;
+
+    // Edge widths in pixels.
+    int MPEdgeWidth = 12;
+    int BoxEdgeWidth = 6;
+
+    // Chains kept in form strings.
+    QString ButtonMoveList;
+    QString AListStored;
+    QString AListURL;
+    QString AListActive;
+
+    // Clipboard Caddie and copy state.
+    QString Clippy;
+    QString clippyHTML;
+    bool UserAborted = false;
+};
+
+} // namespace core

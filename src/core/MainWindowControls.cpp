@@ -1,0 +1,106 @@
+#include "MainWindowControls.h"
+
+namespace core {
+
+using namespace forms;
+
+namespace {
+
+template <class T>
+T& place(T& control, double left, double top, double width, double height, bool visible = true)
+{
+    control.Move(left, top, width, height);
+    control.setVisible(visible);
+    return control;
+}
+
+ListBox& sortedList(Form& form, const QString& name)
+{
+    ListBox& list = form.create<ListBox>(name, &form);
+    list.setVisible(false);
+    list.setSorted(true);
+    return list;
+}
+
+} // namespace
+
+MainWindowControls::MainWindowControls(Form& f)
+    : TopPageButTray(place(f.create<Image>("TopPageButTray", &f), 15, 20, 2250, 300)),
+      TopPageButText(place(f.create<Label>("TopPageButText", &f), 105, 45, 900, 240)),
+      TopPageButCount(place(f.create<Label>("TopPageButCount", &f), 1650, 60, 570, 225)),
+      TopPageButPic(place(f.create<Image>("TopPageButPic", &f), 0, 0, 0, 0, false)),
+      TopLine(f.create<Line>("TopLine", &f)),
+      PageTurner(place(f.create<PictureBox>("PageTurner", &f), 9795, 0, 600, 360, false)),
+      Comp_prev(place(f.create<Image>("Comp_prev", &PageTurner), 20, -20, 285, 320)),
+      Comp_nex(place(f.create<Image>("Comp_nex", &PageTurner), 285, -20, 285, 320)),
+      BigButton(place(f.create<Label>("BigButton", &f), 11505, 60, 1800, 260, false)),
+      FirstStart(place(f.create<Label>("FirstStart", &f), 6825, 45, 2925, 270, false)),
+      WidthBuddy(place(f.create<Label>("WidthBuddy", &f), 8985, 75, 570, 240, false)),
+      SidePanelTray_tray(place(f.create<PictureBox>("SidePanelTray_tray", &f), 15, 520, 2355, 4365)),
+      Bpanel_Up(place(f.create<PictureBox>("Bpanel_Up", &f), 45, 600, 615, 100, false)),
+      Bpanel_down(place(f.create<PictureBox>("Bpanel_down", &f), 15, 5175, 615, 100, false)),
+      PageBack(place(f.create<PictureBox>("PageBack", &f), 2010, 5625, 1365, 1590)),
+      viewer(place(f.create<PictureBox>("viewer", &f), 3525, 1545, 15435, 10755)),
+      MainPanel(place(f.create<PictureBox>("MainPanel", &f), 6690, 1290, 3255, 10620, false)),
+      MPedge(f, "MPedge"),
+      AllActiveTray_tray(place(f.create<PictureBox>("AllActiveTray_tray", &MainPanel), 510, 165, 2205, 4005)),
+      AllActiveTray(place(f.create<PictureBox>("AllActiveTray", &AllActiveTray_tray), 0, 0, 2310, 3750)),
+      MainPanelSplitter(place(f.create<PictureBox>("MainPanelSplitter", &MainPanel), 90, 645, 2730, 320)),
+      MPsizer(f, "MPsizer"),
+      MPda(place(f.create<Image>("MPda", &MainPanelSplitter), 480, 40, 240, 240)),
+      MPua(place(f.create<Image>("MPua", &MainPanelSplitter), 2460, 40, 240, 240)),
+      AllStoredTray_tray(place(f.create<PictureBox>("AllStoredTray_tray", &MainPanel), 500, 5625, 2310, 2115)),
+      AllStoredTray(place(f.create<PictureBox>("AllStoredTray", &AllStoredTray_tray), 0, 0, 2325, 2025)),
+      AllActive_up(place(f.create<PictureBox>("AllActive_up", &MainPanel), 0, 0, 615, 100, false)),
+      AllActive_down(place(f.create<PictureBox>("AllActive_down", &MainPanel), 0, 0, 615, 100, false)),
+      AllStored_up(place(f.create<PictureBox>("AllStored_up", &MainPanel), 0, 0, 615, 100, false)),
+      AllStored_down(place(f.create<PictureBox>("AllStored_down", &MainPanel), 0, 0, 615, 100, false)),
+      Recycletray(place(f.create<PictureBox>("Recycletray", &MainPanel), 0, 8160, 765, 690)),
+      RecyclePic(place(f.create<PictureBox>("RecyclePic", &Recycletray), 75, 60, 480, 480)),
+      Printertray(place(f.create<PictureBox>("Printertray", &MainPanel), 810, 8160, 765, 690)),
+      Printer(place(f.create<PictureBox>("Printer", &Printertray), 75, 60, 480, 480)),
+      NewBoxxBut(place(f.create<PictureBox>("NewBoxxBut", &MainPanel), 1800, 8040, 780, 820)),
+      InfoTray(place(f.create<PictureBox>("InfoTray", &f), 4905, 11535, 3000, 360)),
+      InfoText(f.create<TextBox>("InfoText", &InfoTray)),
+      InfoCaption(f.create<Label>("InfoCaption", &InfoTray)),
+      Floater(place(f.create<PictureBox>("Floater", &SidePanelTray_tray), 0, 0, 0, 0, false)),
+      cat_list(sortedList(f, "cat_list")),
+      SortListPos(sortedList(f, "SortListPos")),
+      SortListNeg(sortedList(f, "SortListNeg"))
+{
+    f.setCaption(QStringLiteral("Pendrowmack"));
+    f.Move(60, 450, 16995, 12315);
+    f.setFont(Font{QStringLiteral("Arial"), 9.75});
+    f.OLEDropMode = vbOLEDropManual;
+
+    TopPageButText.setAutoSize(true);
+    TopPageButText.setCaption(QStringLiteral("First Page"));
+    TopPageButText.Tag = QStringLiteral("0");
+    TopPageButCount.setAutoSize(true);
+    TopPageButCount.setCaption(QStringLiteral("(0 of 0)"));
+    TopPageButCount.setFont(Font{QStringLiteral("Arial"), 9});
+    TopLine.setEnds(0, 380, 13515, 380);
+    TopLine.setBorderColor(RGB(255, 255, 255));
+    TopLine.Tag = QStringLiteral("Used Above SidePanel Only");
+    BigButton.setCaption(QStringLiteral("...More Options  "));
+    BigButton.setAlignment(1);
+    BigButton.setBackStyle(0);
+    FirstStart.setAutoSize(true);
+    FirstStart.setBorderStyle(1);
+    FirstStart.setCaption(QStringLiteral(" Additional help is available here: "));
+    FirstStart.setBackColor(SystemColor(vbInfoBackground));
+    WidthBuddy.setAutoSize(true);
+    WidthBuddy.setBackStyle(0);
+    viewer.AutoRedraw = true;
+
+    MPedge.define(1, &MainPanel).Move(0, 165, 420, 4095);
+    MPsizer.define(7, &MainPanelSplitter).Move(20, 40, 240, 240);
+    MPsizer.define(8, &MainPanelSplitter).Move(280, 40, 240, 240);
+    NewBoxxBut.Tag = QStringLiteral("0");
+    for (PictureBox* pic : {&RecyclePic, &Printer}) {
+        pic->setScaleMode(vbPixels);
+        pic->AutoSize = true;
+    }
+}
+
+} // namespace core

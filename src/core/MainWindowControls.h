@@ -1,0 +1,78 @@
+#pragma once
+
+#include "forms/ControlArray.h"
+#include "forms/Form.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "forms/Line.h"
+#include "forms/ListBox.h"
+#include "forms/PictureBox.h"
+#include "forms/TextBox.h"
+
+namespace core {
+
+// The main window's single design-time controls, by area, at their design
+// geometry; the layout moves most of them at run time.
+struct MainWindowControls {
+    explicit MainWindowControls(forms::Form& form);
+
+    // Top bar: the page heading row and the "...More Options" label.
+    forms::Image& TopPageButTray;
+    forms::Label& TopPageButText;
+    forms::Label& TopPageButCount;
+    forms::Image& TopPageButPic;
+    forms::Line& TopLine;
+    forms::PictureBox& PageTurner;
+    forms::Image& Comp_prev;
+    forms::Image& Comp_nex;
+    forms::Label& BigButton;
+    forms::Label& FirstStart;
+    // Measures texts (GetTextWidth): hidden, auto-sized, transparent.
+    forms::Label& WidthBuddy;
+
+    // Button Section viewport and its scroll arrows; the current page's
+    // SidePanelTray lies inside the viewport.
+    forms::PictureBox& SidePanelTray_tray;
+    forms::PictureBox& Bpanel_Up;
+    forms::PictureBox& Bpanel_down;
+
+    // Box Section viewport and the background behind both sections.
+    forms::PictureBox& PageBack;
+    forms::PictureBox& viewer;
+
+    // MainPanel: ActiveStack, splitter, Stored Section, trays, new-box button.
+    forms::PictureBox& MainPanel;
+    forms::ControlArray<forms::PictureBox> MPedge;
+    forms::PictureBox& AllActiveTray_tray;
+    forms::PictureBox& AllActiveTray;
+    forms::PictureBox& MainPanelSplitter;
+    forms::ControlArray<forms::Image> MPsizer;
+    forms::Image& MPda;
+    forms::Image& MPua;
+    forms::PictureBox& AllStoredTray_tray;
+    forms::PictureBox& AllStoredTray;
+    forms::PictureBox& AllActive_up;
+    forms::PictureBox& AllActive_down;
+    forms::PictureBox& AllStored_up;
+    forms::PictureBox& AllStored_down;
+    forms::PictureBox& Recycletray;
+    forms::PictureBox& RecyclePic;
+    forms::PictureBox& Printertray;
+    forms::PictureBox& Printer;
+    forms::PictureBox& NewBoxxBut;
+
+    // InfoBar with the CLIF field.
+    forms::PictureBox& InfoTray;
+    forms::TextBox& InfoText;
+    forms::Label& InfoCaption;
+
+    // Clipboard Caddie, inside the Button Section viewport.
+    forms::PictureBox& Floater;
+
+    // Hidden sorted lists: the page order and the work lists of a re-sort.
+    forms::ListBox& cat_list;
+    forms::ListBox& SortListPos;
+    forms::ListBox& SortListNeg;
+};
+
+} // namespace core

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "forms/ControlArray.h"
+#include "forms/Label.h"
+#include "forms/PictureBox.h"
+
+namespace core {
+
+struct MainWindowControls;
+
+// A TaskPage is one index cidx across these arrays, with the PageMenu that
+// lists the pages. Element 0 of each array is the hidden template.
+struct PageFamily {
+    PageFamily(forms::Form& form, MainWindowControls& window);
+
+    // The PageMenu: its base, viewport and the content holding the entries.
+    forms::PictureBox& PageMenuBase;
+    forms::PictureBox& PageMenuTray_tray;
+    forms::PictureBox& PageMenuTray;
+
+    forms::ControlArray<forms::PictureBox> SidePanelTray;   // Button Section; Tag = button chain
+    forms::ControlArray<forms::PictureBox> BoxxArea;        // Box Section; Tag = box chain
+    forms::ControlArray<forms::PictureBox> PageMenuItem;    // PageMenu entry; Tag = PageSortKey
+    forms::ControlArray<forms::Label> PageMenuItemText;     // Caption = page name
+};
+
+} // namespace core
