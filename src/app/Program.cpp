@@ -2,7 +2,7 @@
 
 namespace app {
 
-Program::Program(forms::Environment env) : app_(env), main_(app_)
+Program::Program(forms::Environment env, core::Platform platform) : app_(env), main_(app_, platform)
 {
     app_.setMainForm(main_);
     const QRect work = env.screen->workArea();

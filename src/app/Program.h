@@ -11,7 +11,7 @@ namespace app {
 // shows it; the snapshot tool renders it.
 class Program {
 public:
-    explicit Program(forms::Environment env);
+    Program(forms::Environment env, core::Platform platform);
     forms::App& app() { return app_; }
     core::BaseForm& mainForm() { return main_; }
 

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "core/PlatformServices.h"
 #include "forms/RealServices.h"
 
 #include <QApplication>
@@ -11,7 +12,8 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     forms::RealServices services;
-    app::Program program(services.environment());
+    core::PlatformServices os;
+    app::Program program(services.environment(), os.platform());
     services.app = &program.app();
     program.mainForm().Show();
     return program.app().finished() ? 0 : QApplication::exec();

@@ -4,6 +4,7 @@
 #include "FormState.h"
 #include "MainWindowControls.h"
 #include "PageFamily.h"
+#include "Platform.h"
 
 #include "forms/Form.h"
 
@@ -19,7 +20,13 @@ class BaseForm : public forms::Form,
                  public ButtFamily,
                  public FormState {
 public:
-    explicit BaseForm(forms::App& app);
+    BaseForm(forms::App& app, Platform platform);
+
+    // The platform services: running windows, shell, files, icons, web.
+    const Platform& os() const { return platform_; }
+
+private:
+    Platform platform_;
 };
 
 } // namespace core

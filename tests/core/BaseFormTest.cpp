@@ -1,18 +1,10 @@
-#include "core/BaseForm.h"
-
-#include "forms/App.h"
-#include "forms/TestServices.h"
+#include "support/BaseFormFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct BaseFormTest : ::testing::Test {
-    forms::TestServices services;
-    forms::App app{services.environment()};
-    core::BaseForm form{app};
-    BaseFormTest() { services.app = &app; }
-};
+struct BaseFormTest : BaseFormFixture, ::testing::Test {};
 
 TEST_F(BaseFormTest, TemplatesAreHiddenElementZeroAndLoadsCopyThem)
 {
@@ -29,7 +21,7 @@ TEST_F(BaseFormTest, TemplatesAreHiddenElementZeroAndLoadsCopyThem)
 
 TEST_F(BaseFormTest, TwoFormsAreIndependent)
 {
-    core::BaseForm other{app};
+    core::BaseForm other{app, os.platform()};
     form.ButtTray.load(3);
     EXPECT_FALSE(other.ButtTray.exists(3));
     EXPECT_TRUE(form.StartingUp);

@@ -2,6 +2,7 @@
 // be looked at: QT_QPA_PLATFORM=offscreen pm-snapshot out.png [width height]
 #include "app/Program.h"
 
+#include "core/PlatformServices.h"
 #include "forms/RealServices.h"
 
 #include <QApplication>
@@ -17,7 +18,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     forms::RealServices services;
-    app::Program program(services.environment());
+    core::PlatformServices os;
+    app::Program program(services.environment(), os.platform());
     services.app = &program.app();
     forms::Form& form = program.mainForm();
     if (args.size() == 4)
