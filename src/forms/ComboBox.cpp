@@ -42,8 +42,8 @@ void ComboBox::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
-    selStart_ = 0;
-    selLength_ = 0;
+    sel_.start = 0;
+    sel_.length = 0;
     if (ListIndex() >= 0 && List(ListIndex()) != text_)
         storeListIndex(-1);
     pushText();
@@ -52,29 +52,23 @@ void ComboBox::setText(const QString& text)
 
 void ComboBox::setSelStart(int start)
 {
-    if (start < 0)
-        throw RuntimeError::classic(errInvalidPropertyValue);
-    selStart_ = std::min(start, int(text_.size()));
-    selLength_ = 0;
+    sel_.setStart(start, text_);
     pushText();
 }
 
 void ComboBox::setSelLength(int length)
 {
-    if (length < 0)
-        throw RuntimeError::classic(errInvalidPropertyValue);
-    selLength_ = std::min(length, int(text_.size()) - selStart_);
+    sel_.setLength(length, text_);
     pushText();
 }
 
 void ComboBox::setSelText(const QString& text)
 {
-    QString changed = text_;
-    changed.replace(selStart_, selLength_, text);
-    const int caret = selStart_ + int(text.size());
+    QString changed = sel_.replaced(text_, text);
+    const int caret = sel_.start + int(text.size());
     setText(changed);
-    selStart_ = caret;
-    selLength_ = 0;
+    sel_.start = caret;
+    sel_.length = 0;
     pushText();
 }
 
@@ -92,8 +86,8 @@ int ComboBox::SelectString(const QString& prefix)
         if (!List(i).startsWith(prefix, Qt::CaseInsensitive))
             continue;
         text_ = List(i);
-        selStart_ = 0;
-        selLength_ = int(text_.size());
+        sel_.start = 0;
+        sel_.length = int(text_.size());
         storeListIndex(i);
         return i;
     }
@@ -124,8 +118,8 @@ QWidget* ComboBox::createWidget(QWidget* parent)
         if (pushing_ || row < 0 || row >= ListCount())
             return;
         text_ = List(row);
-        selStart_ = 0;
-        selLength_ = int(text_.size());
+        sel_.start = 0;
+        sel_.length = int(text_.size());
         userPicked(row);
     });
     return box;
@@ -158,11 +152,11 @@ void ComboBox::readSelection()
         return;
     const QLineEdit* edit = box->lineEdit();
     if (edit->hasSelectedText()) {
-        selStart_ = edit->selectionStart();
-        selLength_ = int(edit->selectedText().size());
+        sel_.start = edit->selectionStart();
+        sel_.length = int(edit->selectedText().size());
     } else {
-        selStart_ = edit->cursorPosition();
-        selLength_ = 0;
+        sel_.start = edit->cursorPosition();
+        sel_.length = 0;
     }
 }
 
@@ -175,10 +169,10 @@ void ComboBox::pushText()
     QLineEdit* edit = box->lineEdit();
     if (edit->text() != text_)
         edit->setText(text_);
-    if (selLength_ > 0)
-        edit->setSelection(selStart_, selLength_);
+    if (sel_.length > 0)
+        edit->setSelection(sel_.start, sel_.length);
     else
-        edit->setCursorPosition(selStart_);
+        edit->setCursorPosition(sel_.start);
     pushing_ = false;
 }
 
@@ -227,8 +221,8 @@ void ComboBox::listIndexChanged()
 {
     if (ListIndex() >= 0)
         text_ = List(ListIndex());
-    selStart_ = std::min(selStart_, int(text_.size()));
-    selLength_ = std::min(selLength_, int(text_.size()) - selStart_);
+    sel_.start = std::min(sel_.start, int(text_.size()));
+    sel_.length = std::min(sel_.length, int(text_.size()) - sel_.start);
     QComboBox* box = combo();
     if (!box)
         return;

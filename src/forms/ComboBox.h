@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListControl.h"
+#include "TextSelection.h"
 
 class QComboBox;
 
@@ -27,11 +28,11 @@ public:
     const QString& Text() const { return text_; }
     void setText(const QString& text);
     // The selection in the edit text; error 380 for a negative value.
-    int SelStart() const { return selStart_; }
+    int SelStart() const { return sel_.start; }
     void setSelStart(int start);
-    int SelLength() const { return selLength_; }
+    int SelLength() const { return sel_.length; }
     void setSelLength(int length);
-    QString SelText() const { return text_.mid(selStart_, selLength_); }
+    QString SelText() const { return sel_.selected(text_); }
     void setSelText(const QString& text);
 
     // Opens the list, raising DropDown first (a hidden combo box only raises
@@ -61,8 +62,7 @@ private:
     void readSelection();
 
     QString text_;
-    int selStart_ = 0;
-    int selLength_ = 0;
+    TextSelection sel_;
 };
 
 } // namespace forms

@@ -228,6 +228,8 @@ void Control::realize()
     if (!widget_) {
         widget_ = createWidget(parent);
         widget_->setMouseTracking(true);
+        // Controls the mouse never hits (lines, shapes) let it through.
+        widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !hitTestable());
         widget_->setFont(font_.qfont());
         widget_->setEnabled(enabled_);
         syncWidget();

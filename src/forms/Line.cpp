@@ -91,11 +91,4 @@ void Line::copyTemplate(const Control& source)
     }
 }
 
-QWidget* Line::createWidget(QWidget* parent)
-{
-    QWidget* w = Control::createWidget(parent);
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return w;
-}
-
 } // namespace forms

@@ -46,9 +46,6 @@ public:
     void paint(QPainter& painter) override;
     void copyTemplate(const Control& source) override;
 
-protected:
-    QWidget* createWidget(QWidget* parent) override;
-
 private:
     QPointF endPixels(double x, double y) const;
 

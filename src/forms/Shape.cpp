@@ -131,11 +131,4 @@ void Shape::copyTemplate(const Control& source)
     }
 }
 
-QWidget* Shape::createWidget(QWidget* parent)
-{
-    QWidget* w = Control::createWidget(parent);
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return w;
-}
-
 } // namespace forms

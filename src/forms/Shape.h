@@ -45,9 +45,6 @@ public:
     void paint(QPainter& painter) override;
     void copyTemplate(const Control& source) override;
 
-protected:
-    QWidget* createWidget(QWidget* parent) override;
-
 private:
     int shape_ = vbShapeRectangle;
     OleColor borderColor_ = SystemColor(vbWindowText);

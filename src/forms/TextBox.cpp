@@ -39,8 +39,8 @@ QString TextBox::limited(const QString& text) const
 void TextBox::setText(const QString& text)
 {
     const QString next = limited(text);
-    selStart_ = 0;
-    selLength_ = 0;
+    sel_.start = 0;
+    sel_.length = 0;
     if (next == text_) {
         pushSelection();
         return;
@@ -52,31 +52,25 @@ void TextBox::setText(const QString& text)
 
 void TextBox::setSelStart(int start)
 {
-    if (start < 0)
-        throw RuntimeError::classic(errInvalidPropertyValue);
-    selStart_ = std::min(start, int(text_.size()));
-    selLength_ = 0;
+    sel_.setStart(start, text_);
     pushSelection();
 }
 
 void TextBox::setSelLength(int length)
 {
-    if (length < 0)
-        throw RuntimeError::classic(errInvalidPropertyValue);
-    selLength_ = std::min(length, int(text_.size()) - selStart_);
+    sel_.setLength(length, text_);
     pushSelection();
 }
 
 void TextBox::setSelText(const QString& text)
 {
-    QString changed = text_;
-    changed.replace(selStart_, selLength_, text);
+    QString changed = sel_.replaced(text_, text);
     changed = limited(changed);
-    const int caret = std::min(selStart_ + int(text.size()), int(changed.size()));
+    const int caret = std::min(sel_.start + int(text.size()), int(changed.size()));
     const bool differs = changed != text_;
     text_ = changed;
-    selStart_ = caret;
-    selLength_ = 0;
+    sel_.start = caret;
+    sel_.length = 0;
     pushText();
     if (differs)
         raise(&Handlers::Change);
@@ -204,14 +198,14 @@ void TextBox::pushSelection()
         return;
     pushing_ = true;
     if (QLineEdit* edit = lineEdit()) {
-        if (selLength_ > 0)
-            edit->setSelection(selStart_, selLength_);
+        if (sel_.length > 0)
+            edit->setSelection(sel_.start, sel_.length);
         else
-            edit->setCursorPosition(selStart_);
+            edit->setCursorPosition(sel_.start);
     } else if (QPlainTextEdit* edit = textEdit()) {
         QTextCursor cursor = edit->textCursor();
-        cursor.setPosition(selStart_);
-        cursor.setPosition(selStart_ + selLength_, QTextCursor::KeepAnchor);
+        cursor.setPosition(sel_.start);
+        cursor.setPosition(sel_.start + sel_.length, QTextCursor::KeepAnchor);
         edit->setTextCursor(cursor);
     }
     pushing_ = false;
@@ -230,8 +224,8 @@ void TextBox::userEdited(const QString& text)
         pushing_ = true;
         textEdit()->setPlainText(text_);
         pushing_ = false;
-        selStart_ = int(text_.size());
-        selLength_ = 0;
+        sel_.start = int(text_.size());
+        sel_.length = 0;
         pushSelection();
     } else {
         readSelection();
@@ -246,16 +240,16 @@ void TextBox::readSelection()
         return;
     if (const QLineEdit* edit = lineEdit()) {
         if (edit->hasSelectedText()) {
-            selStart_ = edit->selectionStart();
-            selLength_ = int(edit->selectedText().size());
+            sel_.start = edit->selectionStart();
+            sel_.length = int(edit->selectedText().size());
         } else {
-            selStart_ = edit->cursorPosition();
-            selLength_ = 0;
+            sel_.start = edit->cursorPosition();
+            sel_.length = 0;
         }
     } else if (const QPlainTextEdit* edit = textEdit()) {
         const QTextCursor cursor = edit->textCursor();
-        selStart_ = cursor.selectionStart();
-        selLength_ = cursor.selectionEnd() - cursor.selectionStart();
+        sel_.start = cursor.selectionStart();
+        sel_.length = cursor.selectionEnd() - cursor.selectionStart();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "TextSelection.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,11 +23,11 @@ public:
     void setText(const QString& text);
     // The selection; error 380 for a negative value. Setting SelStart empties
     // the selection; both are kept within the text.
-    int SelStart() const { return selStart_; }
+    int SelStart() const { return sel_.start; }
     void setSelStart(int start);
-    int SelLength() const { return selLength_; }
+    int SelLength() const { return sel_.length; }
     void setSelLength(int length);
-    QString SelText() const { return text_.mid(selStart_, selLength_); }
+    QString SelText() const { return sel_.selected(text_); }
     // Replaces the selection; the caret goes after the new text.
     void setSelText(const QString& text);
 
@@ -59,8 +60,7 @@ private:
     void readSelection();
 
     QString text_;
-    int selStart_ = 0;
-    int selLength_ = 0;
+    TextSelection sel_;
     bool multiLine_ = false;
     bool locked_ = false;
     int maxLength_ = 0;
