@@ -6,6 +6,7 @@
 #include "PageFamily.h"
 #include "Platform.h"
 
+#include "config/ConfigForm.h"
 #include "forms/Form.h"
 
 namespace core {
@@ -24,6 +25,9 @@ public:
 
     // The platform services: running windows, shell, files, icons, web.
     const Platform& os() const { return platform_; }
+
+    // The configuration screen, whose option controls hold the live options.
+    config::ConfigForm ConfigForm;
 
 private:
     Platform platform_;
