@@ -5,7 +5,7 @@ namespace core {
 BaseForm::BaseForm(forms::App& app, Platform platform)
     : forms::Form(app, QStringLiteral("BaseForm")), MainWindowControls(static_cast<forms::Form&>(*this)),
       PageFamily(static_cast<forms::Form&>(*this), *this), ButtFamily(static_cast<forms::Form&>(*this), *this),
-      ConfigForm(app), platform_(platform)
+      ConfigForm(app), Runners(platform.windows), platform_(platform)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActiveClass.h"
 #include "ButtFamily.h"
 #include "FormState.h"
 #include "MainWindowControls.h"
@@ -28,6 +29,9 @@ public:
 
     // The configuration screen, whose option controls hold the live options.
     config::ConfigForm ConfigForm;
+
+    // The running-window tracker.
+    ActiveClass Runners;
 
 private:
     Platform platform_;
