@@ -25,6 +25,14 @@ struct FormState {
     int LastMenuPageCidx = 0;
     int WorkPageCidx = 0;
     double NextPageMenuTop = 0;
+    // PageMenu width from the widest and second widest page names (twips).
+    int PageNameMaxW = 0;
+    int PageNameMaxW2 = 0;
+    // The page-name field: 0 adds a page, else renames RenamePageCidx.
+    int HoldFired = 0;
+    int RenamePageCidx = 0;
+    // The click job Timer4Bars runs (1 pops or hides the PageMenu).
+    int PendingClickJob = 0;
 
     // Mouse feedback shared by every clickable part.
     QString MouseDownObjectName;

@@ -22,6 +22,14 @@ ListBox& sortedList(Form& form, const QString& name)
     return list;
 }
 
+Timer& stoppedTimer(Form& form, const QString& name, int intervalMs)
+{
+    Timer& timer = form.create<Timer>(name, nullptr);
+    timer.setEnabled(false);
+    timer.setInterval(intervalMs);
+    return timer;
+}
+
 } // namespace
 
 MainWindowControls::MainWindowControls(Form& f)
@@ -66,7 +74,9 @@ MainWindowControls::MainWindowControls(Form& f)
       Floater(place(f.create<PictureBox>("Floater", &SidePanelTray_tray), 0, 0, 0, 0, false)),
       cat_list(sortedList(f, "cat_list")),
       SortListPos(sortedList(f, "SortListPos")),
-      SortListNeg(sortedList(f, "SortListNeg"))
+      SortListNeg(sortedList(f, "SortListNeg")),
+      TimerBC(stoppedTimer(f, "TimerBC", 1000)), Timer4Bars(stoppedTimer(f, "Timer4Bars", 200)),
+      TimerComp(stoppedTimer(f, "TimerComp", 600))
 {
     f.setCaption(QStringLiteral("Pendrowmack"));
     f.Move(60, 450, 16995, 12315);

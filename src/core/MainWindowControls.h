@@ -8,6 +8,7 @@
 #include "forms/ListBox.h"
 #include "forms/PictureBox.h"
 #include "forms/TextBox.h"
+#include "forms/Timer.h"
 
 namespace core {
 
@@ -73,6 +74,12 @@ struct MainWindowControls {
     forms::ListBox& cat_list;
     forms::ListBox& SortListPos;
     forms::ListBox& SortListNeg;
+
+    // Deferred work: the refresh after a switch or a box change (one shot,
+    // 1 s), the click job of a press (200 ms), the hold that renames (600 ms).
+    forms::Timer& TimerBC;
+    forms::Timer& Timer4Bars;
+    forms::Timer& TimerComp;
 };
 
 } // namespace core

@@ -22,8 +22,45 @@ PageFamily::PageFamily(Form& f, MainWindowControls& window)
       PageMenuTray_tray(hiddenBox(f, "PageMenuTray_tray", &PageMenuBase)),
       PageMenuTray(hiddenBox(f, "PageMenuTray", &PageMenuTray_tray)),
       SidePanelTray(f, "SidePanelTray"), BoxxArea(f, "BoxxArea"), PageMenuItem(f, "PageMenuItem"),
-      PageMenuItemText(f, "PageMenuItemText")
+      PageMenuItemText(f, "PageMenuItemText"),
+      PageMenu_up(hiddenBox(f, "PageMenu_up", &PageMenuBase)),
+      PageMenu_down(hiddenBox(f, "PageMenu_down", &PageMenuBase)),
+      NewPageButt(f.create<PictureBox>("NewPageButt", &PageMenuTray)),
+      NewPageButtText(f.create<Label>("NewPageButtText", &NewPageButt)),
+      EditOrAddPage(f.create<TextBox>("EditOrAddPage", &PageMenuTray)),
+      divider(f.create<Line>("divider", &PageMenuTray))
 {
+    PageMenuBase.Move(60, 5505, 1860, 1935);
+    PageMenuBase.setBorderStyle(0);
+    PageMenuBase.setBackColor(SystemColor(vbMenuBar));
+    PageMenuTray_tray.Move(150, 240, 1575, 1305);
+    PageMenuTray_tray.setBorderStyle(0);
+    PageMenuTray.Move(0, 0, 1500, 1260);
+    PageMenuTray.setBorderStyle(0);
+    PageMenuTray.setBackColor(SystemColor(vbWindowBackground));
+    PageMenuTray.setVisible(true);
+    PageMenu_up.Move(495, 90, 615, 100);
+    PageMenu_down.Move(495, 1740, 615, 100);
+    NewPageButt.Move(40, 960, 1215, 315);
+    NewPageButt.setBorderStyle(0);
+    NewPageButtText.Move(105, 15, 0, 0);
+    NewPageButtText.setAutoSize(true);
+    NewPageButtText.setBackStyle(0);
+    NewPageButtText.setCaption(QStringLiteral("(Add a New Page)"));
+    EditOrAddPage.setVisible(false);
+    EditOrAddPage.Move(75, 495, 1215, 330);
+    EditOrAddPage.setBackColor(SystemColor(vbButtonFace));
+    Font arial9;
+    arial9.Name = QStringLiteral("Arial");
+    arial9.Size = 9;
+    EditOrAddPage.setFont(arial9);
+    EditOrAddPage.setMaxLength(128);
+    EditOrAddPage.setText(QStringLiteral("New Page"));
+    divider.setVisible(false);
+    divider.setEnds(210, 450, 1170, 450);
+    divider.setBorderWidth(2);
+    divider.setBorderColor(SystemColor(vbHighlight));
+
     PictureBox& side = SidePanelTray.define(0, &window.SidePanelTray_tray);
     side.Move(0, 0, 2295, 2865);
     side.setBorderStyle(0);

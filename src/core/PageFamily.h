@@ -2,7 +2,9 @@
 
 #include "forms/ControlArray.h"
 #include "forms/Label.h"
+#include "forms/Line.h"
 #include "forms/PictureBox.h"
+#include "forms/TextBox.h"
 
 namespace core {
 
@@ -22,6 +24,15 @@ struct PageFamily {
     forms::ControlArray<forms::PictureBox> BoxxArea;        // Box Section; Tag = box chain
     forms::ControlArray<forms::PictureBox> PageMenuItem;    // PageMenu entry; Tag = PageSortKey
     forms::ControlArray<forms::Label> PageMenuItemText;     // Caption = page name
+
+    // The PageMenu's other parts: scroll arrows, the "(Add a New Page)" entry,
+    // the page-name field and the insertion line of tray drags.
+    forms::PictureBox& PageMenu_up;
+    forms::PictureBox& PageMenu_down;
+    forms::PictureBox& NewPageButt;
+    forms::Label& NewPageButtText;
+    forms::TextBox& EditOrAddPage;
+    forms::Line& divider;
 };
 
 } // namespace core

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace forms {
@@ -56,7 +57,8 @@ public:
     // as needed).
     QImage snapshot();
 
-    // A design-time control outside any array, owned by the form.
+    // A design-time control (or timer, which has no container) outside any
+    // array, owned by the form.
     template <class T, class... Args>
     T& create(const QString& name, Container* container, Args&&... args)
     {
@@ -64,8 +66,10 @@ public:
         T& control = *owned;
         control.markDesignTime();
         singles_.push_back(std::move(owned));
-        if (container)
-            control.setContainer(*container);
+        if constexpr (std::is_base_of_v<Control, T>) {
+            if (container)
+                control.setContainer(*container);
+        }
         return control;
     }
 

@@ -1,0 +1,97 @@
+#include "PageCreation.h"
+
+#include "PageMenu.h"
+#include "PageOrder.h"
+
+#include "buttons/ButtonModel.h"
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/IndexAllocation.h"
+
+#include "forms/Units.h"
+
+#include <algorithm>
+
+namespace pages {
+
+namespace {
+
+constexpr double Px = forms::TwipsPerPixel;
+constexpr int MaxPageNameLength = 128;
+
+} // namespace
+
+QString RightTrimmed(QString text)
+{
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+QString CleanPageName(const QString& name)
+{
+    QString clean = name.left(MaxPageNameLength);
+    std::replace_if(clean.begin(), clean.end(), [](QChar c) { return c.category() == QChar::Other_Control; },
+                    QChar(u' '));
+    return clean;
+}
+
+void AddLoadedPageTrays(core::BaseForm& form, int cidx)
+{
+    forms::PictureBox& tray = form.SidePanelTray.load(cidx);
+    forms::PictureBox& area = form.BoxxArea.load(cidx);
+    tray.setVisible(true);
+    area.setVisible(true);
+    tray.setHeight(form.SidePanelTray_tray.Height());
+}
+
+void LoadPageMenuItem(core::BaseForm& form, int cidx)
+{
+    forms::PictureBox& entry = form.PageMenuItem.load(cidx);
+    forms::Label& text = form.PageMenuItemText.load(cidx);
+    core::PutInContainer(text, entry, form.HoverBidx);
+    text.setVisible(true);
+}
+
+void LoadPageMarker(core::BaseForm& form, int cidx, int bidx)
+{
+    forms::PictureBox& tray = form.ButtTray.load(bidx);
+    tray.setContainer(form.SidePanelTray[cidx]);
+    tray.setTop(-172 * Px);
+    forms::PictureBox& icon = form.ButtIcon.load(bidx);
+    icon.setContainer(tray);
+    form.ButtDT.load(bidx).setContainer(tray);
+    icon.Tag = QStringLiteral("page");
+    tray.Tag = QStringLiteral("0");
+    buttons::AddtoButtonChain(form, bidx, QStringLiteral("LoadPageMarker"));
+}
+
+void AddPageMenuEntry(core::BaseForm& form)
+{
+    const int cidx = core::NextAvl(form.SidePanelTray, form.MaxPageCidx);
+    if (cidx == 0)
+        return;
+    form.WorkPageCidx = cidx;
+    AddLoadedPageTrays(form, cidx);
+    LoadPageMenuItem(form, cidx);
+    forms::PictureBox& entry = form.PageMenuItem[cidx];
+    entry.Tag = QString::number(3 * Px).rightJustified(6, u' ') + u',' + QString::number(cidx);
+    form.cat_list.AddItem(entry.Tag);
+    if (const int bidx = core::NextAvl(form.ButtTray, form.MaxBidx))
+        LoadPageMarker(form, cidx, bidx);
+    const QString lastRow = form.cat_list.List(form.cat_list.ListCount() - 1);
+    entry.setTop(form.PageMenuItem[SortKeyPage(lastRow)].Top());
+}
+
+void AddLoadedPage(core::BaseForm& form, const LoadedPageRecord& record)
+{
+    if (record.cidx < 1 || record.cidx > forms::MaxArrayIndex || form.SidePanelTray.exists(record.cidx))
+        return;
+    AddLoadedPageTrays(form, record.cidx);
+    form.cat_list.AddItem(RightTrimmed(record.containerCode));
+    LoadPageMenuItem(form, record.cidx);
+    SetLoadedPageMenuItem(form, record);
+    form.MaxPageCidx = std::max(form.MaxPageCidx, record.cidx);
+}
+
+} // namespace pages
