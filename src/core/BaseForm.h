@@ -3,6 +3,7 @@
 #include "ActiveClass.h"
 #include "ButtFamily.h"
 #include "FormState.h"
+#include "FrameLinesFamily.h"
 #include "MainWindowControls.h"
 #include "PageFamily.h"
 #include "Platform.h"
@@ -18,6 +19,7 @@ namespace core {
 // on, so tests can build as many independent forms as they like.
 class BaseForm : public forms::Form,
                  public MainWindowControls,
+                 public FrameLinesFamily,
                  public PageFamily,
                  public ButtFamily,
                  public FormState {

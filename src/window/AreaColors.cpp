@@ -1,0 +1,91 @@
+#include "window/Window.h"
+
+#include "core/BaseForm.h"
+
+namespace window {
+
+using forms::OleColor;
+
+namespace {
+
+QString Text(OleColor color) { return QString::number(qint32(color)); }
+
+OleColor Shade(OleColor color, const char* which)
+{
+    return ColorFromText(GetColors(Text(color), QLatin1String(which)));
+}
+
+template <class... Controls>
+void SetBack(OleColor color, Controls&... controls)
+{
+    (controls.setBackColor(color), ...);
+}
+
+void TopBar(core::BaseForm& form, OleColor c)
+{
+    form.TopPageButText.setForeColor(Shade(0, "ShadowSlighter"));
+    form.TopPageButCount.setForeColor(form.TopPageButText.ForeColor());
+    form.BigButton.setForeColor(form.TopPageButText.ForeColor());
+
+    config::ConfigForm& config = form.ConfigForm;
+    SetBack(c, config, config.FrameBut, config.FrameBox);
+    SetBack(c, config.FrameApp, config.ReDrawBoxxC, config.RenameAct_ck, config.AddActive_ck, config.Colors_ck);
+
+    SetBack(c, form.MainPanelSplitter, form.PageTurner, form.Comp_nex, form.Comp_prev, form);
+    SetBack(c, form.PageMenuTray, form.PageMenuBase, form.PageMenuItem[0]);
+    SetBack(c, form.InfoTray, form.InfoCaption, form.InfoText);
+    form.ButtText[0].setBackColor(forms::SystemColor(forms::vbInfoBackground));
+}
+
+void SidePanel(core::BaseForm& form, OleColor c)
+{
+    form.SidePanelTray_tray.setBackColor(c);
+    const OleColor back = form.SidePanelTray_tray.BackColor();
+    SetBack(back, form.SidePanelTray[0], form.PageBack, form.Bpanel_Up, form.Bpanel_down);
+}
+
+void MainPanel(core::BaseForm& form, OleColor c)
+{
+    form.MainPanel.setBackColor(c);
+    const OleColor back = form.MainPanel.BackColor();
+    SetBack(back, form.AllActiveTray_tray, form.AllStoredTray_tray, form.Recycletray, form.RecyclePic, form.Printertray, form.Printer, form.NewBoxxBut, form.MPedge[1], form.AllActive_up, form.AllActiveTray, form.AllActive_down);
+    const OleColor splitter = form.MainPanelSplitter.BackColor();
+    form.Sp1.setBorderColor(Shade(splitter, "HighLight"));
+    form.SpL.setBorderColor(Shade(splitter, "HighLight"));
+    form.Sp2.setBorderColor(Shade(splitter, "Shadow"));
+    form.SpR.setBorderColor(Shade(splitter, "Shadow"));
+    SetBack(back, form.AllStored_up, form.AllStoredTray, form.AllStored_down);
+    DrawNewBoxxButUp(form);
+}
+
+void BoxxArea(core::BaseForm& form, OleColor c)
+{
+    form.viewer.setBackColor(c);
+    form.MPLeft1.setBorderColor(c);
+    form.Div1Line[1].setBorderColor(Shade(c, "HighLight"));
+    form.Div1Line[2].setBorderColor(Shade(c, "Shadow"));
+    form.Div1Line[3].setBorderColor(Shade(c, "Shadow"));
+    form.Div1Line[4].setBorderColor(form.Div1Line[1].BorderColor());
+    form.BoxxArea[0].setBackColor(form.viewer.BackColor());
+    form.ButtDT[0].setBackColor(forms::SystemColor(forms::vbDesktop));
+    form.ButtWin[0].setBorderColor(forms::SystemColor(forms::vbInactiveBorder));
+    form.ButtWin[0].setBackColor(forms::SystemColor(forms::vbWindowBackground));
+    form.ButtWinT[0].setBackColor(forms::SystemColor(forms::vbInactiveTitleBar));
+}
+
+} // namespace
+
+void SetAreaColors(core::BaseForm& form, const QString& area, const QString& backColor)
+{
+    const OleColor c = ColorFromText(backColor);
+    if (area == u"TopBar")
+        TopBar(form, c);
+    else if (area == u"SidePanel")
+        SidePanel(form, c);
+    else if (area == u"MainPanel")
+        MainPanel(form, c);
+    else if (area == u"BoxxArea")
+        BoxxArea(form, c);
+}
+
+} // namespace window

@@ -1,0 +1,75 @@
+#include "window/Window.h"
+
+#include "core/BaseForm.h"
+
+#include "forms/App.h"
+#include "forms/PictureBox.h"
+
+namespace window {
+
+using forms::OleColor;
+
+namespace {
+
+OleColor ShadeOf(OleColor color, const char* which)
+{
+    return ColorFromText(GetColors(QString::number(qint32(color)), QLatin1String(which)));
+}
+
+// Erases earlier drawing, then draws the four edges: top and left in one
+// shade, right and bottom in the other.
+void DrawFrame(forms::PictureBox& box, const char* topLeft, const char* bottomRight, bool raised)
+{
+    box.setBackColor(box.BackColor());
+    const auto& screen = *box.app().env().screen;
+    const double w = box.Width(), h = box.Height();
+    const double px = screen.TwipsPerPixelX(), py = screen.TwipsPerPixelY();
+    const OleColor upper = ShadeOf(box.BackColor(), topLeft);
+    const OleColor lower = ShadeOf(box.BackColor(), bottomRight);
+    const auto right = [&] { box.Line(w - px, 0, w - px, h, lower); };
+    if (raised)
+        right();
+    box.Line(0, h, 0, 0, upper);
+    box.Line(0, 0, w, 0, upper);
+    if (!raised)
+        right();
+    box.Line(0, h - py, w, h - py, lower);
+}
+
+void Color(forms::Line& line, const QString& color) { line.setBorderColor(ColorFromText(color)); }
+
+} // namespace
+
+void DrawBevel(forms::PictureBox& inWhere) { DrawFrame(inWhere, "HighLight", "Shadow", true); }
+
+void DrawInset(forms::PictureBox& inWhere) { DrawFrame(inWhere, "Shadow", "HighLight", false); }
+
+void DrawNewBoxxButUp(core::BaseForm& form)
+{
+    const QString back = QString::number(qint32(form.MainPanel.BackColor()));
+    const QString shadow = GetColors(back, QStringLiteral("Shadow"));
+    const QString light = GetColors(back, QStringLiteral("HighLight"));
+    const QString soft = GetColors(back, QStringLiteral("ShadowSlight"));
+    Color(form.adbutlt[0], shadow);
+    Color(form.adbutll[0], shadow);
+    Color(form.adbutlt[1], light);
+    Color(form.adbutll[1], light);
+    Color(form.adbutdr[2], soft);
+    Color(form.adbutdb[2], soft);
+    Color(form.adbutdr[1], shadow);
+    Color(form.adbutdb[1], shadow);
+    Color(form.adbutdr[0], light);
+    Color(form.adbutdb[0], light);
+}
+
+void DrawNewBoxxButDown(core::BaseForm& form)
+{
+    const QString pressed =
+        GetColors(QString::number(qint32(form.MainPanelSplitter.BackColor())), QStringLiteral("Shadow"));
+    Color(form.adbutll[1], pressed);
+    Color(form.adbutlt[1], pressed);
+    form.adbutdr[2].setBorderColor(form.MainPanel.BackColor());
+    form.adbutdb[2].setBorderColor(form.MainPanel.BackColor());
+}
+
+} // namespace window

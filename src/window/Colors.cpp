@@ -1,0 +1,131 @@
+#include "window/Window.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace window {
+
+using forms::OleColor;
+
+namespace {
+
+struct Shade {
+    double scale;
+    int add;
+};
+
+// Per component: blue, green, red.
+struct ShadeRule {
+    const char16_t* name;
+    Shade blue, green, red;
+};
+
+constexpr ShadeRule kShades[] = {
+    {u"HighLight", {1.25, 0}, {1.25, 0}, {1.25, 0}},
+    {u"HighLightBluish", {1, 0}, {1, 10}, {1, 10}},
+    {u"HighLightSlight", {1, 50}, {1, 50}, {1, 50}},
+    {u"HighLightSlighter", {1, 34}, {1, 34}, {1, 34}},
+    {u"Shadow", {0.5, 0}, {0.5, 0}, {0.5, 0}},
+    {u"ShadowSlight", {0.9, 0}, {0.9, 0}, {0.9, 0}},
+};
+
+int Apply(int component, Shade shade)
+{
+    const double v = std::trunc(component * shade.scale + shade.add);
+    return int(std::clamp(v, 0.0, 255.0));
+}
+
+QString Hex2(int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); }
+
+bool OptionChecked(const core::BaseForm& form) { return form.ConfigForm.Colors_ck.Value() != 0; }
+
+QString DecimalText(OleColor color) { return QString::number(qint32(color)); }
+
+} // namespace
+
+OleColor ColorFromText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
+        return OleColor(t.mid(2).toUInt(nullptr, 16));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return 0;
+    return OleColor(qint64(std::nearbyint(v)));
+}
+
+QString DefaultTopBarColor(const core::BaseForm& form)
+{
+    return DecimalText(OptionChecked(form) ? forms::SystemColor(forms::vbButtonFace) : forms::RGB(193, 193, 193));
+}
+
+QString DefaultSidePanelColor(const core::BaseForm& form)
+{
+    return DecimalText(OptionChecked(form) ? forms::SystemColor(forms::vbDesktop) : forms::RGB(58, 110, 165));
+}
+
+QString DefaultMainPanelColor(const core::BaseForm& form)
+{
+    return DecimalText(OptionChecked(form) ? forms::SystemColor(forms::vbInactiveTitleBar)
+                                           : forms::RGB(128, 128, 128));
+}
+
+QString GetColors(const QString& inColor, const QString& which)
+{
+    const qint32 v = core::TranslateColor(ColorFromText(inColor));
+    const quint32 rgb = quint32(v);
+    int blue = (rgb >> 16) & 0xFF;
+    int green = (rgb >> 8) & 0xFF;
+    int red = rgb & 0xFF;
+    for (const ShadeRule& rule : kShades) {
+        if (which == rule.name) {
+            blue = Apply(blue, rule.blue);
+            green = Apply(green, rule.green);
+            red = Apply(red, rule.red);
+            break;
+        }
+    }
+    return QStringLiteral("&H") + Hex2(blue) + Hex2(green) + Hex2(red);
+}
+
+QString Dec(const QString& hexval)
+{
+    double sum = 0;
+    double weight = 1;
+    for (qsizetype i = hexval.size(); i > 0; --i) {
+        sum += HexDigitValue(hexval.mid(i - 1, 1)) * weight;
+        weight *= 16;
+    }
+    return QString::number(sum, 'f', 0);
+}
+
+int HexDigitValue(const QString& digit)
+{
+    bool ok = false;
+    const int v = digit.toInt(&ok, 16);
+    return ok && digit.size() == 1 ? v : 0;
+}
+
+void SetColors(core::BaseForm& form)
+{
+    SetAreaColors(form, QStringLiteral("TopBar"), GetColors(DefaultTopBarColor(form), QStringLiteral("Safe")));
+    SetAreaColors(form, QStringLiteral("SidePanel"), GetColors(DefaultSidePanelColor(form), QStringLiteral("Safe")));
+    SetAreaColors(form, QStringLiteral("BoxxArea"), GetColors(DefaultSidePanelColor(form), QStringLiteral("Safe")));
+    SetAreaColors(form, QStringLiteral("MainPanel"), GetColors(DefaultMainPanelColor(form), QStringLiteral("Safe")));
+    const OleColor fore = ColorFromText(
+        GetColors(DecimalText(form.ButtNickname[0].ForeColor()), QStringLiteral("HighLightSlighter")));
+    form.cr[0].setForeColor(fore);
+    form.CommandRunner[0].setForeColor(fore);
+}
+
+void ColorToHex(QString& colour)
+{
+    colour = QString::number(core::TranslateColor(ColorFromText(colour)));
+    colour = QString::number(quint32(colour.toInt()), 16).toUpper();
+}
+
+} // namespace window

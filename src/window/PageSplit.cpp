@@ -1,0 +1,97 @@
+#include "window/PageSplit.h"
+
+#include "window/SectionWidths.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/NumberText.h"
+
+#include "forms/Units.h"
+
+#include <cmath>
+
+namespace window {
+
+namespace {
+
+constexpr double Px = forms::TwipsPerPixel;
+constexpr double MinMainPanelWidth = 740;
+
+double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px; }
+
+} // namespace
+
+bool IsSPFullForm(const core::BaseForm& form)
+{
+    return form.SidePanelTray_tray.Width() == form.ScaleWidth() - EdgeTwips(form);
+}
+
+bool IsBoxxAreaFullWidth(const core::BaseForm& form)
+{
+    const double fullWidth = form.ScaleWidth() - MinMainPanelWidth - 2 * EdgeTwips(form);
+    return form.viewer.Left() == 0 && form.MainPanel.Width() <= MinMainPanelWidth + Px &&
+           std::abs(form.viewer.Width() - fullWidth) <= 2 * Px;
+}
+
+void SetSPWidthToPage(core::BaseForm& form)
+{
+    if (const forms::PictureBox* tray = form.SidePanelTray.find(form.LastMenuPageCidx))
+        SetSPWidth(form, tray->Width());
+}
+
+void RestorePageWidths(core::BaseForm& form)
+{
+    const int page = core::ValInt16(form.TopPageButText.Tag);
+    if (const forms::PictureBox* tray = form.SidePanelTray.find(page))
+        SetSPWidth(form, tray->Width());
+}
+
+void PlacePageBack(core::BaseForm& form)
+{
+    forms::PictureBox& back = form.PageBack;
+    if (form.StartingUp) {
+        back.Move(0, 360, form.Width(), form.ScaleHeight() - 360);
+        back.ZOrder(0);
+        return;
+    }
+    back.Move(0, 360, form.MainPanel.Left(), form.ScaleHeight() - form.InfoTray.Height() - 360);
+}
+
+double GetTopInForm(const forms::Control& control)
+{
+    double top = control.Top();
+    for (auto* c = dynamic_cast<const forms::Control*>(control.container());
+         c && !dynamic_cast<const forms::Form*>(c); c = dynamic_cast<const forms::Control*>(c->container()))
+        top += c->Top();
+    return top;
+}
+
+void SetScrollArrows(core::BaseForm& form, forms::PictureBox& inContainer)
+{
+    const bool pageMenu = &inContainer == &form.PageMenuTray;
+    forms::PictureBox& up = pageMenu ? form.PageMenu_up : form.Bpanel_Up;
+    forms::PictureBox& down = pageMenu ? form.PageMenu_down : form.Bpanel_down;
+    const auto* viewport = dynamic_cast<const forms::Control*>(inContainer.container());
+    if (!viewport)
+        return;
+    const double contentHeight = pageMenu ? form.NextPageMenuTop + form.PageMenuItem[0].Height() + 10 * Px
+                                          : inContainer.Height();
+    const bool roomy = viewport->Height() >= 16 * Px;
+    const bool showUp = roomy && inContainer.Top() < 0;
+    const bool showDown = roomy && inContainer.Top() + contentHeight > viewport->Height();
+    // The arrows sit centred on the viewport's top and bottom edges, in the
+    // viewport's own container.
+    const double middle = viewport->Left() + (viewport->Width() - up.Width()) / 2;
+    core::SetObjectLeft(up, middle);
+    core::SetObjectTop(up, viewport->Top());
+    core::SetObjectLeft(down, middle);
+    core::SetObjectTop(down, viewport->Top() + viewport->Height() - down.Height());
+    core::SetObjectVis(up, showUp);
+    core::SetObjectVis(down, showDown);
+    if (showUp)
+        up.ZOrder(0);
+    if (showDown)
+        down.ZOrder(0);
+}
+
+} // namespace window

@@ -1,0 +1,29 @@
+#include "window/Window.h"
+
+#include "core/BaseForm.h"
+
+namespace window {
+
+void CopyFontToWidthBuddy(core::BaseForm& form, const forms::Control& control)
+{
+    const forms::Font& from = control.font();
+    forms::Font own = form.font();
+    own.Bold = from.Bold;
+    own.Size = from.Size;
+    own.Italic = from.Italic;
+    form.setFont(own);
+    forms::Font buddy = form.WidthBuddy.font();
+    buddy.Name = from.Name;
+    buddy.Bold = from.Bold;
+    buddy.Size = from.Size;
+    buddy.Italic = from.Italic;
+    form.WidthBuddy.setFont(buddy);
+}
+
+double GetTextWidth(core::BaseForm& form, const QString& text)
+{
+    form.WidthBuddy.setCaption(text);
+    return form.WidthBuddy.Width();
+}
+
+} // namespace window

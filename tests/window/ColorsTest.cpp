@@ -1,0 +1,113 @@
+#include "window/Window.h"
+
+#include "support/BaseFormFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using window::GetColors;
+
+TEST(GetColors, ShadeTable)
+{
+    struct Case {
+        const char* in;
+        const char* which;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"16777215", "HighLight", "&HFFFFFF"},      // 255 x 1.25 stays 255
+        {"10841658", "Shadow", "&H52371D"},          // halves, rounded down
+        {"10841658", "HighLightSlight", "&HD7A06C"}, // + 50 each
+        {"10841658", "HighLightSlighter", "&HC7905C"},
+        {"10841658", "HighLightBluish", "&HA57844"}, // blue stays
+        {"10841658", "ShadowSlight", "&H946334"},
+        {"10841658", "HighLight", "&HCE8948"},
+        {"327680", "Safe", "&H050000"},              // leading zero
+        {"10841658", "ShadowSlighter", "&HA56E3A"},  // not a shade: unchanged
+        {"10841658", "highlight", "&HA56E3A"},       // names are exact
+        {"&HA56E3A", "Safe", "&HA56E3A"},            // the hex form reads back
+        {"&H1000000", "Safe", "&HFFFFFF"},           // not a colour: white
+        {"&H1000000", "Shadow", "&H7F7F7F"},
+        {"&H1000000", "ShadowSlight", "&HE5E5E5"},
+        {"0", "HighLight", "&H000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetColors(QString::fromLatin1(c.in), QString::fromLatin1(c.which)), QLatin1String(c.out))
+            << c.in << " " << c.which;
+}
+
+TEST(GetColors, SystemColoursResolveThroughTheTable)
+{
+    const QString desktop = QString::number(qint32(forms::SystemColor(forms::vbDesktop)));
+    EXPECT_EQ(GetColors(desktop, QStringLiteral("Safe")), QLatin1String("&HA56E3A")); // RGB(58, 110, 165)
+    EXPECT_EQ(window::ColorFromText(QStringLiteral("&HA56E3A")), window::ColorFromText(QStringLiteral("10841658")));
+}
+
+TEST(Dec, HexadecimalDigitsAsDecimalText)
+{
+    EXPECT_EQ(window::Dec(QStringLiteral("FF")), "255");
+    EXPECT_EQ(window::Dec(QStringLiteral("1g")), "16");
+    EXPECT_EQ(window::Dec(QString()), "0");
+    EXPECT_EQ(window::Dec(QStringLiteral("a56e3a")), "10841658");
+    EXPECT_EQ(window::HexDigitValue(QStringLiteral("f")), 15);
+    EXPECT_EQ(window::HexDigitValue(QStringLiteral("-")), 0);
+}
+
+struct SchemeTest : BaseFormFixture, ::testing::Test {};
+
+TEST_F(SchemeTest, DefaultBaseColoursFollowTheOption)
+{
+    EXPECT_EQ(GetColors(window::DefaultMainPanelColor(form), QStringLiteral("Safe")), "&H808080");
+    EXPECT_EQ(GetColors(window::DefaultTopBarColor(form), QStringLiteral("Safe")), "&HC1C1C1");
+    EXPECT_EQ(window::DefaultSidePanelColor(form), "10841658");
+
+    form.ConfigForm.Colors_ck.setValue(forms::vbChecked);
+    EXPECT_EQ(window::ColorFromText(window::DefaultMainPanelColor(form)),
+              forms::SystemColor(forms::vbInactiveTitleBar));
+    const QRgb inactive = forms::toQColor(forms::SystemColor(forms::vbInactiveTitleBar)).rgb();
+    EXPECT_EQ(window::ColorFromText(GetColors(window::DefaultMainPanelColor(form), QStringLiteral("Safe"))),
+              forms::RGB(qRed(inactive), qGreen(inactive), qBlue(inactive)));
+}
+
+TEST_F(SchemeTest, SetColorsColoursTheAreasAndTheTemplates)
+{
+    window::SetColors(form);
+    const forms::OleColor blue = forms::RGB(58, 110, 165);
+    EXPECT_EQ(form.SidePanelTray_tray.BackColor(), blue);
+    EXPECT_EQ(form.SidePanelTray[0].BackColor(), blue);
+    EXPECT_EQ(form.viewer.BackColor(), blue);
+    EXPECT_EQ(form.BoxxArea[0].BackColor(), blue);
+    EXPECT_EQ(form.MainPanel.BackColor(), forms::RGB(128, 128, 128));
+    EXPECT_EQ(form.AllStoredTray.BackColor(), forms::RGB(128, 128, 128));
+    EXPECT_EQ(form.BackColor(), forms::RGB(193, 193, 193));
+    EXPECT_EQ(form.TopPageButText.ForeColor(), 0u);
+    // The splitter's grip lines follow the top bar, not the MainPanel.
+    EXPECT_EQ(form.Sp1.BorderColor(), forms::RGB(241, 241, 241));
+    EXPECT_EQ(form.Sp2.BorderColor(), forms::RGB(96, 96, 96));
+    EXPECT_EQ(form.Div1Line[4].BorderColor(), form.Div1Line[1].BorderColor());
+    EXPECT_EQ(form.ButtText[0].BackColor(), forms::SystemColor(forms::vbInfoBackground));
+    const forms::OleColor activate =
+        window::ColorFromText(GetColors(QString::number(form.ButtNickname[0].ForeColor()), "HighLightSlighter"));
+    EXPECT_EQ(form.cr[0].ForeColor(), activate);
+    EXPECT_EQ(form.CommandRunner[0].ForeColor(), activate);
+}
+
+TEST_F(SchemeTest, UnknownAreaChangesNothing)
+{
+    const forms::OleColor before = form.viewer.BackColor();
+    window::SetAreaColors(form, QStringLiteral("Boxxarea"), QStringLiteral("255"));
+    EXPECT_EQ(form.viewer.BackColor(), before);
+}
+
+TEST_F(SchemeTest, ColorToHexWritesTheRgbDigits)
+{
+    QString colour = QString::number(qint32(forms::SystemColor(forms::vbDesktop)));
+    window::ColorToHex(colour);
+    EXPECT_EQ(colour, "A56E3A");
+    colour = QStringLiteral("255");
+    window::ColorToHex(colour);
+    EXPECT_EQ(colour, "FF");
+}
+
+} // namespace
