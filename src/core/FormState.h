@@ -35,8 +35,9 @@ struct FormState {
     int PendingClickJob = 0;
 
     // Mouse feedback shared by every clickable part.
-    QString MouseDownObjectName;
-    int MouseDownObjectIndex = -1;
+    // Key of the control that got the last press (Name, then Index for an
+    // array element); empty for none.
+    QString MouseDownObject;
     bool MouseIsDown = false;
     double MouseDownX = 0, MouseDownY = 0;
     double GrabX = 0, GrabY = 0;
@@ -44,6 +45,16 @@ struct FormState {
     int SizerDragMode = 0;
     int HoverBidx = 0;
     QString RunOnce;
+    // The last press in a box's file or folder list.
+    double ListDownX = 0;
+    int ListDownY = 0;
+    // Top and Left of the pressed look's parts before the press.
+    double PressOldTops[4] = {};
+    double PressOldLefts[4] = {};
+    // The key last pressed while a button body had the focus.
+    QString LastKey;
+    // The button whose nickname refresh icon was shown last.
+    int NickRefreshBidx = 0;
 
     // Launch bookkeeping: the page a program was started from.
     int LaunchedFromPage = 0;

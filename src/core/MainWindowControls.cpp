@@ -76,7 +76,14 @@ MainWindowControls::MainWindowControls(Form& f)
       SortListPos(sortedList(f, "SortListPos")),
       SortListNeg(sortedList(f, "SortListNeg")),
       TimerBC(stoppedTimer(f, "TimerBC", 1000)), Timer4Bars(stoppedTimer(f, "Timer4Bars", 200)),
-      TimerComp(stoppedTimer(f, "TimerComp", 600))
+      TimerComp(stoppedTimer(f, "TimerComp", 600)), butbord(f, "butbord"),
+      OrangeBox(place(f.create<PictureBox>("OrangeBox", &f), 0, 0, 0, 0, false)),
+      TimerAA(stoppedTimer(f, "TimerAA", 300)), TimerDate(stoppedTimer(f, "TimerDate", 1000)),
+      TimerBut(stoppedTimer(f, "TimerBut", 600)), TimerSFP(stoppedTimer(f, "TimerSFP", 30000)),
+      Timer4title(stoppedTimer(f, "Timer4title", 4000)),
+      EditNickname(place(f.create<TextBox>("EditNickname", &f), 0, 0, 1200, 285, false)),
+      ButtNickRefresh(place(f.create<PictureBox>("ButtNickRefresh", &f), 0, 0, 180, 180, false)),
+      InfoTip(place(f.create<Label>("InfoTip", &f), 0, 0, 0, 0, false))
 {
     f.setCaption(QStringLiteral("Pendrowmack"));
     f.Move(60, 450, 16995, 12315);
@@ -107,6 +114,9 @@ MainWindowControls::MainWindowControls(Form& f)
     MPsizer.define(7, &MainPanelSplitter).Move(20, 40, 240, 240);
     MPsizer.define(8, &MainPanelSplitter).Move(280, 40, 240, 240);
     NewBoxxBut.Tag = QStringLiteral("0");
+    for (int i = 0; i <= 4; ++i)
+        butbord.define(i, &f).setVisible(false);
+    butbord[1].Tag = QStringLiteral("0");
     for (PictureBox* pic : {&RecyclePic, &Printer}) {
         pic->setScaleMode(vbPixels);
         pic->AutoSize = true;

@@ -80,6 +80,24 @@ struct MainWindowControls {
     forms::Timer& TimerBC;
     forms::Timer& Timer4Bars;
     forms::Timer& TimerComp;
+
+    // The hover border: four lines, 1 top, 2 right, 3 bottom, 4 left; the
+    // Tag of line 1 names the control it was last placed around ("0": none).
+    // OrangeBox is the hidden store the border is parked in.
+    forms::ControlArray<forms::Line> butbord;
+    forms::PictureBox& OrangeBox;
+    // Running-window refresh (300 ms), clocks (1 s), the hold that renames a
+    // nickname (600 ms), the launched-from-page period (30 s), the InfoBar
+    // hint hold (4 s).
+    forms::Timer& TimerAA;
+    forms::Timer& TimerDate;
+    forms::Timer& TimerBut;
+    forms::Timer& TimerSFP;
+    forms::Timer& Timer4title;
+    // The nickname editor, the nickname refresh icon and the InfoTip.
+    forms::TextBox& EditNickname;
+    forms::PictureBox& ButtNickRefresh;
+    forms::Label& InfoTip;
 };
 
 } // namespace core

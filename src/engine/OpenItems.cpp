@@ -1,0 +1,54 @@
+#include "engine/OpenItems.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/Geometry.h"
+#include "core/TextHelpers.h"
+#include "infobar/InfoBar.h"
+
+#include "forms/App.h"
+#include "forms/Environment.h"
+
+namespace engine {
+
+namespace {
+
+void ReportFailure(core::BaseForm& form, const platform::ShellResult& result)
+{
+    if (result.outcome == platform::ShellResult::Outcome::Failed)
+        infobar::SetMainTitle(form, result.message);
+}
+
+} // namespace
+
+void ShellOpenItem(core::BaseForm& form, const QString& text)
+{
+    // The Clipboard Caddie goes away with the launch.
+    core::PutInContainer(form.Floater, form.PageBack, form.HoverBidx);
+    if (core::IsURL(text)) {
+        StartURL(form, text);
+        return;
+    }
+    ReportFailure(form, form.os().shell->openItem(text));
+}
+
+platform::ShellResult StartURL(core::BaseForm& form, const QString& address)
+{
+    const platform::ShellResult result = form.os().shell->openWebAddress(address);
+    ReportFailure(form, result);
+    return result;
+}
+
+void PrintItem(core::BaseForm& form, const QString& file)
+{
+    const platform::ShellResult result = form.os().shell->printFile(file);
+    if (result.started())
+        return;
+    forms::Prompt& prompt = *form.app().env().prompt;
+    prompt.MsgBox(core::ErrorOopsey() + QStringLiteral("trying to print this item: Error: ") + result.message,
+                  forms::vbOKOnly, form.Caption());
+    prompt.MsgBox(QStringLiteral("Try printing from Windows Explorer or My Computer to see if the problem reproduces."),
+                  forms::vbOKOnly);
+}
+
+} // namespace engine
