@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <map>
+
 namespace core {
 
 // The main window's shared variables (the form-level state every subsystem
@@ -68,6 +70,15 @@ struct FormState {
     QString AListStored;
     QString AListURL;
     QString AListActive;
+
+    // What the trays need so that every button fits: content heights (bottom
+    // of the lowest button) and text widths, raised member by member.
+    double ActiveStackH = 0, StoredStackH = 0;
+    std::map<int, double> PageStackH; // by page
+    double ActiveMaxW = 0, StoredMaxW = 0, MainMaxW = 0;
+    std::map<int, double> CompMaxW; // by page
+    // Slot width of the Button Strip spaced last.
+    double EqualSpacing = 0;
 
     // Clipboard Caddie and copy state.
     QString Clippy;

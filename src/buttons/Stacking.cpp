@@ -1,0 +1,164 @@
+#include "buttons/Stacking.h"
+
+#include "buttons/ButtonModel.h"
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/NumberText.h"
+#include "engine/ActionLoop.h"
+#include "engine/ContainerChains.h"
+#include "engine/StackSortKey.h"
+#include "engine/TagChain.h"
+
+#include "forms/App.h"
+
+#include <vector>
+
+namespace buttons {
+
+namespace {
+
+double PixelsY(const core::BaseForm& form, double n)
+{
+    return n * form.app().env().screen->TwipsPerPixelY();
+}
+
+std::vector<int> RowIndices(const forms::ListBox& list)
+{
+    std::vector<int> out;
+    out.reserve(std::size_t(list.ListCount()));
+    for (int r = 0; r < list.ListCount(); ++r)
+        out.push_back(engine::StackRowIndex(list.List(r)));
+    return out;
+}
+
+std::vector<int> ChainIndices(const QString& chain)
+{
+    std::vector<int> out;
+    for (const QString& item : engine::ChainItems(chain))
+        out.push_back(core::StrictInt16(item));
+    return out;
+}
+
+} // namespace
+
+void CreateMoveList(core::BaseForm& form, const forms::Control& sobject)
+{
+    forms::Container* container = sobject.container();
+    engine::ActionLoop(form, container->Tag, QStringLiteral("REORGTAG"));
+    const double top = sobject.Top();
+    QString list;
+    for (int k : ChainIndices(container->Tag))
+        if (k != sobject.Index() && form.ButtTray[k].Top() >= top)
+            list += ChainElement(form, k);
+    form.ButtonMoveList = list.isEmpty() ? QString() : u',' + list;
+}
+
+void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject)
+{
+    const double gap = PixelsY(form, 2.5);
+    const forms::Control* reference = &sobject;
+    for (int k : ChainIndices(form.ButtonMoveList)) {
+        forms::PictureBox& tray = form.ButtTray[k];
+        const double bottom = reference->Top() + reference->Height();
+        if (tray.Top() <= bottom) {
+            tray.setTop(bottom + gap);
+            reference = &tray;
+        }
+    }
+    form.updateNow();
+    engine::ActionLoop(form, reference->container()->Tag, QStringLiteral("SETMAXH"));
+}
+
+void SkootchButts(core::BaseForm& form, int closeGaps, bool noResize)
+{
+    const double gap = PixelsY(form, 2);
+    const bool packed = closeGaps == 1;
+    const std::vector<int> above = RowIndices(form.SortListNeg); // top-most first
+    const std::vector<int> below = RowIndices(form.SortListPos); // top-most first
+    int previous = 0;
+    auto follow = [&](int r) {
+        forms::PictureBox& tray = form.ButtTray[r];
+        const forms::PictureBox& p = form.ButtTray[previous];
+        const double target = float(p.Top() + p.Height() + gap);
+        if (packed ? target != tray.Top() : target > tray.Top())
+            tray.setTop(target);
+    };
+    // Buttons pushed above the tray's top come back from the top-most down,
+    // the top-most at the gap.
+    for (int r : above) {
+        if (previous == 0) {
+            if (form.ButtTray[r].Top() != gap)
+                form.ButtTray[r].setTop(gap);
+        } else {
+            follow(r);
+        }
+        previous = r;
+        form.updateNow();
+    }
+    for (int r : below) {
+        if (previous != 0)
+            follow(r);
+        else if (packed && form.ButtTray[r].Top() != gap)
+            form.ButtTray[r].setTop(gap);
+        previous = r;
+        form.updateNow();
+    }
+    if (below.empty())
+        return;
+    const QString& chain = form.ButtTray[below.back()].container()->Tag;
+    engine::ActionLoop(form, chain, QStringLiteral("SETMAXW"));
+    engine::ActionLoop(form, form.ButtTray[below.back()].container()->Tag,
+                       noResize ? QStringLiteral("SETMAXHNORESIZE") : QStringLiteral("SETMAXH"));
+}
+
+void ShuffleUpRest(core::BaseForm& form, forms::Control& sobject)
+{
+    const double gap = PixelsY(form, 2);
+    if (sobject.Name() != u"ButtTray") {
+        const double bottom = sobject.Top() + sobject.Height();
+        for (int c : form.PageMenuItem.indices()) {
+            forms::PictureBox& item = form.PageMenuItem[c];
+            if (c == 0 || c > form.MaxPageCidx || c == sobject.Index() || item.Top() < bottom)
+                continue;
+            item.setTop(item.Top() - sobject.Height() - gap);
+            item.ZOrder(0);
+        }
+        return;
+    }
+    core::SetTimerAAEnabled(form.TimerAA, false);
+    forms::Container* container = sobject.container();
+    const QString saved = container->Tag;
+    engine::RemoveFromTagChain(container->Tag, sobject);
+    const forms::Control* reference = &sobject;
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        for (int p : ChainIndices(container->Tag)) {
+            forms::PictureBox& tray = form.ButtTray[p];
+            const double bottom = tray.Top() + tray.Height();
+            if (reference->Top() <= bottom && bottom <= reference->Top() + reference->Height()) {
+                tray.setTop(reference->Top() - tray.Height() - gap);
+                tray.ZOrder(0);
+                reference = &tray;
+                engine::RemoveFromTagChain(container->Tag, tray);
+                moved = true;
+                break;
+            }
+        }
+    }
+    container->Tag = saved;
+    core::SetTimerAAEnabled(form.TimerAA, true);
+}
+
+void ShuffleUpInit(core::BaseForm& form, forms::Control& moved, const forms::Control& dropped_on)
+{
+    if (moved.Index() == dropped_on.Index())
+        return;
+    if (dropped_on.Top() - PixelsY(form, 1) == form.divider.Y1())
+        moved.setTop(dropped_on.Top() - moved.Height() - PixelsY(form, 2));
+    else
+        moved.setTop(dropped_on.Top() + dropped_on.Height() - moved.Height());
+    moved.ZOrder(0);
+}
+
+} // namespace buttons

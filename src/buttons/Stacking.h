@@ -1,0 +1,38 @@
+#pragma once
+
+namespace core {
+class BaseForm;
+}
+namespace forms {
+class Control;
+}
+
+// Keeping the buttons of one tray in a vertical stack without overlaps after
+// a tray was changed.
+namespace buttons {
+
+// Re-sorts the chain of sobject's container by position and lists in
+// ButtonMoveList the other members at or below sobject, top first.
+void CreateMoveList(core::BaseForm& form, const forms::Control& sobject);
+
+// Pushes the listed buttons that start above the bottom of sobject (or of the
+// button moved before them) down below it, 2.5 pixels apart; then re-fits the
+// container's height.
+void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject);
+
+// Restacks the one tray whose chain "ADDLOCSTOLISTS" has just sorted into
+// SortListNeg and SortListPos, 2 pixels apart: closeGaps 1 packs it from the
+// top, any other value only pushes overlapping buttons down. Re-fits the
+// tray's width and height (noResize keeps the ActiveStack's size).
+void SkootchButts(core::BaseForm& form, int closeGaps, bool noResize);
+
+// For a PageMenu entry being removed: the entries below close up over it.
+// For a button: the members whose bottom edge lies within it are moved above
+// it, each 2 pixels above the one moved before.
+void ShuffleUpRest(core::BaseForm& form, forms::Control& sobject);
+
+// Places a PageMenu entry dropped on another: above it when dropped on the
+// insertion line, else bottom-aligned with it.
+void ShuffleUpInit(core::BaseForm& form, forms::Control& moved, const forms::Control& dropped_on);
+
+} // namespace buttons

@@ -1,0 +1,173 @@
+#include "engine/ActionLoop.h"
+
+#include "engine/ChainRepair.h"
+#include "engine/LoopCall.h"
+#include "engine/TagChain.h"
+
+#include "core/BaseForm.h"
+#include "core/Geometry.h"
+#include "core/NumberText.h"
+#include "pages/PageOrder.h"
+
+#include "forms/App.h"
+#include "forms/RuntimeError.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct Owner {
+    QString name;
+    forms::Container* container = nullptr;
+};
+
+Owner ResolveOwner(const core::BaseForm& form, const QString& text, ChainKind kind)
+{
+    if (text == form.AllActiveTray.Tag)
+        return {QStringLiteral("AllActiveTray"), &form.AllActiveTray};
+    if (text == form.AllStoredTray.Tag)
+        return {QStringLiteral("AllStoredTray"), &form.AllStoredTray};
+    const int page = pages::GetCurrentPage(form);
+    if (pages::IsPageButtChain(form, text))
+        return {QStringLiteral("SidePanelTray"), &form.SidePanelTray[page]};
+    if (pages::IsPageBoxxChain(form, text))
+        return {QStringLiteral("BoxxArea"), &form.BoxxArea[page]};
+    // Element 0 is the hidden template, never a member.
+    const int i = LastTagIndex(text);
+    const forms::PictureBox* tray = i > 0 ? form.ButtTray.find(i) : nullptr;
+    if (!tray || !tray->container())
+        return {};
+    // A box chain of another page names an unrelated button here.
+    return {tray->container()->Name(), kind == ChainKind::Boxes ? nullptr : tray->container()};
+}
+
+bool IsBoxChain(const core::BaseForm& form, const QString& text)
+{
+    for (int p : form.BoxxArea.indices())
+        if (p > 0 && form.BoxxArea[p].Tag == text)
+            return true;
+    return false;
+}
+
+ChainKind KindOf(const core::BaseForm& form, const LoopVerb* verb, const QString& stag)
+{
+    if (verb && verb->chain != ChainKind::Any)
+        return verb->chain;
+    return IsBoxChain(form, stag) ? ChainKind::Boxes : ChainKind::Buttons;
+}
+
+void PreActionLoop(LoopCall& call, const LoopVerb* verb)
+{
+    if (verb && verb->before)
+        verb->before(call);
+}
+
+void PostActionLoop(LoopCall& call, const LoopVerb* verb)
+{
+    if (verb && verb->after)
+        verb->after(call);
+}
+
+// A member that was loaded when the walk began and is gone now was removed by
+// the work on an earlier member: it is passed over, not taken for a broken
+// chain.
+struct Element {
+    QString text;
+    bool loadedAtStart;
+};
+
+std::vector<Element> ReadElements(const core::BaseForm& form, const QString& stag, ChainKind kind)
+{
+    std::vector<Element> elements;
+    for (const QString& text : ChainItems(stag)) {
+        bool ok = false;
+        const int i = text.toInt(&ok);
+        elements.push_back({text, ok && kind == ChainKind::Buttons && i > 0 && form.ButtTray.exists(i)});
+    }
+    return elements;
+}
+
+void Walk(LoopCall& call, const LoopVerb* verb, ChainKind kind)
+{
+    for (const Element& element : ReadElements(call.form, call.stag, kind)) {
+        const int i = core::StrictInt16(element.text);
+        call.index = i;
+        if (element.loadedAtStart && !call.form.ButtTray.exists(i))
+            continue;
+        if (verb && verb->member)
+            verb->member(call, i);
+        if (call.stop || call.leave)
+            return;
+    }
+}
+
+void ReportAndRepair(LoopCall& call, const LoopVerb* verb, const forms::RuntimeError& error)
+{
+    const bool minor = error.number() == forms::errNoSuchElement || error.number() == forms::errTypeMismatch;
+    const QString parts = call.verb + u' ' + QString::number(error.number()) + u' ' + error.description();
+    const QString text = minor ? core::ErrorOopsey() + parts + QStringLiteral(" ... will try to fix.")
+                               : QStringLiteral("'Major Calamity' error in ") + parts +
+                                     QStringLiteral(" ... that we aren't prepared to handle.");
+    call.form.app().env().prompt->MsgBox(text, forms::vbOKOnly, QStringLiteral("Pendrowmack"));
+    if (KindOf(call.form, verb, call.stag) == ChainKind::Boxes)
+        FixBoxxList(call.form, call.index);
+    else
+        FixButtonList(call.form, call.index, call.walked());
+}
+
+} // namespace
+
+forms::Container* LoopCall::walked() const
+{
+    forms::Control* control = holder.get();
+    return control ? control->asContainer() : nullptr;
+}
+
+QString LoopCall::last() const
+{
+    const forms::Container* container = walked();
+    return container ? container->Name() : QString();
+}
+
+double PixelsX(const core::BaseForm& form, double n)
+{
+    return n * form.app().env().screen->TwipsPerPixelX();
+}
+
+double PixelsY(const core::BaseForm& form, double n)
+{
+    return n * form.app().env().screen->TwipsPerPixelY();
+}
+
+QString ChainOwnerName(const core::BaseForm& form, const QString& text)
+{
+    return ResolveOwner(form, text, ChainKind::Any).name;
+}
+
+void ActionLoop(core::BaseForm& form, const QString& stag, const QString& action)
+{
+    if (stag.isEmpty())
+        return;
+    const LoopVerb* verb = FindLoopVerb(action);
+    const ChainKind kind = verb ? verb->chain : ChainKind::Any;
+    LoopCall call(form, stag, action);
+    try {
+        const Owner owner = ResolveOwner(form, stag, kind);
+        call.owner = owner.name;
+        call.holder = owner.container;
+        PreActionLoop(call, verb);
+        Walk(call, verb, kind);
+        if (call.leave)
+            return;
+        if (!call.holder && kind != ChainKind::Boxes)
+            if (const forms::PictureBox* tray = form.ButtTray.find(call.index); tray && call.index > 0)
+                call.holder = tray->container();
+        PostActionLoop(call, verb);
+    } catch (const forms::RuntimeError& error) {
+        ReportAndRepair(call, verb, error);
+    }
+}
+
+} // namespace engine
