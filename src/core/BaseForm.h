@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActiveClass.h"
+#include "BoxPicturesFamily.h"
 #include "ButtFamily.h"
 #include "FormState.h"
 #include "FrameLinesFamily.h"
@@ -22,6 +23,7 @@ class BaseForm : public forms::Form,
                  public FrameLinesFamily,
                  public PageFamily,
                  public ButtFamily,
+                 public BoxPicturesFamily,
                  public FormState {
 public:
     BaseForm(forms::App& app, Platform platform);

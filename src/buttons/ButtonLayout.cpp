@@ -1,0 +1,259 @@
+#include "buttons/ButtonLayout.h"
+
+#include "buttons/ButtonModel.h"
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/NumberText.h"
+#include "engine/FunctionLoop.h"
+#include "window/Window.h"
+
+#include "forms/App.h"
+
+namespace buttons {
+
+using forms::OleColor;
+
+namespace {
+
+const QString kSidePanelTray = QStringLiteral("SidePanelTray");
+const QString kAllActiveTray = QStringLiteral("AllActiveTray");
+
+double PixelsX(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelX(); }
+double PixelsY(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelY(); }
+
+OleColor Shade(OleColor color, const char* which)
+{
+    return window::ColorFromText(window::GetColors(QString::number(qint32(color)), QLatin1String(which)));
+}
+
+int ClassArgument(int code)
+{
+    switch (code) {
+    case 2:
+    case 7:
+        return ClassStored;
+    case 3:
+    case 11:
+        return ClassActive;
+    case 151:
+        return ClassBoxx;
+    case 201:
+        return ClassPage;
+    case 251:
+        return ClassBoxxClone;
+    default:
+        return code;
+    }
+}
+
+bool IsRenamedCode(int code) { return code == 11 || code == 151 || code == 201 || code == 251; }
+
+void SetMiniature(core::BaseForm& form, int bidx, bool small)
+{
+    forms::PictureBox& dt = form.ButtDT[bidx];
+    const forms::PictureBox& model = form.ButtDT[0];
+    core::SetObjectVis(dt, false);
+    const double factor = small ? 0.5 : 1;
+    dt.Move(small ? PixelsX(form, 24) : model.Left(), dt.Top(), model.Width() * factor, model.Height() * factor);
+    const QRect screen = form.app().env().screen->screen();
+    dt.setScaleHeight(screen.height());
+    dt.setScaleWidth(screen.width());
+    core::SetObjectVis(dt, true);
+}
+
+} // namespace
+
+void LoadButton(core::BaseForm& form, int bidx, int buttClass, const QString& inData)
+{
+    forms::PictureBox& tray = form.ButtTray.load(bidx);
+    tray.setWidth(form.app().env().screen->Width());
+    form.ButtIcon.load(bidx).setContainer(tray);
+    form.ButtFullname.load(bidx).setContainer(tray);
+    form.ButtNickname.load(bidx).setContainer(tray);
+    form.ButtDT.load(bidx).setContainer(tray);
+    tray.Tag = QString::number(ClassArgument(buttClass));
+    if (IsRenamedCode(buttClass))
+        form.ButtNickname[bidx].ToolTipText = inData;
+}
+
+void SetButtonType(core::BaseForm& form, int bidx)
+{
+    const QString where = GetButtonContainerName(form, bidx);
+    forms::PictureBox& tray = form.ButtTray[bidx];
+    forms::PictureBox& icon = form.ButtIcon[bidx];
+    forms::Label& nick = form.ButtNickname[bidx];
+    forms::Label& full = form.ButtFullname[bidx];
+    forms::PictureBox& dt = form.ButtDT[bidx];
+
+    tray.setBackColor(tray.container()->BackColor());
+    icon.setBackColor(tray.BackColor());
+    if (IsPageButton(form, bidx))
+        icon.setBackColor(Shade(form.SidePanelTray_tray.BackColor(), "ShadowSlight"));
+    nick.setBackColor(tray.BackColor());
+    full.setBackColor(tray.BackColor());
+
+    if (!IsButtStrip(form, bidx) && where != kSidePanelTray) {
+        tray.setHeight(form.ButtTray[0].Height() / 1.7);
+        icon.setHeight(form.ButtIcon[0].Height() / 2);
+        icon.setWidth(form.ButtIcon[0].Width() / 2);
+        nick.setTop(form.ButtNickname[0].Top() + PixelsY(form, 3));
+    }
+
+    if (IsActiveButton(form, bidx)) {
+        if (!form.ButtWin.exists(bidx))
+            form.ButtWin.load(bidx);
+        if (!form.ButtWinT.exists(bidx))
+            form.ButtWinT.load(bidx);
+        form.ButtWin[bidx].setContainer(dt);
+        form.ButtWinT[bidx].setContainer(dt);
+        form.ButtWinT[bidx].ZOrder(0);
+        if (where == kAllActiveTray || IsInButtStrip(form, bidx)) {
+            SetButtDTSmall(form, bidx);
+            if (where == kAllActiveTray)
+                nick.setLeft(dt.Left() + dt.Width() + PixelsX(form, 4));
+        } else {
+            SetButtDTLarge(form, bidx);
+        }
+    } else {
+        nick.setLeft(where != kSidePanelTray ? icon.Left() + icon.Width() + PixelsX(form, 5) : dt.Left());
+        full.setLeft(dt.Left());
+    }
+
+    SetButtonLabelColors(form, bidx);
+    SetButtonOLEDropMode(form, bidx, where == kAllActiveTray ? forms::vbOLEDropNone : forms::vbOLEDropManual);
+    if (IsBoxxButton(form, bidx)) {
+        SetBoxxButtonLook(form, bidx);
+        return;
+    }
+    if (IsBoxxCloneButton(form, bidx))
+        icon.setPicture(form.BoxIcon[full.Tag == u"Empty Box" ? 1 : 2].Picture());
+}
+
+void SetButtonLabelColors(core::BaseForm& form, int bidx)
+{
+    forms::Label& nick = form.ButtNickname[bidx];
+    forms::Label& full = form.ButtFullname[bidx];
+    const OleColor n0 = form.ButtNickname[0].ForeColor();
+    const OleColor ic = forms::SystemColor(forms::vbInactiveCaptionText);
+    const bool active = IsActiveButton(form, bidx);
+    const bool onPage = GetButtonContainerName(form, bidx) == kSidePanelTray;
+
+    forms::Font font = nick.font();
+    font.Bold = onPage || active;
+    nick.setFont(font);
+    nick.setForeColor(active ? ic : Shade(n0, "HighLightSlighter"));
+    if (onPage) {
+        full.setForeColor(active ? Shade(ic, "ShadowSlight") : Shade(n0, "HighLightSlight"));
+        if (active || !IsDateTimeButt(form, bidx)) {
+            forms::Font italic = full.font();
+            italic.Italic = true;
+            full.setFont(italic);
+        }
+    }
+    const OleColor back = form.ButtTray[bidx].BackColor();
+    nick.setBackColor(back);
+    full.setBackColor(back);
+}
+
+void SetButtonOLEDropMode(core::BaseForm& form, int bidx, int mode)
+{
+    form.ButtIcon[bidx].OLEDropMode = mode;
+    form.ButtDT[bidx].OLEDropMode = mode;
+    form.ButtNickname[bidx].OLEDropMode = mode;
+    form.ButtFullname[bidx].OLEDropMode = mode;
+    form.ButtTray[bidx].OLEDropMode = mode;
+}
+
+void SetBoxxButtonLook(core::BaseForm& form, int bidx)
+{
+    forms::PictureBox& icon = form.ButtIcon[bidx];
+    forms::PictureBox& dt = form.ButtDT[bidx];
+    dt.setBackColor(icon.BackColor());
+    icon.setPicture(form.icbar_ext1.Picture());
+    dt.setPicture(form.icbar_ext2.Picture());
+    SetButtDTSmall(form, bidx);
+    dt.setBorderStyle(0);
+    dt.setTop(icon.Top() + PixelsY(form, 1));
+    if (!IsInSidePanelTray(form, bidx) && IsInButtStrip(form, bidx)) {
+        icon.setLeft(0);
+        dt.setLeft(PixelsX(form, 14));
+    }
+    const double textLeft = dt.Left() + dt.Width() + PixelsX(form, 4);
+    form.ButtNickname[bidx].setLeft(textLeft);
+    form.ButtFullname[bidx].setLeft(textLeft);
+    dt.setVisible(true);
+}
+
+void SetUpFancySeparator(core::BaseForm& form, forms::Line& sepTop, forms::Line& sepBot)
+{
+    const forms::Container& frame = *sepTop.container();
+    const forms::Container& tray = *frame.container();
+    const double x1 = PixelsX(form, tray.Name() == kSidePanelTray ? 8 : 5);
+    const double x2 = tray.Width() - 2 * x1 + PixelsX(form, 1);
+    const double middle = frame.Height() / 2;
+    sepTop.setEnds(x1, middle - PixelsY(form, 1), x2, middle - PixelsY(form, 1));
+    sepBot.setEnds(x1, middle, x2, middle);
+}
+
+void ShowButtonParts(core::BaseForm& form, int bidx)
+{
+    const auto show = [](auto* control) {
+        if (control)
+            control->setVisible(true);
+    };
+    if (!IsFancyButton(form, bidx)) {
+        show(form.ButtIcon.find(bidx));
+        show(form.ButtFullname.find(bidx));
+        show(form.ButtNickname.find(bidx));
+    } else {
+        const QString kind = form.ButtIcon[bidx].Tag;
+        if (kind == u"Editable Group Title") {
+            show(form.ButtNickname.find(bidx));
+        } else if (kind == u"Date & Time") {
+            if (IsOnSidePanelTray(form, bidx)) {
+                show(form.CalLabel.find(bidx));
+                show(form.ButtIcon.find(bidx));
+            }
+            show(form.ButtNickname.find(bidx));
+            show(form.ButtFullname.find(bidx));
+        } else if (kind == u"Command Runner") {
+            show(form.ButtTray.find(bidx));
+            show(form.cr.find(bidx));
+        } else if (kind == u"Separator Line") {
+            show(form.SepTop.find(bidx));
+            show(form.SepBot.find(bidx));
+        }
+    }
+    ShowActiveButtonMarkers(form, bidx);
+    show(form.ButtTray.find(bidx));
+}
+
+void ShowActiveButtonMarkers(core::BaseForm& form, int bidx)
+{
+    if (!IsActiveButton(form, bidx) || !form.ButtWinT.exists(bidx))
+        return;
+    form.ButtWin[bidx].setVisible(true);
+    form.ButtWinT[bidx].setVisible(true);
+    form.ButtDT[bidx].setVisible(true);
+}
+
+void MarkDupeActive(core::BaseForm& form, int bidx)
+{
+    if (form.ButtTray[bidx].container()->Name() != kAllActiveTray || !IsActiveButton(form, bidx))
+        return;
+    const double hwnd = core::Val(form.ButtIcon[bidx].Tag);
+    if (engine::FunctionLoop(form, form.AllActiveTray.Tag, QStringLiteral("ISACTIVEIN"), hwnd).toBool())
+        form.ButtIcon[bidx].Tag = QStringLiteral("dupe");
+}
+
+void SetTextBlockText(core::BaseForm& form, int bidx, const QString& text)
+{
+    if (auto* block = form.ButtText.find(bidx))
+        block->setText(text);
+}
+
+void SetButtDTSmall(core::BaseForm& form, int bidx) { SetMiniature(form, bidx, true); }
+
+void SetButtDTLarge(core::BaseForm& form, int bidx) { SetMiniature(form, bidx, false); }
+
+} // namespace buttons

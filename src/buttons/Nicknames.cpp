@@ -1,0 +1,151 @@
+#include "buttons/Nicknames.h"
+
+#include "buttons/ButtonModel.h"
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/NumberText.h"
+#include "engine/ActionLoop.h"
+#include "window/Window.h"
+
+#include "forms/App.h"
+#include "forms/CheckBox.h"
+
+#include <cmath>
+
+namespace buttons {
+
+namespace {
+
+double PixelsX(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelX(); }
+double PixelsY(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelY(); }
+
+// Left of a strip member's nickname under its strip: centred below the
+// member's icon, kept inside the strip button's frame.
+double StripNickLeft(const core::BaseForm& form, int bidx, const forms::Control& frame, double nickWidth)
+{
+    const double s = form.ButtIcon[bidx].Width() / 2 + form.ButtTray[bidx].Left() - nickWidth / 2;
+    if (s < PixelsX(form, 2))
+        return PixelsX(form, 2);
+    if (s + nickWidth > frame.Width() - PixelsX(form, 6))
+        return frame.Width() - nickWidth - PixelsX(form, 6);
+    return s + PixelsX(form, 5);
+}
+
+} // namespace
+
+QString FitNickToWidth(core::BaseForm& form, double& width, double fontSize, const QString& text, int bidx)
+{
+    forms::Font font = form.font();
+    font.Size = fontSize;
+    form.setFont(font);
+    if (bidx > 0 && IsInButtStrip(form, bidx))
+        width += form.ButtNickname[bidx].Left();
+    if (width > window::GetTextWidth(form, text))
+        return text;
+    for (double n = text.size() / 2.0 - 3; n >= 1; n -= 1) {
+        const auto k = qsizetype(std::nearbyint(n));
+        const QString candidate = text.left(k) + QStringLiteral("...") + text.right(k);
+        if (window::GetTextWidth(form, candidate) < width)
+            return candidate;
+    }
+    return text.left(2) + QStringLiteral("...");
+}
+
+void SetButtonNickname(core::BaseForm& form, int bidx, const QString& text)
+{
+    forms::Label& nick = form.ButtNickname[bidx];
+    if (nick.Tag != text)
+        nick.Tag = text;
+    if (IsRenamedBoxxCloneButton(form, bidx) || IsRenamedActiveButton(form, bidx) ||
+        IsRenamedPageOrBoxxButton(form, bidx))
+        nick.ToolTipText = form.ButtFullname[bidx].Tag;
+    window::CopyFontToWidthBuddy(form, nick);
+    double width;
+    if (IsButtStrip(form, bidx))
+        width = form.ButtTray[bidx].container()->Width() - PixelsX(form, 20);
+    else if (GetButtonContainerName(form, bidx) != u"SidePanelTray")
+        width = form.AllActiveTray.Width() - nick.Left() - PixelsX(form, 20);
+    else
+        width = form.SidePanelTray[GetButtonPageIndex(form, bidx)].Width() - nick.Left() - PixelsX(form, 20);
+    core::SetCaptionIfChanged(nick, FitNickToWidth(form, width, nick.font().Size, text, bidx));
+}
+
+void SetButtonFullname(core::BaseForm& form, int bidx, const QString& text)
+{
+    forms::Label& full = form.ButtFullname[bidx];
+    window::CopyFontToWidthBuddy(form, full);
+    if (full.Tag != text)
+        full.Tag = text;
+    const forms::Container* container = form.ButtTray[bidx].container();
+    if (container->Name() != u"SidePanelTray") {
+        core::SetCaptionIfChanged(full, text);
+        return;
+    }
+    double width = form.SidePanelTray[container->Index()].Width() - form.ButtNickname[bidx].Left() -
+                   PixelsX(form, 20);
+    core::SetCaptionIfChanged(full, FitNickToWidth(form, width, full.font().Size, text, 0));
+}
+
+double NickCenterLeft(const core::BaseForm& form, int bidx)
+{
+    return form.ButtTray[bidx].Width() / 2 - form.ButtNickname[bidx].Width() / 2 - PixelsX(form, 2);
+}
+
+void PlaceNickname(core::BaseForm& form, int bidx)
+{
+    forms::Label& nick = form.ButtNickname[bidx];
+    core::SetObjectTop(nick, form.ButtTray[bidx].Height() - nick.Height() - PixelsY(form, 4));
+    core::SetObjectLeft(nick, NickCenterLeft(form, bidx));
+    core::SetObjectVis(nick, true);
+    form.ButtDT[bidx].Tag.clear();
+}
+
+void ShowStripNick(core::BaseForm& form, int bidx)
+{
+    const int s = form.ButtTray[bidx].container()->Index();
+    forms::PictureBox& frame = form.ButtTray[s];
+    if (core::Val(form.ButtDT[s].Tag) == bidx)
+        return;
+    engine::ActionLoop(form, form.ButtStrip[s].Tag, QStringLiteral("HIDESTRIPNICKS"));
+    forms::Label& nick = form.ButtNickname[bidx];
+    window::CopyFontToWidthBuddy(form, nick);
+    core::PutInContainer(nick, frame, form.HoverBidx);
+    core::SetObjectTop(nick, frame.Height() - nick.Height() - PixelsY(form, 4));
+    form.ButtDT[s].Tag = QString::number(bidx);
+    core::SetObjectVis(form.ButtNickname[s], false);
+    core::SetObjectLeft(nick, StripNickLeft(form, bidx, frame, window::GetTextWidth(form, nick.Tag)));
+    SetButtonNickname(form, bidx, nick.Tag);
+    core::SetObjectLeft(nick, StripNickLeft(form, bidx, frame, nick.Width()));
+    core::SetObjectVis(nick, true);
+}
+
+void ReshowStripNick(core::BaseForm& form, int bidx)
+{
+    if (!IsInButtStrip(form, bidx))
+        return;
+    form.ButtDT[form.ButtTray[bidx].container()->Index()].Tag.clear();
+    ShowStripNick(form, bidx);
+    forms::Label& nick = form.ButtNickname[bidx];
+    core::SetObjectVis(nick, true);
+    nick.raiseMouse(&forms::Handlers::MouseMove, 1, 0, 1, 1);
+}
+
+QString GetButtonHintTail(const core::BaseForm& form, int bidx, double)
+{
+    const bool stays = (IsStoredButton(form, bidx) || IsFancyButton(form, bidx)) && IsOnSidePanelTray(form, bidx);
+    return stays ? QStringLiteral("\" and place active button at the top of this page") : QStringLiteral("\"");
+}
+
+QString GetRenameHint(const core::BaseForm& form, int bidx, const QString& hint, const forms::CheckBox& box)
+{
+    if (!IsActiveButton(form, bidx))
+        return hint;
+    return box.Value() == forms::vbChecked ? hint : QString();
+}
+
+QString GetButtonHelpTail()
+{
+    return QStringLiteral(" / Click with secondary mouse button for Available Actions / Drag to relocate or clone.");
+}
+
+} // namespace buttons
