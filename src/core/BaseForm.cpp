@@ -6,6 +6,7 @@ BaseForm::BaseForm(forms::App& app, Platform platform)
     : forms::Form(app, QStringLiteral("BaseForm")), MainWindowControls(static_cast<forms::Form&>(*this)),
       FrameLinesFamily(static_cast<forms::Form&>(*this), *this),
       PageFamily(static_cast<forms::Form&>(*this), *this), ButtFamily(static_cast<forms::Form&>(*this), *this),
+      BoxxFamily(static_cast<forms::Form&>(*this), *this),
       BoxPicturesFamily(static_cast<forms::Form&>(*this)),
       ConfigForm(app), Runners(platform.windows), platform_(platform)
 {

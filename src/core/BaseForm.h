@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActiveClass.h"
+#include "BoxxFamily.h"
 #include "BoxPicturesFamily.h"
 #include "ButtFamily.h"
 #include "FormState.h"
@@ -23,6 +24,7 @@ class BaseForm : public forms::Form,
                  public FrameLinesFamily,
                  public PageFamily,
                  public ButtFamily,
+                 public BoxxFamily,
                  public BoxPicturesFamily,
                  public FormState {
 public:

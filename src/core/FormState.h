@@ -6,6 +6,8 @@
 
 #include <map>
 
+#include <vector>
+
 namespace core {
 
 // The main window's shared variables (the form-level state every subsystem
@@ -21,6 +23,12 @@ struct FormState {
     int MaxBoxxIdx = 0;
     int NewBidx = 0;
     int NewBoxxIdx = 0;
+
+    // The Top and Height a box returns to after a compress or extend, by lidx.
+    std::vector<int> OldBoxxTop = std::vector<int>(32767, 0);
+    std::vector<int> OldBoxxHeight = std::vector<int>(32767, 0);
+    // 1 while a box edge is dragged to resize the box.
+    int BoxxEdgeDrag = 0;
 
     // Page order.
     int PageCursor = 1;

@@ -29,6 +29,10 @@ public:
 
     QString Tag;
 
+    // Objects alive in this process: tests check that unloading leaves none
+    // behind.
+    static int liveCount();
+
 protected:
     void setForm(Form* form) { form_ = form; }
 

@@ -1,0 +1,122 @@
+#include "boxes/BoxxDrawing.h"
+
+#include "boxes/BoxxLists.h"
+#include "boxes/BoxxModel.h"
+#include "boxes/FolderBoxxLayout.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+
+#include "infobar/InfoBar.h"
+
+#include <cmath>
+
+namespace boxes {
+
+void DrawBoxx(core::BaseForm& form, int Index, int boxxtype, bool init)
+{
+    DrawBoxxFrame(form, Index);
+    DrawBoxxByKind(form, Index, boxxtype, init);
+    const forms::PictureBox& box = form.Boxx[Index];
+    form.h1[Index].Tag = QString::number(box.Width(), 'g', 12);
+    form.v1[Index].Tag = QString::number(box.Height(), 'g', 12);
+}
+
+void DrawBoxxFrame(core::BaseForm& form, int Index)
+{
+    forms::PictureBox& box = form.Boxx[Index];
+    forms::PictureBox& tray = form.BoxxTray[Index];
+    const double E = BoxEdgeTwips(form);
+    const double n = E != 0 ? 2 * Px() : 0;
+    const double W = box.Width(), H = box.Height();
+
+    if (tray.Left() != E || tray.Top() != E)
+        tray.Move(E, E);
+    const int border = E != 0 ? 1 : 0;
+    if (box.BorderStyle() != border)
+        box.setBorderStyle(border);
+    core::SetObjectWidth(tray, W - 2 * E - n + Px());
+
+    forms::PictureBox& titleTray = form.BoxxTitleTray[Index];
+    core::SetObjectWidth(titleTray, tray.Width() + Px());
+    form.titTop[Index].setX2(titleTray.Width());
+    forms::Label& title = form.BoxxTitleText[Index];
+    core::SetObjectWidth(title, titleTray.Width() - 2 * title.Left() - 2 * Px());
+    forms::Shape& shadow = form.BoxxTitleTrayShad[Index];
+    core::SetObjectWidth(shadow, tray.Width() - std::floor(2 * shadow.Left()) - 2 * Px());
+    forms::PictureBox& base = form.BoxxMenuBar_base[Index];
+    core::SetObjectWidth(base, tray.Width() - std::floor(2 * base.Left()) - Px());
+    core::SetObjectWidth(form.BoxxMenuBar_tray[Index], base.Width() - 8 * Px());
+    core::SetObjectHeight(tray, H - 2 * E - n + Px());
+    hash(form, Index);
+}
+
+void hash(core::BaseForm& form, int Index)
+{
+    const forms::PictureBox& box = form.Boxx[Index];
+    const double W = box.Width(), H = box.Height();
+    forms::Line& top = form.BoxxLineT[Index];
+    forms::Line& left = form.BoxxLineL[Index];
+    top.setX2(W);
+    left.setY2(H);
+    top.ZOrder(0);
+    left.ZOrder(0);
+
+    if (IsItemFindBoxx(form, Index)) {
+        form.BoxxLineR[Index].setEnds(W, left.Y1(), W, left.Y2());
+        form.BoxxLineB[Index].setEnds(top.X1(), H - 3 * Px(), top.X2(), H - 3 * Px());
+        left.setY2(H);
+        return;
+    }
+
+    const float T = float(form.BoxxTitleTray[Index].Height() + form.BoxxTray[Index].Top());
+    const float quarterH = float(H) / 4, quarterW = float(W) / 4;
+    const double a = quarterH <= T ? quarterH : T;
+    const double c = quarterW <= T ? quarterW : T;
+    forms::Line& h1 = form.h1[Index];
+    forms::Line& h2 = form.h2[Index];
+    forms::Line& v1 = form.v1[Index];
+    forms::Line& v2 = form.v2[Index];
+    const double b = h1.BorderWidth() * Px();
+
+    h1.setEnds(h1.X1(), a, W, a);
+    h2.setEnds(h2.X1(), h1.Y1() + b, W, h1.Y1() + b);
+    forms::Line& h3 = form.h3[Index];
+    forms::Line& h4 = form.h4[Index];
+    h3.setEnds(h3.X1(), H - h2.Y1(), W, H - h2.Y1());
+    h4.setEnds(h4.X1(), H - h1.Y1(), W, H - h1.Y1());
+    v1.setEnds(c, v1.Y1(), c, H);
+    v2.setEnds(v1.X1() + b, v2.Y1(), v1.X1() + b, H);
+    forms::Line& v3 = form.v3[Index];
+    forms::Line& v4 = form.v4[Index];
+    v3.setEnds(W - v2.X1(), v3.Y1(), W - v2.X1(), H);
+    v4.setEnds(W - v1.X1(), v4.Y1(), W - v1.X1(), H);
+}
+
+void DrawBoxxByKind(core::BaseForm& form, int Index, int boxxtype, bool)
+{
+    if (boxxtype == KindFolder)
+        DrawStoredItemBoxx(form, Index);
+    else if (boxxtype == KindRunning)
+        DrawActiveItemBoxx(form, Index);
+}
+
+void DrawActiveItemBoxx(core::BaseForm& form, int Index)
+{
+    if (form.BoxxTitleText[Index].Caption() == QLatin1String("Fancy Buttons"))
+        infobar::SetMainTitle(form, QStringLiteral("something's wrong!"));
+    PlaceFilter(form, Index);
+    PlaceFolderList(form, Index);
+    form.spacetray[Index].setVisible(true);
+    form.Filter[Index].setVisible(true);
+    form.FolderList[Index].setVisible(true);
+}
+
+void OpenBoxxRoot(core::BaseForm& form, int Index, const QString& root)
+{
+    if (root == QLatin1String("Empty Box") || root == QLatin1String("0"))
+        return;
+    ParsePath(form, root, Index, false);
+}
+
+} // namespace boxes

@@ -1,0 +1,182 @@
+#include "boxes/BoxxLists.h"
+
+#include "boxes/BoxxModel.h"
+#include "boxes/FolderBoxxLayout.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace boxes {
+
+namespace {
+
+const QStringList kFancyKinds = {
+    QStringLiteral("Button Strip"),   QStringLiteral("Command Runner"), QStringLiteral("Date & Time"),
+    QStringLiteral("Editable Group Title"), QStringLiteral("Separator Dots"), QStringLiteral("Separator Line"),
+    QStringLiteral("Spacer"),         QStringLiteral("Text Block"),
+};
+
+struct NamedFolder {
+    platform::SpecialFolder which;
+    const char* name;
+};
+
+const NamedFolder kSpecialFolders[] = {
+    {platform::SpecialFolder::Desktop, "Desktop"},     {platform::SpecialFolder::Documents, "Documents"},
+    {platform::SpecialFolder::Downloads, "Downloads"}, {platform::SpecialFolder::Pictures, "Pictures"},
+    {platform::SpecialFolder::Music, "Music"},         {platform::SpecialFolder::Videos, "Videos"},
+    {platform::SpecialFolder::Templates, "Templates"}, {platform::SpecialFolder::Public, "Public"},
+};
+
+// The nearest folder of path that exists; "/" at the last.
+QString NearestFolder(QString path)
+{
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return QStringLiteral("/");
+        path = parent;
+    }
+    return path;
+}
+
+void ListFolder(core::BaseForm& form, int index, const QString& folder)
+{
+    QDir dir(folder);
+    forms::ListView& folders = form.FolderList[index];
+    folders.ListItems().Clear();
+    const QFileInfoList subfolders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& info : subfolders)
+        folders.ListItems().Add({}, {}, info.fileName()).setSubItems(1, info.absoluteFilePath());
+
+    forms::ListView& files = form.FileList[index];
+    files.ListItems().Clear();
+    QStringList patterns = form.Filter[index].Text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns)
+        pattern = pattern.trimmed();
+    const QFileInfoList found = dir.entryInfoList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QLocale locale;
+    for (const QFileInfo& info : found) {
+        forms::ListItem& item = files.ListItems().Add({}, {}, info.fileName());
+        item.setSubItems(1, locale.formattedDataSize(info.size()));
+        item.setSubItems(2, info.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    }
+}
+
+void ListEntries(core::BaseForm& form, int index, const QStringList& names)
+{
+    forms::ListView& folders = form.FolderList[index];
+    folders.ListItems().Clear();
+    for (const QString& name : names)
+        folders.ListItems().Add({}, {}, name);
+}
+
+QStringList SpecialFolderNames(const core::BaseForm& form)
+{
+    QStringList names;
+    if (!form.os().files)
+        return names;
+    for (const NamedFolder& folder : kSpecialFolders)
+        if (!form.os().files->specialFolder(folder.which).isEmpty())
+            names << QString::fromLatin1(folder.name);
+    return names;
+}
+
+QStringList RunningCaptions(const core::BaseForm& form, const QString& filter)
+{
+    QStringList captions;
+    if (!form.os().windows || !form.os().windows->isAvailable())
+        return captions;
+    for (const platform::DesktopWindow& window : form.os().windows->windows())
+        if (filter == QLatin1String("Show All Programs") || window.caption.contains(filter, Qt::CaseInsensitive))
+            captions << window.caption;
+    return captions;
+}
+
+} // namespace
+
+void PlaceFolderList(core::BaseForm& form, int index)
+{
+    forms::ListView& folders = form.FolderList[index];
+    const forms::PictureBox& tray = form.BoxxTray[index];
+    const double MB = form.BoxxMenuBar_base[index].Width();
+    const auto fillDown = [&] {
+        const double height = tray.Height() - folders.Top() - 2 * Px();
+        if (height > 0)
+            core::SetObjectHeight(folders, height);
+    };
+    const int kind = BoxxKindOf(form, index);
+    if (kind == KindRunning) {
+        if (folders.ColumnHeaders().Count() >= 1)
+            folders.ColumnHeaders().item(1).setWidth(MB);
+        core::SetObjectWidth(folders, MB);
+        const forms::TextBox& filter = form.Filter[index];
+        core::SetObjectTop(folders, filter.Top() + filter.Height() + 4 * Px());
+        fillDown();
+    } else if (kind == KindFolder && IsSpecialBoxx(form, index)) {
+        core::SetObjectWidth(folders, MB);
+        const forms::PictureBox& strip = form.BoxxMenuBar_tray[index];
+        core::SetObjectTop(folders, strip.Top() + strip.Height() + 8 * Px());
+        fillDown();
+        FitFolderListColumns(form, index);
+    } else if (kind == KindFolder) {
+        core::SetObjectWidth(folders, MB);
+        const forms::PictureBox& history = form.FoldHistTray[index];
+        core::SetObjectTop(folders, history.Top() + history.Height() + 6 * Px());
+        if (folders.Tag != QString::number(folders.ListItems().Count()))
+            ExtendListToCount(form, index, folders);
+    }
+}
+
+void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list)
+{
+    const int count = list.ListItems().Count();
+    const double needed =
+        (forms::ListView::HeaderPixels + forms::ListView::RowPixels * count + 2 * forms::ListView::BorderPixels) * Px();
+    const double room = form.BoxxTray[index].Height() - list.Top() - 2 * Px();
+    core::SetObjectHeight(list, std::max(0.0, std::min(needed, room)));
+    list.Tag = QString::number(count);
+}
+
+void SetFolderListVis(core::BaseForm& form, int index)
+{
+    forms::ListView& folders = form.FolderList[index];
+    core::SetObjectVis(folders, folders.Height() >= 8 * Px() && folders.ListItems().Count() > 0);
+}
+
+void ParsePath(core::BaseForm& form, const QString& root, int index, bool)
+{
+    forms::Label& title = form.BoxxTitleText[index];
+    if (root == QLatin1String("Running Programs")) {
+        ListEntries(form, index, RunningCaptions(form, form.Filter[index].Text()));
+        title.setCaption(root);
+        PlaceFilter(form, index);
+        PlaceFolderList(form, index);
+        return;
+    }
+    if (root == QLatin1String("Special Folders") || root == QLatin1String("Fancy Buttons")) {
+        ListEntries(form, index, root == QLatin1String("Fancy Buttons") ? kFancyKinds : SpecialFolderNames(form));
+        title.setCaption(root);
+        PlaceFolderList(form, index);
+        return;
+    }
+    if (!IsFolderBoxx(form, index) || !form.FileList.exists(index))
+        return;
+    const QString folder = NearestFolder(root);
+    title.Tag = folder;
+    title.setCaption(folder);
+    ListFolder(form, index, folder);
+    form.FolderList[index].Tag.clear();
+    PlaceFolderList(form, index);
+    PlaceFilter(form, index);
+    SetBoxxSplitter(form, index);
+    PlaceFileList(form, index);
+}
+
+} // namespace boxes

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+}
+namespace forms {
+class ListView;
+}
+
+// What a box lists: its folder list and file list filled for its root, and
+// the folder list's place by kind.
+namespace boxes {
+
+// The folder list's place and extent by the box's kind.
+void PlaceFolderList(core::BaseForm& form, int index);
+// Grows the list to show all its entries within the box's tray; the count
+// goes into the list's Tag.
+void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list);
+// Hides the folder list while it is lower than 8 pixels or empty.
+void SetFolderListVis(core::BaseForm& form, int index);
+// Fills box index for root: a folder (the nearest existing parent of a path
+// that is gone), "Special Folders", "Fancy Buttons" or "Running Programs".
+void ParsePath(core::BaseForm& form, const QString& root, int index, bool noHeightChange);
+
+} // namespace boxes

@@ -1,0 +1,176 @@
+#include "boxes/BoxxPlacement.h"
+
+#include "boxes/BoxxModel.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/Geometry.h"
+
+#include "pages/PageOrder.h"
+#include "window/SectionWidths.h"
+
+namespace boxes {
+
+using core::SnapToPixels;
+
+namespace {
+
+// The classic bound: value raised to low, then held to high unless high is
+// 0. Positions may come out negative: a box narrower than the minimum keeps
+// its right edge and grows to the left.
+double Bounded(double value, double low, double high)
+{
+    double r = value < low ? low : value;
+    if (high != 0 && value > high)
+        r = high;
+    return r;
+}
+
+// Limited placement with the box's present geometry as the reference.
+void PlaceLimited(core::BaseForm& form, forms::PictureBox& box, double Left, double Top, double Width,
+                  double Height)
+{
+    const double minW = GetDefaultBoxxWidth(form);
+    const double minH = GetCompressedBoxxHeight(form);
+    const double L0 = box.Left(), T0 = box.Top(), W0 = box.Width(), H0 = box.Height();
+    const double left = Bounded(Left, 0, L0 + W0 - minW);
+    const double top = Bounded(Top, 0, T0 + H0 - minH);
+    const double width = Bounded(Width, minW, 0);
+    const double height = Bounded(Height, minH, 0);
+    box.Move(SnapToPixels(left), SnapToPixels(top), SnapToPixels(width), SnapToPixels(height));
+}
+
+void PlaceInCell(core::BaseForm& form, int ref, forms::PictureBox& box, double x, double y)
+{
+    const forms::PictureBox& refBox = form.Boxx[ref];
+    const forms::Control& container = *refBox.container();
+    const double refL = refBox.Left(), refT = refBox.Top(), refW = refBox.Width(), refH = refBox.Height();
+    core::SetObjectLeft(box, refL);
+    core::SetObjectTop(box, refT);
+    core::SetObjectWidth(box, refW);
+    core::SetObjectHeight(box, refH);
+
+    if (x >= NewBoxxButGridX2(form)) {
+        core::SetObjectLeft(box, refL + refW);
+        if (refW + box.Left() >= container.Width())
+            window::SetBoxxAreaWidth(form, refL + 2 * refW);
+        if (box.Left() >= container.Width())
+            core::SetObjectLeft(box, refL);
+        if (refW + box.Left() >= container.Width())
+            core::SetObjectWidth(box, container.Width() - box.Left());
+    } else if (x <= NewBoxxButGridX1(form)) {
+        core::SetObjectLeft(box, refL - refW);
+        if (box.Left() <= 0)
+            core::SetObjectLeft(box, 0);
+        if (refL != 0 && box.Left() == 0) {
+            const double minW = GetDefaultBoxxWidth(form);
+            core::SetObjectWidth(box, minW >= refL ? minW : refL);
+        }
+    }
+
+    if (y >= NewBoxxButGridY2(form)) {
+        core::SetObjectTop(box, refT + refH);
+        if (box.Top() >= container.Height())
+            core::SetObjectTop(box, refT);
+        if (box.Top() + refH > container.Height())
+            core::SetObjectHeight(box, container.Height() - box.Top());
+    } else if (y <= NewBoxxButGridY1(form)) {
+        core::SetObjectTop(box, refT - refH);
+        if (box.Top() <= 0)
+            core::SetObjectTop(box, 0);
+        if (refT != 0 && box.Top() == 0) {
+            const double minH = GetCompressedBoxxHeight(form);
+            core::SetObjectHeight(box, refT > minH ? refT : minH);
+        }
+    }
+
+    PlaceLimited(form, box, box.Left(), box.Top(), box.Width(), box.Height());
+}
+
+} // namespace
+
+double GetDefaultBoxxWidth(const core::BaseForm& form)
+{
+    return 196 * Px() + 2 * BoxEdgeTwips(form);
+}
+
+double GetCompressedBoxxHeight(const core::BaseForm& form)
+{
+    return form.BoxxTop.Height() + 2 * BoxEdgeTwips(form);
+}
+
+double NewBoxxButGridX1(const core::BaseForm& form)
+{
+    return SnapToPixels((form.NewBoxxBut.Width() - 4 * Px()) / 3) + 3 * Px();
+}
+
+double NewBoxxButGridX2(const core::BaseForm& form)
+{
+    return SnapToPixels((form.NewBoxxBut.Width() - 4 * Px()) * 0.67);
+}
+
+double NewBoxxButGridY1(const core::BaseForm& form)
+{
+    return SnapToPixels((form.NewBoxxBut.Height() - 4 * Px()) / 3) + 3 * Px();
+}
+
+double NewBoxxButGridY2(const core::BaseForm& form)
+{
+    return SnapToPixels((form.NewBoxxBut.Height() - 4 * Px()) * 0.67);
+}
+
+void PlaceBoxx(core::BaseForm& form, int ref, int lidx, double& Left, double& Top, double& Width, double& Height,
+               bool init)
+{
+    const double minW = GetDefaultBoxxWidth(form);
+    if (form.Boxx[0].Width() != minW)
+        form.Boxx[0].setWidth(minW);
+    Left = SnapToPixels(Left);
+    Top = SnapToPixels(Top);
+    Width = SnapToPixels(Width);
+    Height = SnapToPixels(Height);
+
+    forms::PictureBox& box = form.Boxx[lidx];
+    if (Width == 0 && Height == 0)
+        PlaceInCell(form, ref, box, Left, Top);
+    else if (init)
+        box.Move(Left, Top, Width, Height);
+    else
+        PlaceLimited(form, box, Left, Top, Width, Height);
+}
+
+void FitBoxxInBoxxArea(core::BaseForm& form, int lidx)
+{
+    forms::PictureBox& box = form.Boxx[lidx];
+    const forms::PictureBox& area = form.BoxxArea[pages::GetCurrentPage(form)];
+    if (box.Left() < 0)
+        box.setLeft(0);
+    const auto overflow = [&] { return float(box.Left() + box.Width()) - float(area.Width()); };
+    if (overflow() > 0) {
+        if (window::IsSPWiderThanMaxW(form))
+            window::SetSPWidth(form, form.SidePanelTray_tray.Width() - overflow());
+        else
+            window::SetBoxxAreaWidth(form, box.Left() + box.Width());
+    }
+    if (overflow() > 0)
+        window::SetSPWidth(form, form.SidePanelTray_tray.Width() - overflow());
+    window::RefreshPageButtonBorders(form);
+}
+
+void FixHiddenBoxx(core::BaseForm& form, int lidx)
+{
+    forms::PictureBox& box = form.Boxx[lidx];
+    const forms::Control& area = *box.container();
+    const forms::Control& view = form.viewer;
+    if (box.Left() + box.Width() > area.Left() + view.Width() + Px())
+        box.setLeft(view.Width() - area.Left() - box.Width());
+    if (box.Left() < 0)
+        box.setLeft(0);
+    if (box.Top() + box.Height() >= view.Height())
+        box.setTop(view.Height() - box.Height());
+    if (box.Top() < 0)
+        box.setTop(0);
+    box.setVisible(true);
+}
+
+} // namespace boxes

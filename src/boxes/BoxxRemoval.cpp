@@ -1,0 +1,91 @@
+#include "boxes/BoxxRemoval.h"
+
+#include "boxes/BoxxModel.h"
+
+#include "core/BaseForm.h"
+#include "core/DeferredRefresh.h"
+
+#include "engine/ContainerChains.h"
+#include "engine/TagChain.h"
+
+#include "pages/PageOrder.h"
+
+namespace boxes {
+
+namespace {
+
+template <class Array>
+void UnloadIfThere(Array& array, int index)
+{
+    if (array.exists(index))
+        array.unload(index);
+}
+
+} // namespace
+
+void RemoveBoxx(core::BaseForm& form, int index)
+{
+    forms::PictureBox& box = form.Boxx[index];
+    box.setVisible(false);
+    form.BoxxTop.setVisible(false);
+    form.BoxxTop.setContainer(form);
+    engine::RemoveFromTagChain(box.container()->Tag, box);
+
+    for (auto* lines : {&form.v1, &form.v2, &form.v3, &form.v4, &form.h1, &form.h2, &form.h3, &form.h4,
+                        &form.BoxxLineT, &form.BoxxLineL})
+        lines->unload(index);
+    if (form.FileImages.exists(index))
+        form.FileImages.unload(index);
+    UnloadIfThere(form.FileList, index);
+
+    const int kind = BoxxKindOf(form, index);
+    if (kind == KindItemFind) {
+        UnloadBoxx(form, index);
+        return;
+    }
+
+    UnloadIfThere(form.FolderList, index);
+    form.BoxxMenuBar_img.unload(index);
+    if (form.drag1.exists(index)) {
+        for (auto* lines : {&form.drag1, &form.drag4, &form.dragL, &form.dragR})
+            lines->unload(index);
+        form.BoxxArr1.unload(index);
+        form.BoxxArr2.unload(index);
+        form.FoldHistTray.unload(index);
+        form.ShowFilesText.unload(index);
+        form.ShowFiles.unload(index);
+    }
+    form.BoxxTitleTrayShad.unload(index);
+    if (kind == KindRunning || IsFolderBoxx(form, index) || IsSpecialBoxx(form, index)) {
+        UnloadIfThere(form.Filter, index);
+        if (form.gauge.exists(index)) {
+            form.gauge.unload(index);
+            form.spacetray.unload(index);
+        }
+    }
+    form.titTop.unload(index);
+    form.titLeft.unload(index);
+    form.BoxxTitleText.unload(index);
+    form.BoxxTitleTray.unload(index);
+    form.BoxxMenuBar_text.unload(index);
+    form.BoxxMenuBar_ico.unload(index);
+    form.BoxxMenuBar_base.unload(index);
+    form.BoxxMenuBar_tray.unload(index);
+    form.BoxxTray.unload(index);
+    form.Boxx.unload(index);
+    form.updateNow();
+
+    const forms::PictureBox* area = form.BoxxArea.find(pages::GetCurrentPage(form));
+    const int last = area ? engine::LastTagIndex(area->Tag) : 0;
+    form.NewBoxxBut.Tag = QString::number(last);
+    core::SetTimerBCOn(form);
+}
+
+void UnloadBoxx(core::BaseForm& form, int index)
+{
+    UnloadIfThere(form.BoxxLineR, index);
+    UnloadIfThere(form.BoxxLineB, index);
+    form.Boxx.unload(index);
+}
+
+} // namespace boxes

@@ -1,0 +1,71 @@
+#include "boxes/CurrentBoxx.h"
+
+#include "boxes/BoxxModel.h"
+#include "boxes/BoxxSize.h"
+
+#include "buttons/BoxxChain.h"
+
+#include "core/BaseForm.h"
+#include "core/DeferredRefresh.h"
+
+#include "forms/RuntimeError.h"
+
+#include "window/Window.h"
+
+namespace boxes {
+
+void PlaceActiveColors(core::BaseForm& form, double state, int index)
+{
+    forms::Label* title = form.BoxxTitleText.find(index);
+    if (!title)
+        return;
+    const forms::OleColor back = window::ColorFromText(window::DefaultSidePanelColor(form));
+    forms::Font font = title->font();
+    if (state == 1) {
+        form.NewBoxxBut.Tag = QString::number(index);
+        title->setBackColor(back);
+        title->setForeColor(forms::SystemColor(forms::vbTitleBarText));
+        font.Bold = true;
+        title->setFont(font);
+    } else {
+        font.Bold = false;
+        title->setFont(font);
+        title->setBackColor(back);
+        title->setForeColor(forms::SystemColor(forms::vbInactiveCaptionText));
+    }
+}
+
+void ActivateBoxx(core::BaseForm& form, int index, bool noFront)
+{
+    PlaceActiveColors(form, 0, CurrentBoxx(form));
+    if (!form.Boxx.exists(index))
+        return;
+    if (!noFront)
+        form.Boxx[index].ZOrder(0);
+    buttons::AddtoBoxxList(form, index);
+    form.NewBoxxBut.Tag = QString::number(index);
+    PlaceActiveColors(form, 1, index);
+}
+
+void SetCurrentBoxx(core::BaseForm& form, int index)
+{
+    PlaceActiveColors(form, 1, index);
+    form.NewBoxxBut.Tag = QString::number(index);
+    forms::PictureBox& box = form.Boxx[index];
+    box.setVisible(true);
+    try {
+        box.SetFocus();
+    } catch (const forms::RuntimeError&) {
+        // A box on a page that is not shown cannot take the focus.
+    }
+    SetOldDimensions(form, index, index);
+    core::SetTimerBCOn(form);
+}
+
+void BoxxTitleReset(core::BaseForm& form)
+{
+    PlaceActiveColors(form, 0, CurrentBoxx(form));
+    form.NewBoxxBut.Tag = QStringLiteral("0");
+}
+
+} // namespace boxes

@@ -1,0 +1,185 @@
+#include "boxes/FolderBoxxLayout.h"
+
+#include "boxes/BoxxLists.h"
+#include "boxes/BoxxModel.h"
+#include "boxes/FolderPart.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+
+#include <cmath>
+
+namespace boxes {
+
+namespace {
+
+double MenuBarWidth(const core::BaseForm& form, int Index)
+{
+    return form.BoxxMenuBar_base[Index].Width();
+}
+
+bool HasEntries(const core::BaseForm& form, int Index)
+{
+    const forms::ListView* list = form.FolderList.find(Index);
+    return list && list->ListItems().Count() > 0;
+}
+
+} // namespace
+
+void DrawStoredItemBoxx(core::BaseForm& form, int Index)
+{
+    if (IsSpecialBoxx(form, Index)) {
+        PlaceFolderList(form, Index);
+        form.FolderList[Index].setVisible(true);
+        return;
+    }
+    const double MB = MenuBarWidth(form, Index);
+    const double R = BoxxRowHeight();
+    forms::PictureBox& tray = form.BoxxTray[Index];
+    forms::ListView& files = form.FileList[Index];
+    forms::ListView& folders = form.FolderList[Index];
+    forms::PictureBox& cover = form.ShowFiles[Index];
+
+    core::SetObjectWidth(form.FoldHistTray[Index], MB);
+    core::SetObjectWidth(cover, MB + Px());
+    if (cover.Visible())
+        core::SetObjectVis(files, false);
+    core::SetObjectWidth(files, MB);
+    core::SetObjectWidth(folders, MB);
+    core::SetObjectWidth(form.Filter[Index], MB);
+    if (folders.Top() + folders.Height() > tray.Height() - R && !IsFilterUnderFoldHist(form, Index)
+        && !IsFilterUnderMenuBar(form, Index))
+        MoveBoxxSplitter(form, Index, tray.Height() - R / 2 - 2 * Px());
+    core::SetObjectHeight(cover, tray.Height() - files.Top() - 2 * Px());
+    core::SetObjectHeight(files, tray.Height() - files.Top() - 2 * Px());
+    SetBoxxSplitter(form, Index);
+}
+
+void PlaceFilter(core::BaseForm& form, int Index)
+{
+    forms::TextBox& filter = form.Filter[Index];
+    const double R = BoxxRowHeight();
+    const int kind = BoxxKindOf(form, Index);
+    if (kind == KindRunning) {
+        const forms::PictureBox& base = form.BoxxMenuBar_base[Index];
+        filter.setTop(base.Top() + base.Height() + 3 * Px());
+    } else if (kind == KindFolder) {
+        if (HasEntries(form, Index)) {
+            const forms::ListView& folders = form.FolderList[Index];
+            filter.setTop(folders.Top() + folders.Height() + R);
+        } else {
+            const forms::PictureBox& strip = form.FoldHistTray[Index];
+            filter.setTop(strip.Top() + strip.Height() + R);
+        }
+    }
+    filter.setWidth(MenuBarWidth(form, Index));
+}
+
+void PlaceFileList(core::BaseForm& form, int Index)
+{
+    forms::ListView& files = form.FileList[Index];
+    forms::PictureBox& tray = form.BoxxTray[Index];
+    core::SetObjectWidth(files, MenuBarWidth(form, Index));
+    if (BoxxKindOf(form, Index) == KindFolder) {
+        const forms::TextBox& filter = form.Filter[Index];
+        core::SetObjectTop(files, filter.Top() + filter.Height() + 20);
+        const double room = tray.Height() - files.Top() - 2 * Px();
+        if (room > 0)
+            core::SetObjectHeight(files, room);
+        PlaceShowFiles(form, Index);
+    }
+    files.Refresh();
+    tray.Refresh();
+    form.Boxx[Index].Refresh();
+}
+
+void SetBoxxSplitter(core::BaseForm& form, int Index)
+{
+    const double W = form.BoxxTray[Index].Width();
+    const double third = std::floor(W / 3);
+    const double R = BoxxRowHeight();
+    const double y = form.Filter[Index].Top() - std::floor(R / 2) - Px();
+    forms::Image& arr1 = form.BoxxArr1[Index];
+    forms::Image& arr2 = form.BoxxArr2[Index];
+    const double aw = arr2.Width(), ah = arr2.Height();
+
+    form.drag1[Index].setEnds(third, y, W - third, y);
+    form.drag4[Index].setEnds(third, y + 2 * Px(), W - third, y + 2 * Px());
+    form.dragL[Index].setEnds(third, y, third, y + 2 * Px());
+    form.dragR[Index].setEnds(W - third - Px(), y, W - third - Px(), y + 3 * Px());
+    arr1.Move(third / 2 - aw / 2, y - ah / 2, aw, ah);
+    arr2.Move(W - (aw / 2 + third / 2), y - arr1.Height() / 2, aw, ah);
+
+    const bool entries = HasEntries(form, Index);
+    const QImage& plainDown = form.BoxxArr1[0].Picture();
+    const QImage& plainUp = form.BoxxArr2[0].Picture();
+    const QImage& upUnderBar = form.UpArr2F.Picture();
+    const QImage& downOverBar = form.DownArr1F.Picture();
+    if (IsFolderListAtMax(form, Index)) {
+        arr1.setPicture(entries ? plainUp : upUnderBar);
+        arr2.setPicture(upUnderBar);
+    }
+    if (!IsFolderListAtMax(form, Index)) {
+        arr1.setPicture(plainDown);
+        arr2.setPicture(IsFilterUnderFoldHist(form, Index) ? upUnderBar : plainUp);
+    }
+    if (IsFilterUnderMenuBar(form, Index)) {
+        arr1.setPicture(downOverBar);
+        arr2.setPicture(downOverBar);
+        SetSplitterVis(form, Index, false);
+    } else if (entries) {
+        SetSplitterVis(form, Index, true);
+    }
+    SetFolderListVis(form, Index);
+}
+
+void SetSplitterVis(core::BaseForm& form, int Index, bool visible)
+{
+    for (auto* lines : {&form.drag1, &form.drag4, &form.dragL, &form.dragR})
+        (*lines)[Index].setVisible(visible);
+}
+
+void SetBoxxArrVis(core::BaseForm& form, int Index, bool visible)
+{
+    form.BoxxArr1[Index].setVisible(visible);
+    form.BoxxArr2[Index].setVisible(visible);
+    if (HasEntries(form, Index)) {
+        if (!IsFilterUnderMenuBar(form, Index))
+            SetSplitterVis(form, Index, true);
+    } else {
+        if (forms::ListView* folders = form.FolderList.find(Index))
+            folders->setVisible(false);
+        SetSplitterVis(form, Index, false);
+    }
+}
+
+bool IsFolderListAtMax(core::BaseForm& form, int Index)
+{
+    const forms::ListView* folders = form.FolderList.find(Index);
+    if (!folders)
+        return false;
+    const int N = folders->ListItems().Count();
+    if (N == 0)
+        return true;
+    const double TH = form.TextHeight(folders->ListItems().item(1).Text());
+    const double needed = TH * (N + 1) + 4 * Px() + (TH / 2.6) * N;
+    const double room =
+        form.BoxxTray[Index].Height() - 2 * BoxEdgeTwips(form) - 2 * Px() - folders->Top();
+    return room <= folders->Height() || folders->Height() >= needed;
+}
+
+void FitFolderListColumns(core::BaseForm& form, int Index)
+{
+    forms::ListView& folders = form.FolderList[Index];
+    const QString& root = form.BoxxTitleText[Index].Tag;
+    auto& columns = folders.ColumnHeaders();
+    if (root == QLatin1String("Special Folders") || root == QLatin1String("Fancy Buttons")) {
+        if (columns.Count() >= 1)
+            columns.item(1).setWidth(folders.Width() - 4 * Px());
+    } else if (columns.Count() >= 2) {
+        columns.item(2).setWidth(folders.Width() - columns.item(1).Width() - 4 * Px());
+    }
+    folders.Refresh();
+}
+
+} // namespace boxes

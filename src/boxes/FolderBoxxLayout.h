@@ -1,0 +1,24 @@
+#pragma once
+
+namespace core {
+class BaseForm;
+}
+
+// The inside of a folder box, top to bottom: history strip, folder list,
+// splitter with its two arrows, filter, file list under the "Show Files" cover.
+namespace boxes {
+
+void DrawStoredItemBoxx(core::BaseForm& form, int Index);
+// The filter's Top by kind and state; its Width the menu bar's.
+void PlaceFilter(core::BaseForm& form, int Index);
+void PlaceFileList(core::BaseForm& form, int Index);
+// Splitter lines and arrows over the middle third of the tray, the arrow
+// pictures for the folder part's state, the folder list shown or hidden.
+void SetBoxxSplitter(core::BaseForm& form, int Index);
+void SetSplitterVis(core::BaseForm& form, int Index, bool visible);
+void SetBoxxArrVis(core::BaseForm& form, int Index, bool visible);
+// The folder list shows all its rows, has no room to grow, or is empty.
+bool IsFolderListAtMax(core::BaseForm& form, int Index);
+void FitFolderListColumns(core::BaseForm& form, int Index);
+
+} // namespace boxes

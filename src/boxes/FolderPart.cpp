@@ -1,0 +1,114 @@
+#include "boxes/FolderPart.h"
+
+#include "boxes/BoxxLists.h"
+#include "boxes/BoxxModel.h"
+#include "boxes/FolderBoxxLayout.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/Geometry.h"
+
+namespace boxes {
+
+void SetBoxxVis(core::BaseForm& form, int lidx, bool vis)
+{
+    form.BoxxMenuBar_base[lidx].setVisible(vis);
+    form.BoxxMenuBar_tray[lidx].setVisible(vis);
+    form.BoxxMenuBar_text[lidx].setVisible(vis);
+    const int kind = BoxxKindOf(form, lidx);
+    form.BoxxMenuBar_img[lidx].setVisible(kind >= KindStoredAction && kind <= KindBoxxAreaAction ? false : vis);
+    form.BoxxLineT[lidx].setVisible(vis);
+    form.BoxxLineL[lidx].setVisible(vis);
+    form.BoxxTitleTray[lidx].setVisible(vis);
+    form.BoxxTitleText[lidx].setVisible(vis);
+    form.titLeft[lidx].setVisible(vis);
+    form.titTop[lidx].setVisible(vis);
+    form.BoxxTray[lidx].setVisible(vis);
+    SetTrayVis(form, lidx, true);
+}
+
+void SetTrayVis(core::BaseForm& form, int index, bool bSwitch)
+{
+    if (forms::PictureBox* strip = form.FoldHistTray.find(index))
+        if (!IsFilterUnderMenuBar(form, index) && form.BoxxEdgeDrag == 0)
+            strip->setVisible(bSwitch);
+    if (forms::ListView* folders = form.FolderList.find(index))
+        if (form.BoxxEdgeDrag == 0)
+            folders->setVisible(bSwitch);
+    if (forms::ListView* files = form.FileList.find(index))
+        core::SetObjectVis(*files, bSwitch);
+    if (forms::TextBox* filter = form.Filter.find(index))
+        filter->setVisible(bSwitch);
+    if (form.BoxxArr1.exists(index) && form.drag1.exists(index))
+        SetBoxxArrVis(form, index, bSwitch);
+    if (forms::PictureBox* space = form.spacetray.find(index))
+        space->setVisible(bSwitch);
+    if (forms::Shape* bar = form.gauge.find(index))
+        bar->setVisible(bSwitch);
+    const int kind = BoxxKindOf(form, index);
+    if (kind == KindFolder || kind == KindRunning)
+        form.BoxxMenuBar_ico[index].setVisible(bSwitch);
+    form.BoxxTray[index].Refresh();
+}
+
+void HideFolderListAndHist(core::BaseForm& form, int index)
+{
+    forms::ListView& folders = form.FolderList[index];
+    folders.setHeight(0);
+    SetFolderListVis(form, index);
+    form.FoldHistTray[index].setVisible(false);
+    folders.setVisible(false);
+    const forms::PictureBox& base = form.BoxxMenuBar_base[index];
+    form.Filter[index].setTop(base.Top() + base.Height() + BoxxRowHeight());
+    SetBoxxSplitter(form, index);
+    PlaceFileList(form, index);
+}
+
+bool IsFilterUnderMenuBar(const core::BaseForm& form, int index)
+{
+    const forms::TextBox* filter = form.Filter.find(index);
+    if (!filter)
+        return false;
+    const forms::PictureBox& base = form.BoxxMenuBar_base[index];
+    return float(base.Top() + base.Height() + BoxxRowHeight()) == float(filter->Top());
+}
+
+bool IsFilterUnderFoldHist(const core::BaseForm& form, int index)
+{
+    const forms::TextBox* filter = form.Filter.find(index);
+    const forms::PictureBox* strip = form.FoldHistTray.find(index);
+    if (!filter || !strip)
+        return false;
+    return float(strip->Top() + strip->Height() + BoxxRowHeight()) == float(filter->Top());
+}
+
+void MoveBoxxSplitter(core::BaseForm& form, int index, double Y)
+{
+    const double H = form.BoxxTray[index].Height();
+    const double R = BoxxRowHeight();
+    forms::Line& upper = form.drag1[index];
+    forms::Line& lower = form.drag4[index];
+    core::SetLineY1(upper, core::GetSafeValue(Y + 2 * Px(), 0, H - R / 2));
+    core::SetLineY2(upper, upper.Y1());
+    core::SetLineY1(lower, Y + Px());
+    core::SetLineY2(lower, lower.Y1());
+    const forms::PictureBox& strip = form.FoldHistTray[index];
+    core::SetObjectTop(form.Filter[index],
+                       core::GetSafeValue(upper.Y2() + R / 2, strip.Top() + strip.Height() + R, H));
+    forms::ListView& folders = form.FolderList[index];
+    core::SetObjectHeight(folders, core::GetSafeValue(upper.Y2() - folders.Top() - R / 2, 0, 0));
+    SetFolderListVis(form, index);
+    SetBoxxSplitter(form, index);
+    PlaceFileList(form, index);
+    form.Boxx[index].Refresh();
+}
+
+void PlaceShowFiles(core::BaseForm& form, int index)
+{
+    forms::PictureBox& cover = form.ShowFiles[index];
+    const forms::ListView& files = form.FileList[index];
+    cover.Move(files.Left(), files.Top(), form.Filter[index].Width() + Px(), std::max(0.0, files.Height()));
+    cover.ZOrder(0);
+}
+
+} // namespace boxes

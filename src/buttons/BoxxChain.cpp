@@ -1,0 +1,20 @@
+#include "buttons/BoxxChain.h"
+
+#include "core/BaseForm.h"
+#include "core/NumberText.h"
+
+#include "engine/ContainerChains.h"
+#include "engine/TagChain.h"
+
+namespace buttons {
+
+void AddtoBoxxList(core::BaseForm& form, int lidx)
+{
+    const forms::PictureBox& box = form.Boxx[lidx];
+    forms::Container& area = *box.container();
+    if (!form.StartingUp)
+        engine::RemoveFromTagChain(area.Tag, box);
+    area.Tag = engine::ChainWith(area.Tag, lidx, core::Val(box.Tag) == 1);
+}
+
+} // namespace buttons

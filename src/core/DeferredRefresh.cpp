@@ -1,0 +1,12 @@
+#include "core/DeferredRefresh.h"
+
+#include "core/BaseForm.h"
+
+namespace core {
+
+void SetTimerBCOn(BaseForm& form)
+{
+    form.TimerBC.setEnabled(true);
+}
+
+} // namespace core
