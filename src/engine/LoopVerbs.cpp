@@ -1,6 +1,7 @@
 #include "engine/LoopCall.h"
 
 #include "engine/OrderVerbs.h"
+#include "engine/PressVerbs.h"
 #include "engine/RemoveVerbs.h"
 
 #include <QHash>
@@ -20,6 +21,7 @@ const LoopVerb kLoopVerbs[] = {
     {u"CLEARSTRIPBUTTONS", Buttons, nullptr, RemoveStripMember, nullptr},
     {u"CENTERSTRIPNICKS", Buttons, nullptr, CenterStripNicks, nullptr},
     {u"HIDESTRIPNICKS", Buttons, nullptr, HideStripNick, nullptr},
+    {u"GROUPACTION", Buttons, nullptr, GroupActionPress, nullptr},
     {u"SETMAXH", Buttons, StartNeededHeight, RaiseNeededHeight, nullptr},
     {u"SETMAXHNORESIZE", Buttons, StartNeededHeight, RaiseNeededHeightNoResize, nullptr},
     {u"SETMAXW", Buttons, StartNeededWidth, RaiseNeededWidth, nullptr},

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace core {
+class BaseForm;
+}
+
+// A button is drawn by several controls of one index; each part passes its
+// mouse, drag and drop events on to the body ButtTray of the same index, with
+// X and Y translated into the body's frame, so the button behaves as one object.
+namespace buttons {
+
+// Installs the body's press, hover, release and key handlers and the
+// forwarding of every part.
+void ConnectButtonEvents(core::BaseForm& form);
+
+// The key last pressed while a body has the focus: a digit key 1 to 9 as its
+// digit, any other key as its decimal code.
+void ButtTray_KeyDown(core::BaseForm& form, int Index, int KeyCode, int Shift);
+
+} // namespace buttons
