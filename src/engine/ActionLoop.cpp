@@ -103,6 +103,15 @@ void Walk(LoopCall& call, const LoopVerb* verb, ChainKind kind)
     }
 }
 
+// A chain that no tray's Tag names: its container is the last member's.
+void HolderFromLastMember(LoopCall& call, ChainKind kind)
+{
+    if (call.holder || kind == ChainKind::Boxes || call.index <= 0)
+        return;
+    if (const forms::PictureBox* tray = call.form.ButtTray.find(call.index))
+        call.holder = tray->container();
+}
+
 void ReportAndRepair(LoopCall& call, const LoopVerb* verb, const forms::RuntimeError& error)
 {
     const bool minor = error.number() == forms::errNoSuchElement || error.number() == forms::errTypeMismatch;
@@ -161,11 +170,10 @@ void ActionLoop(core::BaseForm& form, const QString& stag, const QString& action
         Walk(call, verb, kind);
         if (call.leave)
             return;
-        if (!call.holder && kind != ChainKind::Boxes)
-            if (const forms::PictureBox* tray = form.ButtTray.find(call.index); tray && call.index > 0)
-                call.holder = tray->container();
+        HolderFromLastMember(call, kind);
         PostActionLoop(call, verb);
     } catch (const forms::RuntimeError& error) {
+        HolderFromLastMember(call, kind);
         ReportAndRepair(call, verb, error);
     }
 }
