@@ -1,5 +1,6 @@
 #include "buttons/ButtonLayout.h"
 
+#include "buttons/ActiveButtons.h"
 #include "buttons/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -58,6 +59,8 @@ void SetMiniature(core::BaseForm& form, int bidx, bool small)
     const QRect screen = form.app().env().screen->screen();
     dt.setScaleHeight(screen.height());
     dt.setScaleWidth(screen.width());
+    if (IsActiveButton(form, bidx))
+        DrawWinPlacement(form, platform::windowIdFromText(form.ButtIcon[bidx].Tag).value_or(0), bidx, true);
     core::SetObjectVis(dt, true);
 }
 

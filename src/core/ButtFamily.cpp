@@ -32,8 +32,21 @@ ButtFamily::ButtFamily(Form& f, MainWindowControls& window)
     dt.setScaleMode(vbPixels);
     dt.Tag = QStringLiteral("0");
 
-    ButtWin.define(0, &dt).setVisible(false);
-    ButtWinT.define(0, &dt).setVisible(false);
+    dt.setBackColor(SystemColor(vbWindowBackground));
+
+    // The window's rectangle in the miniature, and its title bar laid over it.
+    Shape& win = ButtWin.define(0, &dt);
+    win.setVisible(false);
+    win.setBackStyle(1);
+    win.setBackColor(SystemColor(vbWindowBackground));
+    win.setBorderWidth(2);
+    win.setBorderColor(SystemColor(vbInactiveBorder));
+    Shape& bar = ButtWinT.define(0, &dt);
+    bar.setVisible(false);
+    bar.setBackStyle(1);
+    bar.setBorderStyle(0);
+    bar.setFillStyle(0);
+    bar.setFillColor(0x0000FF);
 
     Label& nick = ButtNickname.define(0, &tray);
     nick.setVisible(false);

@@ -66,6 +66,12 @@ struct FormState {
     // The button whose nickname refresh icon was shown last.
     int NickRefreshBidx = 0;
 
+    // A button was filled with a window caption that differs from its full
+    // name: the Running Programs boxes list afresh.
+    bool ActiveIconsChanged = false;
+    // The InfoBar has said that there is no window list here.
+    bool WindowListMissingTold = false;
+
     // Launch bookkeeping: the page a program was started from.
     int LaunchedFromPage = 0;
 

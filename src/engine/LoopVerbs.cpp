@@ -1,5 +1,6 @@
 #include "engine/LoopCall.h"
 
+#include "engine/ActiveVerbs.h"
 #include "engine/OrderVerbs.h"
 #include "engine/PressVerbs.h"
 #include "engine/RemoveVerbs.h"
@@ -22,6 +23,11 @@ const LoopVerb kLoopVerbs[] = {
     {u"CENTERSTRIPNICKS", Buttons, nullptr, CenterStripNicks, nullptr},
     {u"HIDESTRIPNICKS", Buttons, nullptr, HideStripNick, nullptr},
     {u"GROUPACTION", Buttons, nullptr, GroupActionPress, nullptr},
+    {u"REFRESHBUTTONS", Buttons, nullptr, RefreshButtonsMember, nullptr},
+    {u"REMOVEOLDACTIVES", Buttons, nullptr, RemoveOldActivesMember, nullptr},
+    {u"SETDTLARGE", Buttons, nullptr, SetDTLargeMember, nullptr},
+    {u"SETDTS", Any, nullptr, nullptr, nullptr},
+    {u"SETDTSMALL", Buttons, nullptr, SetDTSmallMember, nullptr},
     {u"SETMAXH", Buttons, StartNeededHeight, RaiseNeededHeight, nullptr},
     {u"SETMAXHNORESIZE", Buttons, StartNeededHeight, RaiseNeededHeightNoResize, nullptr},
     {u"SETMAXW", Buttons, StartNeededWidth, RaiseNeededWidth, nullptr},

@@ -37,6 +37,8 @@ double GetMinSPWidth()
     return 690;
 }
 
+bool IsSPAtMinWidth(const core::BaseForm& form) { return form.SidePanelTray_tray.Width() <= GetMinSPWidth(); }
+
 void SetSPWidth(core::BaseForm& form, double width)
 {
     form.SidePanelTray_tray.setWidth(std::max(width, GetMinSPWidth()));

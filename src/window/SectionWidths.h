@@ -10,6 +10,8 @@ namespace window {
 
 // The narrowest Button Section: 690 twips.
 double GetMinSPWidth();
+// The Button Section is not wider than its minimum.
+bool IsSPAtMinWidth(const core::BaseForm& form);
 // Sets the Button Section's width (at least the minimum); the Box Section's
 // viewer takes the rest up to the MainPanel's edge.
 void SetSPWidth(core::BaseForm& form, double width);

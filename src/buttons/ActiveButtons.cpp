@@ -1,0 +1,198 @@
+#include "ActiveButtons.h"
+
+#include "ButtonModel.h"
+#include "ButtonTop.h"
+#include "Nicknames.h"
+#include "Stacking.h"
+#include "StripPlacement.h"
+#include "ButtonLayout.h"
+
+#include "core/ActiveClass.h"
+#include "core/BaseForm.h"
+#include "forms/App.h"
+#include "core/ControlSetters.h"
+#include "core/IndexAllocation.h"
+#include "core/NumberText.h"
+#include "engine/ActionLoop.h"
+#include "engine/ButtonFit.h"
+#include "engine/FunctionLoop.h"
+#include "engine/MouseFeedback.h"
+#include "window/SectionWidths.h"
+#include "window/StackHeights.h"
+
+namespace buttons {
+
+namespace {
+
+const QString AllActiveChainNote = QStringLiteral("AddToAllActive");
+
+bool IsStackHolding(const core::BaseForm& form, platform::WindowId h)
+{
+    return engine::FunctionLoop(const_cast<core::BaseForm&>(form), form.AllActiveTray.Tag,
+                                QStringLiteral("ISACTIVEIN"), double(h))
+        .toBool();
+}
+
+bool IsOwnWindow(const core::BaseForm& form, platform::WindowId h)
+{
+    return h == core::WindowIdOf(form) || h == core::WindowIdOf(form.ConfigForm);
+}
+
+// A new active button for window h in the ActiveStack, on top of the stack.
+void AddStackButton(core::BaseForm& form, platform::WindowId h)
+{
+    const int bidx = core::NextAvl(form.ButtTray, form.MaxBidx);
+    if (bidx == 0)
+        return;
+    LoadButton(form, bidx, ClassActive, QString());
+    core::PutInContainer(form.ButtTray[bidx], form.AllActiveTray, form.HoverBidx);
+    SetButtonType(form, bidx);
+    SetActiveIconAndInfo(form, h, bidx);
+    AddtoButtonChain(form, bidx, AllActiveChainNote);
+
+    forms::PictureBox& tray = form.ButtTray[bidx];
+    tray.setTop(0);
+    AdjustButtonTop(form, tray);
+    CreateMoveList(form, tray);
+    RelocateMoveList(form, tray);
+
+    window::SetMaxHContainer(form, bidx, false);
+    engine::SetMaxWForButton(form, bidx);
+    ShowButtonParts(form, bidx);
+}
+
+// The copy of a new window's button on the page it was launched from: at the
+// right end of the page's "Actives" strip, else first on the page.
+void AddLaunchPageButton(core::BaseForm& form, platform::WindowId h, int p)
+{
+    if (!core::DoesObjectExist(form.SidePanelTray, p))
+        return;
+    const int bidx2 = core::NextAvl(form.ButtTray, form.MaxBidx);
+    if (bidx2 == 0)
+        return;
+    LoadButton(form, bidx2, ClassActive, QString());
+    core::PutInContainer(form.ButtTray[bidx2], form.SidePanelTray[p], form.HoverBidx);
+    engine::GetButtonOlds(form, &form.ButtIcon[bidx2], &form.ButtDT[bidx2], &form.ButtNickname[bidx2],
+                          &form.ButtFullname[bidx2]);
+    SetButtonType(form, bidx2);
+    SetActiveIconAndInfo(form, h, bidx2);
+
+    const int s = engine::FunctionLoop(form, form.SidePanelTray[p].Tag,
+                                       QStringLiteral("FIRSTSTRIPLABELEDACTIVES"))
+                      .toInt();
+    if (s != 0 && core::DoesObjectExist(form.ButtStrip, s)) {
+        form.MouseDownX = 0;
+        PlaceInButtonStrip(form, form.ButtTray[bidx2], s,
+                           form.ButtStrip[s].Width() + 5 * form.app().env().screen->TwipsPerPixelX());
+        // The strip spreads its members again, the new one at the right end.
+        engine::ActionLoop(form, form.ButtStrip[s].Tag, QStringLiteral("REORGTAG"));
+        engine::ActionLoop(form, form.ButtStrip[s].Tag, QStringLiteral("SPACEEQUALLY"));
+    } else {
+        AddtoButtonChain(form, bidx2, AllActiveChainNote);
+        form.MouseDownY = 0;
+        PlaceDroppedButton(form, form.ButtTray[bidx2], 0,
+                           -form.app().env().screen->TwipsPerPixelY(), form.SidePanelTray[p]);
+    }
+}
+
+} // namespace
+
+void AddToAllActive(core::BaseForm& form)
+{
+    form.Runners.Refresh();
+    const QString windows = form.Runners.IdSetText();
+    if (form.AllActiveTray_tray.Tag == windows)
+        return;
+    form.AllActiveTray_tray.Tag = windows;
+    if (form.StartingUp)
+        core::SetPointer(form, 11);
+
+    const int count = form.Runners.Count();
+    for (int i = 1; i <= count; ++i) {
+        const platform::WindowId h = form.Runners.hwnd(i);
+        if (IsStackHolding(form, h) || IsOwnWindow(form, h))
+            continue;
+        AddStackButton(form, h);
+        if (form.LaunchedFromPage && !form.StartingUp && form.ConfigForm.AddActive_ck.Value() == forms::vbChecked)
+            AddLaunchPageButton(form, h, core::ValInt16(form.Bpanel_Up.Tag));
+    }
+
+    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REORGTAG"));
+    if (form.StartingUp)
+        core::SetPointer(form, 0);
+}
+
+void SetActiveIconAndInfo(core::BaseForm& form, platform::WindowId hwnd, int bidx)
+{
+    const auto info = form.Runners.GetActiveIconAndInfo(hwnd);
+    forms::PictureBox& icon = form.ButtIcon[bidx];
+    icon.Cls();
+    icon.Tag = platform::windowIdText(hwnd);
+    if (!info)
+        return;
+    if (info->caption != form.ButtFullname[bidx].Tag)
+        form.ActiveIconsChanged = true;
+
+    const int size = GetButtonContainerName(form, bidx) == u"SidePanelTray" ? platform::BigIconSize
+                                                                            : platform::SmallIconSize;
+    const double twips = size * form.app().env().screen->TwipsPerPixelX();
+    icon.PaintPicture(size == platform::BigIconSize ? info->icon : info->smallIcon, 0, 0, twips, twips);
+
+    const bool keepNickname = form.ButtFullname[bidx].Tag != u"FullName"
+                              && form.ConfigForm.RenameAct_ck.Value() == forms::vbChecked
+                              && IsRenamedActiveButton(form, bidx);
+    SetButtonNickname(form, bidx, keepNickname ? form.ButtNickname[bidx].Tag : info->caption);
+    SetButtonFullname(form, bidx, info->caption);
+    engine::SetMaxWForButton(form, bidx);
+    DrawWinPlacement(form, hwnd, bidx, false);
+}
+
+void DrawWinPlacement(core::BaseForm& form, platform::WindowId hwnd, int bidx, bool force)
+{
+    forms::PictureBox& dt = form.ButtDT[bidx];
+    forms::Shape& win = form.ButtWin[bidx];
+    forms::Shape& bar = form.ButtWinT[bidx];
+
+    if (const platform::DesktopWindow* w = form.Runners.Entry(hwnd)) {
+        const double sw = dt.ScaleWidth();
+        const double sh = dt.ScaleHeight();
+        const QRect r = w->maximised ? QRect(28, 18, int(sw), int(sh)) : w->frame;
+        const QString wanted = QStringLiteral("%1,%2,%3,%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+        if (win.Tag != wanted || force) {
+            win.Move(r.left(), r.top(), r.width(), r.height());
+            win.Tag = wanted;
+        }
+    }
+
+    if (bar.Left() != win.Left() || bar.Top() != win.Top() || bar.Width() != win.Width()) {
+        const bool fullSize = GetButtonContainerName(form, bidx) == u"SidePanelTray" && !window::IsSPAtMinWidth(form);
+        const double height = dt.ScaleHeight() / form.app().env().screen->TwipsPerPixelX() * (fullSize ? 2 : 3);
+        bar.Move(win.Left(), win.Top(), win.Width(), height);
+    }
+
+    const forms::OleColor active = forms::SystemColor(forms::vbActiveTitleBar);
+    const forms::OleColor inactive = forms::SystemColor(forms::vbInactiveTitleBar);
+    const platform::WindowId fg = form.os().windows->activeWindow();
+    if (fg == hwnd && hwnd != 0) {
+        if (bar.FillColor() != active) {
+            forms::Label& nick = form.ButtNickname[bidx];
+            nick.setBackColor(active);
+            nick.setForeColor(forms::SystemColor(forms::vbTitleBarText));
+            forms::Font bold = nick.font();
+            bold.Bold = true;
+            nick.setFont(bold);
+            bar.setFillColor(active);
+        }
+    } else if (fg != core::WindowIdOf(form) && bar.FillColor() != inactive) {
+        SetButtonLabelColors(form, bidx);
+        bar.setFillColor(inactive);
+    }
+}
+
+void SetLaunchedFromPage(core::BaseForm& form, bool flag, double, int cidx)
+{
+    form.LaunchedFromPage = flag;
+    form.Bpanel_Up.Tag = QString::number(cidx);
+}
+
+} // namespace buttons

@@ -1,0 +1,64 @@
+#include "ActiveUpkeep.h"
+
+#include "ActiveButtons.h"
+#include "ButtonModel.h"
+#include "Stacking.h"
+
+#include "core/BaseForm.h"
+#include "core/NumberText.h"
+#include "engine/ActionLoop.h"
+#include "engine/RemoveButton.h"
+#include "pages/AllPagesBroadcasts.h"
+
+namespace buttons {
+
+namespace {
+
+platform::WindowId WindowOf(const core::BaseForm& form, int bidx)
+{
+    // "dupe" and other non-numbers name no window and never qualify.
+    return platform::windowIdFromText(form.ButtIcon[bidx].Tag).value_or(0);
+}
+
+bool IsActiveClass(const core::BaseForm& form, int bidx) { return core::Val(form.ButtTray[bidx].Tag) == ClassActive; }
+
+} // namespace
+
+void RefreshActiveButt(core::BaseForm& form, int bidx)
+{
+    if (!form.ButtTray.exists(bidx) || !IsActiveClass(form, bidx))
+        return;
+    const platform::WindowId h = WindowOf(form, bidx);
+    if (form.Runners.IsActive(h)) {
+        SetActiveIconAndInfo(form, h, bidx);
+        return;
+    }
+    const forms::Container* tray = form.ButtTray[bidx].container();
+    if (!tray || tray->Name() != u"AllActiveTray") {
+        engine::RemoveButton(form, bidx, 1, false);
+        return;
+    }
+    engine::RemoveButton(form, bidx, 1, false);
+    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("ADDLOCSTOLISTS"));
+    SkootchButts(form, 1, false);
+    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SETMAXH"));
+    pages::RemoveAllOldActiveSPButtons(form);
+}
+
+void RemoveOldActiveButt(core::BaseForm& form, int bidx)
+{
+    if (!form.ButtTray.exists(bidx))
+        return;
+    const forms::Container* tray = form.ButtTray[bidx].container();
+    if (tray && tray->Name() == u"SidePanelTray" && IsActiveClass(form, bidx)
+        && !form.Runners.IsActive(WindowOf(form, bidx)))
+        engine::RemoveButton(form, bidx, 1, false);
+}
+
+void StartGroupOpenJob(core::BaseForm& form)
+{
+    form.TimerBC.Tag = QStringLiteral("SHFILEOPENGROUPASYNC");
+    form.TimerBC.setEnabled(true);
+}
+
+} // namespace buttons

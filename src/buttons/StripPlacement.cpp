@@ -1,0 +1,100 @@
+#include "StripPlacement.h"
+
+#include "ActiveButtons.h"
+#include "ButtonLayout.h"
+#include "ButtonModel.h"
+#include "Nicknames.h"
+#include "Stacking.h"
+
+#include "core/BaseForm.h"
+#include "forms/App.h"
+#include "core/ControlSetters.h"
+#include "core/NumberText.h"
+#include "engine/ActionLoop.h"
+#include "engine/ButtonFit.h"
+#include "engine/HoverBorder.h"
+#include "engine/MouseFeedback.h"
+
+namespace buttons {
+
+namespace {
+
+// The tray a container belongs to: for a Button Strip the tray that holds
+// the strip's own button.
+const forms::Control* HoldingTray(const core::BaseForm& form, const forms::Control& container)
+{
+    if (container.Name() == u"ButtStrip" && form.ButtTray.exists(container.Index()))
+        return form.ButtTray[container.Index()].container();
+    return &container;
+}
+
+} // namespace
+
+void PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, double X)
+{
+    const int i = tray.Index();
+    const forms::ScreenMetrics& screen = *form.app().env().screen;
+    core::PutInContainer(tray, form.ButtStrip[s], form.HoverBidx);
+    tray.Move(X - form.MouseDownX, 2.0 * screen.TwipsPerPixelY());
+    SetButtonType(form, i);
+    forms::PictureBox& icon = form.ButtIcon[i];
+    if (GetButtonContainerName(form, i) == u"SidePanelTray") {
+        icon.Move(icon.Left(), icon.Top(), form.ButtIcon[0].Width(), form.ButtIcon[0].Height());
+        tray.setHeight(form.ButtTray[0].Height());
+    }
+    icon.setVisible(true);
+    form.ButtFullname[i].setVisible(false);
+    tray.setWidth(icon.Left() + icon.Width() + 4.0 * screen.TwipsPerPixelX());
+    tray.setBackColor(form.ButtStrip[s].BackColor());
+    tray.FillColor = form.ButtStrip[s].BackColor();
+    if (!IsPageButton(form, i))
+        icon.setBackColor(form.ButtStrip[s].BackColor());
+    engine::SetMaxWForButton(form, i);
+    AddtoButtonChain(form, i, QStringLiteral("PlaceInButtonStrip"));
+    if (core::Val(tray.Tag) == ClassActive) {
+        ShowActiveButtonMarkers(form, i);
+        SetActiveIconAndInfo(form, platform::windowIdFromText(icon.Tag).value_or(0), i);
+    }
+    form.ButtNickname[i].setBackColor(form.ButtTray[s].BackColor());
+    SetButtonLabelColors(form, i);
+}
+
+void PlaceDroppedButton(core::BaseForm& form, forms::Control& Source, double X, double Y,
+                        forms::Container& inContainer)
+{
+    if (Source.Name() != u"ButtTray" || !Source.container())
+        return;
+    const int i = Source.Index();
+    forms::Container& from = *Source.container();
+    if (HoldingTray(form, from) != HoldingTray(form, inContainer))
+        return;
+    const bool intoStrip = inContainer.Name() == u"ButtStrip";
+    const bool member = &from == &inContainer;
+    if (intoStrip && !IsFancyButton(form, i) && !IsButtStrip(form, i) && !member)
+        return;
+    if (!intoStrip && !member)
+        return;
+
+    Source.setVisible(false);
+    if (intoStrip && member) {
+        Source.setLeft(X - form.MouseDownX);
+        Source.setVisible(true);
+        Source.ZOrder(0);
+        PlaceNickname(form, i);
+        form.ButtStrip[inContainer.Index()].Refresh();
+        form.ButtTray[inContainer.Index()].Refresh();
+        engine::ActionLoop(form, inContainer.Tag, QStringLiteral("HIDESTRIPNICKS"));
+    } else {
+        Source.setTop(Y - form.MouseDownY);
+        const forms::Control* tray = HoldingTray(form, inContainer);
+        engine::ActionLoop(form, intoStrip ? tray->Tag : inContainer.Tag, QStringLiteral("ADDLOCSTOLISTS"));
+        const bool stack = inContainer.Name() == u"AllActiveTray";
+        SkootchButts(form, stack ? 1 : 0, stack);
+    }
+    engine::SetHoverBorderVis(form, false);
+    form.butbord[1].Tag = QStringLiteral("0");
+    ShowButtonParts(form, i);
+    engine::ResetRunOnce(form);
+}
+
+} // namespace buttons

@@ -1,0 +1,29 @@
+#include "RunningWindows.h"
+
+#include "BaseForm.h"
+
+#include "buttons/ActiveButtons.h"
+#include "engine/ActionLoop.h"
+#include "infobar/InfoBar.h"
+#include "pages/PageOrder.h"
+
+namespace core {
+
+void WatchRunningWindows(BaseForm& form)
+{
+    form.Runners.Refresh();
+    if (!form.Runners.available() && !form.WindowListMissingTold) {
+        form.WindowListMissingTold = true;
+        infobar::SetMainTitle(form, QStringLiteral("The running programs cannot be listed on this desktop "
+                                                   "(no X11 window manager); the ActiveStack stays empty."));
+    }
+    if (FingerprintText(form.Runners.Fingerprint()) == form.TimerAA.Tag)
+        return;
+    buttons::AddToAllActive(form);
+    if (const auto* page = form.SidePanelTray.find(pages::GetCurrentPage(form)))
+        engine::ActionLoop(form, page->Tag, QStringLiteral("REFRESHBUTTONS"));
+    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONS"));
+    form.TimerAA.Tag = FingerprintText(form.Runners.Fingerprint());
+}
+
+} // namespace core
