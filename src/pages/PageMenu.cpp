@@ -10,6 +10,9 @@
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
 
+#include "window/PageSplit.h"
+#include "window/Window.h"
+
 #include "forms/App.h"
 #include "forms/Units.h"
 
@@ -23,23 +26,10 @@ constexpr double Px = forms::TwipsPerPixel;
 // Where the PageMenu pops for a click job or a drag: just below the heading.
 constexpr double PopTop = 380;
 
-// Width in twips of a caption in the main window's font at the entries' size.
+// A page name at the entries' font size.
 int NameWidth(const core::BaseForm& form, const QString& text)
 {
-    forms::Font font = form.font();
-    font.Size = form.NewPageButt.font().Size;
-    const double pixels = form.app().env().measurer->textSize(font.qfont(), text).width();
-    return int(std::lround(pixels * Px));
-}
-
-// A control's Top in the form: its own Top plus those of its containers.
-double TopInForm(const forms::Control& control)
-{
-    double top = control.Top();
-    for (auto* c = dynamic_cast<const forms::Control*>(control.container()); c && !dynamic_cast<const forms::Form*>(c);
-         c = dynamic_cast<const forms::Control*>(c->container()))
-        top += c->Top();
-    return top;
+    return PageTextWidth(form, text, form.NewPageButt.font().Size);
 }
 
 double ScreenWidth(const core::BaseForm& form) { return form.app().env().screen->Width(); }
@@ -50,6 +40,14 @@ bool IsDragPop(const core::BaseForm& form, double X, double Y)
 }
 
 } // namespace
+
+int PageTextWidth(const core::BaseForm& form, const QString& text, double fontSize)
+{
+    forms::Font font = form.font();
+    font.Size = fontSize;
+    const double pixels = form.app().env().measurer->textSize(font.qfont(), text).width();
+    return int(std::lround(pixels * Px));
+}
 
 void SetVisPageMenu(core::BaseForm& form, bool visible)
 {
@@ -77,7 +75,10 @@ void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight)
     SetPageMenuHeight(form, pHeight);
     form.EditOrAddPage.setTop(form.NextPageMenuTop + 2 * Px);
     form.NewPageButt.setTop(form.NextPageMenuTop + 2 * Px);
+    window::SetScrollArrows(form, form.PageMenuTray);
     SetVisPageMenu(form, true);
+    window::DrawBevel(form.PageMenuBase);
+    core::SetObjectVis(form.InfoTip, false);
 }
 
 void PopPageMenuForDrag(core::BaseForm& form)
@@ -204,14 +205,28 @@ void PopPageMenuAtFloater(core::BaseForm& form, double, double Y)
         const auto* outer = dynamic_cast<const forms::Control*>(tray->container());
         x = (outer ? outer->Left() : 0) + tray->Left() + form.Floater.Left() - 10 * Px;
     } else {
-        x = form.MPEdgeWidth + form.MainPanel.Left() + form.Floater.Left() - 10 * Px;
+        x = form.MPEdgeWidth * Px + form.MainPanel.Left() + form.Floater.Left() - 10 * Px;
     }
     x = core::GetSafeValue(x, 0, 0);
     const forms::PictureBox* entry = form.PageMenuItem.find(GetCurrentPage(form));
     const double entryMiddle = entry ? entry->Top() + entry->Height() / 2 : 0;
-    double y = form.Floater.Top() + (tray ? TopInForm(*tray) : 0) + Y -
+    double y = form.Floater.Top() + (tray ? window::GetTopInForm(*tray) : 0) + Y -
                form.PageMenuTray_tray.Top() - entryMiddle;
     y = core::GetSafeValue(y, 0, 0);
+    PopPageMenu(form, x, y, 0);
+}
+
+void Timer4Bars_Timer(core::BaseForm& form)
+{
+    form.Timer4Bars.setEnabled(false);
+    if (form.PendingClickJob != 1)
+        return;
+    if (form.PageMenuTray_tray.Visible()) {
+        SetVisPageMenu(form, false);
+        return;
+    }
+    double x = form.MouseDownX;
+    double y = PopTop;
     PopPageMenu(form, x, y, 0);
 }
 

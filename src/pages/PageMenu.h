@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace core {
 class BaseForm;
 }
@@ -33,6 +35,12 @@ void ToggleClickJob(core::BaseForm& form);
 void TogglePageMenuAt(core::BaseForm& form, double X, double Y);
 // Beside the Clipboard Caddie, the current page's entry level with Y.
 void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
+
+// The click job fell due: job 1 pops the PageMenu at the press, or hides it.
+void Timer4Bars_Timer(core::BaseForm& form);
+
+// Width in twips of a text in the main window's font at the given size.
+int PageTextWidth(const core::BaseForm& form, const QString& text, double fontSize);
 
 // The loader's step for a page first met in the buttons file.
 void SetLoadedPageMenuItem(core::BaseForm& form, const LoadedPageRecord& record);

@@ -4,10 +4,12 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+#include "core/Geometry.h"
 #include "core/NumberText.h"
 
 #include "forms/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace window {
@@ -29,8 +31,9 @@ bool IsSPFullForm(const core::BaseForm& form)
 bool IsBoxxAreaFullWidth(const core::BaseForm& form)
 {
     const double fullWidth = form.ScaleWidth() - MinMainPanelWidth - 2 * EdgeTwips(form);
-    return form.viewer.Left() == 0 && form.MainPanel.Width() <= MinMainPanelWidth + Px &&
-           std::abs(form.viewer.Width() - fullWidth) <= 2 * Px;
+    const bool mainPanelAtMin = core::SnapToPixels(form.MainPanel.Width()) <=
+                                core::SnapToPixels(form.NewBoxxBut.Width() + 2 * form.MPedge[1].Width());
+    return form.viewer.Left() == 0 && mainPanelAtMin && std::abs(form.viewer.Width() - fullWidth) <= 2 * Px;
 }
 
 void SetSPWidthToPage(core::BaseForm& form)
@@ -44,6 +47,20 @@ void RestorePageWidths(core::BaseForm& form)
     const int page = core::ValInt16(form.TopPageButText.Tag);
     if (const forms::PictureBox* tray = form.SidePanelTray.find(page))
         SetSPWidth(form, tray->Width());
+}
+
+void DragSPDivider(core::BaseForm& form, double X)
+{
+    const double g = X - form.MouseDownX;
+    form.SidePanelTray_tray.setWidth(std::max(GetMinSPWidth(), g - form.SidePanelTray_tray.Left()));
+    form.viewer.setLeft(std::max(GetMinSPWidth(), g));
+    form.viewer.setWidth(std::max(0.0, form.MainPanel.Left() - form.viewer.Left()));
+}
+
+void EndDividerDrag(core::BaseForm& form)
+{
+    form.SizerDragMode = 0;
+    RefreshPageButtonBorders(form);
 }
 
 void PlacePageBack(core::BaseForm& form)

@@ -21,6 +21,11 @@ bool IsBoxxAreaFullWidth(const core::BaseForm& form);
 void SetSPWidthToPage(core::BaseForm& form);
 // The current page's own split: the Button Section as wide as its tray.
 void RestorePageWidths(core::BaseForm& form);
+// The Button Section divider follows the pointer at form X (less the grab
+// offset MouseDownX), keeping the narrowest Button Section.
+void DragSPDivider(core::BaseForm& form, double X);
+// The divider drag is over.
+void EndDividerDrag(core::BaseForm& form);
 // PageBack over the page area (over everything while starting up).
 void PlacePageBack(core::BaseForm& form);
 // A control's Top in the form: its own plus its containers' Tops.

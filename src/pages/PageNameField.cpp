@@ -1,0 +1,100 @@
+#include "PageNameField.h"
+
+#include "PageCreation.h"
+#include "PageMenu.h"
+#include "PageOrder.h"
+#include "PageShow.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/IndexAllocation.h"
+#include "engine/HoverBorder.h"
+#include "engine/MouseFeedback.h"
+#include "infobar/InfoBar.h"
+
+#include "forms/App.h"
+#include "forms/KeyCodes.h"
+#include "forms/Units.h"
+
+#include <cmath>
+
+namespace pages {
+
+namespace {
+
+constexpr double Px = forms::TwipsPerPixel;
+
+// The new page goes to the bottom of the menu, named as typed.
+int AddPageFromField(core::BaseForm& form, const QString& name)
+{
+    const int cidx = core::NextAvl(form.SidePanelTray, form.MaxPageCidx);
+    const int bidx = core::NextAvl(form.ButtTray, form.MaxBidx);
+    if (cidx == 0 || bidx == 0)
+        return 0;
+    AddLoadedPageTrays(form, cidx);
+    LoadPageMenuItem(form, cidx);
+    LoadPageMarker(form, cidx, bidx);
+    forms::PictureBox& entry = form.PageMenuItem[cidx];
+    const int rows = form.cat_list.ListCount();
+    const forms::PictureBox* last = rows > 0 ? form.PageMenuItem.find(SortKeyPage(form.cat_list.List(rows - 1))) : nullptr;
+    entry.setTop((last ? last->Top() : 0) + entry.Height() + 2 * Px);
+    form.PageMenuItemText[cidx].setCaption(name);
+    entry.setVisible(true);
+    entry.Tag = GetPageSortKey(form, cidx);
+    form.cat_list.AddItem(entry.Tag);
+    SetNextPageMenuTop(form);
+    return cidx;
+}
+
+} // namespace
+
+void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
+{
+    forms::TextBox& field = form.EditOrAddPage;
+    const QString name = CleanPageName(field.Text());
+    const double size = field.font().Size;
+    const int width = PageTextWidth(form, name, size);
+    if (width >= form.PageNameMaxW) {
+        form.PageNameMaxW = int(std::lround(PageTextWidth(form, QStringLiteral("WWW"), size) + width));
+        field.setWidth(form.PageNameMaxW);
+        SetPageMenuWidth(form);
+        infobar::SetMainTitle(form, name);
+        form.TopPageButText.setCaption(name);
+    }
+    if (KeyCode != forms::vbKeyReturn)
+        return;
+
+    const int current = GetCurrentPage(form);
+    if (forms::PictureBox* entry = form.PageMenuItem.find(current)) {
+        entry->setVisible(true);
+        entry->setWidth(form.app().env().screen->Width());
+    }
+    engine::ReleaseButtonC(form);
+
+    const bool renaming = form.HoldFired != 0;
+    int shown = 0;
+    if (renaming) {
+        // The page named for the rename may have gone since the field opened.
+        if (form.PageMenuItem.exists(form.RenamePageCidx)) {
+            shown = form.WorkPageCidx = form.RenamePageCidx;
+            core::SetObjectVis(form.PageMenuItem[shown], true);
+            form.PageMenuItemText[shown].setCaption(name);
+        }
+    } else {
+        shown = form.WorkPageCidx = AddPageFromField(form, name);
+    }
+    MeasurePageNames(form);
+    field.setVisible(false);
+    form.NewPageButt.setVisible(true);
+    double x = form.PageMenuBase.Left();
+    double y = form.PageMenuBase.Top();
+    PopPageMenu(form, x, y, 0);
+    form.butbord[1].Tag = QStringLiteral("0");
+    if (forms::PictureBox* entry = form.PageMenuItem.find(form.RenamePageCidx))
+        engine::PlaceHoverBorder(form, *entry, false);
+    SetVisPageMenu(form, false);
+    if (shown != 0)
+        ShowPage(form, shown, true, renaming);
+}
+
+} // namespace pages

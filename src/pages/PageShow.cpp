@@ -1,0 +1,176 @@
+#include "PageShow.h"
+
+#include "PageMenu.h"
+#include "PageOrder.h"
+
+#include "boxes/CurrentBoxx.h"
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/Geometry.h"
+#include "engine/MouseFeedback.h"
+#include "engine/TagChain.h"
+#include "infobar/InfoBar.h"
+#include "window/PageSplit.h"
+#include "window/SectionWidths.h"
+
+#include "forms/Units.h"
+
+#include <algorithm>
+
+namespace pages {
+
+namespace {
+
+constexpr double Px = forms::TwipsPerPixel;
+constexpr int vbLeftButton = 1;
+constexpr int vbRightButton = 2;
+constexpr int vbSizeWE = 9;
+
+double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px; }
+
+bool IsSPFillingWindow(const core::BaseForm& form)
+{
+    return form.SidePanelTray_tray.Width() == form.ScaleWidth() - EdgeTwips(form);
+}
+
+} // namespace
+
+void SetTopPageButCount(core::BaseForm& form)
+{
+    core::SetCaptionIfChanged(form.TopPageButCount, QStringLiteral(" (%1 of %2)")
+                                                        .arg(form.PageCursor)
+                                                        .arg(form.cat_list.ListCount()));
+}
+
+void FillSidePanelTrayHeight(core::BaseForm& form, int p)
+{
+    forms::PictureBox& tray = form.SidePanelTray[p];
+    if (float(tray.Top() + tray.Height()) < form.SidePanelTray_tray.Height())
+        tray.setHeight(form.SidePanelTray_tray.Height() - tray.Top());
+}
+
+void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
+{
+    if (!form.PageMenuItem.exists(Index) || !form.SidePanelTray.exists(Index) || !form.BoxxArea.exists(Index) ||
+        Index < 1)
+        return;
+    forms::PictureBox& tray = form.SidePanelTray[Index];
+    forms::PictureBox& area = form.BoxxArea[Index];
+
+    SetPageCursorFromIndex(form, Index);
+    form.TopPageButText.setCaption(form.PageMenuItemText[Index].Caption());
+    SetTopPageButCount(form);
+    const bool sameAsShown = Index == GetCurrentPage(form);
+    if (sameAsShown && !overRide)
+        return;
+    if (!sameAsShown) {
+        // The page to be shown stays undrawn while it is laid out; the page
+        // on screen stays visible until then.
+        core::SetObjectVis(area, false);
+        core::SetObjectVis(tray, false);
+    }
+    form.TopPageButText.Tag = QString::number(Index);
+    form.HoverBidx = 0;
+    FillSidePanelTrayHeight(form, Index);
+    window::SetScrollArrows(form, tray);
+    form.PageBack.ZOrder(0);
+
+    if (!noTidy && !window::IsSPFullForm(form) && !window::IsBoxxAreaFullWidth(form))
+        window::RestorePageWidths(form);
+    else if (!window::IsBoxxAreaFullWidth(form))
+        window::SetSPWidthToPage(form);
+
+    if (form.PageMenuItem.exists(form.LastMenuPageCidx))
+        form.LastMenuPageCidx = form.WorkPageCidx = Index;
+    viewer_Resize(form);
+    core::SetObjectVis(area, true);
+    core::SetObjectVis(tray, true);
+    tray.ZOrder(0);
+    area.ZOrder(0);
+    form.PageBack.ZOrder(1);
+    form.updateNow();
+    boxes::PlaceActiveColors(form, 1, engine::LastTagIndex(area.Tag));
+
+    form.TimerBC.Tag = QStringLiteral("MAYTURNPAGE");
+    form.TimerBC.setEnabled(true);
+}
+
+void viewer_Resize(core::BaseForm& form)
+{
+    const double edge = EdgeTwips(form);
+    forms::PictureBox* area = form.BoxxArea.find(GetCurrentPage(form));
+    if (area) {
+        area->Move(edge, 0, std::max(0.0, form.viewer.Width() - edge), form.viewer.Height());
+        area->Refresh();
+    }
+    form.viewer.Refresh();
+    const double r = (area ? area->Left() : edge) - 2 * Px;
+    const double h = form.viewer.Height();
+    if (form.Div1Line.exists(4)) {
+        form.Div1Line[1].setEnds(0, 0, r, 0);
+        form.Div1Line[2].setEnds(r, 0, r, h);
+        form.Div1Line[3].setEnds(0, h - Px, r, h - Px);
+        form.Div1Line[4].setEnds(0, 0, 0, h);
+    }
+    window::PlacePageBack(form);
+}
+
+void viewer_MouseDown(core::BaseForm& form, int Button, int, double X, double)
+{
+    engine::SetMouseDownObject(form, form.viewer);
+    if (Button == vbLeftButton) {
+        form.MouseDownX = X;
+        form.SizerDragMode = 1;
+    }
+}
+
+void viewer_MouseMove(core::BaseForm& form, int Button, int, double X, double)
+{
+    infobar::SetMainTitle(form, IsSPFillingWindow(form)
+                                    ? QStringLiteral(" / Click with the secondary mouse button to display the PageMenu.")
+                                    : QStringLiteral("Double click to fully expand the Button Section of the page / "
+                                                     "Click with the secondary mouse button to display the PageMenu."));
+    core::SetPointer(form, vbSizeWE);
+    const double x = core::GetSafeValue(form.viewer.Left() + X, window::GetMinSPWidth(),
+                                        form.MainPanel.Left() - EdgeTwips(form) + form.MouseDownX);
+    if (form.SizerDragMode == 1 && (Button & vbLeftButton))
+        window::DragSPDivider(form, x);
+}
+
+void viewer_MouseUp(core::BaseForm& form, int Button, int, double X, double Y)
+{
+    if (!engine::IsMouseDownObject(form, form.viewer))
+        return;
+    if (Button != vbRightButton) {
+        if (form.SizerDragMode == 1)
+            window::EndDividerDrag(form);
+        return;
+    }
+    if (form.PageMenuTray_tray.Visible() || form.Timer4Bars.Enabled()) {
+        SetVisPageMenu(form, false);
+        return;
+    }
+    const forms::PictureBox* entry = form.PageMenuItem.find(GetCurrentPage(form));
+    const double entryMiddle = entry ? entry->Top() + entry->Height() / 2 : 0;
+    double x = core::GetSafeValue(form.viewer.Left() + X - form.PageMenuBase.Width() / 2, 0, 0);
+    double y = core::GetSafeValue(form.viewer.Top() + Y - form.PageMenuTray_tray.Top() - entryMiddle, 0, 0);
+    PopPageMenu(form, x, y, 0);
+}
+
+void viewer_DblClick(core::BaseForm& form)
+{
+    if (IsSPFillingWindow(form))
+        return;
+    const double edge = EdgeTwips(form);
+    core::SetObjectWidth(form.SidePanelTray_tray, form.ScaleWidth() - edge);
+    core::SetObjectLeft(form.MainPanel, form.ScaleWidth());
+    core::SetObjectWidth(form.MainPanel, 0);
+    core::SetObjectLeft(form.viewer, form.ScaleWidth() - edge);
+    core::SetObjectWidth(form.viewer, edge);
+    window::PlacePageBack(form);
+    form.PageBack.Refresh();
+    form.SidePanelTray_tray.Refresh();
+    window::RefreshPageButtonBorders(form);
+}
+
+} // namespace pages

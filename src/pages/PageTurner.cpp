@@ -1,0 +1,34 @@
+#include "PageTurner.h"
+
+#include "PageShow.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "engine/MouseFeedback.h"
+
+#include "forms/Units.h"
+
+namespace pages {
+
+namespace {
+
+constexpr double Px = forms::TwipsPerPixel;
+
+} // namespace
+
+void TurnToPage(core::BaseForm& form, int n)
+{
+    ShowPage(form, n, true, true);
+    engine::ReleaseButtonC(form);
+}
+
+void SizePageTurnerArrows(core::BaseForm& form)
+{
+    core::SetObjectWidth(form.Comp_prev, form.PageTurner.Width() / 2 - 2 * Px);
+    core::SetObjectHeight(form.Comp_prev, form.PageTurner.Height() - 3 * Px);
+    core::SetObjectHeight(form.Comp_nex, form.Comp_prev.Height());
+    core::SetObjectLeft(form.Comp_nex, form.Comp_prev.Left() + form.Comp_prev.Width() + 2 * Px);
+    core::SetObjectWidth(form.Comp_nex, form.Comp_prev.Width() - Px);
+}
+
+} // namespace pages

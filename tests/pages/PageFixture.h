@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pages/PageCreation.h"
+#include "pages/PageEvents.h"
+#include "pages/PageMenu.h"
+#include "pages/PageOrder.h"
+
+#include "support/BaseFormFixture.h"
+
+#include <QStringList>
+
+// A main window with named pages stacked in the PageMenu, none shown yet.
+struct PageFixture : BaseFormFixture {
+    PageFixture()
+    {
+        form.Move(0, 0, 15000, 11000);
+        form.StartingUp = false;
+        pages::ConnectPageEvents(form);
+    }
+    // Pages 1..n named "Page i", in index order.
+    void pages(const QStringList& names)
+    {
+        for (int i = 0; i < names.size(); ++i) {
+            const int cidx = i + 1;
+            pages::AddLoadedPageTrays(form, cidx);
+            pages::LoadPageMenuItem(form, cidx);
+            form.PageMenuItem[cidx].setTop(1000 * cidx);
+            form.PageMenuItem[cidx].setVisible(true);
+            form.PageMenuItemText[cidx].setCaption(names[i]);
+            form.MaxPageCidx = cidx;
+        }
+        pages::SetPageMenuHeightAfterLoad(form);
+    }
+};

@@ -1,0 +1,227 @@
+#include "PageFixture.h"
+
+#include "pages/PageNameField.h"
+#include "pages/PageShow.h"
+
+#include "forms/KeyCodes.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace pages;
+
+namespace {
+
+struct PageMenuTest : PageFixture, ::testing::Test {
+    PageMenuTest()
+    {
+        form.MainPanel.Move(11000, 400, 4000, 9000);
+        form.InfoTray.setHeight(360);
+    }
+};
+
+TEST_F(PageMenuTest, WidthsFollowTheWidestName)
+{
+    pages({"A"});
+    struct Case {
+        int maxW;
+        double tray, base;
+    };
+    for (const Case& c : {Case{1500, 1850, 1895}, Case{3000, 3350, 3395}}) {
+        form.PageNameMaxW = c.maxW;
+        SetPageMenuWidth(form);
+        EXPECT_EQ(form.PageMenuTray.Width(), c.tray);
+        EXPECT_EQ(form.PageMenuTray_tray.Width(), c.tray);
+        EXPECT_EQ(form.PageMenuBase.Width(), c.base);
+    }
+}
+
+TEST_F(PageMenuTest, ThreePagesListHeightAndFieldPlace)
+{
+    pages({"One", "Two", "Three"});
+    EXPECT_EQ(form.NextPageMenuTop, 900);
+    EXPECT_EQ(GetPageMenuListHeight(form), 1305);
+    double x = 100, y = 1000;
+    PopPageMenu(form, x, y, 0);
+    EXPECT_EQ(form.EditOrAddPage.Top(), 930);
+    EXPECT_EQ(form.NewPageButt.Top(), 930);
+    // A job-1 pop shows the whole list when the MainPanel is taller.
+    EXPECT_EQ(form.PageMenuTray_tray.Height(), 1305);
+    EXPECT_EQ(form.PageMenuBase.Height(), 1305 + 330);
+    EXPECT_TRUE(form.PageMenuBase.Visible());
+    EXPECT_TRUE(form.PageMenuTray_tray.Visible());
+}
+
+TEST_F(PageMenuTest, PopPositionIsClamped)
+{
+    pages({"One", "Two", "Three"});
+    struct Case {
+        double x, y, wantX, wantTop;
+    };
+    SetPageMenuWidth(form);
+    const double right = form.ScaleWidth() - form.PageMenuBase.Width();
+    for (const Case& c : {Case{-500, 0, 0, 400}, Case{90000, 2000, right, 2000}}) {
+        double x = c.x, y = c.y;
+        PopPageMenu(form, x, y, 0);
+        EXPECT_EQ(x, c.wantX);
+        EXPECT_EQ(form.PageMenuBase.Left(), c.wantX);
+        EXPECT_EQ(form.PageMenuBase.Top(), c.wantTop);
+        SetVisPageMenu(form, false);
+    }
+}
+
+TEST_F(PageMenuTest, FrameReachingBelowTheWindowMovesUp)
+{
+    pages({"One", "Two", "Three"});
+    double x = 100, y = form.ScaleHeight() - 200;
+    PopPageMenu(form, x, y, 0);
+    EXPECT_EQ(form.PageMenuBase.Top() + form.PageMenuBase.Height(), form.ScaleHeight() - 15);
+}
+
+TEST_F(PageMenuTest, DragPopLimitsTheViewportAboveTheInfoBar)
+{
+    QStringList names;
+    for (int i = 1; i <= 40; ++i)
+        names << QStringLiteral("Page %1").arg(i);
+    pages(names);
+    PopPageMenuForDrag(form);
+    EXPECT_EQ(form.PageMenuBase.Left(), form.MainPanel.Left() + 15);
+    const double asked = form.ScaleHeight() - 1500;
+    const double room = form.ScaleHeight() - form.PageMenuBase.Top() - form.InfoTray.Height() - 330;
+    EXPECT_EQ(form.PageMenuTray_tray.Height(), std::min(asked, room));
+    EXPECT_EQ(form.PageMenuTray.Height(), GetPageMenuListHeight(form));
+    EXPECT_TRUE(form.PageMenu_down.Visible());
+}
+
+TEST_F(PageMenuTest, NameMaximaAndTies)
+{
+    // The fixed measurer gives 6 pixels a character at the template size.
+    pages({"Short", "A much longer page name", "Another long page name"});
+    const int addNew = PageTextWidth(form, "(Add a New Page)", form.NewPageButt.font().Size);
+    EXPECT_EQ(form.PageNameMaxW, PageTextWidth(form, "A much longer page name", form.NewPageButt.font().Size));
+    EXPECT_EQ(form.PageNameMaxW2, PageTextWidth(form, "Another long page name", form.NewPageButt.font().Size));
+    form.PageMenuItemText[3].setCaption("A much longer page nam2");
+    MeasurePageNames(form);
+    EXPECT_EQ(form.PageNameMaxW2, form.PageNameMaxW);
+    for (int p = 1; p <= 3; ++p)
+        form.PageMenuItemText[p].setCaption("x");
+    MeasurePageNames(form);
+    EXPECT_EQ(form.PageNameMaxW, addNew);
+    EXPECT_EQ(form.PageNameMaxW2, addNew);
+}
+
+TEST_F(PageMenuTest, ClickJobTogglesAndASecondPressCancels)
+{
+    pages({"One", "Two"});
+    TogglePageMenuAtPoint(form, 1, 300, 100);
+    EXPECT_TRUE(form.Timer4Bars.Enabled());
+    services.clock.advance(200);
+    EXPECT_TRUE(form.PageMenuBase.Visible());
+    EXPECT_EQ(form.PageMenuBase.Top(), 400);
+    TogglePageMenuAtPoint(form, 1, 300, 100);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    EXPECT_FALSE(form.Timer4Bars.Enabled());
+    TogglePageMenuAtPoint(form, 1, 300, 100);
+    TogglePageMenuAtPoint(form, 1, 300, 100);
+    services.clock.advance(400);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+}
+
+struct NameFieldTest : PageMenuTest {
+    NameFieldTest()
+    {
+        pages({"One", "Two", "Three"});
+        ShowPage(form, 1, true, false);
+    }
+    void type(const QString& text, int key = 'A')
+    {
+        form.EditOrAddPage.setText(text);
+        EditOrAddPage_KeyUp(form, key, 0);
+    }
+};
+
+TEST_F(NameFieldTest, EnterAddsAPageAtTheBottomAndShowsIt)
+{
+    form.HoldFired = 0;
+    type("Projects", forms::vbKeyReturn);
+    ASSERT_TRUE(form.PageMenuItem.exists(4));
+    EXPECT_EQ(form.PageMenuItem[4].Top(), 615 + 255 + 30);
+    EXPECT_EQ(form.PageMenuItem[4].Tag, "   900,4");
+    EXPECT_EQ(form.cat_list.List(3), "   900,4");
+    EXPECT_EQ(form.PageMenuItemText[4].Caption(), "Projects");
+    EXPECT_EQ(GetCurrentPage(form), 4);
+    EXPECT_EQ(form.TopPageButCount.Caption(), " (4 of 4)");
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    EXPECT_FALSE(form.EditOrAddPage.Visible());
+    // Its page marker is in its own Button Section's chain.
+    const int marker = form.ButtTray.UBound();
+    EXPECT_EQ(form.ButtIcon[marker].Tag, "page");
+    EXPECT_EQ(form.SidePanelTray[4].Tag, QStringLiteral(",%1,").arg(marker));
+}
+
+TEST_F(NameFieldTest, EnterRenamesTheHeldPageAndKeepsTheSplit)
+{
+    form.HoldFired = 1;
+    form.RenamePageCidx = 2;
+    form.PageMenuItem[2].setVisible(false);
+    const double spWidth = form.SidePanelTray_tray.Width();
+    type("Errands", forms::vbKeyReturn);
+    EXPECT_EQ(form.PageMenuItemText[2].Caption(), "Errands");
+    EXPECT_TRUE(form.PageMenuItem[2].Visible());
+    EXPECT_EQ(GetCurrentPage(form), 2);
+    EXPECT_EQ(form.TopPageButText.Caption(), "Errands");
+    EXPECT_EQ(form.SidePanelTray_tray.Width(), spWidth);
+    EXPECT_FALSE(form.PageMenuItem.exists(4));
+}
+
+TEST_F(NameFieldTest, RenameOfAGonePageChangesNoPage)
+{
+    form.HoldFired = 1;
+    form.RenamePageCidx = 9;
+    type("Errands", forms::vbKeyReturn);
+    EXPECT_EQ(GetCurrentPage(form), 1);
+    EXPECT_FALSE(form.PageMenuItem.exists(4));
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_NE(form.PageMenuItemText[p].Caption(), "Errands");
+}
+
+TEST_F(NameFieldTest, FieldWidensOnlyFromTheWidestName)
+{
+    const int maxW = form.PageNameMaxW;
+    const double fieldW = form.EditOrAddPage.Width();
+    type("Ab");
+    EXPECT_EQ(form.PageNameMaxW, maxW);
+    EXPECT_EQ(form.EditOrAddPage.Width(), fieldW);
+    const QString longName(40, u'x');
+    type(longName);
+    const double size = form.EditOrAddPage.font().Size;
+    const int want = PageTextWidth(form, "WWW", size) + PageTextWidth(form, longName, size);
+    EXPECT_EQ(form.PageNameMaxW, want);
+    EXPECT_EQ(form.EditOrAddPage.Width(), want);
+    EXPECT_EQ(form.PageMenuBase.Width(), want + 320 + 30 + 45);
+    EXPECT_EQ(form.TopPageButText.Caption(), longName);
+}
+
+TEST(PageNames, CleanedAndCut)
+{
+    EXPECT_EQ(CleanPageName("a\tb\nc"), "a b c");
+    EXPECT_EQ(CleanPageName(QString(300, u'n')).size(), 128);
+}
+
+TEST_F(PageMenuTest, RenderFivePages)
+{
+    pages({"Home", "Work", "Games and fun", "Music", "Mail"});
+    ShowPage(form, 3, true, false);
+    form.Show();
+    double x = 300, y = 600;
+    PopPageMenu(form, x, y, 0);
+    const QImage shot = form.snapshot();
+    const QRect menu(forms::twipsToPixels(form.PageMenuBase.Left()), forms::twipsToPixels(form.PageMenuBase.Top()),
+                     forms::twipsToPixels(form.PageMenuBase.Width()),
+                     forms::twipsToPixels(form.PageMenuBase.Height()));
+    const QImage cut = shot.copy(menu.adjusted(-10, -10, 10, 10));
+    ASSERT_FALSE(cut.isNull());
+    EXPECT_TRUE(cut.save(QStringLiteral("page_menu_five_pages.png")));
+}
+
+} // namespace
