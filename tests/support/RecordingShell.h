@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Shell.h"
+
+#include <QString>
+#include <QStringList>
+
+// A shell that only records what it was asked: "open <item>", "web
+// <address>", "print <path>", "datetime" and so on. failWith makes every
+// request fail with that message.
+class RecordingShell final : public platform::Shell {
+public:
+    QStringList calls;
+    QString failWith;
+
+    platform::ShellResult openItem(const QString& item) override { return record("open " + item); }
+    platform::ShellResult showInFolder(const QString& path) override { return record("folder " + path); }
+    platform::ShellResult openWith(const QString& path) override { return record("openwith " + path); }
+    platform::ShellResult openWebAddress(const QString& address) override { return record("web " + address); }
+    platform::ShellResult printFile(const QString& path) override { return record("print " + path); }
+    platform::ShellResult openTrash() override { return record("trash"); }
+    platform::ShellResult openPrintersPanel() override { return record("printers"); }
+    platform::ShellResult openDateTimeSettings() override { return record("datetime"); }
+    platform::ShellResult openSystemMonitor() override { return record("monitor"); }
+
+private:
+    platform::ShellResult record(const QString& call)
+    {
+        calls << call;
+        return failWith.isEmpty() ? platform::ShellResult::done() : platform::ShellResult::failed(failWith);
+    }
+};
