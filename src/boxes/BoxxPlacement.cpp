@@ -37,7 +37,7 @@ void PlaceLimited(core::BaseForm& form, forms::PictureBox& box, double Left, dou
     const double top = Bounded(Top, 0, T0 + H0 - minH);
     const double width = Bounded(Width, minW, 0);
     const double height = Bounded(Height, minH, 0);
-    box.Move(SnapToPixels(left), SnapToPixels(top), SnapToPixels(width), SnapToPixels(height));
+    box.Move(left, top, width, height);
 }
 
 void PlaceInCell(core::BaseForm& form, int ref, forms::PictureBox& box, double x, double y)

@@ -46,14 +46,16 @@ void RemoveBoxx(core::BaseForm& form, int index)
 
     UnloadIfThere(form.FolderList, index);
     form.BoxxMenuBar_img.unload(index);
+    // A folder box switched to Running Programs keeps its splitter and arrows
+    // without the history strip and cover: each part goes when it is there.
     if (form.drag1.exists(index)) {
         for (auto* lines : {&form.drag1, &form.drag4, &form.dragL, &form.dragR})
-            lines->unload(index);
-        form.BoxxArr1.unload(index);
-        form.BoxxArr2.unload(index);
-        form.FoldHistTray.unload(index);
-        form.ShowFilesText.unload(index);
-        form.ShowFiles.unload(index);
+            UnloadIfThere(*lines, index);
+        UnloadIfThere(form.BoxxArr1, index);
+        UnloadIfThere(form.BoxxArr2, index);
+        UnloadIfThere(form.FoldHistTray, index);
+        UnloadIfThere(form.ShowFilesText, index);
+        UnloadIfThere(form.ShowFiles, index);
     }
     form.BoxxTitleTrayShad.unload(index);
     if (kind == KindRunning || IsFolderBoxx(form, index) || IsSpecialBoxx(form, index)) {

@@ -1,0 +1,61 @@
+#include "BoxxFixture.h"
+
+#include "boxes/BoxxCreation.h"
+#include "boxes/BoxxModel.h"
+#include "boxes/CurrentBoxx.h"
+
+#include "window/Window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace boxes;
+
+TEST_F(BoxxFixture, APageWithAFolderBoxARunningProgramsBoxAndAFancyButtonsBox)
+{
+    QTemporaryDir dir;
+    for (const char* folder : {"Invoices", "Letters", "Photos"})
+        QDir(dir.path()).mkpath(QString::fromLatin1(folder));
+    for (const char* name : {"budget.ods", "notes.txt", "plan.pdf"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray(1500, 'x'));
+    }
+    os.windows.open(101, QStringLiteral("Inbox - Mail"));
+    os.windows.open(102, QStringLiteral("Terminal"));
+    os.windows.open(103, QStringLiteral("Report.odt - Writer"));
+
+    window::SetColors(form);
+    form.Move(0, 0, 13000, 7000);
+    form.viewer.Move(0, 0, 13000, 7000);
+    form.viewer.setVisible(true);
+    form.BoxxArea[1].Move(0, 0, 13000, 7000);
+    form.BoxxArea[1].setBackColor(forms::RGB(58, 110, 165));
+
+    const struct {
+        double left;
+        int kind;
+        QString root;
+    } boxes[] = {
+        {150, KindFolder, dir.path()},
+        {4500, KindRunning, QStringLiteral("Running Programs")},
+        {8700, KindFolder, QStringLiteral("Fancy Buttons")},
+    };
+    for (const auto& b : boxes) {
+        double l = b.left, t = 150, w = 4100, h = 6000;
+        CreateBoxx(form, l, t, w, h, b.kind, b.root, true);
+        SetCurrentBoxx(form, form.NewBoxxIdx);
+    }
+    EXPECT_EQ(form.FolderList[1].ListItems().Count(), 3);
+    EXPECT_EQ(form.FileList[1].ListItems().Count(), 3);
+    EXPECT_EQ(form.FolderList[2].ListItems().Count(), 3);
+    EXPECT_EQ(form.FolderList[3].ListItems().Count(), 8);
+
+    form.Show();
+    const QImage shot = form.snapshot();
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("pm_boxes_page.png"))));
+    // Inside the box edge the tray, not the page colour, shows.
+    EXPECT_NE(shot.pixelColor(30, 200), QColor(58, 110, 165));
+    EXPECT_EQ(shot.pixelColor(295, 200), QColor(58, 110, 165));
+}
