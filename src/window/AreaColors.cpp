@@ -31,8 +31,17 @@ void TopBar(core::BaseForm& form, OleColor c)
     SetBack(c, config, config.FrameBut, config.FrameBox);
     SetBack(c, config.FrameApp, config.ReDrawBoxxC, config.RenameAct_ck, config.AddActive_ck, config.Colors_ck);
 
-    SetBack(c, form.MainPanelSplitter, form.PageTurner, form.Comp_nex, form.Comp_prev, form);
-    SetBack(c, form.PageMenuTray, form.PageMenuBase, form.PageMenuItem[0]);
+    SetBack(c, form.EditOrAddPage);
+    SetBack(c, form.MainPanelSplitter, form.PageTurner, form.Comp_nex, form.Comp_prev, form, form.BoxxTop,
+            form.BoxxTray[0]);
+    SetBack(c, form.ShowFiles[0], form.BoxxMenuBar_ico[0], form.BoxxMenuBar_tray[0], form.BoxxMenuBar_base[0]);
+    SetBack(c, form.PageMenuTray, form.PageMenu_up, form.PageMenu_down, form.PageMenuBase, form.NewPageButt,
+            form.PageMenuItem[0]);
+    form.drag1[0].setBorderColor(Shade(form.BackColor(), "HighLight"));
+    for (forms::Line* line : {&form.dragL[0], &form.titTop[0], &form.titLeft[0]})
+        line->setBorderColor(form.drag1[0].BorderColor());
+    form.drag4[0].setBorderColor(Shade(form.BackColor(), "Shadow"));
+    form.dragR[0].setBorderColor(form.drag4[0].BorderColor());
     SetBack(c, form.InfoTray, form.InfoCaption, form.InfoText);
     form.ButtText[0].setBackColor(forms::SystemColor(forms::vbInfoBackground));
 }
@@ -67,6 +76,9 @@ void BoxxArea(core::BaseForm& form, OleColor c)
     form.Div1Line[3].setBorderColor(Shade(c, "Shadow"));
     form.Div1Line[4].setBorderColor(form.Div1Line[1].BorderColor());
     form.BoxxArea[0].setBackColor(form.viewer.BackColor());
+    form.Boxx[0].setBackColor(Shade(form.viewer.BackColor(), "ShadowSlight"));
+    form.BoxxLineL[0].setBorderColor(Shade(form.viewer.BackColor(), "HighLight"));
+    form.BoxxLineT[0].setBorderColor(Shade(form.viewer.BackColor(), "HighLight"));
     form.ButtDT[0].setBackColor(forms::SystemColor(forms::vbDesktop));
     form.ButtWin[0].setBorderColor(forms::SystemColor(forms::vbInactiveBorder));
     form.ButtWin[0].setBackColor(forms::SystemColor(forms::vbWindowBackground));

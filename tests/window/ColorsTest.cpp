@@ -87,6 +87,10 @@ TEST_F(SchemeTest, SetColorsColoursTheAreasAndTheTemplates)
     EXPECT_EQ(form.Sp2.BorderColor(), forms::RGB(96, 96, 96));
     EXPECT_EQ(form.Div1Line[4].BorderColor(), form.Div1Line[1].BorderColor());
     EXPECT_EQ(form.ButtText[0].BackColor(), forms::SystemColor(forms::vbInfoBackground));
+    // A box made after the scheme has the slightly darker page colour as its frame.
+    EXPECT_EQ(form.Boxx[0].BackColor(), forms::RGB(52, 99, 148));
+    EXPECT_EQ(form.drag1[0].BorderColor(), forms::RGB(241, 241, 241));
+    EXPECT_EQ(form.dragR[0].BorderColor(), forms::RGB(96, 96, 96));
     const forms::OleColor activate =
         window::ColorFromText(GetColors(QString::number(form.ButtNickname[0].ForeColor()), "HighLightSlighter"));
     EXPECT_EQ(form.cr[0].ForeColor(), activate);
