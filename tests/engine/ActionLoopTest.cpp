@@ -1,5 +1,5 @@
 // The frame of the verb loop: hooks, the walk, the error path and the repairs.
-#include "TrayFixture.h"
+#include "support/TrayFixture.h"
 
 #include "engine/ActionLoop.h"
 #include "engine/ChainRepair.h"

@@ -1,5 +1,5 @@
 // The query verbs: one result per chain.
-#include "TrayFixture.h"
+#include "support/TrayFixture.h"
 
 #include "engine/FunctionLoop.h"
 

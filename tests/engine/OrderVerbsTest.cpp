@@ -1,6 +1,6 @@
 // Re-sorting, stacking, skootching and spacing the buttons of a tray or strip,
 // and the heights and widths the trays need.
-#include "TrayFixture.h"
+#include "support/TrayFixture.h"
 
 #include "engine/ActionLoop.h"
 

@@ -1,0 +1,157 @@
+// Keeping the buttons of a tray stacked without overlaps.
+#include "support/TrayFixture.h"
+
+#include "buttons/Stacking.h"
+#include "engine/ActionLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct StackingTest : TrayFixture, testing::Test {
+    forms::PictureBox& one = page(1);
+
+    void restack(forms::Container& tray, int closeGaps, bool noResize = false)
+    {
+        engine::ActionLoop(form, tray.Tag, QStringLiteral("ADDLOCSTOLISTS"));
+        buttons::SkootchButts(form, closeGaps, noResize);
+    }
+};
+
+TEST_F(StackingTest, MoveListTakesTheButtonsAtOrBelowInPositionOrder)
+{
+    button(1, one, 1500, 600);
+    button(2, one, 100, 600);
+    button(3, one, 800, 600);
+    button(4, one, 800, 600); // the new button
+    buttons::CreateMoveList(form, form.ButtTray[4]);
+    EXPECT_EQ(form.ButtonMoveList, ",3,1,");
+    EXPECT_EQ(one.Tag, ",2,3,4,1,");
+
+    buttons::RelocateMoveList(form, form.ButtTray[4]);
+    EXPECT_EQ(top(3), 1400 + 37.5);
+    EXPECT_EQ(top(1), 1400 + 37.5 + 600 + 37.5);
+    EXPECT_EQ(top(2), 100);
+}
+
+TEST_F(StackingTest, MoveListWhoseFirstButtonIsClearMovesNothing)
+{
+    button(1, one, 0, 600);
+    button(2, one, 2000, 600);
+    button(3, one, 2100, 600);
+    form.ButtonMoveList = QStringLiteral(",2,3,");
+    buttons::RelocateMoveList(form, form.ButtTray[1]);
+    EXPECT_EQ(top(2), 2000);
+    EXPECT_EQ(top(3), 2100);
+
+    form.ButtonMoveList.clear();
+    form.PageStackH[1] = 1;
+    buttons::RelocateMoveList(form, form.ButtTray[1]);
+    EXPECT_EQ(form.PageStackH[1], form.SidePanelTray_tray.Height()); // still re-fitted
+}
+
+struct SkootchCase {
+    std::vector<double> tops;
+    int closeGaps;
+    std::vector<double> expected;
+};
+
+class Skootch : public StackingTest, public testing::WithParamInterface<SkootchCase> {};
+
+TEST_P(Skootch, RestacksTheTray)
+{
+    const SkootchCase& c = GetParam();
+    for (std::size_t k = 0; k < c.tops.size(); ++k)
+        button(int(k) + 1, one, c.tops[k], 600);
+    restack(one, c.closeGaps);
+    for (std::size_t k = 0; k < c.tops.size(); ++k)
+        EXPECT_EQ(top(int(k) + 1), c.expected[k]) << k;
+}
+
+// 15 twips to the pixel: the gap is 30 twips.
+INSTANTIATE_TEST_SUITE_P(Table, Skootch,
+                         testing::Values(SkootchCase{{300, 2000}, 1, {30, 660}},
+                                         SkootchCase{{300, 2000}, 0, {300, 2000}},
+                                         SkootchCase{{30, 500}, 0, {30, 660}},
+                                         SkootchCase{{-200, 300, 2000}, 1, {30, 660, 1290}},
+                                         SkootchCase{{-200, 700, 2000}, 0, {30, 700, 2000}},
+                                         SkootchCase{{-200, 300, 2000}, 0, {30, 660, 2000}},
+                                         // Above the top the top-most comes back first.
+                                         SkootchCase{{-100, -900, 300}, 1, {660, 30, 1290}}));
+
+TEST_F(StackingTest, SkootchReFitsTheTrayItRestacked)
+{
+    button(1, one, 0, 600);
+    form.CompMaxW[1] = 99999;
+    restack(one, 1);
+    EXPECT_LT(form.CompMaxW[1], 99999);
+}
+
+TEST_F(StackingTest, ActiveStackKeepsItsSizeWithNoResize)
+{
+    const double height = form.AllActiveTray.Height();
+    button(1, form.AllActiveTray, 9000, 450, Active);
+    button(2, form.AllActiveTray, 8000, 450, Active);
+    restack(form.AllActiveTray, 1, true);
+    EXPECT_EQ(top(2), 30);
+    EXPECT_EQ(top(1), 510);
+    EXPECT_EQ(form.ActiveStackH, 510 + 450 + 45);
+    EXPECT_EQ(form.AllActiveTray.Height(), height);
+}
+
+TEST_F(StackingTest, EmptyListsRestackNothing)
+{
+    form.SortListNeg.Clear();
+    form.SortListPos.Clear();
+    form.CompMaxW[1] = 99999;
+    buttons::SkootchButts(form, 1, false);
+    EXPECT_EQ(form.CompMaxW[1], 99999);
+}
+
+TEST_F(StackingTest, ShuffleUpClosesThePageMenuOverARemovedEntry)
+{
+    form.MaxPageCidx = 3;
+    for (int c = 1; c <= 3; ++c) {
+        forms::PictureBox& item = form.PageMenuItem.load(c);
+        item.Move(40, 45 + (c - 1) * 285, 495, 255);
+    }
+    buttons::ShuffleUpRest(form, form.PageMenuItem[2]);
+    EXPECT_EQ(form.PageMenuItem[1].Top(), 45);
+    EXPECT_EQ(form.PageMenuItem[2].Top(), 330);
+    EXPECT_EQ(form.PageMenuItem[3].Top(), 615 - 255 - 30);
+}
+
+TEST_F(StackingTest, ShuffleUpMovesOverlappingButtonsAboveInACascade)
+{
+    button(1, one, 1000, 600); // the reference
+    button(2, one, 700, 600);  // bottom 1300 lies within it
+    button(3, one, 0, 400);    // bottom 400 lies within 2's new place
+    button(4, one, 3000, 600);
+    form.TimerAA.setEnabled(false);
+    const QString chain = one.Tag;
+    buttons::ShuffleUpRest(form, form.ButtTray[1]);
+    EXPECT_EQ(top(2), 1000 - 600 - 30);
+    EXPECT_EQ(top(3), 370 - 400 - 30);
+    EXPECT_EQ(top(4), 3000);
+    EXPECT_EQ(one.Tag, chain);
+    EXPECT_TRUE(form.TimerAA.Enabled());
+}
+
+TEST_F(StackingTest, ShuffleUpInitPlacesADroppedEntry)
+{
+    forms::PictureBox& moved = form.PageMenuItem.load(1);
+    forms::PictureBox& target = form.PageMenuItem.load(2);
+    moved.Move(40, 900, 495, 255);
+    target.Move(40, 300, 495, 300);
+    buttons::ShuffleUpInit(form, moved, target);
+    EXPECT_EQ(moved.Top(), 300 + 300 - 255);
+    form.divider.setY1(285);
+    buttons::ShuffleUpInit(form, moved, target);
+    EXPECT_EQ(moved.Top(), 300 - 255 - 30);
+    buttons::ShuffleUpInit(form, target, target);
+    EXPECT_EQ(target.Top(), 300);
+}
+
+} // namespace
