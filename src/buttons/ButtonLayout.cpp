@@ -1,6 +1,7 @@
 #include "buttons/ButtonLayout.h"
 
 #include "buttons/ActiveButtons.h"
+#include "buttons/ActiveUpkeep.h"
 #include "buttons/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -233,7 +234,12 @@ void ShowButtonParts(core::BaseForm& form, int bidx)
 
 void ShowActiveButtonMarkers(core::BaseForm& form, int bidx)
 {
-    if (!IsActiveButton(form, bidx) || !form.ButtWinT.exists(bidx))
+    if (!IsActiveButton(form, bidx))
+        return;
+    // The refresh removes the button when its window no longer qualifies.
+    if (form.AllActiveTray.Visible())
+        RefreshActiveButt(form, bidx);
+    if (!form.ButtWinT.exists(bidx))
         return;
     form.ButtWin[bidx].setVisible(true);
     form.ButtWinT[bidx].setVisible(true);

@@ -63,6 +63,9 @@ struct ButtonPictureTest : ButtonFixture {
 TEST_F(ButtonPictureTest, EveryClassAndFancyKindOnAPageAndInTheStoredSection)
 {
     window::SetColors(form);
+    // The active button's window, so that its refresh keeps it.
+    os.windows.open(4194311, QStringLiteral("me@host: ~"), QRect(200, 150, 640, 480));
+    form.Runners.Refresh();
     form.Move(0, 0, 12000, 9600);
     form.SidePanelTray_tray.Move(0, 400, 5000, 9000);
     forms::PictureBox& page1 = page(1, QStringLiteral("Work"));
