@@ -1,0 +1,120 @@
+#include "PressFixture.h"
+
+#include "core/BaseForm.h"
+
+#include "forms/DataObject.h"
+
+namespace {
+
+using forms::Control;
+using forms::Handlers;
+
+// Records what reaches the body's handlers.
+struct ButtonParts : PressFixture {
+    ButtonParts()
+    {
+        b = button(5, 0, QStringLiteral("/x/a"), form.SidePanelTray[1]);
+        Handlers& body = form.ButtTray.on();
+        const auto record = [this](const char* what) {
+            return [this, what](Control& c, int, int, double X, double Y) {
+                got << QStringLiteral("%1 %2 %3,%4").arg(QLatin1String(what)).arg(c.Index()).arg(X).arg(Y);
+            };
+        };
+        body.MouseDown = record("down");
+        body.MouseMove = record("move");
+        body.MouseUp = record("up");
+        body.DragDrop = [this](Control& c, Control&, double X, double Y) {
+            got << QStringLiteral("drop %1 %2,%3").arg(c.Index()).arg(X).arg(Y);
+        };
+        body.DragOver = [this](Control& c, Control&, double X, double Y, int) {
+            got << QStringLiteral("over %1 %2,%3").arg(c.Index()).arg(X).arg(Y);
+        };
+        body.OLEDragDrop = [this](Control& c, forms::DataObject&, int&, int, int, double X, double Y) {
+            got << QStringLiteral("ole %1 %2,%3").arg(c.Index()).arg(X).arg(Y);
+        };
+    }
+
+    static void mouse(forms::ArrayBase& part, int i, Handlers::Mouse Handlers::*which, double X, double Y)
+    {
+        (part.on().*which)(*part.findControl(i), 1, 0, X, Y);
+    }
+
+    int b = 0;
+    QStringList got;
+};
+
+TEST_F(ButtonParts, EachPartPassesItsEventsToTheBodyInTheBodysFrame)
+{
+    form.ButtIcon[b].Move(120, 60);
+    form.ButtFullname[b].Move(0, 600);
+    form.ButtNickname[b].Move(30, 450);
+    form.cr.load(b).Move(900, 100);
+    form.CalLabel.load(b).Move(30, 40);
+
+    mouse(form.ButtIcon, b, &Handlers::MouseDown, 10, 10);
+    mouse(form.ButtFullname, b, &Handlers::MouseMove, 10, 10);
+    mouse(form.cr, b, &Handlers::MouseUp, 10, 10);
+    mouse(form.CalLabel, b, &Handlers::MouseDown, 10, 10);
+    form.TimerBut.setEnabled(true);
+    mouse(form.ButtNickname, b, &Handlers::MouseUp, 10, 10);
+    EXPECT_FALSE(form.TimerBut.Enabled());
+
+    EXPECT_EQ(got, (QStringList{"down 5 130,70", "move 5 10,610", "up 5 910,110", "down 5 160,110", "up 5 40,460"}));
+}
+
+TEST_F(ButtonParts, DragsAndDropsArriveTranslatedToo)
+{
+    form.ButtIcon[b].Move(120, 60);
+    forms::Control& icon = form.ButtIcon[b];
+    form.ButtIcon.on().DragOver(icon, icon, 10, 20, 2);
+    form.ButtIcon.on().DragDrop(icon, icon, 10, 20);
+    forms::DataObject data;
+    int effect = 1;
+    form.ButtIcon.on().OLEDragDrop(icon, data, effect, 1, 0, 10, 20);
+    EXPECT_EQ(got, (QStringList{"over 5 130,80", "drop 5 130,80", "ole 5 130,80"}));
+}
+
+TEST_F(ButtonParts, TheMiniatureConvertsFromItsOwnScale)
+{
+    forms::PictureBox& mini = form.ButtDT[b];
+    mini.Move(300, 60, 600, 450);
+    // A point in the middle of its scale is the middle of the miniature in twips.
+    mouse(form.ButtDT, b, &Handlers::MouseDown, mini.ScaleWidth() / 2, mini.ScaleHeight() / 2);
+    forms::DataObject data;
+    int effect = 1;
+    form.ButtDT.on().OLEDragDrop(mini, data, effect, 1, 0, 2, 3);
+    EXPECT_EQ(got, (QStringList{"down 5 600,285", "ole 5 330,105"}));
+}
+
+TEST_F(ButtonParts, TextBlockKeepsPressesOnItsText)
+{
+    forms::TextBox& text = form.ButtText.load(b);
+    text.Move(0, 0, 1500, 300);
+    mouse(form.ButtText, b, &Handlers::MouseDown, 100, 200);
+    EXPECT_TRUE(got.isEmpty());
+    mouse(form.ButtText, b, &Handlers::MouseUp, 100, 301);
+    EXPECT_EQ(got, QStringList{"up 5 100,301"});
+}
+
+TEST_F(ButtonParts, StripAreaPassesItsPressToTheStripsButton)
+{
+    forms::PictureBox& members = strip(7, form.SidePanelTray[1]);
+    members.Move(15, 30);
+    mouse(form.ButtStrip, 7, &Handlers::MouseDown, 100, 100);
+    EXPECT_EQ(got, QStringList{"down 7 115,130"});
+}
+
+TEST_F(ButtonParts, KeysOnTheBodyAreRemembered)
+{
+    const struct {
+        int code;
+        const char* lastKey;
+    } cases[] = {{'3', "3"}, {'9', "9"}, {'0', "48"}, {'A', "65"}, {13, "13"}};
+    for (const auto& c : cases) {
+        int code = c.code;
+        form.ButtTray.on().KeyDown(form.ButtTray[b], code, 0);
+        EXPECT_EQ(form.LastKey, QLatin1String(c.lastKey));
+    }
+}
+
+} // namespace
