@@ -23,6 +23,16 @@ struct Owner {
     forms::Container* container = nullptr;
 };
 
+// The control that stands for member i of a chain of that kind.
+const forms::Control* MemberControl(const core::BaseForm& form, ChainKind kind, int i)
+{
+    if (i <= 0)
+        return nullptr;
+    if (kind == ChainKind::Boxes)
+        return form.Boxx.find(i);
+    return form.ButtTray.find(i);
+}
+
 Owner ResolveOwner(const core::BaseForm& form, const QString& text, ChainKind kind)
 {
     if (text == form.AllActiveTray.Tag)
@@ -36,11 +46,13 @@ Owner ResolveOwner(const core::BaseForm& form, const QString& text, ChainKind ki
         return {QStringLiteral("BoxxArea"), &form.BoxxArea[page]};
     // Element 0 is the hidden template, never a member.
     const int i = LastTagIndex(text);
-    const forms::PictureBox* tray = i > 0 ? form.ButtTray.find(i) : nullptr;
-    if (!tray || !tray->container())
+    const forms::Control* last = MemberControl(form, kind, i);
+    if (!last || !last->container())
         return {};
-    // A box chain of another page names an unrelated button here.
-    return {tray->container()->Name(), kind == ChainKind::Boxes ? nullptr : tray->container()};
+    // The name always comes from the button of that index: a box chain of
+    // another page has no owner name of its own.
+    const forms::PictureBox* tray = i > 0 ? form.ButtTray.find(i) : nullptr;
+    return {tray && tray->container() ? tray->container()->Name() : QString(), last->container()};
 }
 
 bool IsBoxChain(const core::BaseForm& form, const QString& text)
@@ -84,7 +96,7 @@ std::vector<Element> ReadElements(const core::BaseForm& form, const QString& sta
     for (const QString& text : ChainItems(stag)) {
         bool ok = false;
         const int i = text.toInt(&ok);
-        elements.push_back({text, ok && kind == ChainKind::Buttons && i > 0 && form.ButtTray.exists(i)});
+        elements.push_back({text, ok && kind != ChainKind::Any && MemberControl(form, kind, i)});
     }
     return elements;
 }
@@ -94,7 +106,7 @@ void Walk(LoopCall& call, const LoopVerb* verb, ChainKind kind)
     for (const Element& element : ReadElements(call.form, call.stag, kind)) {
         const int i = core::StrictInt16(element.text);
         call.index = i;
-        if (element.loadedAtStart && !call.form.ButtTray.exists(i))
+        if (element.loadedAtStart && !MemberControl(call.form, kind, i))
             continue;
         if (verb && verb->member)
             verb->member(call, i);
@@ -106,10 +118,11 @@ void Walk(LoopCall& call, const LoopVerb* verb, ChainKind kind)
 // A chain that no tray's Tag names: its container is the last member's.
 void HolderFromLastMember(LoopCall& call, ChainKind kind)
 {
-    if (call.holder || kind == ChainKind::Boxes || call.index <= 0)
+    if (call.holder)
         return;
-    if (const forms::PictureBox* tray = call.form.ButtTray.find(call.index))
-        call.holder = tray->container();
+    if (const forms::Control* member = MemberControl(call.form, kind == ChainKind::Any ? ChainKind::Buttons : kind,
+                                                     call.index))
+        call.holder = member->container();
 }
 
 void ReportAndRepair(LoopCall& call, const LoopVerb* verb, const forms::RuntimeError& error)

@@ -4,6 +4,8 @@
 #include "engine/ActionLoop.h"
 #include "engine/ChainRepair.h"
 
+#include "boxes/BoxxCreation.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +178,26 @@ TEST_F(ActionLoopTest, BoxChainGetsTheBoxRepair)
     EXPECT_EQ(shown().size(), 1);
     EXPECT_EQ(area.Tag, "");
     EXPECT_EQ(engine::DescribeBoxx(form, 7), "A non existing boxx.");
+}
+
+// The box repair rebuilds the page's box chain in index order; Cancel
+// closes the box that failed.
+TEST_F(ActionLoopTest, BoxRepairOffersToCloseTheBox)
+{
+    forms::PictureBox& area = form.BoxxArea[page(1).Index()];
+    for (int k = 0; k < 2; ++k) {
+        double left = 300 + k * 4000, top = 300, width = 3000, height = 2000;
+        boxes::CreateBoxx(form, left, top, width, height, -1, QStringLiteral("Empty Box"), true);
+    }
+    ASSERT_EQ(area.Tag, ",1,2,");
+    form.BoxxTitleText[2].setCaption(QStringLiteral("Two"));
+    EXPECT_EQ(engine::DescribeBoxx(form, 2), "Empty Box/Two");
+    area.Tag = QStringLiteral(",2,1,x,");
+    services.prompt.expect(QStringLiteral("'Minor Oopsey' error in OTHERVERB 13"));
+    services.prompt.expect(QStringLiteral("remove the troublesome boxx:\nEmpty Box/"), forms::vbCancel);
+    ActionLoop(form, area.Tag, QStringLiteral("OTHERVERB"));
+    EXPECT_FALSE(form.Boxx.exists(1));
+    EXPECT_EQ(area.Tag, ",2,");
 }
 
 TEST_F(ActionLoopTest, BrokenChainOfAnotherPageIsRepairedToo)
