@@ -62,7 +62,7 @@ struct Case {
     const char* what;
     std::function<forms::Control&(HoverBorder&)> make;
     double x1, x2, top, bottom;
-    double width; // after the hover; -1: unchanged
+    double width; // after the hover
 };
 
 TEST_F(HoverBorder, FrameAndWidthFollowTheKindOfControl)
@@ -116,8 +116,7 @@ TEST_F(HoverBorder, FrameAndWidthFollowTheKindOfControl)
         EXPECT_EQ(frame(), QRectF(QPointF(c.x1 - Px, c.top), QPointF(c.x2, c.bottom)));
         EXPECT_EQ(form.butbord[1].X1(), c.x1);
         EXPECT_EQ(form.butbord[3].X2(), c.x2 + Px);
-        if (c.width >= 0)
-            EXPECT_EQ(obj.Width(), c.width);
+        EXPECT_EQ(obj.Width(), c.width);
         EXPECT_TRUE(shown());
         EXPECT_EQ(form.butbord[1].container(), obj.container());
     }
