@@ -8,7 +8,11 @@ BaseForm::BaseForm(forms::App& app, Platform platform)
       PageFamily(static_cast<forms::Form&>(*this), *this), ButtFamily(static_cast<forms::Form&>(*this), *this),
       BoxxFamily(static_cast<forms::Form&>(*this), *this),
       BoxPicturesFamily(static_cast<forms::Form&>(*this)),
-      ConfigForm(app), Runners(platform.windows), platform_(platform)
+      ConfigForm(app), Runners(platform.windows),
+      zipT(app, *this, QStringLiteral("zipT"), window::ZipEdge::Top),
+      zipB(app, *this, QStringLiteral("zipB"), window::ZipEdge::Bottom),
+      zipL(app, *this, QStringLiteral("zipL"), window::ZipEdge::Left),
+      zipR(app, *this, QStringLiteral("zipR"), window::ZipEdge::Right), platform_(platform)
 {
 }
 

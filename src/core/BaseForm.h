@@ -12,6 +12,7 @@
 
 #include "config/ConfigForm.h"
 #include "forms/Form.h"
+#include "window/ZipLineForm.h"
 
 namespace core {
 
@@ -38,6 +39,9 @@ public:
 
     // The running-window tracker.
     ActiveClass Runners;
+
+    // The ZipLines on the top, bottom, left and right screen edges.
+    window::ZipLineForm zipT, zipB, zipL, zipR;
 
 private:
     Platform platform_;

@@ -1,0 +1,189 @@
+#include "ZipLines.h"
+
+#include "ZipLineForm.h"
+
+#include "boxes/CurrentBoxx.h"
+#include "buttons/ButtonModel.h"
+#include "buttons/Nicknames.h"
+#include "buttons/ButtonPress.h"
+#include "core/ActiveClass.h"
+#include "core/BaseForm.h"
+#include "core/IndexAllocation.h"
+#include "core/NumberText.h"
+#include "engine/FunctionLoop.h"
+#include "engine/MouseFeedback.h"
+#include "infobar/Clif.h"
+#include "infobar/InfoBar.h"
+#include "pages/PageMenu.h"
+#include "pages/PageShow.h"
+
+#include <QWidget>
+
+namespace window {
+
+namespace {
+
+// Values of a ZipLine Tag at or above this name no button.
+constexpr int NoButtonFrom = 32767;
+
+QString DropHint()
+{
+    return QStringLiteral(" Drop a button here to be able to press the button by double clicking this ZipLine.");
+}
+
+void ApplyZipLine(core::BaseForm& form, ZipLineForm& zip)
+{
+    if (!zip.SliderChecked) {
+        zip.Hide();
+        return;
+    }
+    zip.PlaceOnEdge();
+    zip.Show();
+    SetTopmost(form, zip, true);
+}
+
+} // namespace
+
+int ZipLineButton(const core::BaseForm& form, const ZipLineForm& zForm)
+{
+    const double value = core::Val(zForm.Tag);
+    if (value < 1 || value >= NoButtonFrom)
+        return 0;
+    const int i = int(value);
+    if (double(i) != value || !core::DoesObjectExist(form.ButtTray, i))
+        return 0;
+    if (!zForm.TagKind.isNull() && form.ButtIcon[i].Tag != zForm.TagKind)
+        return 0;
+    return i;
+}
+
+void TagDrop(core::BaseForm& form, forms::Control& source, ZipLineForm& zForm)
+{
+    if (source.Name() != u"ButtTray")
+        return;
+    zForm.Tag = QString::number(source.Index());
+    zForm.TagKind = form.ButtIcon[source.Index()].Tag;
+}
+
+void ZipClick(core::BaseForm& form, ZipLineForm&, int Button, int, double, double)
+{
+    boxes::BoxxTitleReset(form);
+    if (form.ConfigForm.Visible()) {
+        BringFormForward(form, form.ConfigForm);
+        return;
+    }
+    BringFormForward(form, form);
+    form.Refresh();
+    if (Button == 1) {
+        infobar::ShowCLIF(form);
+        form.Timer4title.setEnabled(true);
+    } else if (Button == 2) {
+        infobar::HideCLIF(form);
+    }
+}
+
+void ZipDragOver(core::BaseForm& form, ZipLineForm&, forms::Control& source, double, double, int)
+{
+    pages::SetVisPageMenu(form, false);
+    if (source.Name() != u"ButtTray")
+        return;
+    const int bidx = source.Index();
+    if (buttons::IsActiveButton(form, bidx) || buttons::IsGroupHeadButton(form, bidx))
+        infobar::SetMainTitle(
+            form, QStringLiteral("Drop button here to be able to press the button by double clicking this ZipLine."));
+}
+
+void ZipMouseMove(core::BaseForm& form, ZipLineForm& zForm, int, int, double, double)
+{
+    const QString tip = infobar::ZipCLIFTip();
+    const int i = ZipLineButton(form, zForm);
+    if (i == 0) {
+        infobar::SetMainTitle(form, tip + DropHint());
+        return;
+    }
+    if (engine::CheckRunOnce(form, zForm.Name()))
+        return;
+    if (buttons::IsGroupHeadButton(form, i)) {
+        const QString chain = form.ButtTray[i].container()->Tag;
+        const QString below = engine::FunctionLoop(form, chain, QStringLiteral("CREATEBELOWLIST"), i).toString();
+        const QString names = engine::FunctionLoop(form, below, QStringLiteral("GETGROUPNAMES"), 0).toString();
+        double width = form.InfoCaption.Width() / 2;
+        const QString fitted = buttons::FitNickToWidth(form, width, form.InfoCaption.font().Size, names, 0);
+        if (!fitted.isEmpty()) {
+            infobar::SetMainTitle(form, tip + QStringLiteral(" Double click to also press the buttons labeled: ")
+                                            + fitted + u'.');
+            return;
+        }
+    }
+    infobar::SetMainTitle(form, tip + QStringLiteral(" Double click to also press the button labeled: ")
+                                    + form.ButtNickname[i].Tag + u'.');
+}
+
+void ZipAction(core::BaseForm& form, ZipLineForm& zForm, int, int, double, double)
+{
+    const int i = ZipLineButton(form, zForm);
+    if (i == 0)
+        return;
+    const forms::Container* tray = form.ButtTray[i].container();
+    if (tray && tray->Name() == u"SidePanelTray")
+        pages::ShowPage(form, tray->Index(), true, false);
+    if (!core::DoesObjectExist(form.ButtTray, i))
+        return;
+    buttons::ButtTray_MouseDown(form, i, 1, 0, 0, 1);
+    buttons::ButtTray_MouseUp(form, i, 1, 0, 0, 1);
+}
+
+void Zips2Top(core::BaseForm& form)
+{
+    for (ZipLineForm* zip : {&form.zipB, &form.zipL, &form.zipR, &form.zipT})
+        SetTopmost(form, *zip, true);
+}
+
+void ApplyZipLines(core::BaseForm& form)
+{
+    for (ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
+        zip->Hide();
+    for (ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
+        ApplyZipLine(form, *zip);
+}
+
+void HideTopLeftZips(core::BaseForm& form)
+{
+    if (form.zipL.Visible())
+        form.zipL.Hide();
+    if (form.zipT.Visible())
+        form.zipT.Hide();
+}
+
+void ShowTopLeftZips(core::BaseForm& form)
+{
+    if (form.zipT.SliderChecked)
+        form.zipT.Show();
+    if (form.zipL.SliderChecked)
+        form.zipL.Show();
+}
+
+void SetTopmost(core::BaseForm& form, forms::Form& window, bool onTop)
+{
+    window.windowFlags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (const platform::WindowId id = core::WindowIdOf(window))
+        form.os().windows->setAlwaysOnTop(id, onTop);
+}
+
+void BringFormForward(core::BaseForm& form, forms::Form& window)
+{
+    if (!window.Visible())
+        window.Show();
+    if (window.WindowState() == forms::vbMinimized)
+        window.setWindowState(forms::vbNormal);
+    if (QWidget* w = window.widget()) {
+        w->raise();
+        w->activateWindow();
+    }
+    // The window manager may refuse a program's own request for the focus;
+    // a request in a pager's name is honoured.
+    if (const platform::WindowId id = core::WindowIdOf(window))
+        form.os().windows->bringForward(id);
+}
+
+} // namespace window

@@ -1,0 +1,201 @@
+// The ZipLines' side in the main window: remembering a dropped button,
+// pressing it on a double click, bringing the program back on a click, the
+// hover hints and which lines show.
+#include "buttons/ButtonFixture.h"
+
+#include "buttons/ButtonModel.h"
+#include "core/RunningWindows.h"
+#include "engine/RemoveButton.h"
+#include "forms/DataObject.h"
+#include "pages/PageCreation.h"
+#include "pages/PageOrder.h"
+#include "pages/PageShow.h"
+#include "window/ZipLineForm.h"
+#include "window/ZipLines.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using window::ZipLineForm;
+
+struct ZipLinesTest : ButtonFixture {
+    ZipLinesTest()
+    {
+        form.Move(0, 0, 800 * 15, 600 * 15);
+        form.Show();
+    }
+
+    int storedButton(int bidx, const QString& path, forms::Container& tray)
+    {
+        button(bidx, buttons::ClassStored, path, tray);
+        form.ButtNickname[bidx].Tag = path.section(u'/', -1);
+        buttons::SetButtonType(form, bidx);
+        buttons::AddtoButtonChain(form, bidx);
+        return bidx;
+    }
+
+    int activeButton(platform::WindowId id, const QString& caption)
+    {
+        os.windows.open(id, caption);
+        core::WatchRunningWindows(form);
+        for (int i : form.ButtTray.indices())
+            if (i > 0 && form.ButtIcon[i].Tag == platform::windowIdText(id))
+                return i;
+        return 0;
+    }
+};
+
+TEST_F(ZipLinesTest, OnlyADroppedButtonIsRemembered)
+{
+    const int b = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
+    window::TagDrop(form, form.Recycletray, form.zipB);
+    EXPECT_EQ(form.zipB.Tag, u"0");
+    window::TagDrop(form, form.ButtTray[b], form.zipB);
+    EXPECT_EQ(form.zipB.Tag, u"12");
+    EXPECT_EQ(window::ZipLineButton(form, form.zipB), 12);
+}
+
+TEST_F(ZipLinesTest, DoubleClickShowsTheButtonsPageAndPressesIt)
+{
+    for (int p = 1; p <= 3; ++p)
+        pages::AddPageMenuEntry(form);
+    pages::ShowPage(form, 1, true, false);
+    ASSERT_EQ(pages::GetCurrentPage(form), 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.txt"));
+    QFile(path).open(QIODevice::WriteOnly);
+    const int b = storedButton(12, path, form.SidePanelTray[3]);
+
+    window::ZipAction(form, form.zipL, 1, 0, 0, 0);
+    EXPECT_EQ(form.LaunchedFromPage, 0);
+
+    window::TagDrop(form, form.ButtTray[b], form.zipL);
+    window::ZipAction(form, form.zipL, 1, 0, 0, 0);
+    EXPECT_EQ(pages::GetCurrentPage(form), 3);
+    // The press opened the item from page 3: new windows now also go there.
+    EXPECT_EQ(form.LaunchedFromPage, 1);
+    EXPECT_EQ(form.Bpanel_Up.Tag, u"3");
+}
+
+TEST_F(ZipLinesTest, ARemovedButtonIsNotPressedNorItsIndexsNextOwner)
+{
+    const int b = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
+    window::TagDrop(form, form.ButtTray[b], form.zipR);
+    engine::RemoveButton(form, b, 1, false);
+    // A press of a Stored Section button would end the launched-from-page period.
+    form.LaunchedFromPage = 1;
+    window::ZipAction(form, form.zipR, 1, 0, 0, 0);
+    storedButton(12, QStringLiteral("/tmp/other.txt"), form.AllStoredTray);
+    window::ZipAction(form, form.zipR, 1, 0, 0, 0);
+    EXPECT_EQ(form.LaunchedFromPage, 1);
+    EXPECT_EQ(window::ZipLineButton(form, form.zipR), 0);
+
+    // An index restored from the settings names whatever button has it.
+    form.zipR.TagKind = QString();
+    EXPECT_EQ(window::ZipLineButton(form, form.zipR), 12);
+    for (const char* tag : {"0", "32767", "40000", "-3", "abc"}) {
+        form.zipR.Tag = QString::fromLatin1(tag);
+        EXPECT_EQ(window::ZipLineButton(form, form.zipR), 0) << tag;
+    }
+}
+
+TEST_F(ZipLinesTest, DoubleClickOnAnActiveButtonBringsItsWindowForward)
+{
+    const int b = activeButton(900, QStringLiteral("Browser"));
+    ASSERT_NE(b, 0);
+    os.windows.open(901, QStringLiteral("Covering"));
+    core::WatchRunningWindows(form);
+    window::TagDrop(form, form.ButtTray[b], form.zipT);
+    window::ZipAction(form, form.zipT, 1, 0, 0, 0);
+    ASSERT_FALSE(os.windows.requests.empty());
+    EXPECT_EQ(os.windows.requests.back(),
+              (platform::FakeDesktopWindows::Request{platform::FakeDesktopWindows::Action::BringForward, 900}));
+    EXPECT_EQ(os.windows.active, 900u);
+}
+
+TEST_F(ZipLinesTest, ClickBringsTheProgramBackAndShowsOrHidesClif)
+{
+    form.InfoTray.setVisible(true);
+    form.zipB.LastButton = 2;
+    form.zipB.raise(&forms::Handlers::Click);
+    EXPECT_FALSE(form.InfoText.Visible());
+    EXPECT_FALSE(form.Timer4title.Enabled());
+
+    form.zipB.LastButton = 1;
+    form.zipB.raise(&forms::Handlers::Click);
+    EXPECT_TRUE(form.InfoText.Visible());
+    EXPECT_TRUE(form.Timer4title.Enabled());
+}
+
+TEST_F(ZipLinesTest, ClickWhileTheConfigurationScreenIsOpenLeavesClifAlone)
+{
+    form.InfoText.setVisible(false);
+    form.ConfigForm.Show();
+    window::ZipClick(form, form.zipT, 1, 0, 1, 1);
+    EXPECT_FALSE(form.InfoText.Visible());
+    form.ConfigForm.Hide();
+}
+
+TEST_F(ZipLinesTest, TextOrFilesDraggedInMakeTheNextClickPrimary)
+{
+    form.zipL.LastButton = 2;
+    forms::DataObject nothing;
+    int effect = 0;
+    form.zipL.on().OLEDragOver(form.zipL, nothing, effect, 0, 0, 0, 0, 0);
+    EXPECT_EQ(form.zipL.LastButton, 2);
+    forms::DataObject files(QStringList{QStringLiteral("/tmp/a")}, QString());
+    form.zipL.on().OLEDragOver(form.zipL, files, effect, 0, 0, 0, 0, 0);
+    EXPECT_EQ(form.zipL.LastButton, 1);
+}
+
+TEST_F(ZipLinesTest, HoverHintNamesWhatADoubleClickPresses)
+{
+    const QString tip = QStringLiteral(
+        "Click to return to Pendrowmack and display CLIF / Click with seconday mouse to hide CLIF /");
+    window::ZipMouseMove(form, form.zipT, 0, 0, 1, 1);
+    EXPECT_EQ(form.InfoCaption.Caption(),
+              tip + " Drop a button here to be able to press the button by double clicking this ZipLine.");
+
+    const int b = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
+    window::TagDrop(form, form.ButtTray[b], form.zipT);
+    window::ZipMouseMove(form, form.zipT, 0, 0, 1, 1);
+    EXPECT_EQ(form.InfoCaption.Caption(), tip + " Double click to also press the button labeled: report.txt.");
+}
+
+TEST_F(ZipLinesTest, DragOverHintsOnlyForActiveButtonsAndGroupHeads)
+{
+    const QString hint = QStringLiteral("Drop button here to be able to press the button by double clicking this ZipLine.");
+    const int stored = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
+    window::ZipDragOver(form, form.zipT, form.ButtTray[stored], 1, 1, 2);
+    EXPECT_NE(form.InfoCaption.Caption(), hint);
+    const int active = activeButton(900, QStringLiteral("Browser"));
+    window::ZipDragOver(form, form.zipT, form.ButtTray[active], 1, 1, 2);
+    EXPECT_EQ(form.InfoCaption.Caption(), hint);
+}
+
+TEST_F(ZipLinesTest, LinesShowOnTheirEdgesWhenChecked)
+{
+    form.zipB.SliderChecked = false;
+    form.zipL.SliderStart = 100;
+    form.zipL.SliderLength = 300;
+    window::ApplyZipLines(form);
+    EXPECT_TRUE(form.zipT.Visible());
+    EXPECT_FALSE(form.zipB.Visible());
+    EXPECT_EQ(form.zipT.pixelRect(), QRect(0, 0, 1024, 2));
+    EXPECT_EQ(form.zipR.pixelRect(), QRect(1022, 0, 2, 768));
+    EXPECT_EQ(form.zipL.pixelRect(), QRect(0, 100, 2, 300));
+    EXPECT_TRUE(form.zipT.windowFlags.testFlag(Qt::WindowStaysOnTopHint));
+
+    window::HideTopLeftZips(form);
+    EXPECT_FALSE(form.zipT.Visible());
+    EXPECT_FALSE(form.zipL.Visible());
+    EXPECT_TRUE(form.zipR.Visible());
+    form.zipL.SliderChecked = false;
+    window::ShowTopLeftZips(form);
+    EXPECT_TRUE(form.zipT.Visible());
+    EXPECT_FALSE(form.zipL.Visible());
+}
+
+} // namespace
