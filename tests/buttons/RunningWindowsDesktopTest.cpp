@@ -1,0 +1,179 @@
+// The running-window tick on a private X server with openbox and real client
+// windows: the main window is a real X11 window here, so this program runs
+// Qt on the xcb platform of its own server (its main starts the server before
+// the application object).
+#include "buttons/ButtonModel.h"
+#include "buttons/ButtonPress.h"
+#include "core/ActiveClass.h"
+#include "core/BaseForm.h"
+#include "core/RunningWindows.h"
+#include "window/ZipLines.h"
+
+#include "platform/FakeFiles.h"
+#include "platform/FakeHttp.h"
+#include "platform/LinuxShell.h"
+#include "platform/ProcessStarter.h"
+#include "platform/ThemeIcons.h"
+#include "platform/X11DesktopWindows.h"
+#include "platform/X11Session.h"
+
+#include "forms/App.h"
+#include "forms/TestServices.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+X11Session* server = nullptr;
+
+using platform::WindowId;
+
+struct RunningWindowsDesktop : ::testing::Test {
+    forms::TestServices services;
+    forms::App app{services.environment()};
+    platform::X11DesktopWindows windows{server ? server->display() : QByteArray()};
+    platform::FakeProcessStarter starter;
+    platform::LinuxShell shell{starter, platform::XdgDirs::fromEnvironment(),
+                               [](const QString&, const std::vector<const platform::DesktopEntry*>&)
+                                   -> const platform::DesktopEntry* { return nullptr; }};
+    platform::FakeFiles files;
+    platform::ThemeIcons icons;
+    platform::FakeHttp http;
+    std::unique_ptr<core::BaseForm> form;
+
+    void SetUp() override
+    {
+        if (!server)
+            GTEST_SKIP() << "Xvfb cannot start here";
+        services.app = &app;
+        ASSERT_TRUE(waitUntil([&] { return windows.isAvailable(); })) << "openbox did not come up";
+        form = std::make_unique<core::BaseForm>(app, core::Platform{&windows, &shell, &files, &icons, &http});
+        form->StartingUp = false;
+        form->setCaption(QStringLiteral("Pendrowmack"));
+        form->Move(0, 0, 600 * 15, 400 * 15);
+        form->Show();
+        ASSERT_TRUE(waitUntil([&] { return core::WindowIdOf(*form) != 0; }));
+    }
+
+    // One running-window tick every 300 ms until done holds; false after timeout.
+    bool tickUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (true) {
+            core::WatchRunningWindows(*form);
+            if (done())
+                return true;
+            if (clock.elapsed() > timeout.count())
+                return false;
+            const qint64 next = clock.elapsed() + 300;
+            while (clock.elapsed() < next) {
+                QCoreApplication::processEvents();
+                QThread::msleep(10);
+            }
+        }
+    }
+
+    QList<int> stackButtons() const
+    {
+        QList<int> out;
+        for (int i : form->ButtTray.indices())
+            if (i > 0 && buttons::IsActiveButton(*form, i) && form->ButtTray[i].container() == &form->AllActiveTray)
+                out << i;
+        return out;
+    }
+
+    int buttonFor(const QString& caption) const
+    {
+        for (int i : stackButtons())
+            if (form->ButtNickname[i].Tag == caption)
+                return i;
+        return 0;
+    }
+
+    QProcess* client(const QString& title) { return server->startClient("xlogo", {"-title", title}); }
+};
+
+TEST_F(RunningWindowsDesktop, ButtonsFollowWindowsAndBringThemForward)
+{
+    QProcess* first = client(QStringLiteral("first client"));
+    client(QStringLiteral("second client"));
+    ASSERT_TRUE(tickUntil([&] { return buttonFor("first client") && buttonFor("second client"); }));
+    // The program's own windows get no button.
+    EXPECT_EQ(stackButtons().size(), 2);
+
+    // Closing a window drops its button within a second.
+    first->terminate();
+    first->waitForFinished(3000);
+    QElapsedTimer gone;
+    gone.start();
+    ASSERT_TRUE(tickUntil([&] { return buttonFor("first client") == 0; }, std::chrono::seconds(3)));
+    EXPECT_LT(gone.elapsed(), 1000);
+    EXPECT_EQ(stackButtons().size(), 1);
+
+    // Pressing the button activates its window.
+    ASSERT_TRUE(waitUntil([&] {
+        window::BringFormForward(*form, *form);
+        return windows.activeWindow() == core::WindowIdOf(*form);
+    }));
+    const int b = buttonFor("second client");
+    const WindowId second = platform::windowIdFromText(form->ButtIcon[b].Tag).value_or(0);
+    buttons::ButtTray_MouseDown(*form, b, 1, 0, 15, 15);
+    buttons::ButtTray_MouseUp(*form, b, 1, 0, 15, 15);
+    EXPECT_TRUE(waitUntil([&] { return windows.activeWindow() == second; }));
+
+    // Its miniature marks it as the foreground window on the next change.
+    EXPECT_TRUE(tickUntil([&] {
+        return form->ButtWinT[b].FillColor() == forms::SystemColor(forms::vbActiveTitleBar);
+    }, std::chrono::seconds(3)));
+}
+
+TEST_F(RunningWindowsDesktop, ZipLineClickBringsTheMainWindowBack)
+{
+    client(QStringLiteral("covering client"));
+    ASSERT_TRUE(tickUntil([&] { return buttonFor("covering client") != 0; }));
+    const WindowId covering =
+        platform::windowIdFromText(form->ButtIcon[buttonFor("covering client")].Tag).value_or(0);
+    ASSERT_TRUE(waitUntil([&] {
+        windows.bringForward(covering);
+        return windows.activeWindow() == covering;
+    }));
+
+    window::ApplyZipLines(*form);
+    ASSERT_TRUE(waitUntil([&] { return core::WindowIdOf(form->zipB) != 0; }));
+    form->zipB.on().MouseDown(form->zipB, 1, 0, 1, 1);
+    form->zipB.raise(&forms::Handlers::Click);
+    EXPECT_TRUE(waitUntil([&] { return windows.activeWindow() == core::WindowIdOf(*form); }));
+    EXPECT_TRUE(form->InfoText.Visible());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        listing |= std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
+    // The server comes first: the application object connects to it.
+    std::unique_ptr<X11Session> session;
+    if (!listing) {
+        session = std::make_unique<X11Session>();
+        if (session->startServer() && session->startWindowManager()) {
+            qputenv("DISPLAY", session->display());
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            qunsetenv("WAYLAND_DISPLAY");
+            server = session.get();
+        }
+    }
+    QApplication qapp(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    server = nullptr;
+    return status;
+}
