@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
     core::PlatformServices os;
     app::Program program(services.environment(), os.platform());
     services.app = &program.app();
+    if (!program.started())
+        return 1;
     program.mainForm().Show();
     return program.app().finished() ? 0 : QApplication::exec();
 }

@@ -8,11 +8,14 @@
 #include "FrameLinesFamily.h"
 #include "MainWindowControls.h"
 #include "PageFamily.h"
+#include "SplashForm.h"
 #include "Platform.h"
 
 #include "config/ConfigForm.h"
 #include "forms/Form.h"
 #include "window/ZipLineForm.h"
+
+#include <memory>
 
 namespace core {
 
@@ -36,6 +39,9 @@ public:
 
     // The configuration screen, whose option controls hold the live options.
     config::ConfigForm ConfigForm;
+
+    // The start-up splash, while start-up runs.
+    std::unique_ptr<SplashForm> StartUp;
 
     // The running-window tracker.
     ActiveClass Runners;

@@ -3,6 +3,7 @@
 #include "forms/Control.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -16,6 +17,8 @@ struct FormState {
     // Start-up and data.
     bool StartingUp = true;
     bool DataLoaded = false;
+    // Data files with skipped records, kept as a backup before their next save.
+    QStringList FilesToBackUp;
 
     // Highest index in use and the index being created, per family.
     int MaxBidx = 0;
@@ -91,6 +94,7 @@ struct FormState {
     std::map<int, double> PageStackH; // by page
     double ActiveMaxW = 0, StoredMaxW = 0, MainMaxW = 0;
     std::map<int, double> CompMaxW; // by page
+    std::map<int, double> BoxxAreaMaxW; // by page: the largest Left + Width of its boxes
     // Slot width of the Button Strip spaced last.
     double EqualSpacing = 0;
 

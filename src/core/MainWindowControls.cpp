@@ -83,7 +83,10 @@ MainWindowControls::MainWindowControls(Form& f)
       Timer4title(stoppedTimer(f, "Timer4title", 4000)),
       EditNickname(place(f.create<TextBox>("EditNickname", &f), 0, 0, 1200, 285, false)),
       ButtNickRefresh(place(f.create<PictureBox>("ButtNickRefresh", &f), 0, 0, 180, 180, false)),
-      InfoTip(place(f.create<Label>("InfoTip", &f), 0, 0, 0, 0, false))
+      InfoTip(place(f.create<Label>("InfoTip", &f), 0, 0, 0, 0, false)),
+      TimerRmF(stoppedTimer(f, "TimerRmF", 1000)),
+      ListCopTo(place(f.create<ListBox>("ListCopTo", &f), 0, 0, 0, 0, false)),
+      ListCR(place(f.create<ListBox>("ListCR", &f), 0, 0, 0, 0, false))
 {
     f.setCaption(QStringLiteral("Pendrowmack"));
     f.Move(60, 450, 16995, 12315);

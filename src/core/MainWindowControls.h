@@ -98,6 +98,11 @@ struct MainWindowControls {
     forms::TextBox& EditNickname;
     forms::PictureBox& ButtNickRefresh;
     forms::Label& InfoTip;
+    // Deletes temporary Text Block files (1 s, one shot); the hidden "Copy to"
+    // and Command Runner lists.
+    forms::Timer& TimerRmF;
+    forms::ListBox& ListCopTo;
+    forms::ListBox& ListCR;
 };
 
 } // namespace core

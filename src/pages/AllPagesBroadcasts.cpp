@@ -2,6 +2,7 @@
 
 #include "core/BaseForm.h"
 #include "engine/ActionLoop.h"
+#include "pages/PageOrder.h"
 
 namespace pages {
 
@@ -15,10 +16,60 @@ void OverEveryPage(core::BaseForm& form, const QString& verb)
     }
 }
 
+void OverStoredSection(core::BaseForm& form, const QString& verb)
+{
+    engine::ActionLoop(form, form.AllStoredTray.Tag, verb);
+}
+
+void OverCurrentPage(core::BaseForm& form, const QString& verb)
+{
+    if (const forms::PictureBox* tray = form.SidePanelTray.find(GetCurrentPage(form)))
+        engine::ActionLoop(form, tray->Tag, verb);
+}
+
 } // namespace
 
 void RefreshAllSPButtons(core::BaseForm& form) { OverEveryPage(form, QStringLiteral("REFRESHBUTTONS")); }
 
 void RemoveAllOldActiveSPButtons(core::BaseForm& form) { OverEveryPage(form, QStringLiteral("REMOVEOLDACTIVES")); }
+
+void RefreshAllBoxxButtons(core::BaseForm& form)
+{
+    OverEveryPage(form, QStringLiteral("REFRESHBOXXBUTTONS"));
+    OverStoredSection(form, QStringLiteral("REFRESHBOXXBUTTONS"));
+}
+
+void RefreshAllPageButtons(core::BaseForm& form)
+{
+    OverEveryPage(form, QStringLiteral("REFRESHPAGEBUTTONS"));
+    OverStoredSection(form, QStringLiteral("REFRESHPAGEBUTTONS"));
+}
+
+void RefreshBoxxButtonsHere(core::BaseForm& form)
+{
+    OverCurrentPage(form, QStringLiteral("REFRESHBOXXBUTTONS"));
+    OverStoredSection(form, QStringLiteral("REFRESHBOXXBUTTONS"));
+}
+
+void RefreshPageButtonsHere(core::BaseForm& form)
+{
+    OverCurrentPage(form, QStringLiteral("REFRESHPAGEBUTTONS"));
+    OverStoredSection(form, QStringLiteral("REFRESHPAGEBUTTONS"));
+}
+
+void RefreshAllBoxxesAutoDraw(core::BaseForm& form)
+{
+    const int current = GetCurrentPage(form);
+    for (int p = 1; p <= form.MaxPageCidx; ++p)
+        if (form.BoxxArea.exists(p))
+            engine::ActionLoop(form, form.BoxxArea[p].Tag,
+                               p == current ? QStringLiteral("BOXXAUTODRAWON") : QStringLiteral("BOXXAUTODRAWOFF"));
+}
+
+void RefreshBABs(core::BaseForm& form)
+{
+    if (const forms::PictureBox* area = form.BoxxArea.find(GetCurrentPage(form)))
+        engine::ActionLoop(form, area->Tag, QStringLiteral("SETBABCAPS"));
+}
 
 } // namespace pages

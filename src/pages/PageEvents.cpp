@@ -24,7 +24,6 @@ void ConnectPageEvents(core::BaseForm& form)
     };
     form.PageMenuBase.on().Resize = [&form](Control&) { window::DrawBevel(form.PageMenuBase); };
     form.PageTurner.on().Resize = [&form](Control&) { SizePageTurnerArrows(form); };
-    form.Timer4Bars.onTimer = [&form](forms::Timer&) { Timer4Bars_Timer(form); };
 }
 
 } // namespace pages

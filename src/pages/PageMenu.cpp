@@ -216,20 +216,6 @@ void PopPageMenuAtFloater(core::BaseForm& form, double, double Y)
     PopPageMenu(form, x, y, 0);
 }
 
-void Timer4Bars_Timer(core::BaseForm& form)
-{
-    form.Timer4Bars.setEnabled(false);
-    if (form.PendingClickJob != 1)
-        return;
-    if (form.PageMenuTray_tray.Visible()) {
-        SetVisPageMenu(form, false);
-        return;
-    }
-    double x = form.MouseDownX;
-    double y = PopTop;
-    PopPageMenu(form, x, y, 0);
-}
-
 void SetLoadedPageMenuItem(core::BaseForm& form, const LoadedPageRecord& record)
 {
     const int p = record.cidx;

@@ -36,8 +36,6 @@ void TogglePageMenuAt(core::BaseForm& form, double X, double Y);
 // Beside the Clipboard Caddie, the current page's entry level with Y.
 void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
 
-// The click job fell due: job 1 pops the PageMenu at the press, or hides it.
-void Timer4Bars_Timer(core::BaseForm& form);
 
 // Width in twips of a text in the main window's font at the given size.
 int PageTextWidth(const core::BaseForm& form, const QString& text, double fontSize);

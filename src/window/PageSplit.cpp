@@ -6,6 +6,7 @@
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
+#include "engine/ActionLoop.h"
 
 #include "forms/Units.h"
 
@@ -45,8 +46,17 @@ void SetSPWidthToPage(core::BaseForm& form)
 void RestorePageWidths(core::BaseForm& form)
 {
     const int page = core::ValInt16(form.TopPageButText.Tag);
-    if (const forms::PictureBox* tray = form.SidePanelTray.find(page))
-        SetSPWidth(form, tray->Width());
+    const auto needed = form.CompMaxW.find(page);
+    SetSPWidth(form, needed == form.CompMaxW.end() ? GetMinSPWidth() : needed->second);
+    if (IsBoxxAreaEmpty(form)) {
+        if (EdgeTwips(form) + form.viewer.Left() > form.MainPanel.Left())
+            core::SetObjectWidth(form.viewer, 0);
+    } else {
+        const auto boxes = form.BoxxAreaMaxW.find(page);
+        SetBoxxAreaWidth(form, boxes == form.BoxxAreaMaxW.end() ? 0 : boxes->second, false, true, false, true);
+    }
+    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
 }
 
 void DragSPDivider(core::BaseForm& form, double X)

@@ -1,9 +1,14 @@
 #include "window/SectionWidths.h"
 
+#include "window/Layout.h"
+#include "window/PageSplit.h"
+
 #include "core/BaseForm.h"
-
-#include "forms/Units.h"
-
+#include "forms/App.h"
+#include "core/DeferredRefresh.h"
+#include "core/Geometry.h"
+#include "engine/ActionLoop.h"
+#include "engine/FunctionLoop.h"
 #include "pages/PageOrder.h"
 
 #include <algorithm>
@@ -12,60 +17,140 @@ namespace window {
 
 namespace {
 
-double Px()
+double Hpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
+double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Hpx(form); }
+
+// The drag itself: the divider follows the pointer at w (the grab offset is
+// one pixel left of the viewport's edge).
+void DragSPTo(core::BaseForm& form, double w)
 {
-    return forms::TwipsPerPixel;
+    form.MouseDownX = -Hpx(form);
+    form.SizerDragMode = 1;
+    Form_MouseMove(form, 0, 0, w, form.app().env().screen->Height());
+    form.SidePanelTray_tray.raiseResize();
 }
 
-double MPEdgeTwips(const core::BaseForm& form)
+double PageValue(const std::map<int, double>& values, int page, double otherwise)
 {
-    return form.MPEdgeWidth * Px();
-}
-
-// The viewer runs from the Button Section's edge to the MainPanel.
-void FitViewer(core::BaseForm& form)
-{
-    const double left = form.SidePanelTray_tray.Left() + form.SidePanelTray_tray.Width() + MPEdgeTwips(form);
-    form.viewer.Move(left, form.viewer.Top(), std::max(0.0, form.MainPanel.Left() - left),
-                     form.viewer.Height());
+    const auto it = values.find(page);
+    return it == values.end() ? otherwise : it->second;
 }
 
 } // namespace
 
-double GetMinSPWidth()
+double GetMinSPWidth() { return 690; }
+
+void SetSPWidth(core::BaseForm& form, double width)
 {
-    return 690;
+    const double w = std::max(width, GetMinSPWidth());
+    const double old = form.SidePanelTray_tray.Width();
+    DragSPTo(form, w);
+    Form_MouseUp(form, 0, 0, w, form.app().env().screen->Height());
+    form.SizerDragMode = 0;
+    const double tolerance = 2 * Hpx(form);
+    if (!IsNear(w, GetMinSPWidth(), tolerance) && !IsNear(old, GetMinSPWidth(), tolerance))
+        if (const forms::PictureBox* tray = form.SidePanelTray.find(pages::GetCurrentPage(form)))
+            engine::ActionLoop(form, tray->Tag, QStringLiteral("SETDTLARGE"));
+}
+
+void SetSPWidthNoRelease(core::BaseForm& form, double width)
+{
+    form.PageBack.ZOrder(0);
+    DragSPTo(form, std::max(width, GetMinSPWidth()));
+    form.SizerDragMode = 0;
+}
+
+void ExpandSPToMainPanel(core::BaseForm& form) { SetSPWidth(form, form.MainPanel.Left() - Edge(form)); }
+
+void SetBoxxAreaWidth(core::BaseForm& form, double width) { SetBoxxAreaWidth(form, width, true, false, false, false); }
+
+void SetBoxxAreaWidth(core::BaseForm& form, double w, bool fromSP, bool fromMP, bool noMPRest, bool noSPRest)
+{
+    const double e = Edge(form), hpx = Hpx(form);
+    if (w == 0) {
+        // Tidy: the MainPanel as wide as its stacks need, the rest to buttons.
+        double tidy = form.MainMaxW;
+        SetMainPanelWidth(form, tidy);
+        ExpandSPToMainPanel(form);
+        return;
+    }
+    if (fromSP) {
+        SetSPWidth(form, form.MainPanel.Left() - w - e - hpx);
+    } else {
+        if (!fromMP)
+            SetSPWidth(form, form.SidePanelTray_tray.Width() - w / 2);
+        double mp = form.ScaleWidth() - (e + form.viewer.Left() + w + 2 * e + hpx);
+        SetMainPanelWidth(form, mp);
+    }
+    if (form.viewer.Width() - e < w) {
+        if (fromSP && !noMPRest) {
+            double mp = form.ScaleWidth() - (e + form.viewer.Left() + w + 2 * e);
+            SetMainPanelWidth(form, mp);
+        } else if (fromMP && !noSPRest) {
+            SetSPWidth(form, form.SidePanelTray_tray.Width() - (w - form.viewer.Width()));
+        }
+    }
+    core::SetTimerBCOn(form);
 }
 
 bool IsSPAtMinWidth(const core::BaseForm& form) { return form.SidePanelTray_tray.Width() <= GetMinSPWidth(); }
 
-void SetSPWidth(core::BaseForm& form, double width)
+bool IsSPAtMaxW(const core::BaseForm& form)
 {
-    form.SidePanelTray_tray.setWidth(std::max(width, GetMinSPWidth()));
-    FitViewer(form);
-}
-
-void SetBoxxAreaWidth(core::BaseForm& form, double width)
-{
-    SetSPWidth(form, form.MainPanel.Left() - width - MPEdgeTwips(form) - Px());
-    if (form.viewer.Width() < width + MPEdgeTwips(form)) {
-        const double right = form.MainPanel.Left() + form.MainPanel.Width();
-        const double left = std::min(right, form.viewer.Left() + width + MPEdgeTwips(form));
-        form.MainPanel.Move(left, form.MainPanel.Top(), right - left, form.MainPanel.Height());
-        FitViewer(form);
-    }
+    const double needed = PageValue(form.CompMaxW, pages::GetCurrentPage(form), GetMinSPWidth());
+    return IsNear(core::SnapToPixels(form.SidePanelTray_tray.Width()), core::SnapToPixels(needed), Edge(form));
 }
 
 bool IsSPWiderThanMaxW(const core::BaseForm& form)
 {
-    const forms::PictureBox* tray = form.SidePanelTray.find(pages::GetCurrentPage(form));
-    if (!tray)
-        return false;
-    double needed = GetMinSPWidth();
-    for (forms::Control* child : tray->children())
-        if (child->Visible())
-            needed = std::max(needed, child->Left() + child->Width());
-    return form.SidePanelTray_tray.Width() > needed;
+    const double needed = PageValue(form.CompMaxW, pages::GetCurrentPage(form), GetMinSPWidth());
+    return core::SnapToPixels(form.SidePanelTray_tray.Width()) > core::SnapToPixels(needed);
+}
+
+bool IsBoxxAreaEmpty(const core::BaseForm& form)
+{
+    const forms::PictureBox* area = form.BoxxArea.find(pages::GetCurrentPage(form));
+    return !area || area->Tag.size() < 2;
+}
+
+bool IsBoxxAreaAtMaxW(const core::BaseForm& form)
+{
+    return form.viewer.Width() - Edge(form) == PageValue(form.BoxxAreaMaxW, pages::GetCurrentPage(form), 0);
+}
+
+bool IsBoxxAreaWiderThanMaxW(const core::BaseForm& form)
+{
+    return form.viewer.Width() - Edge(form) > PageValue(form.BoxxAreaMaxW, pages::GetCurrentPage(form), 0);
+}
+
+bool IsBoxxAreaTooNarrow(const core::BaseForm& form)
+{
+    return Edge(form) + form.viewer.Left() + PageValue(form.BoxxAreaMaxW, pages::GetCurrentPage(form), 0)
+           > form.MainPanel.Left();
+}
+
+bool IsMainPanelAtMinWidth(const core::BaseForm& form)
+{
+    return core::SnapToPixels(form.MainPanel.Width())
+           <= core::SnapToPixels(form.NewBoxxBut.Width() + 2 * form.MPedge[1].Width());
+}
+
+bool IsMainPanelFullForm(const core::BaseForm& form) { return form.MainPanel.Left() == 0; }
+
+void SetMaxWBoxxArea(core::BaseForm& form)
+{
+    const int page = pages::GetCurrentPage(form);
+    if (const forms::PictureBox* area = form.BoxxArea.find(page))
+        form.BoxxAreaMaxW[page] =
+            engine::FunctionLoop(form, area->Tag, QStringLiteral("GETMAXBOXXAREAWIDTH")).toDouble();
+}
+
+void SetMaxWBoxxAreaLoop(core::BaseForm& form)
+{
+    for (int p = 1; p <= form.MaxPageCidx; ++p)
+        if (const forms::PictureBox* area = form.BoxxArea.find(p))
+            form.BoxxAreaMaxW[p] =
+                engine::FunctionLoop(form, area->Tag, QStringLiteral("GETMAXBOXXAREAWIDTH")).toDouble();
 }
 
 void RefreshPageButtonBorders(core::BaseForm& form)

@@ -1,0 +1,160 @@
+#include "core/DataRecords.h"
+
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+// ButtRecord fields: offset, width.
+constexpr int BIndex = 0;
+constexpr int BNick = 2, BNickW = 256;
+constexpr int BText = 258, BTextW = 512;
+constexpr int BKind = 770, BKindW = 512;
+constexpr int BClass = 1282;
+constexpr int BPos = 1284;
+constexpr int BPage = 1286, BPageW = 128;
+constexpr int BCode = 1414, BCodeW = 16;
+constexpr int BCont = 1430;
+
+// BoxxRecord fields.
+constexpr int XIndex = 0;
+constexpr int XRoot = 2, XRootW = 512;
+constexpr int XLeft = 514, XTop = 518, XWidth = 522, XHeight = 526, XOldTop = 530, XOldHeight = 534;
+constexpr int XPage = 538;
+constexpr int XFilter = 540, XFilterW = 48;
+
+// SettingRecord fields.
+constexpr int SKey = 0, SKeyW = 48;
+constexpr int SValue = 48, SValueW = 128;
+
+bool InFamilyRange(int i) { return i >= 1 && i <= MaxFamilyIndex; }
+
+} // namespace
+
+ButtRecord DecodeButtRecord(const RecordBuffer& r)
+{
+    ButtRecord b;
+    b.index = r.int16At(BIndex);
+    b.nickname = r.textAt(BNick, BNickW, Trim::Right);
+    b.text = r.textAt(BText, BTextW, Trim::Right);
+    b.kind = r.textAt(BKind, BKindW, Trim::Right);
+    b.cls = r.int16At(BClass);
+    b.position = r.int16At(BPos);
+    b.pageName = r.textAt(BPage, BPageW, Trim::Right);
+    b.containerCode = r.textAt(BCode, BCodeW, Trim::Right);
+    b.containerIndex = r.int16At(BCont);
+    return b;
+}
+
+RecordBuffer EncodeButtRecord(const ButtRecord& b)
+{
+    RecordBuffer r(ButtRecordLength);
+    r.setInt16(BIndex, b.index);
+    r.setText(BNick, BNickW, b.nickname);
+    r.setText(BText, BTextW, b.text);
+    r.setText(BKind, BKindW, b.kind);
+    r.setInt16(BClass, b.cls);
+    r.setInt16(BPos, b.position);
+    r.setText(BPage, BPageW, b.pageName);
+    r.setText(BCode, BCodeW, b.containerCode);
+    r.setInt16(BCont, b.containerIndex);
+    return r;
+}
+
+bool ValidButtType(int cls)
+{
+    switch (cls) {
+    case 0: case 1: case 10: case 11: case 15: case 20: case 25: case 151: case 201: case 251:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ValidButtonLocation(int containerIndex, const QString& containerCode)
+{
+    const QString code = containerCode.trimmed();
+    return code == u"AS" || code == u"AA" || code == u"BS" || containerIndex > 0;
+}
+
+QString ButtRecordDamage(const ButtRecord& b)
+{
+    if (b.index == 0)
+        return {};
+    if (!InFamilyRange(b.index))
+        return QStringLiteral("index %1 out of range").arg(b.index);
+    if (!ValidButtType(b.cls))
+        return QStringLiteral("unknown button class %1").arg(b.cls);
+    if (!ValidButtonLocation(b.containerIndex, b.containerCode))
+        return QStringLiteral("no place for the button");
+    if (b.containerIndex < 0)
+        return QStringLiteral("container index %1 out of range").arg(b.containerIndex);
+    return {};
+}
+
+BoxxRecord DecodeBoxxRecord(const RecordBuffer& r)
+{
+    BoxxRecord x;
+    x.index = r.int16At(XIndex);
+    x.root = r.textAt(XRoot, XRootW, Trim::Right);
+    x.left = r.singleAt(XLeft);
+    x.top = r.singleAt(XTop);
+    x.width = r.singleAt(XWidth);
+    x.height = r.singleAt(XHeight);
+    x.oldTop = r.singleAt(XOldTop);
+    x.oldHeight = r.singleAt(XOldHeight);
+    x.page = r.int16At(XPage);
+    x.filter = r.textAt(XFilter, XFilterW, Trim::Right);
+    return x;
+}
+
+RecordBuffer EncodeBoxxRecord(const BoxxRecord& x)
+{
+    RecordBuffer r(BoxxRecordLength);
+    r.setInt16(XIndex, x.index);
+    r.setText(XRoot, XRootW, x.root);
+    r.setSingle(XLeft, x.left);
+    r.setSingle(XTop, x.top);
+    r.setSingle(XWidth, x.width);
+    r.setSingle(XHeight, x.height);
+    r.setSingle(XOldTop, x.oldTop);
+    r.setSingle(XOldHeight, x.oldHeight);
+    r.setInt16(XPage, x.page);
+    r.setText(XFilter, XFilterW, x.filter);
+    return r;
+}
+
+QString BoxxRecordDamage(const BoxxRecord& x)
+{
+    if (x.height == 0)
+        return {};
+    if (!InFamilyRange(x.index))
+        return QStringLiteral("index %1 out of range").arg(x.index);
+    if (!InFamilyRange(x.page))
+        return QStringLiteral("page %1 out of range").arg(x.page);
+    // Twips of any real screen stay far below this.
+    constexpr float limit = 1e7f;
+    for (const float v : {x.left, x.top, x.oldTop})
+        if (!std::isfinite(v) || std::abs(v) > limit)
+            return QStringLiteral("position out of range");
+    for (const float v : {x.width, x.height, x.oldHeight})
+        if (!std::isfinite(v) || v < 0 || v > limit)
+            return QStringLiteral("size out of range");
+    return {};
+}
+
+SettingRecord DecodeSettingRecord(const RecordBuffer& r)
+{
+    return {r.textAt(SKey, SKeyW, Trim::Right), r.textAt(SValue, SValueW, Trim::Right)};
+}
+
+RecordBuffer EncodeSettingRecord(const SettingRecord& s)
+{
+    RecordBuffer r(SettingRecordLength);
+    r.setText(SKey, SKeyW, s.key);
+    r.setText(SValue, SValueW, s.value);
+    return r;
+}
+
+} // namespace core

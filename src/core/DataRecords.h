@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/RecordBuffer.h"
+
+#include <QString>
+
+// The records of the three data files: a plain structure each, with its
+// fixed-width encoder and decoder, and the checks that tell a sound record
+// from a damaged one. Only QtCore: the fuzzers build this alone.
+namespace core {
+
+inline constexpr int ButtRecordLength = 1432;
+inline constexpr int BoxxRecordLength = 588;
+inline constexpr int SettingRecordLength = 176;
+inline constexpr int SettingRecordCount = 11;
+
+// Indices of every family run from 1 to this; element 0 is the template.
+inline constexpr int MaxFamilyIndex = 32766;
+
+// One button, or one page marker, of the buttons file. Texts come back with
+// their padding removed on the right; readers trim further where they must.
+struct ButtRecord {
+    int index = 0;
+    QString nickname;
+    QString text;
+    QString kind;
+    int cls = 0;
+    double position = 0;
+    QString pageName;
+    QString containerCode;
+    int containerIndex = 0;
+};
+
+ButtRecord DecodeButtRecord(const RecordBuffer& record);
+RecordBuffer EncodeButtRecord(const ButtRecord& record);
+
+// The ten saved class codes.
+bool ValidButtType(int cls);
+// "AS", "AA" or "BS", or a page index above 0.
+bool ValidButtonLocation(int containerIndex, const QString& containerCode);
+// Why a record of the buttons file cannot be a button at all (index, class,
+// place out of range); empty for a sound record. A zero index is the end of
+// the file, not damage.
+QString ButtRecordDamage(const ButtRecord& record);
+
+// One box of the boxes file.
+struct BoxxRecord {
+    int index = 0;
+    QString root;
+    float left = 0, top = 0, width = 0, height = 0;
+    float oldTop = 0, oldHeight = 0;
+    int page = 0;
+    QString filter;
+};
+
+BoxxRecord DecodeBoxxRecord(const RecordBuffer& record);
+RecordBuffer EncodeBoxxRecord(const BoxxRecord& record);
+// Why a record of the boxes file cannot be a box (index or page out of
+// range, geometry that is not a finite size); empty for a sound record. A
+// zero height is the end of the file, not damage.
+QString BoxxRecordDamage(const BoxxRecord& record);
+
+// One positional entry of the settings file.
+struct SettingRecord {
+    QString key;
+    QString value;
+};
+
+SettingRecord DecodeSettingRecord(const RecordBuffer& record);
+RecordBuffer EncodeSettingRecord(const SettingRecord& record);
+
+} // namespace core

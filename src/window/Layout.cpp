@@ -1,0 +1,336 @@
+#include "window/Layout.h"
+
+#include "window/PageSplit.h"
+#include "window/SectionWidths.h"
+#include "window/Window.h"
+
+#include "core/BaseForm.h"
+#include "forms/App.h"
+#include "core/ControlSetters.h"
+#include "core/Geometry.h"
+#include "core/StartUp.h"
+#include "engine/ActionLoop.h"
+#include "pages/PageMenu.h"
+#include "pages/PageOrder.h"
+#include "pages/PageTurner.h"
+
+#include <algorithm>
+
+namespace window {
+
+namespace {
+
+double Hpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
+double Vpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Hpx(form); }
+
+void RefreshMPButtonBorders(core::BaseForm& form)
+{
+    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+}
+
+void StackResized(core::BaseForm& form)
+{
+    form.AllActiveTray.raiseResize();
+    form.AllStoredTray.raiseResize();
+}
+
+void HideActiveStack(core::BaseForm& form, int Button, int Shift, double x)
+{
+    form.SizerDragMode = 3;
+    form.MouseDownY = 0;
+    MainPanel_MouseMove(form, Button, Shift, form.MainPanelSplitter.Left() + x, Vpx(form));
+}
+
+} // namespace
+
+void InitAutoRedraw(core::BaseForm& form)
+{
+    form.ButtIcon[0].AutoRedraw = true;
+    for (forms::PictureBox* p : {&form.Boxx[0], &form.ButtStrip[0], &form.BoxxTray[0], &form.SidePanelTray[0],
+                                 &form.BoxxArea[0], &form.AllActiveTray, &form.AllStoredTray})
+        p->AutoRedraw = false;
+}
+
+void InitLayout(core::BaseForm& form)
+{
+    const double vpx = Vpx(form);
+    form.SidePanelTray_tray.setVisible(true);
+    form.viewer.setTop(form.SidePanelTray_tray.Top());
+    form.MainPanel.setTop(360);
+    form.MPedge[1].setTop(0);
+    form.Comp_prev.setTop(2 * vpx);
+    form.Comp_nex.setTop(form.Comp_prev.Top());
+    form.Printertray.setHeight(form.NewBoxxBut.Height());
+    form.Recycletray.setHeight(form.NewBoxxBut.Height());
+    form.Boxx[0].Move(0, 0);
+    PlaceTopPageButText(form);
+    const QRect screen = form.app().env().screen->screen();
+    const double sw = screen.width() * Hpx(form), sh = screen.height() * vpx;
+    form.Move(sw / 12, sh / 8, sw - sw / 6, sh - sh / 4);
+    form.BoxxArea[0].Move(form.BoxxArea[0].Left(), form.BoxxArea[0].Top(), sw, sh);
+}
+
+void PlaceTopPageButText(core::BaseForm& form)
+{
+    const double vpx = Vpx(form);
+    forms::Label& text = form.TopPageButText;
+    text.Move(text.Left(), form.TopPageButTray.Top() + 2 * vpx, text.Width(), form.TopPageButTray.Height() - 3 * vpx);
+    form.TopPageButCount.Move(form.TopPageButCount.Left(), text.Top(), form.TopPageButCount.Width(), text.Height());
+}
+
+void ArrangeTopPageBut(core::BaseForm& form)
+{
+    forms::Label& text = form.TopPageButText;
+    core::SetObjectLeft(form.TopPageButCount, text.Left() + text.Width());
+    core::SetObjectWidth(form.TopPageButTray, form.MainPanel.Left() - form.TopPageButTray.Left());
+}
+
+void Form_Resize(core::BaseForm& form)
+{
+    PlacePageBack(form);
+    if (form.WindowState() != forms::vbMinimized) {
+        form.BigButton.setLeft(GetBigButtonLeft(form));
+        PlaceFirstStart(form);
+        if (form.SizerDragMode == 0) {
+            FitPanelsToForm(form);
+            SetPanelHeightsFromForm(form, pages::GetCurrentPage(form));
+            RefreshMPButtonBorders(form);
+        }
+    }
+    form.InfoTray.setWidth(form.ScaleWidth());
+}
+
+void FitPanelsToForm(core::BaseForm& form)
+{
+    const double left =
+        core::GetSafeValue(form.MainPanel.Left(), GetMinSPWidth(), GetMaxViewerWidth(form));
+    form.MainPanel.Move(left, form.MainPanel.Top(), std::max(0.0, form.ScaleWidth() - left), form.MainPanel.Height());
+    form.viewer.setWidth(std::max(0.0, left - form.viewer.Left()));
+    ArrangeTopPageBut(form);
+    pages::SizePageTurnerArrows(form);
+    PlaceBigButton(form);
+}
+
+void SetPanelHeightsFromForm(core::BaseForm& form, int page)
+{
+    const double vpx = Vpx(form);
+    forms::PictureBox& info = form.InfoTray;
+    info.Move(0, form.ScaleHeight() - info.Height());
+    form.PageTurner.Move(info.Left() + 2 * vpx, info.Top() + 2 * vpx, form.PageTurner.Width(),
+                         std::max(0.0, info.Height() - 4 * vpx));
+    form.PageTurner.ZOrder(0);
+    form.MainPanel.setHeight(std::max(0.0, form.ScaleHeight() - form.MainPanel.Top() - info.Height()));
+    form.NewBoxxBut.setTop(form.MainPanel.Height() - form.NewBoxxBut.Height() - 3 * vpx);
+    form.Printertray.setTop(form.NewBoxxBut.Top());
+    form.Recycletray.setTop(form.NewBoxxBut.Top());
+    forms::PictureBox& splitter = form.MainPanelSplitter;
+    form.AllActiveTray_tray.setHeight(std::max(
+        0.0, splitter.Top() - form.AllActiveTray_tray.Top() - form.AllActive_down.Height() - 2 * vpx));
+    form.AllStoredTray_tray.setTop(splitter.Top() + splitter.Height() + form.AllStored_up.Height() + 4 * vpx);
+    form.AllStoredTray_tray.setHeight(std::max(0.0, form.NewBoxxBut.Top() - form.AllStored_down.Height()
+                                                        - form.AllStoredTray_tray.Top() - 4 * vpx));
+    if (splitter.Top() + splitter.Height() > form.Printertray.Top()) {
+        form.SizerDragMode = 3;
+        MainPanel_MouseMove(form, 1, 1, splitter.Left(), form.Printertray.Top() - splitter.Height());
+        form.SizerDragMode = 0;
+    }
+    form.MPedge[1].setHeight(form.MainPanel.Height());
+    form.SidePanelTray_tray.setHeight(
+        std::max(4000.0, form.MainPanel.Height() - form.SidePanelTray_tray.Top() + 14 * vpx));
+    form.viewer.setHeight(form.SidePanelTray_tray.Height());
+    form.Bpanel_down.setTop(form.SidePanelTray_tray.Top() + form.SidePanelTray_tray.Height() + 2 * vpx);
+    if (forms::PictureBox* tray = form.SidePanelTray.find(page))
+        SetScrollArrows(form, *tray);
+}
+
+double GetBigButtonLeft(const core::BaseForm& form)
+{
+    return form.Width() - form.BigButton.Width() - 10 * Vpx(form);
+}
+
+void PlaceBigButton(core::BaseForm& form)
+{
+    const double hpx = Hpx(form);
+    if (form.ScaleWidth() - 1800 - 6 * hpx > GetPageHeadingRight(form))
+        form.BigButton.setWidth(1800);
+    else
+        form.BigButton.setWidth(std::max(0.0, form.ScaleWidth() - form.MainPanel.Left() - 6 * hpx));
+    form.BigButton.setLeft(GetBigButtonLeft(form));
+}
+
+void PlaceFirstStart(core::BaseForm& form)
+{
+    form.FirstStart.setLeft(GetBigButtonLeft(form) - form.FirstStart.Width() - 4 * Hpx(form));
+}
+
+void Form_MouseMove(core::BaseForm& form, int, int, double X, double)
+{
+    if (form.SizerDragMode == 1) {
+        DragSPDivider(form, X);
+    } else if (form.SizerDragMode == 2) {
+        const double p = core::GetSafeValue(X - form.MouseDownX, GetMinSPWidth(), GetMaxViewerWidth(form));
+        core::SetObjectWidth(form.viewer, p - form.viewer.Left());
+        core::SetObjectLeft(form.MainPanel, p);
+        core::SetObjectWidth(form.MainPanel, std::max(GetMinMainPanelWidth(), form.ScaleWidth() - p));
+        ArrangeTopPageBut(form);
+        PlaceBigButton(form);
+    } else {
+        return;
+    }
+    form.Floater.setVisible(false);
+}
+
+void Form_MouseUp(core::BaseForm& form, int, int, double, double)
+{
+    core::SetPointer(form, 0);
+    if (form.SizerDragMode == 1) {
+        if (forms::PictureBox* tray = form.SidePanelTray.find(pages::GetCurrentPage(form)))
+            engine::ActionLoop(form, tray->Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+    } else if (form.SizerDragMode == 2) {
+        RefreshMPButtonBorders(form);
+    }
+    form.SizerDragMode = 0;
+}
+
+void MainPanel_MouseMove(core::BaseForm& form, int, int, double, double Y)
+{
+    if (form.SizerDragMode != 3)
+        return;
+    const double vpx = Vpx(form);
+    forms::PictureBox& splitter = form.MainPanelSplitter;
+    const double y = Y - form.MouseDownY;
+    if (y < vpx || y + splitter.Height() > form.NewBoxxBut.Top())
+        return;
+    core::SetObjectTop(splitter, core::GetSafeValue(y, 0, GetMaxSplitterTop(form)));
+    core::SetObjectHeight(form.AllActiveTray_tray, std::max(0.0, splitter.Top() - form.AllActiveTray_tray.Top()
+                                                                  - form.AllActive_down.Height() - 4 * vpx));
+    const double top = splitter.Height() + splitter.Top() + form.AllStored_up.Height() + 4 * vpx;
+    core::SetObjectTop(form.AllStoredTray_tray, top);
+    core::SetObjectHeight(form.AllStoredTray_tray,
+                          std::max(15 * vpx, form.NewBoxxBut.Top() - form.AllStored_down.Height() - top - 4 * vpx));
+}
+
+double GetMinMainPanelWidth() { return 740; }
+
+double GetMaxViewerWidth(const core::BaseForm& form)
+{
+    return form.ScaleWidth() - (GetMinMainPanelWidth() + 2 * Edge(form));
+}
+
+double GetMaxSplitterTop(const core::BaseForm& form)
+{
+    return form.NewBoxxBut.Top() - 2 * Vpx(form) - form.MainPanelSplitter.Height();
+}
+
+void SetMainPanelWidth(core::BaseForm& form, double& w)
+{
+    w = core::SnapToPixels(w);
+    form.MouseDownX = 0;
+    form.SizerDragMode = 2;
+    Form_MouseMove(form, 0, 0, form.ScaleWidth() - w - 2 * Edge(form) - Hpx(form), 1);
+    form.SizerDragMode = 0;
+}
+
+void FitActiveStack(core::BaseForm& form)
+{
+    const double vpx = Vpx(form);
+    form.SizerDragMode = 3;
+    form.AllActiveTray.setTop(0);
+    form.MouseDownY = 3 * vpx;
+    // The grab offset is added to the limit so that a stack too tall for the
+    // room puts the splitter at its lowest place, where it counts as shown.
+    const double y = core::GetSafeValue(form.ActiveStackH + form.MainPanelSplitter.Height() + 4 * vpx, 0,
+                                        GetMaxSplitterTop(form) + form.MouseDownY);
+    MainPanel_MouseMove(form, 1, 1, 1, y);
+    form.SizerDragMode = 0;
+    StackResized(form);
+}
+
+bool IsActiveStackHidden(const core::BaseForm& form)
+{
+    return IsNear(form.AllActiveTray_tray.Height(), 0, 2 * Hpx(form));
+}
+
+bool IsActiveStackFullyShown(const core::BaseForm& form)
+{
+    return IsNear(form.AllActiveTray_tray.Height(), form.ActiveStackH, Hpx(form))
+           || IsNear(form.MainPanelSplitter.Top(), GetMaxSplitterTop(form), Vpx(form));
+}
+
+void MPdaAction(core::BaseForm& form, int Button, int Shift, double x, double)
+{
+    form.SizerDragMode = 3;
+    form.MouseDownY = 0;
+    if (IsActiveStackFullyShown(form))
+        HideActiveStack(form, Button, Shift, x);
+    else
+        FitActiveStack(form);
+    form.SizerDragMode = 0;
+    StackResized(form);
+}
+
+void MPuaAction(core::BaseForm& form, int Button, int Shift, double x, double)
+{
+    form.SizerDragMode = 3;
+    form.MouseDownY = 0;
+    if (IsActiveStackHidden(form))
+        FitActiveStack(form);
+    else
+        HideActiveStack(form, Button, Shift, x);
+    form.SizerDragMode = 0;
+    StackResized(form);
+}
+
+bool IsNear(double value, double target, double tolerance)
+{
+    return target - tolerance <= value && value <= target + tolerance;
+}
+
+void ConnectWindowEvents(core::BaseForm& form)
+{
+    using forms::Control;
+    forms::Handlers& main = form.on();
+    main.Resize = [&form](Control&) { Form_Resize(form); };
+    main.MouseMove = [&form](Control&, int b, int s, double x, double y) { Form_MouseMove(form, b, s, x, y); };
+    main.MouseUp = [&form](Control&, int b, int s, double x, double y) { Form_MouseUp(form, b, s, x, y); };
+    main.KeyDown = [&form](Control&, int& key, int shift) { core::Form_KeyDown(form, key, shift); };
+    main.KeyUp = [&form](Control&, int& key, int shift) { core::Form_KeyUp(form, key, shift); };
+    form.MainPanel.on().MouseMove = [&form](Control&, int b, int s, double x, double y) {
+        MainPanel_MouseMove(form, b, s, x, y);
+    };
+    form.MainPanel.on().MouseUp = main.MouseUp;
+    form.MainPanel.on().DblClick = [&form](Control&) { MPdaAction(form, 1, 1, 1, 1); };
+    forms::PictureBox& splitter = form.MainPanelSplitter;
+    splitter.on().MouseDown = [&form](Control&, int b, int, double, double y) {
+        if (b != 1)
+            return;
+        form.MouseDownY = y;
+        form.SizerDragMode = 3;
+    };
+    // While held, the splitter and the edge get the moves: in MainPanel and
+    // window coordinates they drive the same drags.
+    splitter.on().MouseMove = [&form, &splitter](Control&, int b, int s, double x, double y) {
+        MainPanel_MouseMove(form, b, s, splitter.Left() + x, splitter.Top() + y);
+    };
+    splitter.on().MouseUp = main.MouseUp;
+    form.MPedge.on().MouseDown = [&form](Control& edge, int, int, double x, double) {
+        form.MouseDownX = x;
+        form.SizerDragMode = edge.Index() + 1;
+    };
+    form.MPedge.on().MouseMove = [&form](Control& edge, int b, int s, double x, double y) {
+        Form_MouseMove(form, b, s, form.MainPanel.Left() + edge.Left() + x, y);
+    };
+    form.MPedge.on().MouseUp = main.MouseUp;
+    form.MPda.on().MouseUp = [&form](Control&, int b, int s, double x, double y) {
+        if (b == 1)
+            MPdaAction(form, b, s, x, y);
+    };
+    form.MPua.on().MouseUp = [&form](Control&, int b, int s, double x, double y) {
+        if (b == 1)
+            MPuaAction(form, b, s, x, y);
+    };
+}
+
+} // namespace window

@@ -1,0 +1,57 @@
+#pragma once
+
+namespace core {
+class BaseForm;
+}
+
+// The main window's areas: their first placement, how they follow the
+// window when it is resized, the divider drags and the MainPanel's splitter
+// with the heights of its two stacks.
+namespace window {
+
+// Persistent drawing of the templates, set once at start-up.
+void InitAutoRedraw(core::BaseForm& form);
+// The first placement of the window and its areas.
+void InitLayout(core::BaseForm& form);
+// The page heading text inside its tray, the count beside it.
+void PlaceTopPageButText(core::BaseForm& form);
+// The page heading row runs up to the MainPanel.
+void ArrangeTopPageBut(core::BaseForm& form);
+
+// The resize sequence and its steps.
+void Form_Resize(core::BaseForm& form);
+void FitPanelsToForm(core::BaseForm& form);
+void SetPanelHeightsFromForm(core::BaseForm& form, int page);
+double GetBigButtonLeft(const core::BaseForm& form);
+void PlaceBigButton(core::BaseForm& form);
+void PlaceFirstStart(core::BaseForm& form);
+
+// The divider drags by SizerDragMode: 1 the Button Section divider, 2 the
+// MainPanel edge (on the window), 3 the splitter (on the MainPanel).
+void Form_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
+void Form_MouseUp(core::BaseForm& form, int Button, int Shift, double X, double Y);
+void MainPanel_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
+
+// Limits of the split.
+double GetMinMainPanelWidth();
+double GetMaxViewerWidth(const core::BaseForm& form);
+double GetMaxSplitterTop(const core::BaseForm& form);
+
+// The MainPanel's inner width w, as a simulated drag of its edge; w comes
+// back snapped to whole pixels.
+void SetMainPanelWidth(core::BaseForm& form, double& w);
+
+// The ActiveStack: fitted to its buttons, hidden, and the two arrow actions.
+void FitActiveStack(core::BaseForm& form);
+bool IsActiveStackHidden(const core::BaseForm& form);
+bool IsActiveStackFullyShown(const core::BaseForm& form);
+void MPdaAction(core::BaseForm& form, int Button, int Shift, double x, double y);
+void MPuaAction(core::BaseForm& form, int Button, int Shift, double x, double y);
+
+// target - tolerance <= value <= target + tolerance.
+bool IsNear(double value, double target, double tolerance);
+
+// Connects the window's own handlers: resize, drags, splitter, arrows, keys.
+void ConnectWindowEvents(core::BaseForm& form);
+
+} // namespace window
