@@ -4,8 +4,10 @@
 #include "engine/TagChain.h"
 
 #include "boxes/BoxxModel.h"
+#include "buttons/ButtonCloning.h"
 #include "buttons/ButtonModel.h"
 #include "buttons/PageMiniature.h"
+#include "buttons/StripPlacement.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/FileExistence.h"
@@ -55,6 +57,22 @@ QVariant ClassString(const Query& q, bool active)
 
 QVariant ActiveString(const Query& q) { return ClassString(q, true); }
 QVariant StoredString(const Query& q) { return ClassString(q, false); }
+
+// Copies the members into the new strip inData at their own Lefts; active
+// members only when the new strip lies on a page.
+QVariant CloneStripButtons(const Query& q)
+{
+    core::BaseForm& form = q.form;
+    const int strip = q.dataIndex();
+    ForEachMember(q.stag, [&](int m) {
+        if (buttons::IsActiveButton(form, m) && !buttons::IsInSidePanelTray(form, strip))
+            return true;
+        buttons::CloneButton(form, m);
+        buttons::PlaceInButtonStrip(form, form.ButtTray[form.NewBidx], strip, form.ButtTray[m].Left());
+        return true;
+    });
+    return {};
+}
 
 QVariant CreateBelowList(const Query& q)
 {
@@ -299,6 +317,7 @@ const QHash<QString, QueryVerb>& QueryVerbs()
     static const QHash<QString, QueryVerb> verbs{
         {QStringLiteral("ACTIVESTRING"), ActiveString},
         {QStringLiteral("STOREDSTRING"), StoredString},
+        {QStringLiteral("CLONESTRIPBUTTONS"), CloneStripButtons},
         {QStringLiteral("CREATEBELOWLIST"), CreateBelowList},
         {QStringLiteral("GETGROUPNAMES"), GetGroupNames},
         {QStringLiteral("RELOCATEBELOWLIST"), RelocateBelowList},

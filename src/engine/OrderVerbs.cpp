@@ -66,8 +66,7 @@ void SortRows(std::vector<StackRow>& rows)
 
 // The chain of the walked container, rebuilt from the rows in the given order.
 // The page marker of a Button Section goes first.
-template <class Rows>
-void Rebuild(LoopCall& call, const Rows& rows)
+void Rebuild(LoopCall& call, const std::vector<StackRow>& rows)
 {
     core::BaseForm& form = call.form;
     forms::Container* walked = call.walked();

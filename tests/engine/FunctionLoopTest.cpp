@@ -114,6 +114,33 @@ TEST_F(FunctionLoopTest, FileListHoldsExistingStoredTargets)
     EXPECT_FALSE(query(form.ButtStrip[5].Tag, "FILELISTFROMBUTTONS").isValid());
 }
 
+// Copies of a strip's members go into the new strip at their Lefts; active
+// members are copied only onto a page.
+TEST_F(FunctionLoopTest, CloneStripButtonsCopiesTheMembers)
+{
+    forms::PictureBox& one = page(1);
+    strip(5, one, 0);
+    member(6, 5, 90);
+    member(7, 5, 600);
+    form.ButtTray[7].Tag = QStringLiteral("1");
+    form.ButtIcon[7].Tag = QStringLiteral("4194305");
+    os.windows.open(4194305, QStringLiteral("Editor"));
+    form.Runners.Refresh();
+    strip(10, form.AllStoredTray, 0);
+    form.NewBidx = 10;
+    query(form.ButtStrip[5].Tag, "CLONESTRIPBUTTONS", 10);
+    ASSERT_EQ(form.ButtStrip[10].Tag, ",1,");
+    EXPECT_EQ(form.ButtIcon[1].Tag, form.ButtIcon[6].Tag);
+    EXPECT_EQ(form.ButtNickname[1].Tag, "b6");
+    EXPECT_EQ(form.ButtTray[1].Left(), 90);
+    EXPECT_EQ(form.NewBidx, 1);
+
+    strip(11, one, 900);
+    query(form.ButtStrip[5].Tag, "CLONESTRIPBUTTONS", 11);
+    EXPECT_EQ(form.ButtStrip[11].Tag, ",2,a3,");
+    EXPECT_EQ(form.ButtTray[3].Left(), 600);
+}
+
 TEST_F(FunctionLoopTest, MembershipTests)
 {
     forms::PictureBox& one = page(1);
