@@ -6,6 +6,7 @@
 #include "boxes/CurrentBoxx.h"
 #include "boxes/FolderPart.h"
 
+#include "actions/ActionBoxes.h"
 #include "buttons/BoxxChain.h"
 
 #include "core/BaseForm.h"
@@ -111,9 +112,19 @@ bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)
         Refuse(form, QStringLiteral("Loading boxes - box already exists."));
         return false;
     }
+    // A page made up for a stray box would have no name, no marker and no
+    // place in the page order.
+    if (!form.BoxxArea.exists(saved.cidx)) {
+        Refuse(form, QStringLiteral("Loading boxes - the box's page is missing; box skipped."));
+        return false;
+    }
     form.TopPageButText.Tag = QString::number(saved.cidx);
     const int kind = GetBoxxKind(saved.root);
     LoadBoxxControls(form, lidx, kind, saved.root);
+    if (forms::CheckBox* close = form.CloseBoxx.find(lidx)) {
+        close->setValue(forms::vbUnchecked);
+        close->setVisible(true);
+    }
     PlaceActiveColors(form, 0, lidx);
     forms::PictureBox& box = form.Boxx[lidx];
     box.Move(saved.Left, saved.Top, saved.Width, saved.Height);
@@ -134,6 +145,12 @@ bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)
         form.MaxBoxxIdx = lidx;
     buttons::AddtoBoxxList(form, lidx);
     return true;
+}
+
+void InitBoxxTemplates(core::BaseForm& form)
+{
+    for (auto* tray : {&form.CompActionBoxxTray, &form.SABTray, &form.AABTray, &form.BABTray})
+        (*tray)[0].setBorderStyle(0);
 }
 
 void LoadBoxxControls(core::BaseForm& form, int lidx, int kind, const QString& root)
@@ -193,10 +210,31 @@ void LoadBoxxFrame(core::BaseForm& form, int lidx, const QString& root)
 
 void LoadBoxxParts(core::BaseForm& form, int lidx, int kind)
 {
-    if (kind == KindFolder)
+    switch (kind) {
+    case KindFolder:
         LoadStoredItemBoxx(form, lidx);
-    else if (kind == KindRunning)
+        break;
+    case KindRunning:
         LoadActiveItemBoxx(form, lidx);
+        break;
+    case KindStoredAction:
+        actions::LoadSAB(form);
+        break;
+    case KindActiveAction:
+        actions::LoadAAB(form);
+        break;
+    case KindPageAction:
+        actions::LoadCompActionBoxx(form, lidx);
+        break;
+    case KindMPStoredAction:
+        actions::LoadMPSActionBoxx(form, lidx);
+        break;
+    case KindBoxxAreaAction:
+        actions::LoadBAB(form, lidx);
+        break;
+    default:
+        break;
+    }
 }
 
 void LoadStoredItemBoxx(core::BaseForm& form, int lidx)

@@ -29,9 +29,12 @@ struct SavedBoxx {
     int recordNumber = 0;
 };
 // Restores one saved box, inactive. A record whose index is in use, or is
-// outside 1 to 32766, or whose geometry is not finite, is refused with a
-// message and restores nothing; false then.
+// outside 1 to 32766, whose page is not loaded, or whose geometry is not
+// finite, is refused with a message and restores nothing; false then.
 bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved);
+
+// Once at start-up: the action-box row trays load borderless.
+void InitBoxxTemplates(core::BaseForm& form);
 
 // The frame, then the parts of the kind.
 void LoadBoxxControls(core::BaseForm& form, int lidx, int kind, const QString& root);

@@ -93,12 +93,57 @@ void hash(core::BaseForm& form, int Index)
     v4.setEnds(W - v1.X1(), v4.Y1(), W - v1.X1(), H);
 }
 
-void DrawBoxxByKind(core::BaseForm& form, int Index, int boxxtype, bool)
+namespace {
+
+// The action boxes that act on a list of items: the list on top, then the
+// menu bar, then the rows; on its first drawing the box fits its rows.
+void DrawItemActionBoxx(core::BaseForm& form, int Index, bool init, const forms::Control& list,
+                        forms::PictureBox& rows)
 {
-    if (boxxtype == KindFolder)
+    forms::PictureBox& base = form.BoxxMenuBar_base[Index];
+    base.setTop(list.Top() + list.Height() + 2 * Px());
+    form.BoxxMenuBar_tray[Index].setTop(base.Top() + 2 * Px());
+    rows.setTop(base.Top() + base.Height());
+    if (!init)
+        return;
+    forms::PictureBox& tray = form.BoxxTray[Index];
+    tray.setHeight(rows.Top() + rows.Height() + Px());
+    form.Boxx[Index].setHeight(tray.Height() + 2 * BoxEdgeTwips(form) + 2 * Px());
+    hash(form, Index);
+}
+
+} // namespace
+
+void DrawSABBoxx(core::BaseForm& form, int Index, bool init)
+{
+    PlaceFileList(form, Index);
+    DrawItemActionBoxx(form, Index, init, form.FileList[Index], form.SABTray[Index]);
+}
+
+void DrawAABBoxx(core::BaseForm& form, int Index, bool init)
+{
+    PlaceFolderList(form, Index);
+    DrawItemActionBoxx(form, Index, init, form.FolderList[Index], form.AABTray[Index]);
+}
+
+void DrawBoxxByKind(core::BaseForm& form, int Index, int boxxtype, bool init)
+{
+    switch (boxxtype) {
+    case KindFolder:
         DrawStoredItemBoxx(form, Index);
-    else if (boxxtype == KindRunning)
+        break;
+    case KindRunning:
         DrawActiveItemBoxx(form, Index);
+        break;
+    case KindStoredAction:
+        DrawSABBoxx(form, Index, init);
+        break;
+    case KindActiveAction:
+        DrawAABBoxx(form, Index, init);
+        break;
+    default:
+        break;
+    }
 }
 
 void DrawActiveItemBoxx(core::BaseForm& form, int Index)

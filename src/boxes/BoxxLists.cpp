@@ -131,6 +131,17 @@ void PlaceFolderList(core::BaseForm& form, int index)
         core::SetObjectTop(folders, history.Top() + history.Height() + 6 * Px());
         if (folders.Tag != QString::number(folders.ListItems().Count()))
             ExtendListToCount(form, index, folders);
+    } else if (kind == KindActiveAction) {
+        core::SetObjectWidth(folders, MB);
+        if (form.h1[index].Tag != QString::number(form.Boxx[index].Width(), 'g', 12)
+            && folders.ColumnHeaders().Count() >= 1)
+            folders.ColumnHeaders().item(1).setWidth(folders.Width() - 4 * Px());
+        ExtendListToCount(form, index, folders);
+        folders.setHeight(std::min(folders.Height(), 3000.0));
+        const forms::PictureBox& strip = form.BoxxMenuBar_tray[index];
+        folders.setTop(form.BoxxMenuBar_tray[0].Top());
+        if (SizeChangedSinceDrawn(form, index))
+            form.AABTray[index].setTop(strip.Top() + strip.Height() + 8 * Px());
     }
 }
 

@@ -2,10 +2,15 @@
 
 #include "boxes/BoxxModel.h"
 
+#include "actions/ActionBoxes.h"
+#include "boxes/CurrentBoxx.h"
+
 #include "core/BaseForm.h"
 #include "core/DeferredRefresh.h"
 
+#include "core/ControlSetters.h"
 #include "engine/ContainerChains.h"
+#include "engine/MouseFeedback.h"
 #include "engine/TagChain.h"
 
 #include "pages/PageOrder.h"
@@ -39,9 +44,27 @@ void RemoveBoxx(core::BaseForm& form, int index)
     UnloadIfThere(form.FileList, index);
 
     const int kind = BoxxKindOf(form, index);
-    if (kind == KindItemFind) {
+    switch (kind) {
+    case KindStoredAction:
+        actions::UnloadBoxxStoredAction(form, index);
+        break;
+    case KindActiveAction:
+        actions::UnloadBoxxActiveAction(form, index);
+        break;
+    case KindPageAction:
+        actions::UnloadCompActionBoxx(form, index);
+        break;
+    case KindMPStoredAction:
+        actions::UnloadMPSActionBoxx(form, index);
+        break;
+    case KindBoxxAreaAction:
+        actions::UnloadBAB(form, index);
+        break;
+    case KindItemFind:
         UnloadBoxx(form, index);
         return;
+    default:
+        break;
     }
 
     UnloadIfThere(form.FolderList, index);
@@ -81,6 +104,19 @@ void RemoveBoxx(core::BaseForm& form, int index)
     const int last = area ? engine::LastTagIndex(area->Tag) : 0;
     form.NewBoxxBut.Tag = QString::number(last);
     core::SetTimerBCOn(form);
+}
+
+void CloseBoxxIfChecked(core::BaseForm& form, int index)
+{
+    // What a primary press with Shift on the tray's corner does.
+    const forms::PictureBox& tray = form.BoxxTray[index];
+    engine::SetMouseDownObject(form, tray);
+    ActivateBoxx(form, index, false);
+    core::SetPointer(form, 1);
+    engine::SetMouseDownXY(form, tray.Left() + 1, tray.Top() + 1);
+    const forms::CheckBox* close = form.CloseBoxx.find(index);
+    if (close && close->Value() == forms::vbChecked)
+        RemoveBoxx(form, index);
 }
 
 void UnloadBoxx(core::BaseForm& form, int index)

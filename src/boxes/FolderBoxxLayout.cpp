@@ -7,6 +7,7 @@
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace boxes {
@@ -25,6 +26,13 @@ bool HasEntries(const core::BaseForm& form, int Index)
 }
 
 } // namespace
+
+bool SizeChangedSinceDrawn(const core::BaseForm& form, int Index)
+{
+    const forms::PictureBox& box = form.Boxx[Index];
+    return form.h1[Index].Tag != QString::number(box.Width(), 'g', 12)
+        && form.v1[Index].Tag != QString::number(box.Height(), 'g', 12);
+}
 
 void DrawStoredItemBoxx(core::BaseForm& form, int Index)
 {
@@ -80,7 +88,8 @@ void PlaceFileList(core::BaseForm& form, int Index)
     forms::ListView& files = form.FileList[Index];
     forms::PictureBox& tray = form.BoxxTray[Index];
     core::SetObjectWidth(files, MenuBarWidth(form, Index));
-    if (BoxxKindOf(form, Index) == KindFolder) {
+    const int kind = BoxxKindOf(form, Index);
+    if (kind == KindFolder) {
         const forms::TextBox& filter = form.Filter[Index];
         core::SetObjectTop(files, filter.Top() + filter.Height() + 20);
         const double room = tray.Height() - files.Top() - 2 * Px();
@@ -88,9 +97,21 @@ void PlaceFileList(core::BaseForm& form, int Index)
             core::SetObjectHeight(files, room);
         PlaceShowFiles(form, Index);
     }
-    files.Refresh();
-    tray.Refresh();
-    form.Boxx[Index].Refresh();
+    if (kind != KindStoredAction) {
+        files.Refresh();
+        tray.Refresh();
+        form.Boxx[Index].Refresh();
+        return;
+    }
+    const forms::PictureBox& strip0 = form.BoxxMenuBar_tray[0];
+    if (files.Top() != strip0.Top())
+        files.setTop(strip0.Top());
+    ExtendListToCount(form, Index, files);
+    files.setHeight(std::clamp(files.Height(), 0.0, 3000.0));
+    if (SizeChangedSinceDrawn(form, Index)) {
+        const forms::PictureBox& strip = form.BoxxMenuBar_tray[Index];
+        form.SABTray[Index].setTop(strip.Top() + strip.Height() + 8 * Px());
+    }
 }
 
 void SetBoxxSplitter(core::BaseForm& form, int Index)

@@ -20,5 +20,7 @@ void SetBoxxArrVis(core::BaseForm& form, int Index, bool visible);
 // The folder list shows all its rows, has no room to grow, or is empty.
 bool IsFolderListAtMax(core::BaseForm& form, int Index);
 void FitFolderListColumns(core::BaseForm& form, int Index);
+// Both the box's width and its height differ from the size of its last drawing.
+bool SizeChangedSinceDrawn(const core::BaseForm& form, int Index);
 
 } // namespace boxes

@@ -7,6 +7,7 @@ BaseForm::BaseForm(forms::App& app, Platform platform)
       FrameLinesFamily(static_cast<forms::Form&>(*this), *this),
       PageFamily(static_cast<forms::Form&>(*this), *this), ButtFamily(static_cast<forms::Form&>(*this), *this),
       BoxxFamily(static_cast<forms::Form&>(*this), *this),
+      ActionRowFamily(static_cast<forms::Form&>(*this), *this),
       BoxPicturesFamily(static_cast<forms::Form&>(*this)),
       ConfigForm(app), Runners(platform.windows),
       zipT(app, *this, QStringLiteral("zipT"), window::ZipEdge::Top),

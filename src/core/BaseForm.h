@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActiveClass.h"
+#include "ActionRowFamily.h"
 #include "BoxxFamily.h"
 #include "BoxPicturesFamily.h"
 #include "ButtFamily.h"
@@ -29,6 +30,7 @@ class BaseForm : public forms::Form,
                  public PageFamily,
                  public ButtFamily,
                  public BoxxFamily,
+                 public ActionRowFamily,
                  public BoxPicturesFamily,
                  public FormState {
 public:

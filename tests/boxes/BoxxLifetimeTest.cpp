@@ -42,6 +42,11 @@ TEST_F(BoxxLifetimeTest, CreatingThenRemovingABoxOfEveryKindLeavesNoControlBehin
         {KindFolder, QStringLiteral("Fancy Buttons")},
         {KindFolder, QStringLiteral("Special Folders")},
         {KindRunning, QStringLiteral("Running Programs")},
+        {KindStoredAction, QStringLiteral("Stored Action")},
+        {KindActiveAction, QStringLiteral("Active Action")},
+        {KindPageAction, QStringLiteral("COMPARTMENT ACTION")},
+        {KindMPStoredAction, QStringLiteral("MPSTORED ACTION")},
+        {KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION")},
     };
     for (const auto& k : kinds) {
         const int before = forms::Object::liveCount();
@@ -54,6 +59,25 @@ TEST_F(BoxxLifetimeTest, CreatingThenRemovingABoxOfEveryKindLeavesNoControlBehin
         EXPECT_FALSE(form.Boxx.exists(lidx));
         EXPECT_EQ(form.NewBoxxBut.Tag, QStringLiteral("0"));
     }
+}
+
+TEST_F(BoxxLifetimeTest, RemovingACLIFResultBoxLeavesTheCurrentBoxAndTheTimer)
+{
+    const int current = Make(KindEmpty, QStringLiteral("Empty Box"));
+    form.TimerBC.setEnabled(false);
+    const int before = forms::Object::liveCount();
+    // The CLIF result box's own set: frame lines all round and a file list.
+    const int i = 2;
+    form.Boxx.load(i).setContainer(form.BoxxArea[1]);
+    for (auto* lines : {&form.BoxxLineT, &form.BoxxLineL, &form.BoxxLineR, &form.BoxxLineB, &form.v1, &form.v2,
+                        &form.v3, &form.v4, &form.h1, &form.h2, &form.h3, &form.h4})
+        lines->load(i).setContainer(form.Boxx[i]);
+    form.FileList.load(i).setContainer(form.Boxx[i]);
+    form.Boxx[i].Tag = QStringLiteral("7");
+    RemoveBoxx(form, i);
+    EXPECT_EQ(forms::Object::liveCount(), before);
+    EXPECT_EQ(form.NewBoxxBut.Tag, QString::number(current));
+    EXPECT_FALSE(form.TimerBC.Enabled());
 }
 
 TEST_F(BoxxLifetimeTest, EveryKindGetsItsOwnParts)
@@ -188,12 +212,13 @@ TEST_F(BoxxLoadTest, ARecordForABoxInUseOrDamagedIsRefused)
     EXPECT_EQ(chain(), QStringLiteral(",a1,"));
 }
 
-TEST_F(BoxxLoadTest, ABoxWhosePageIsMissingGetsThePage)
+TEST_F(BoxxLoadTest, ABoxWhosePageIsMissingIsSkipped)
 {
     SavedBoxx s = Saved(3, dir.path());
     s.cidx = 6;
-    ASSERT_TRUE(LoadBoxx(form, s));
-    EXPECT_TRUE(form.BoxxArea.exists(6) && form.PageMenuItem.exists(6));
-    EXPECT_EQ(form.Boxx[3].container(), form.BoxxArea.find(6));
-    EXPECT_EQ(form.BoxxArea[6].Tag, QStringLiteral(",3,"));
+    services.prompt.expect(QStringLiteral("the box's page is missing"));
+    EXPECT_FALSE(LoadBoxx(form, s));
+    EXPECT_FALSE(form.BoxxArea.exists(6) || form.PageMenuItem.exists(6) || form.Boxx.exists(3));
+    EXPECT_EQ(form.TopPageButText.Tag, QStringLiteral("1"));
+    EXPECT_TRUE(services.prompt.allAnswered());
 }

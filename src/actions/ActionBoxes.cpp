@@ -1,0 +1,340 @@
+#include "actions/ActionBoxes.h"
+
+#include "core/BaseForm.h"
+#include "core/Geometry.h"
+
+#include "engine/FunctionLoop.h"
+#include "engine/HoverBorder.h"
+
+#include "forms/RuntimeError.h"
+#include "forms/Units.h"
+
+#include <cmath>
+#include <vector>
+
+namespace actions {
+
+namespace {
+
+constexpr double Px = forms::TwipsPerPixel;
+
+double Bottom(const forms::Control& c)
+{
+    return c.Top() + c.Height();
+}
+
+// The box's rows of one action kind, loaded into its tray, shown or not.
+template <class T>
+T& LoadRow(forms::ControlArray<T>& array, int lidx, forms::PictureBox& tray)
+{
+    T& row = array.load(lidx);
+    row.setContainer(tray);
+    return row;
+}
+
+void ShowUnderMenuBar(core::BaseForm& form, int lidx, forms::PictureBox& tray)
+{
+    const forms::PictureBox& base = form.BoxxMenuBar_base[lidx];
+    tray.Move(base.Left(), Bottom(base) + 3 * Px);
+}
+
+void Titles(core::BaseForm& form, int lidx, const char* caption, const char* root)
+{
+    form.BoxxTitleText[lidx].setCaption(QString::fromLatin1(caption));
+    form.BoxxTitleText[lidx].Tag = QString::fromLatin1(root);
+    form.BoxxMenuBar_text[lidx].setCaption(QStringLiteral(" Available Actions: "));
+}
+
+struct Pair {
+    forms::ControlArray<forms::Line>* dark;
+    forms::ControlArray<forms::Line>* light;
+};
+
+std::vector<Pair> Pairs(core::BaseForm& form, int kind)
+{
+    std::vector<Pair> pairs = {{&form.ABLine1T, &form.ABLine1B},
+                               {&form.ABLine2T, &form.ABLine2B},
+                               {&form.ABLine3T, &form.ABLine3B},
+                               {&form.ABLine4T, &form.ABLine4B}};
+    if (kind == 4) {
+        pairs.push_back({&form.ABLine5T, &form.ABLine5B});
+        pairs.push_back({&form.ABLine6T, &form.ABLine6B});
+        pairs.push_back({&form.ABLine7T, &form.ABLine7B});
+    }
+    return pairs;
+}
+
+// Each groove lies under its row group: the dark line g pixels under the
+// row, the light one a pixel lower.
+void PlaceABLines(core::BaseForm& form, int lidx, int kind)
+{
+    struct Under {
+        forms::ControlArray<forms::Label>* row;
+        int g;
+    };
+    const std::vector<Under> under = kind == 4
+        ? std::vector<Under>{{&form.CompActionBoxx_Clon, 3}, {&form.CompActionBoxx_CleS, 3},
+                             {&form.CompActionBoxx_Rem, 3},  {&form.CompActionBoxx_Act, 4},
+                             {&form.CompActionBoxx_Del, 4},  {&form.CompActionBoxx_SkD, 3},
+                             {&form.CompActionBoxx_StL, 3}}
+        : std::vector<Under>{{&form.CompActionBoxx_Cle, 3},
+                             {&form.CompActionBoxx_Act, 3},
+                             {&form.CompActionBoxx_SkD, 3},
+                             {&form.CompActionBoxx_StL, 4}};
+    const std::vector<Pair> pairs = Pairs(form, kind);
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
+        forms::Line& dark = (*pairs[p].dark)[lidx];
+        forms::Line& light = (*pairs[p].light)[lidx];
+        const double y = core::SnapToPixels(Bottom((*under[p].row)[lidx])) + under[p].g * Px;
+        dark.setEnds(dark.X1(), y, dark.X2(), y);
+        const double y2 = core::SnapToPixels(y + Px);
+        light.setEnds(light.X1(), y2, light.X2(), y2);
+    }
+}
+
+void LoadABLines(core::BaseForm& form, int lidx, int kind)
+{
+    forms::PictureBox& tray = form.CompActionBoxxTray[lidx];
+    const std::vector<Pair> pairs = Pairs(form, kind);
+    for (const Pair& pair : pairs) {
+        LoadRow(*pair.dark, lidx, tray);
+        LoadRow(*pair.light, lidx, tray);
+    }
+    PlaceABLines(form, lidx, kind);
+    for (const Pair& pair : pairs) {
+        (*pair.dark)[lidx].setVisible(true);
+        (*pair.light)[lidx].setVisible(true);
+    }
+}
+
+void UnloadABLines(core::BaseForm& form, int lidx, int kind)
+{
+    for (const Pair& pair : Pairs(form, kind)) {
+        pair.dark->unload(lidx);
+        pair.light->unload(lidx);
+    }
+}
+
+template <class Step>
+void Try(Step step)
+{
+    try {
+        step();
+    } catch (const forms::RuntimeError&) {
+        // The Stored Action loader goes on past a step that cannot be done.
+    }
+}
+
+} // namespace
+
+void LoadCloseBoxx(core::BaseForm& form, int lidx, int y, forms::PictureBox& container)
+{
+    if (!form.CloseBoxx.exists(lidx)) {
+        // A new check box starts as the template: ticked.
+        form.CloseBoxx.load(lidx).setValue(form.CloseBoxx[0].Value());
+    }
+    forms::CheckBox& close = form.CloseBoxx[lidx];
+    close.setContainer(container);
+    close.Move(container.Width() / 2 - close.Width() / 2, y + 3 * Px);
+    close.setVisible(true);
+}
+
+void LoadSAB(core::BaseForm& form)
+{
+    const int lidx = form.NewBoxxIdx;
+    form.Boxx[lidx].Tag = QStringLiteral("2");
+    Try([&] { form.FileList.load(lidx); });
+    Try([&] { form.FileImages.load(lidx); });
+    Try([&] { form.SABTray.load(lidx); });
+    const std::vector<forms::ControlArray<forms::Label>*> shown = {
+        &form.SAB_Ope, &form.SAB_Exp, &form.SAB_Del,   &form.SAB_Pri,  &form.SAB_Rem,
+        &form.SAB_CopTo, &form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT};
+    for (auto* rows : {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_Rem,
+                       &form.SAB_CopTo})
+        Try([&] { rows->load(lidx); });
+    Try([&] { form.SAB_CopToDD.load(lidx); });
+    for (auto* rows : {&form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT})
+        Try([&] { rows->load(lidx); });
+    Try([&] { form.FileList[lidx].setContainer(form.BoxxTray[lidx]); });
+    Try([&] {
+        forms::PictureBox& tray = form.SABTray[lidx];
+        for (auto* rows : {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri,
+                           &form.SAB_Rem, &form.SAB_CopTo, &form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT})
+            Try([&] { (*rows)[lidx].setContainer(tray); });
+        Try([&] { form.SAB_CopToDD[lidx].setContainer(tray); });
+        Try([&] { LoadRow(form.SAB_New, lidx, tray); });
+        Try([&] { LoadRow(form.SAB_NewDD, lidx, tray); });
+    });
+    for (auto* rows : shown)
+        Try([&] { (*rows)[lidx].setVisible(true); });
+    Try([&] { form.SAB_CopToDD[lidx].setVisible(true); });
+    Try([&] {
+        forms::PictureBox& tray = form.SABTray[lidx];
+        LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(form.SAB_Rem[lidx]))), tray);
+        const forms::CheckBox& close = form.CloseBoxx[lidx];
+        tray.setHeight(Bottom(close) + 10 * Px);
+        const forms::ListView& list = form.FileList[lidx];
+        tray.Move(list.Left(), Bottom(list), list.Width());
+        tray.setContainer(form.BoxxTray[lidx]);
+        tray.setVisible(true);
+    });
+}
+
+void LoadAAB(core::BaseForm& form)
+{
+    const int lidx = form.NewBoxxIdx;
+    form.Boxx[lidx].Tag = QStringLiteral("3");
+    form.BoxxTitleText[lidx].Tag = QStringLiteral("ACTIVE ACTION");
+    form.BoxxMenuBar_text[lidx].setCaption(QStringLiteral(" Available Actions: "));
+    forms::PictureBox& tray = form.AABTray.load(lidx);
+    form.FolderList.load(lidx).setContainer(form.BoxxTray[lidx]);
+    form.FileList.load(lidx);
+    form.FileImages.load(lidx);
+    for (auto* rows : {&form.AAB_Alw, &form.AAB_NAlw, &form.AAB_Clo, &form.AAB_Rem})
+        LoadRow(*rows, lidx, tray).setVisible(true);
+    tray.setContainer(form.BoxxTray[lidx]);
+    LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(form.AAB_Rem[lidx]))), tray);
+    const forms::ListView& list = form.FolderList[lidx];
+    tray.Move(list.Left(), tray.Top(), list.Width());
+    tray.setVisible(true);
+}
+
+void LoadCompActionBoxx(core::BaseForm& form, int lidx)
+{
+    form.Boxx[lidx].Tag = QStringLiteral("4");
+    forms::PictureBox& tray = form.CompActionBoxxTray.load(lidx);
+    tray.setContainer(form.BoxxTray[lidx]);
+    Titles(form, lidx, "Current Page - Button Section", "COMPARTMENT ACTION");
+    const auto rows = {&form.CompActionBoxx_Cle, &form.CompActionBoxx_CleA, &form.CompActionBoxx_CleS,
+                       &form.CompActionBoxx_Clon, &form.CompActionBoxx_Clos, &form.CompActionBoxx_Del,
+                       &form.CompActionBoxx_Rem, &form.CompActionBoxx_Brin, &form.CompActionBoxx_Act,
+                       &form.CompActionBoxx_SkD, &form.CompActionBoxx_SkU, &form.CompActionBoxx_StH,
+                       &form.CompActionBoxx_StL};
+    for (auto* row : rows)
+        LoadRow(*row, lidx, tray);
+    LoadABLines(form, lidx, 4);
+    LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(form.CompActionBoxx_StL[lidx]) + 4 * Px)), tray);
+    ShowUnderMenuBar(form, lidx, tray);
+    for (auto* row : rows)
+        (*row)[lidx].setVisible(true);
+    tray.setVisible(true);
+}
+
+void LoadMPSActionBoxx(core::BaseForm& form, int lidx)
+{
+    form.Boxx[lidx].Tag = QStringLiteral("5");
+    forms::PictureBox& tray = form.CompActionBoxxTray.load(lidx);
+    tray.setContainer(form.BoxxTray[lidx]);
+    Titles(form, lidx, "MainPanel - Stored", "MPSTORED ACTION");
+    const auto rows = {&form.CompActionBoxx_Cle, &form.CompActionBoxx_Act, &form.CompActionBoxx_SkD,
+                       &form.CompActionBoxx_SkU, &form.CompActionBoxx_StH, &form.CompActionBoxx_StL};
+    for (auto* row : rows)
+        LoadRow(*row, lidx, tray);
+    const double h = form.CompActionBoxx_Cle[lidx].Height();
+    form.CompActionBoxx_Cle[lidx].setTop(form.CompActionBoxx_Clon[0].Top());
+    form.CompActionBoxx_Act[lidx].setTop(form.CompActionBoxx_Cle[lidx].Top() + h + 8 * Px);
+    form.CompActionBoxx_SkU[lidx].setTop(form.CompActionBoxx_Act[lidx].Top() + h + 8 * Px);
+    form.CompActionBoxx_SkD[lidx].setTop(form.CompActionBoxx_SkU[lidx].Top() + h + 2 * Px);
+    form.CompActionBoxx_StH[lidx].setTop(form.CompActionBoxx_SkD[lidx].Top() + h + 8 * Px);
+    form.CompActionBoxx_StL[lidx].setTop(form.CompActionBoxx_StH[lidx].Top() + h + 2 * Px);
+    LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(form.CompActionBoxx_StL[lidx]) + 6 * Px)), tray);
+    LoadABLines(form, lidx, 5);
+    ShowUnderMenuBar(form, lidx, tray);
+    for (auto* row : rows)
+        (*row)[lidx].setVisible(true);
+    tray.setVisible(true);
+}
+
+void LoadBAB(core::BaseForm& form, int lidx)
+{
+    form.Boxx[lidx].Tag = QStringLiteral("6");
+    forms::PictureBox& tray = form.BABTray.load(lidx);
+    tray.setContainer(form.BoxxTray[lidx]);
+    Titles(form, lidx, "Current Page - Box Section", "BOXXAREA ACTION");
+    for (auto* row : {&form.BAB_Mov, &form.BAB_Pop, &form.BAB_Rem})
+        LoadRow(*row, lidx, tray);
+    form.BAB_Mov[lidx].setTop(form.BAB_Mov[0].Top());
+    PlaceBABActions(form, lidx);
+    ShowUnderMenuBar(form, lidx, tray);
+    form.BAB_Mov[lidx].setVisible(true);
+    form.BAB_Rem[lidx].setVisible(true);
+    tray.setVisible(true);
+}
+
+void PlaceBABActions(core::BaseForm& form, int lidx)
+{
+    forms::Label& move = form.BAB_Mov[lidx];
+    forms::Label& refresh = form.BAB_Pop[lidx];
+    forms::Label& remove = form.BAB_Rem[lidx];
+    const double h = move.Height();
+    const bool folders =
+        engine::FunctionLoop(form, form.Boxx[lidx].container()->Tag, QStringLiteral("STOREDBOXXES")).toBool();
+    if (folders) {
+        refresh.setTop(move.Top() + h + 8 * Px);
+        remove.setTop(refresh.Top() + h + 8 * Px);
+        refresh.setVisible(true);
+    } else {
+        refresh.setVisible(false);
+        remove.setTop(Bottom(move) + 8 * Px);
+    }
+    LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(remove) + 6 * Px)), form.BABTray[lidx]);
+}
+
+void UnloadBoxxStoredAction(core::BaseForm& form, int lidx)
+{
+    for (auto* rows : {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_Rem,
+                       &form.SAB_CopTo})
+        rows->unload(lidx);
+    form.SAB_CopToDD.unload(lidx);
+    for (auto* rows : {&form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT, &form.SAB_New})
+        rows->unload(lidx);
+    form.SAB_NewDD.unload(lidx);
+    engine::ParkHoverBorder(form);
+    form.CloseBoxx.unload(lidx);
+    form.SABTray.unload(lidx);
+}
+
+void UnloadBoxxActiveAction(core::BaseForm& form, int lidx)
+{
+    for (auto* rows : {&form.AAB_Alw, &form.AAB_NAlw, &form.AAB_Clo, &form.AAB_Rem})
+        rows->unload(lidx);
+    engine::ParkHoverBorder(form);
+    form.CloseBoxx.unload(lidx);
+    form.AABTray.unload(lidx);
+}
+
+void UnloadCompActionBoxx(core::BaseForm& form, int lidx)
+{
+    for (auto* rows : {&form.CompActionBoxx_Cle, &form.CompActionBoxx_CleA, &form.CompActionBoxx_CleS,
+                       &form.CompActionBoxx_Clon, &form.CompActionBoxx_Clos, &form.CompActionBoxx_Del,
+                       &form.CompActionBoxx_Rem, &form.CompActionBoxx_Act, &form.CompActionBoxx_Brin,
+                       &form.CompActionBoxx_SkD, &form.CompActionBoxx_SkU, &form.CompActionBoxx_StH,
+                       &form.CompActionBoxx_StL})
+        rows->unload(lidx);
+    form.CloseBoxx.unload(lidx);
+    engine::ParkHoverBorder(form);
+    UnloadABLines(form, lidx, 4);
+    form.CompActionBoxxTray.unload(lidx);
+}
+
+void UnloadMPSActionBoxx(core::BaseForm& form, int lidx)
+{
+    for (auto* rows : {&form.CompActionBoxx_Cle, &form.CompActionBoxx_Act, &form.CompActionBoxx_SkD,
+                       &form.CompActionBoxx_SkU, &form.CompActionBoxx_StH, &form.CompActionBoxx_StL})
+        rows->unload(lidx);
+    form.CloseBoxx.unload(lidx);
+    engine::ParkHoverBorder(form);
+    UnloadABLines(form, lidx, 5);
+    form.CompActionBoxxTray.unload(lidx);
+}
+
+void UnloadBAB(core::BaseForm& form, int lidx)
+{
+    for (auto* rows : {&form.BAB_Mov, &form.BAB_Pop, &form.BAB_Rem})
+        rows->unload(lidx);
+    form.CloseBoxx.unload(lidx);
+    engine::ParkHoverBorder(form);
+    form.BABTray.unload(lidx);
+}
+
+} // namespace actions
