@@ -1,0 +1,81 @@
+#include "DataFixture.h"
+
+#include "core/Timers.h"
+#include "window/Layout.h"
+#include "window/SectionWidths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Laid : DataFolder, StartedForm {
+    Laid()
+    {
+        start();
+        form.DataLoaded = false;
+        core::TimerAA_Timer(form);
+    }
+};
+
+// The window narrowed and lowered: the MainPanel keeps its limits.
+TEST(Layout, ResizeTable)
+{
+    Laid t;
+    core::BaseForm& form = t.form;
+    struct Case {
+        double width, height, mainPanelLeft;
+    };
+    const double e = form.MPEdgeWidth * 15;
+    for (const Case c : {Case{15000, 9000, 5000}, Case{1500, 9000, 690}, Case{15000, 9000, 14000}}) {
+        form.MainPanel.setLeft(c.mainPanelLeft);
+        form.Move(form.Left(), form.Top(), c.width, c.height);
+        window::Form_Resize(form);
+        const double maxLeft = form.ScaleWidth() - (740 + 2 * e);
+        EXPECT_GE(form.MainPanel.Left(), 690);
+        if (maxLeft >= 690)
+            EXPECT_LE(form.MainPanel.Left(), maxLeft);
+        EXPECT_EQ(form.MainPanel.Width(), form.ScaleWidth() - form.MainPanel.Left());
+        EXPECT_EQ(form.InfoTray.Top(), form.ScaleHeight() - form.InfoTray.Height());
+        EXPECT_GE(form.SidePanelTray_tray.Height(), 4000);
+        EXPECT_LE(form.MainPanelSplitter.Top() + form.MainPanelSplitter.Height(), form.Printertray.Top());
+    }
+}
+
+TEST(Layout, DividerLimits)
+{
+    Laid t;
+    core::BaseForm& form = t.form;
+    window::SetSPWidth(form, 100);
+    EXPECT_EQ(form.SidePanelTray_tray.Width(), 690);
+    EXPECT_EQ(form.viewer.Left(), 705);
+    window::SetSPWidth(form, 1500);
+    EXPECT_EQ(form.SidePanelTray_tray.Width(), 1500);
+    double huge = 1e6;
+    window::SetMainPanelWidth(form, huge);
+    EXPECT_EQ(form.MainPanel.Left(), 690);
+    double tiny = 0;
+    window::SetMainPanelWidth(form, tiny);
+    EXPECT_NEAR(form.MainPanel.Left(), window::GetMaxViewerWidth(form), 15);
+    EXPECT_GE(form.MainPanel.Width(), 740);
+}
+
+TEST(Layout, FitActiveStackEmptyAndTooTall)
+{
+    Laid t;
+    core::BaseForm& form = t.form;
+    form.ActiveStackH = 0;
+    window::FitActiveStack(form);
+    EXPECT_NEAR(form.MainPanelSplitter.Top(), form.MainPanelSplitter.Height() + 15, 14);
+    EXPECT_TRUE(window::IsActiveStackFullyShown(form));
+
+    form.ActiveStackH = 1e6;
+    window::FitActiveStack(form);
+    EXPECT_NEAR(form.MainPanelSplitter.Top(), window::GetMaxSplitterTop(form), 14);
+    EXPECT_TRUE(window::IsActiveStackFullyShown(form));
+    window::MPdaAction(form, 1, 0, 1, 1);
+    EXPECT_TRUE(window::IsActiveStackHidden(form));
+    window::MPuaAction(form, 1, 0, 1, 1);
+    EXPECT_NEAR(form.MainPanelSplitter.Top(), window::GetMaxSplitterTop(form), 14);
+}
+
+} // namespace

@@ -1,0 +1,337 @@
+#include "DataFixture.h"
+
+#include "core/BoxxesFile.h"
+#include "core/ButtonsFile.h"
+#include "core/DataRecords.h"
+#include "core/RecordFile.h"
+#include "core/SettingsFile.h"
+#include "core/Timers.h"
+#include "buttons/ButtonCreation.h"
+#include "engine/TagChain.h"
+#include "pages/PageCreation.h"
+#include "pages/PageOrder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Buttons = QStringLiteral("_PMbuttons.dat");
+const QString Boxes = QStringLiteral("_PMboxes.dat");
+const QString Settings = QStringLiteral("_PMsettings.dat");
+
+// What a button record says apart from its place and its page's key, which
+// the layout may change between two runs.
+QStringList Identities(const QByteArray& bytes);
+
+std::vector<core::ButtRecord> ButtonRecords(const QByteArray& bytes)
+{
+    std::vector<core::ButtRecord> out;
+    const core::RecordReader reader(bytes, core::ButtRecordLength);
+    for (qsizetype n = 1; n <= reader.recordCount(); ++n)
+        out.push_back(core::DecodeButtRecord(reader.record(n)));
+    return out;
+}
+
+QStringList Identities(const QByteArray& bytes)
+{
+    QStringList out;
+    for (const auto& r : ButtonRecords(bytes))
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                   .arg(r.index)
+                   .arg(r.nickname, r.text, r.kind)
+                   .arg(r.cls)
+                   .arg(r.pageName)
+                   .arg(r.containerIndex);
+    return out;
+}
+
+QStringList SettingValues(const QByteArray& bytes)
+{
+    QStringList out;
+    const core::RecordReader reader(bytes, core::SettingRecordLength);
+    for (int n = 2; n <= core::SettingRecordCount; ++n)
+        out << core::DecodeSettingRecord(reader.record(n)).value;
+    return out;
+}
+
+const core::ButtRecord* FindRecord(const std::vector<core::ButtRecord>& records, const QString& nickname)
+{
+    for (const auto& r : records)
+        if (r.nickname == nickname)
+            return &r;
+    return nullptr;
+}
+
+struct FirstStart : DataFolder, StartedForm {};
+
+TEST(StartUp, FirstStartBuildsTheSamplePageTheStoredSamplesAndTwoBoxes)
+{
+    FirstStart t;
+    t.start();
+    ASSERT_TRUE(t.started);
+    core::BaseForm& form = t.form;
+    const int page = pages::GetCurrentPage(form);
+    ASSERT_EQ(page, 1);
+    EXPECT_TRUE(form.FirstStart.Visible());
+
+    const QStringList pageChain = engine::ChainItems(form.SidePanelTray[page].Tag);
+    QList<double> tops;
+    for (const QString& item : pageChain)
+        if (form.ButtIcon[item.toInt()].Tag != u"page")
+            tops << form.ButtTray[item.toInt()].Top();
+    const QList<double> expected{30,   413,  563,  1193, 1823, 2813, 2963, 3113, 3263, 3893, 4043,
+                                 4193, 4343, 4973, 5603, 6233, 6383, 7013, 7643, 7793, 8176, 8326};
+    EXPECT_EQ(tops, expected);
+    EXPECT_EQ(engine::ChainItems(form.AllStoredTray.Tag).size(), 6);
+    EXPECT_EQ(engine::ChainItems(form.BoxxArea[page].Tag).size(), 2);
+    EXPECT_EQ(form.BoxxTitleText[1].Tag, u"Fancy Buttons");
+    EXPECT_EQ(form.BoxxTitleText[2].Tag, u"Running Programs");
+    EXPECT_GT(form.Boxx[2].Top(), form.Boxx[1].Top());
+
+    EXPECT_TRUE(QFile::exists(t.path(Boxes)));
+    EXPECT_EQ(t.read(Boxes).size(), 0);
+    EXPECT_FALSE(QFile::exists(t.path(Buttons)));
+}
+
+TEST(StartUp, AStartThatStopsEarlyWritesNothing)
+{
+    DataFolder data;
+    // A file where the data folder should be: it cannot be created.
+    QFile blocker(data.dir.path() + QStringLiteral("/Pendrowmack"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    StartedForm t;
+    t.services.prompt.expect(QStringLiteral("Cannot create the folder"));
+    t.start();
+    EXPECT_FALSE(t.started);
+    t.form.Unload();
+    EXPECT_FALSE(t.form.DataLoaded);
+    EXPECT_EQ(QFileInfo(blocker.fileName()).size(), 0);
+}
+
+TEST(StartUp, ShutdownSavesAndTheNextStartRestoresEverything)
+{
+    DataFolder data;
+    {
+        StartedForm first;
+        first.start();
+        core::TimerAA_Timer(first.form);
+        first.form.Unload();
+    }
+    const QByteArray buttons = data.read(Buttons);
+    const QByteArray boxes = data.read(Boxes);
+    const QByteArray settings = data.read(Settings);
+    EXPECT_EQ(buttons.size() % core::ButtRecordLength, 0);
+    EXPECT_EQ(ButtonRecords(buttons).size(), 22u + 6u + 1u); // the samples and page 1's marker
+    EXPECT_EQ(boxes.size(), 2 * core::BoxxRecordLength);
+    EXPECT_EQ(settings.size(), core::SettingRecordCount * core::SettingRecordLength);
+    EXPECT_TRUE(QFile::exists(data.path(QStringLiteral("_PMcopyto.dat"))));
+    EXPECT_TRUE(QFile::exists(data.path(QStringLiteral("_PMcommands.dat"))));
+
+    StartedForm second;
+    second.start();
+    EXPECT_FALSE(second.form.FirstStart.Visible());
+    core::TimerAA_Timer(second.form);
+    EXPECT_FALSE(second.form.StartingUp);
+    second.form.Unload();
+    EXPECT_EQ(Identities(data.read(Buttons)), Identities(buttons));
+    EXPECT_EQ(data.read(Boxes), boxes);
+    EXPECT_EQ(SettingValues(data.read(Settings)), SettingValues(settings));
+}
+
+TEST(StartUp, AMissingBoxesFileAloneGetsTheDefaultBoxesButNoSamples)
+{
+    DataFolder data;
+    {
+        StartedForm first;
+        first.start();
+        first.form.Unload();
+    }
+    QFile::remove(data.path(Boxes));
+    StartedForm second;
+    second.start();
+    const int page = pages::GetCurrentPage(second.form);
+    EXPECT_FALSE(second.form.FirstStart.Visible());
+    EXPECT_EQ(engine::ChainItems(second.form.BoxxArea[page].Tag).size(), 2);
+    EXPECT_EQ(engine::ChainItems(second.form.SidePanelTray[page].Tag).size(), 23);
+}
+
+// Two pages, a renamed button, a strip with two members, a separator in the
+// ActiveStack: saved, loaded into a new window and saved again byte for byte.
+TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
+{
+    DataFolder data;
+    QByteArray first;
+    {
+        StartedForm t;
+        t.start();
+        core::BaseForm& form = t.form;
+        core::TimerAA_Timer(form);
+        pages::AddPageMenuEntry(form);
+        const int page2 = form.WorkPageCidx;
+        form.PageMenuItemText[page2].setCaption(QStringLiteral("Second"));
+        buttons::CreateButtonAt(form, 0, 100, 10, QStringLiteral("Strip"), QString(), QStringLiteral("Button Strip"),
+                                form.SidePanelTray[page2]);
+        const int strip = form.NewBidx;
+        buttons::CreateButtonAt(form, 30, 0, 10, QStringLiteral("Member A"), QStringLiteral("A"),
+                                QStringLiteral("Text Block"), form.ButtStrip[strip]);
+        buttons::CreateButtonAt(form, 900, 0, 10, QStringLiteral("Member B"), QStringLiteral("B"),
+                                QStringLiteral("Text Block"), form.ButtStrip[strip]);
+        buttons::CreateButtonAt(form, 0, 40, 10, QStringLiteral("Separator Line(Grouper)"), QString(),
+                                QStringLiteral("Separator Line"), form.AllActiveTray);
+        buttons::CreateButtonAt(form, 0, 700, 20, QStringLiteral("My page"), QStringLiteral("Second"),
+                                QString::number(page2), form.SidePanelTray[1]);
+        form.ButtNickname[form.NewBidx].ToolTipText = QStringLiteral("My page");
+        ASSERT_TRUE(core::ButtonsSave(form));
+        first = data.read(Buttons);
+        form.DataLoaded = false;
+    }
+    const auto records = ButtonRecords(first);
+    const core::ButtRecord* a = FindRecord(records, QStringLiteral("Member A"));
+    const core::ButtRecord* b = FindRecord(records, QStringLiteral("Member B"));
+    const core::ButtRecord* strip = FindRecord(records, QStringLiteral("Strip"));
+    ASSERT_TRUE(a && b && strip);
+    EXPECT_EQ(a->containerCode, u"BS");
+    EXPECT_EQ(a->containerIndex, strip->index);
+    EXPECT_EQ(b->containerIndex, strip->index);
+    EXPECT_EQ(strip->pageName, u"Second");
+    const core::ButtRecord* renamed = FindRecord(records, QStringLiteral("My page"));
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->cls, 201);
+    const core::ButtRecord* separator = FindRecord(records, QStringLiteral("Separator Line(Grouper)"));
+    int stackSeparators = 0;
+    for (const auto& r : records)
+        stackSeparators += r.containerCode == u"AA" && r.kind == u"Separator Line";
+    EXPECT_TRUE(separator);
+    EXPECT_EQ(stackSeparators, 1);
+    int markers = 0;
+    for (const auto& r : records)
+        markers += r.kind == u"page";
+    EXPECT_EQ(markers, 2);
+
+    StartedForm again;
+    again.start();
+    core::BaseForm& form = again.form;
+    EXPECT_EQ(engine::ChainItems(form.ButtStrip[strip->index].Tag).size(), 2);
+    EXPECT_EQ(form.ButtTray[renamed->index].Tag, u"20");
+    ASSERT_TRUE(core::ButtonsSave(form));
+    EXPECT_EQ(Identities(data.read(Buttons)), Identities(first));
+    form.DataLoaded = false;
+}
+
+TEST(BoxesFile, ActionBoxesForASelectionAreNeverSaved)
+{
+    DataFolder data;
+    StartedForm t;
+    t.start();
+    core::BaseForm& form = t.form;
+    form.Boxx[1].Tag = QStringLiteral("2");
+    ASSERT_TRUE(core::BoxxesSave(form));
+    const QByteArray bytes = data.read(Boxes);
+    ASSERT_EQ(bytes.size(), core::BoxxRecordLength);
+    const auto record = core::DecodeBoxxRecord(core::RecordBuffer(bytes, core::BoxxRecordLength));
+    EXPECT_EQ(record.root, u"Running Programs");
+    EXPECT_EQ(record.page, 1);
+    form.DataLoaded = false;
+}
+
+TEST(SettingsFile, DefaultsWithoutAFileAndClampedEdgeWidths)
+{
+    DataFolder data;
+    StartedForm t;
+    t.start();
+    core::BaseForm& form = t.form;
+    EXPECT_EQ(form.MPEdgeWidth, 12);
+    EXPECT_EQ(form.BoxEdgeWidth, 6);
+
+    QByteArray bytes;
+    for (int n = 1; n <= core::SettingRecordCount; ++n)
+        bytes += core::EncodeSettingRecord({QStringLiteral("k"), n == 3 ? QStringLiteral("25,1")
+                                                                 : n == 10 ? QStringLiteral("5|0|0|12")
+                                                                           : QStringLiteral("0")})
+                     .bytes();
+    data.write(Settings, bytes);
+    core::SettingsLoad(form);
+    EXPECT_EQ(form.MPEdgeWidth, 20);
+    EXPECT_EQ(form.BoxEdgeWidth, 3);
+    EXPECT_EQ(form.zipT.Tag, u"5");
+    EXPECT_EQ(form.zipL.Tag, u"12");
+    ASSERT_TRUE(core::SettingsSave(form));
+    const core::RecordReader reader(data.read(Settings), core::SettingRecordLength);
+    EXPECT_EQ(core::DecodeSettingRecord(reader.record(3)).value, u"20,3");
+    EXPECT_EQ(core::DecodeSettingRecord(reader.record(6)).value, core::DecodeSettingRecord(reader.record(5)).value);
+    form.DataLoaded = false;
+}
+
+struct Damage {
+    const char* name;
+    std::function<QByteArray(QByteArray)> damage;
+    const char* said;
+};
+
+class DamagedButtonsFile : public ::testing::TestWithParam<Damage> {};
+
+// A damaged file: the program starts, says which records were skipped and
+// keeps the original beside the new file before the first save.
+TEST_P(DamagedButtonsFile, StartsReportsAndKeepsTheOriginal)
+{
+    DataFolder data;
+    {
+        StartedForm first;
+        first.start();
+        first.form.Unload();
+    }
+    const QByteArray damaged = GetParam().damage(data.read(Buttons));
+    data.write(Buttons, damaged);
+    StartedForm t;
+    t.services.prompt.expect(QString::fromLatin1(GetParam().said));
+    t.start();
+    ASSERT_TRUE(t.started);
+    EXPECT_TRUE(t.services.prompt.shown().last().contains(QStringLiteral("_PMbuttons.dat")));
+    t.services.prompt.expect(QStringLiteral("was kept as"));
+    t.form.Unload();
+    EXPECT_EQ(data.read(Buttons + QStringLiteral(".damaged")), damaged);
+    EXPECT_TRUE(t.services.prompt.allAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedButtonsFile,
+    ::testing::Values(Damage{"Truncated", [](QByteArray b) { return b.left(b.size() - 100); }, "cut short"},
+                      Damage{"UnknownClass",
+                             [](QByteArray b) {
+                                 b[1282] = char(77);
+                                 return b;
+                             },
+                             "unknown button class 77"},
+                      Damage{"AfterTheEnd",
+                             [](QByteArray b) { return b + QByteArray(1432, '\0') + QByteArray(1432, 'x'); },
+                             "data after the end of the records"},
+                      Damage{"IndexOutOfRange",
+                             [](QByteArray b) {
+                                 b[0] = char(0xFF);
+                                 b[1] = char(0xFF);
+                                 return b;
+                             },
+                             "index -1 out of range"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoxesFile, ABoxOfAMissingPageIsSkippedAndReported)
+{
+    DataFolder data;
+    {
+        StartedForm first;
+        first.start();
+        first.form.Unload();
+    }
+    QByteArray boxes = data.read(Boxes);
+    boxes[538] = char(9); // the first box's page
+    data.write(Boxes, boxes);
+    StartedForm t;
+    t.services.prompt.expect(QStringLiteral("page 9 does not exist"));
+    t.start();
+    EXPECT_FALSE(t.form.Boxx.exists(1));
+    EXPECT_TRUE(t.form.Boxx.exists(2));
+    t.form.DataLoaded = false;
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "DataFixture.h"
+
+#include "core/Timers.h"
+#include "pages/PageCreation.h"
+#include "pages/PageOrder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Running : DataFolder, StartedForm {
+    Running()
+    {
+        start();
+        form.DataLoaded = false;
+    }
+    void tick(int ms) { services.clock.advance(ms); }
+};
+
+TEST(Timers, TheFirstTickEndsStartUpAndShowsTheSavedPage)
+{
+    Running t;
+    core::BaseForm& form = t.form;
+    pages::AddPageMenuEntry(form);
+    const int second = form.WorkPageCidx;
+    form.PageBack.Tag = QString::number(second);
+    EXPECT_TRUE(form.StartingUp);
+    t.tick(300);
+    EXPECT_FALSE(form.StartingUp);
+    EXPECT_EQ(pages::GetCurrentPage(form), second);
+    EXPECT_TRUE(form.MainPanel.Visible());
+    EXPECT_TRUE(form.BigButton.Visible());
+}
+
+TEST(Timers, AGoneSavedPageShowsTheLastPageOfTheOrder)
+{
+    Running t;
+    t.form.PageBack.Tag = QStringLiteral("77");
+    t.tick(300);
+    EXPECT_EQ(pages::GetCurrentPage(t.form), pages::SortKeyPage(t.form.cat_list.List(t.form.cat_list.ListCount() - 1)));
+}
+
+TEST(Timers, ActiveButtonsAreAddedOnlyWhenTheWindowsChange)
+{
+    Running t;
+    core::BaseForm& form = t.form;
+    t.os.windows.open(101, QStringLiteral("Editor"));
+    t.tick(300);
+    const QString chain = form.AllActiveTray.Tag;
+    EXPECT_TRUE(chain.contains(u'a'));
+    const QString fingerprint = form.TimerAA.Tag;
+    t.tick(300);
+    EXPECT_EQ(form.TimerAA.Tag, fingerprint);
+    EXPECT_EQ(form.AllActiveTray.Tag, chain);
+    t.os.windows.open(102, QStringLiteral("Terminal"));
+    t.tick(300);
+    EXPECT_NE(form.TimerAA.Tag, fingerprint);
+    EXPECT_NE(form.AllActiveTray.Tag, chain);
+}
+
+// The click job of Timer4Bars by job number.
+TEST(Timers, ClickJobs)
+{
+    Running t;
+    core::BaseForm& form = t.form;
+    t.tick(300);
+    struct Case {
+        int job;
+        bool pageMenu, clif, config;
+    };
+    for (const Case c : {Case{1, true, false, false}, Case{4, false, true, false}, Case{3, false, false, true},
+                         Case{9, false, false, false}}) {
+        SCOPED_TRACE(c.job);
+        form.PageMenuTray_tray.setVisible(false);
+        form.InfoText.setVisible(false);
+        form.ConfigForm.Hide();
+        form.Show();
+        form.PendingClickJob = c.job;
+        form.Timer4Bars.setEnabled(true);
+        if (c.config)
+            t.services.prompt.expect(QStringLiteral("Always check the InfoBar"));
+        t.tick(200);
+        EXPECT_FALSE(form.Timer4Bars.Enabled());
+        EXPECT_EQ(form.PageMenuTray_tray.Visible(), c.pageMenu);
+        EXPECT_EQ(form.InfoText.Visible(), c.clif);
+        EXPECT_EQ(form.ConfigForm.Visible(), c.config);
+    }
+}
+
+TEST(Timers, AClickJobWaitsWhileThePageNameEditorIsOpen)
+{
+    Running t;
+    core::BaseForm& form = t.form;
+    t.tick(300);
+    form.EditOrAddPage.setVisible(true);
+    form.PendingClickJob = 1;
+    form.Timer4Bars.setEnabled(true);
+    t.tick(200);
+    EXPECT_TRUE(form.Timer4Bars.Enabled());
+    EXPECT_FALSE(form.PageMenuTray_tray.Visible());
+    form.EditOrAddPage.setVisible(false);
+    t.tick(200);
+    EXPECT_TRUE(form.PageMenuTray_tray.Visible());
+}
+
+TEST(Timers, TheDeferredJobIsDroppedDuringStartUp)
+{
+    Running t;
+    t.form.TimerBC.Tag = QStringLiteral("MAYTURNPAGE");
+    core::TimerBC_Timer(t.form);
+    EXPECT_FALSE(t.form.TimerBC.Enabled());
+    EXPECT_EQ(t.form.TimerBC.Tag, u"MAYTURNPAGE");
+}
+
+TEST(Timers, PendingTemporaryFilesAreAllDeletedByOneTick)
+{
+    Running t;
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.txt")), b = dir.filePath(QStringLiteral("b.txt"));
+    for (const QString& p : {a, b}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    t.form.TimerRmF.Tag = a + u'|' + b + u'|';
+    core::TimerRmF_Timer(t.form);
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_FALSE(QFile::exists(b));
+    EXPECT_TRUE(t.form.TimerRmF.Tag.isEmpty());
+}
+
+} // namespace
