@@ -137,6 +137,27 @@ TEST_F(ActionLoopTest, TheCallerGoesOnAfterTheErrorPath)
     EXPECT_EQ(top(4), 300);
 }
 
+// The group rule: a group head after the chain's first member ends the walk,
+// and the after-step still runs.
+TEST_F(ActionLoopTest, GroupHeadAfterTheFirstMemberEndsTheWalk)
+{
+    // Each Date & Time button pressed opens the date settings once.
+    os.starter.installed.insert(QStringLiteral("gnome-control-center"));
+    form.StartingUp = false;
+    forms::PictureBox& one = page(1);
+    const QString clock = QStringLiteral("Date & Time");
+    button(1, one, 0, 450, Fancy, QStringLiteral("Spacer"));
+    button(2, one, 500, 450, Fancy, clock);
+    button(3, one, 1000, 450, Fancy, QStringLiteral("Separator Line"));
+    button(4, one, 1500, 450, Fancy, clock);
+    button(5, one, 2000, 450, Fancy, clock);
+    ActionLoop(form, one.Tag, QStringLiteral("GROUPACTION"));
+    EXPECT_EQ(os.starter.started.size(), 1u);
+    os.starter.started.clear();
+    ActionLoop(form, QStringLiteral(",3,4,5,"), QStringLiteral("GROUPACTION"));
+    EXPECT_EQ(os.starter.started.size(), 2u);
+}
+
 // Removing a Button Strip removes its members with it; a member that comes
 // later in the same walk is passed over, not taken for a broken chain.
 TEST_F(ActionLoopTest, MembersRemovedDuringTheWalkAreSkipped)
