@@ -30,6 +30,8 @@ struct FormState {
     // The Top and Height a box returns to after a compress or extend, by lidx.
     std::vector<int> OldBoxxTop = std::vector<int>(32767, 0);
     std::vector<int> OldBoxxHeight = std::vector<int>(32767, 0);
+    // New lidx by old lidx of the boxes of the last imported page.
+    std::vector<int> BoxxIndexMap = std::vector<int>(32767, 0);
     // 1 while a box edge is dragged to resize the box.
     int BoxxEdgeDrag = 0;
 

@@ -25,6 +25,45 @@ void RemoveOldActivesMember(LoopCall& call, int i)
         buttons::RemoveOldActiveButt(call.form, i);
 }
 
+namespace {
+
+platform::WindowId WindowOf(const core::BaseForm& form, int i)
+{
+    return form.ButtIcon[i].Tag.trimmed().toULongLong();
+}
+
+} // namespace
+
+void ShowSPActivesMember(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    if (buttons::IsButtStrip(form, i) && form.ButtStrip.exists(i)) {
+        ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
+        return;
+    }
+    if (!buttons::IsActiveButton(form, i))
+        return;
+    const platform::WindowId id = WindowOf(form, i);
+    for (int n = 0; n < 3; ++n)
+        form.Runners.BringForward(id);
+}
+
+void CloseActivesMember(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    if (!buttons::IsActiveButton(form, i))
+        return;
+    const platform::WindowId id = WindowOf(form, i);
+    // Ids are reused: only a window the tracker still lists is asked.
+    if (!form.Runners.IsActive(id))
+        return;
+    form.os().windows->close(id);
+    if (form.ButtIcon.exists(i))
+        form.Runners.BringForward(id);
+}
+
+void ClearHoverBidx(LoopCall& call) { call.form.HoverBidx = 0; }
+
 void SetDTSmallMember(LoopCall& call, int i)
 {
     if (buttons::IsActiveButton(call.form, i))

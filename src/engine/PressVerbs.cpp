@@ -1,20 +1,90 @@
 #include "engine/PressVerbs.h"
 
+#include "engine/ActionLoop.h"
+#include "engine/GroupRule.h"
+
 #include "buttons/ButtonModel.h"
 #include "buttons/ButtonPress.h"
-#include "engine/TagChain.h"
+#include "core/BaseForm.h"
+#include "core/NumberText.h"
+#include "pages/PageOrder.h"
+#include "window/PageSplit.h"
+#include "window/ZipLines.h"
 
 namespace engine {
 
-void GroupActionPress(LoopCall& call, int i)
+namespace {
+
+void Press(core::BaseForm& form, int i)
 {
-    const int first = FirstBidxInTag(call.stag, [&](int b) { return buttons::IsPageMarkerButton(call.form, b); });
-    if (buttons::IsGroupHeadButton(call.form, i) && i != first) {
-        call.stop = true;
+    buttons::ButtTray_MouseDown(form, i, 1, 0, 0, 0);
+    buttons::ButtTray_MouseUp(form, i, 1, 0, 0, 0);
+}
+
+bool IsLiveActive(const core::BaseForm& form, int i)
+{
+    if (!buttons::IsActiveButton(form, i))
+        return false;
+    bool ok = false;
+    const platform::WindowId id = form.ButtIcon[i].Tag.trimmed().toULongLong(&ok);
+    return ok && form.Runners.IsActive(id);
+}
+
+} // namespace
+
+void ActivateMember(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    if (buttons::IsButtStrip(form, i)) {
+        ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
         return;
     }
-    buttons::ButtTray_MouseDown(call.form, i, 1, 0, 0, 0);
-    buttons::ButtTray_MouseUp(call.form, i, 1, 0, 0, 0);
+    if (buttons::IsActiveButton(form, i) || buttons::IsPageMarkerButton(form, i))
+        return;
+    Press(form, i);
+}
+
+void AfterActivate(LoopCall& call)
+{
+    core::BaseForm& form = call.form;
+    if (forms::PictureBox* tray = form.SidePanelTray.find(pages::GetCurrentPage(form))) {
+        window::SetScrollArrows(form, *tray);
+        tray->Refresh();
+    }
+}
+
+void GroupActionPress(LoopCall& call, int i)
+{
+    if (!EndsGroup(call, i))
+        Press(call.form, i);
+}
+
+void PressFirstActive(LoopCall& call, int i)
+{
+    if (!IsLiveActive(call.form, i))
+        return;
+    Press(call.form, i);
+    call.stop = true;
+}
+
+void RememberLiveActive(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    if (!IsLiveActive(form, i))
+        return;
+    form.zipT.Tag = QString::number(i);
+    form.zipT.TagKind = form.ButtIcon[i].Tag;
+}
+
+void PressRememberedActive(LoopCall& call)
+{
+    core::BaseForm& form = call.form;
+    if (form.zipT.Tag.isEmpty() || core::Val(form.zipT.Tag) <= 0)
+        return;
+    if (const int i = window::ZipLineButton(form, form.zipT))
+        Press(form, i);
+    form.zipT.Tag.clear();
+    form.zipT.TagKind.clear();
 }
 
 } // namespace engine

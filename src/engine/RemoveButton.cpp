@@ -2,10 +2,16 @@
 
 #include "engine/ActionLoop.h"
 #include "engine/ContainerChains.h"
+#include "engine/HoverBorder.h"
 
 #include "buttons/ButtonModel.h"
+#include "buttons/FavIcons.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/NumberText.h"
+#include "infobar/Caddie.h"
+#include "pages/AllPagesBroadcasts.h"
 
 namespace engine {
 
@@ -18,14 +24,32 @@ void UnloadIfLoaded(forms::ControlArray<T>& array, int i)
         array.unload(i);
 }
 
+// A ZipLine keeps no index that a later button may take over.
+void ForgetZipLines(core::BaseForm& form, int bidx)
+{
+    for (window::ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR}) {
+        if (core::Val(zip->Tag) == bidx) {
+            zip->Tag = QStringLiteral("0");
+            zip->TagKind.clear();
+        }
+    }
+}
+
 } // namespace
 
 void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
 {
     forms::PictureBox* tray = form.ButtTray.find(bidx);
-    if (!tray)
+    if (!tray || bidx == 0)
         return;
     tray->setVisible(false);
+    // The nickname editor is shared by all buttons and outlives this one.
+    forms::PictureBox& store = form.BoxxArea[0];
+    for (forms::Control* editor : {static_cast<forms::Control*>(&form.ButtNickRefresh),
+                                   static_cast<forms::Control*>(&form.EditNickname)}) {
+        editor->setVisible(false);
+        core::PutInContainer(*editor, store, form.HoverBidx);
+    }
     if (unchain == 1) {
         forms::Container* container = tray->container();
         RemoveFromTagChain(container->Tag, *tray);
@@ -42,8 +66,10 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
         }
     }
     form.HoverBidx = 0;
+    ParkHoverBorder(form);
     if (form.ButtStrip.exists(bidx)) {
         ActionLoop(form, form.ButtStrip[bidx].Tag, QStringLiteral("CLEARSTRIPBUTTONS"));
+        infobar::ParkFloater(form);
         form.ButtStrip.unload(bidx);
     }
     UnloadIfLoaded(form.CalLabel, bidx);
@@ -51,6 +77,8 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
     UnloadIfLoaded(form.SepBot, bidx);
     UnloadIfLoaded(form.cr, bidx);
     UnloadIfLoaded(form.CommandRunner, bidx);
+    buttons::DeleteFavIcon(form, bidx);
+    ForgetZipLines(form, bidx);
     UnloadIfLoaded(form.ButtFullname, bidx);
     UnloadIfLoaded(form.ButtNickname, bidx);
     UnloadIfLoaded(form.ButtIcon, bidx);
@@ -59,6 +87,8 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
     UnloadIfLoaded(form.ButtDT, bidx);
     UnloadIfLoaded(form.ButtText, bidx);
     UnloadIfLoaded(form.ButtTray, bidx);
+    if (!bulk)
+        pages::RefreshAllPageButtons(form);
     form.updateNow();
 }
 

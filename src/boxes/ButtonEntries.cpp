@@ -1,0 +1,92 @@
+#include "boxes/ButtonEntries.h"
+
+#include "boxes/BoxxModel.h"
+#include "buttons/ButtonModel.h"
+#include "core/BaseForm.h"
+#include "core/TextHelpers.h"
+#include "infobar/ClifMatch.h"
+
+namespace boxes {
+
+namespace {
+
+bool IsFancyName(const QString& word)
+{
+    static const QStringList names = {
+        QStringLiteral("Separator Line"), QStringLiteral("Separator Dots"), QStringLiteral("Spacer"),
+        QStringLiteral("Editable Group Title"), QStringLiteral("Date & Time"), QStringLiteral("Text Block"),
+        QStringLiteral("Command Runner"), QStringLiteral("Button Strip"), QStringLiteral("ClipBoard Cubby"),
+    };
+    return names.contains(word);
+}
+
+QString Nickname(const core::BaseForm& form, int bidx)
+{
+    if (buttons::IsTextBlockButton(form, bidx))
+        return form.ButtText[bidx].Text().left(128);
+    return form.ButtNickname[bidx].Tag;
+}
+
+} // namespace
+
+QString ItemKeyPrefix(int n, int mode)
+{
+    switch (mode) {
+    case 0:
+    case 2:
+    case 7:
+        return QString::number(n).rightJustified(6, u' ');
+    case 3:
+        return u'h' + QString::number(n).rightJustified(5, u' ');
+    default:
+        return {};
+    }
+}
+
+void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText)
+{
+    const int lidx = form.NewBoxxIdx;
+    const int kind = BoxxKindOf(form, lidx);
+    const bool clif = IsItemFindBoxx(form, lidx);
+    const QString prefix = infobar::GetCLIFPrefix(form);
+    const QString stored = QStringLiteral("Stored");
+    forms::ListItemCollection& files = form.FileList[lidx].ListItems();
+
+    if (buttons::IsActiveButton(form, bidx)) {
+        const QString key = ItemKeyPrefix(bidx, 3) + form.ButtIcon[bidx].Tag;
+        if (!clif) {
+            form.FolderList[lidx].ListItems().Add({}, key, form.ButtFullname[bidx].Tag);
+            return;
+        }
+        forms::ListItem& entry = files.Add({}, key, form.ButtNickname[bidx].Tag);
+        if (prefix != infobar::CLIFPrefixActive())
+            entry.setSubItems(1, QStringLiteral("Active"));
+        return;
+    }
+    if (buttons::IsPageMarkerButton(form, bidx)) {
+        const QString page = form.PageMenuItemText[form.ButtTray[bidx].container()->Index()].Caption();
+        forms::ListItem& entry = files.Add({}, ItemKeyPrefix(bidx, kind) + page, page);
+        if (clif && prefix != infobar::CLIFPrefixPage())
+            entry.setSubItems(1, stored);
+        return;
+    }
+    QString key;
+    QString text = Nickname(form, bidx);
+    if (buttons::IsPageButton(form, bidx)) {
+        key = ItemKeyPrefix(bidx, kind) + text;
+    } else if (buttons::IsBoxxCloneButton(form, bidx)) {
+        key = ItemKeyPrefix(bidx, kind) + QStringLiteral("BoxxCloneButton");
+    } else if (buttons::IsBoxxButton(form, bidx)) {
+        key = ItemKeyPrefix(bidx, kind) + QStringLiteral("BoxxButton");
+    } else if (buttons::IsStoredButton(form, bidx) || IsFancyName(itemText)) {
+        key = core::IsURL(itemText) ? ItemKeyPrefix(bidx, 2) + form.ButtFullname[bidx].Tag
+                                    : ItemKeyPrefix(bidx, kind) + itemText;
+    } else {
+        return;
+    }
+    forms::ListItem& entry = files.Add({}, key, text);
+    if (clif && !(buttons::IsStoredButton(form, bidx) && buttons::IsInAllActiveTray(form, bidx)))
+        entry.setSubItems(1, stored);
+}
+
+} // namespace boxes

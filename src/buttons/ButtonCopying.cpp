@@ -1,0 +1,104 @@
+#include "buttons/ButtonCopying.h"
+
+#include "buttons/ButtonCloning.h"
+#include "buttons/ButtonLayout.h"
+#include "buttons/ButtonModel.h"
+#include "buttons/FancyButtons.h"
+#include "buttons/FavIcons.h"
+#include "buttons/StripPlacement.h"
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "engine/ButtonCopy.h"
+#include "engine/FunctionLoop.h"
+#include "infobar/InfoBar.h"
+
+namespace buttons {
+
+namespace {
+
+const forms::Container* HoldingTray(const core::BaseForm& form, const forms::Container& target)
+{
+    if (target.Name() == u"ButtStrip")
+        return form.ButtTray[target.Index()].container();
+    return &target;
+}
+
+bool Refuse(core::BaseForm& form, const QString& message)
+{
+    infobar::SetMainTitle(form, message, true, 0);
+    return false;
+}
+
+} // namespace
+
+bool CanCreateButtonHere(core::BaseForm& form, int bidx, const forms::Container& target)
+{
+    if (target.Name() == u"ButtStrip" && IsFancyButton(form, bidx)) {
+        if (form.ButtTray[bidx].container() != HoldingTray(form, target))
+            return true;
+        return Refuse(form, QStringLiteral("Only non-fancy buttons can be created in a button strip."));
+    }
+    const forms::Container* tray = HoldingTray(form, target);
+    const QString name = tray ? tray->Name() : QString();
+    if (name == u"AllActiveTray")
+        return IsGrouperButton(form, bidx) || Refuse(form, QStringLiteral("Only grouper fancy buttons can be created here."));
+    if (name == u"AllStoredTray")
+        return IsNotActiveButton(form, bidx) ||
+               Refuse(form, QStringLiteral("Only buttons for stored items can be created here."));
+    return name == u"SidePanelTray";
+}
+
+void CloneButtStrip(core::BaseForm& form, int source, int to)
+{
+    if (IsButtStrip(form, source) && form.ButtStrip.exists(source) && form.ButtStrip.exists(to))
+        engine::FunctionLoop(form, form.ButtStrip[source].Tag, QStringLiteral("CLONESTRIPBUTTONS"), to);
+}
+
+void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double X, double Y,
+                            forms::Container& dObject, bool noPlace, bool forceClone)
+{
+    if (Source.Name() != u"ButtTray")
+        return;
+    const int source = Source.Index();
+    if (!CanCreateButtonHere(form, source, dObject))
+        return;
+    if (!forceClone && Source.container() == &dObject)
+        return;
+    forms::Container* target = &dObject;
+    if (dObject.Name() == u"ButtStrip" && IsFancyButton(form, source))
+        target = form.ButtTray[dObject.Index()].container();
+    CloneButton(form, source);
+    const int copy = form.NewBidx;
+    core::PutInContainer(form.ButtTray[copy], *target, form.HoverBidx);
+    SetButtonType(form, copy);
+    SetButtonFancy(form, copy);
+    CloneButtStrip(form, source, copy);
+    engine::CopyButtText(form, source, copy);
+    if (target->Name() == u"ButtStrip") {
+        PlaceInButtonStrip(form, form.ButtTray[copy], target->Index(), X);
+        if (IsURLButtDefaultIcon(form, source))
+            CloneFavIcon(form, source, copy);
+        return;
+    }
+    if (IsActiveButton(form, source) && target->Name() == u"SidePanelTray") {
+        const forms::Label& nick = form.ButtNickname[source];
+        if (nick.BackColor() == forms::SystemColor(forms::vbActiveTitleBar)) {
+            form.ButtNickname[copy].setBackColor(nick.BackColor());
+            form.ButtNickname[copy].setForeColor(nick.ForeColor());
+        } else {
+            SetButtonLabelColors(form, copy);
+        }
+        if (form.ButtWinT.exists(source) && form.ButtWinT.exists(copy))
+            form.ButtWinT[copy].setBackColor(form.ButtWinT[source].BackColor());
+    }
+    if (form.CommandRunner.exists(copy) && form.CommandRunner.exists(source))
+        form.CommandRunner[copy].setText(form.CommandRunner[source].Text());
+    CloneFavIcon(form, source, copy);
+    if (!IsURLButtDefaultIcon(form, source) && IsStoredButton(form, copy))
+        SetStoredIcon(form, form.ButtIcon[source].Tag, copy);
+    AddtoButtonChain(form, copy, QStringLiteral("CREATEBUTTONFROMBUTTON"));
+    if (!noPlace)
+        PlaceDroppedButton(form, form.ButtTray[copy], X, Y, *target);
+}
+
+} // namespace buttons

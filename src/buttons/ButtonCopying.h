@@ -1,0 +1,28 @@
+#pragma once
+
+namespace core {
+class BaseForm;
+}
+namespace forms {
+class Container;
+class Control;
+} // namespace forms
+
+// Copies of buttons: a button dragged into another container, a found button,
+// a cloned page.
+namespace buttons {
+
+// Whether a copy of button bidx may go into target; a refusal is shown on the
+// InfoBar, except for a container that holds no buttons.
+bool CanCreateButtonHere(core::BaseForm& form, int bidx, const forms::Container& target);
+
+// The members of strip button source copied into the new strip button to.
+void CloneButtStrip(core::BaseForm& form, int source, int to);
+
+// A copy of Source (a button) in dObject at X, Y, left in NewBidx. Nothing
+// when dObject is Source's own container, unless forceClone: that is a move.
+// With noPlace the caller places it.
+void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double X, double Y,
+                            forms::Container& dObject, bool noPlace, bool forceClone);
+
+} // namespace buttons

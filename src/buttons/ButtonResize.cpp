@@ -1,0 +1,49 @@
+#include "buttons/ButtonResize.h"
+
+#include "buttons/ButtonLayout.h"
+#include "buttons/ButtonModel.h"
+#include "buttons/Nicknames.h"
+#include "core/BaseForm.h"
+#include "core/Geometry.h"
+#include "engine/ActionLoop.h"
+#include "window/Window.h"
+
+#include "forms/App.h"
+
+namespace buttons {
+
+void ButtTray_Resize(core::BaseForm& form, int bidx)
+{
+    forms::PictureBox& tray = form.ButtTray[bidx];
+    const double px = form.app().env().screen->TwipsPerPixelX();
+    const QString kind = form.ButtIcon.exists(bidx) ? form.ButtIcon[bidx].Tag : QString();
+    if (form.ButtIcon.exists(bidx) && IsButtStrip(form, bidx) && form.ButtStrip.exists(bidx)) {
+        forms::PictureBox& strip = form.ButtStrip[bidx];
+        strip.setWidth(core::GetSafeValue(tray.Width() - 2 * px, 0, 0));
+        if (form.ButtNickname.exists(bidx))
+            form.ButtNickname[bidx].setLeft(NickCenterLeft(form, bidx));
+        engine::ActionLoop(form, strip.Tag, QStringLiteral("REORGTAG"));
+        engine::ActionLoop(form, strip.Tag, QStringLiteral("SPACEEQUALLY"));
+        window::DrawInset(tray);
+    }
+    if (form.SepTop.exists(bidx) && kind == u"Separator Line")
+        SetUpFancySeparator(form, form.SepTop[bidx], form.SepBot[bidx]);
+    if (form.CommandRunner.exists(bidx) && kind == u"Command Runner") {
+        forms::Label& label = form.cr[bidx];
+        label.setLeft(tray.Width() - label.Width() - 3 * px);
+        forms::ComboBox& field = form.CommandRunner[bidx];
+        field.Move(0, 0, core::GetSafeValue(label.Left() - 3 * px, 0, 0));
+        field.setVisible(true);
+    }
+    if (IsOnSidePanelTray(form, bidx) && form.ButtFullname.exists(bidx))
+        SetButtonFullname(form, bidx, form.ButtFullname[bidx].Tag);
+    if (form.ButtNickname.exists(bidx))
+        SetButtonNickname(form, bidx, form.ButtNickname[bidx].Tag);
+    if (IsTextBlockButton(form, bidx)) {
+        const double py = form.app().env().screen->TwipsPerPixelY();
+        form.ButtText[bidx].Move(6 * px, py, core::GetSafeValue(tray.Width() - 12 * px, 0, 0),
+                                 core::GetSafeValue(tray.Height() - 10 * py, 0, 0));
+    }
+}
+
+} // namespace buttons

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+}
+
+// Web-site icons cached for web-address buttons, one file per button index.
+namespace buttons {
+
+// The cache file of button bidx's web-site icon.
+QString FavIconPath(int bidx);
+
+// Deletes the cached icon of a web-address button, when there is one, so an
+// index reused later finds no stale file.
+void DeleteFavIcon(const core::BaseForm& form, int bidx);
+
+// The copy of a button gets its source's icon: a web-address button's cached
+// site icon as its own file, any other the icon of its item.
+void CloneFavIcon(core::BaseForm& form, int source, int to);
+
+} // namespace buttons

@@ -1,0 +1,63 @@
+#include "buttons/ReferenceButtons.h"
+
+#include "buttons/ButtonModel.h"
+#include "buttons/Nicknames.h"
+#include "core/BaseForm.h"
+#include "core/NumberText.h"
+#include "core/PathHelpers.h"
+#include "engine/FunctionLoop.h"
+#include "engine/RemoveButton.h"
+
+namespace buttons {
+
+namespace {
+
+// Element 0 is a template, never a page or a box.
+int Target(const core::BaseForm& form, int bidx) { return core::ValInt16(form.ButtIcon[bidx].Tag); }
+
+} // namespace
+
+void RefreshPageButton(core::BaseForm& form, int bidx)
+{
+    if (!IsPageButton(form, bidx))
+        return;
+    const int p = Target(form, bidx);
+    if (p < 1 || !form.SidePanelTray.exists(p)) {
+        engine::RemoveButton(form, bidx, 1, false);
+        return;
+    }
+    form.ButtIcon[bidx].Cls();
+    engine::FunctionLoop(form, form.SidePanelTray[p].Tag, QStringLiteral("DRAWPAGEBUTTONS"), bidx);
+    if (!IsRenamedPageOrBoxxButton(form, bidx))
+        SetButtonNickname(form, bidx, form.PageMenuItemText[p].Caption());
+    if (form.BoxxArea.exists(p))
+        engine::FunctionLoop(form, form.BoxxArea[p].Tag, QStringLiteral("DRAWPAGEBOXXES"), bidx);
+}
+
+void RefreshBoxxButton(core::BaseForm& form, int bidx)
+{
+    if (!IsBoxxButton(form, bidx))
+        return;
+    const int b = Target(form, bidx);
+    if (b < 1 || !form.Boxx.exists(b)) {
+        engine::RemoveButton(form, bidx, 1, false);
+        return;
+    }
+    if (!IsRenamedPageOrBoxxButton(form, bidx))
+        SetBoxxButtonNick(form, bidx, b);
+}
+
+QString GetBoxxButtonName(const core::BaseForm& form, int lidx)
+{
+    const QString& root = form.BoxxTitleText[lidx].Tag;
+    if (root == u"Fancy Buttons" || core::Val(form.Boxx[lidx].Tag) != 0)
+        return root;
+    return core::ParentString(root);
+}
+
+void SetBoxxButtonNick(core::BaseForm& form, int bidx, int lidx)
+{
+    SetButtonNickname(form, bidx, GetBoxxButtonName(form, lidx));
+}
+
+} // namespace buttons

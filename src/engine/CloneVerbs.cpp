@@ -1,0 +1,58 @@
+#include "engine/CloneVerbs.h"
+
+#include "engine/MouseFeedback.h"
+#include "engine/TagChain.h"
+
+#include "boxes/BoxxCreation.h"
+#include "boxes/BoxxModel.h"
+#include "boxes/CurrentBoxx.h"
+#include "buttons/ButtonCopying.h"
+#include "buttons/ButtonModel.h"
+#include "core/BaseForm.h"
+#include "pages/PageOrder.h"
+#include "window/SectionWidths.h"
+#include "window/StackHeights.h"
+
+namespace engine {
+
+namespace {
+
+// Action boxes and the CLIF result box live only as long as what made them.
+bool IsTransientKind(int kind) { return kind == 2 || kind == 3 || kind == 7; }
+
+} // namespace
+
+void ClonePageButtonsMember(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    if (!buttons::IsPageMarkerButton(form, i)) {
+        ClearMouseDown(form);
+        forms::PictureBox& source = form.ButtTray[i];
+        buttons::CreateButtonFromButton(form, source, source.Left(), source.Top(),
+                                        form.SidePanelTray[pages::GetCurrentPage(form)], false, false);
+    }
+    form.updateNow();
+}
+
+void FitAfterClonePageButtons(LoopCall& call)
+{
+    core::BaseForm& form = call.form;
+    if (const forms::PictureBox* page = form.SidePanelTray.find(pages::GetCurrentPage(form)))
+        window::SetMaxHContainer(form, LastTagIndex(page->Tag), false);
+}
+
+void ClonePageBoxxesMember(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    const int kind = boxes::BoxxKindOf(form, i);
+    if (IsTransientKind(kind))
+        return;
+    const forms::PictureBox& box = form.Boxx[i];
+    double left = box.Left(), top = box.Top(), width = box.Width(), height = box.Height();
+    boxes::CreateBoxx(form, left, top, width, height, kind, form.BoxxTitleText[i].Tag, true);
+    boxes::SetCurrentBoxx(form, form.NewBoxxIdx);
+}
+
+void FitAfterClonePageBoxxes(LoopCall& call) { window::SetMaxWBoxxArea(call.form); }
+
+} // namespace engine

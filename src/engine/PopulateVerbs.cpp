@@ -1,0 +1,166 @@
+#include "engine/PopulateVerbs.h"
+
+#include "engine/ActionLoop.h"
+#include "engine/FunctionLoop.h"
+#include "engine/GroupRule.h"
+
+#include "boxes/ButtonEntries.h"
+#include "boxes/FileListing.h"
+#include "boxes/BoxxModel.h"
+#include "buttons/ButtonModel.h"
+#include "core/BaseForm.h"
+#include "core/NumberText.h"
+#include "core/TextHelpers.h"
+#include "infobar/ClifMatch.h"
+
+namespace engine {
+
+namespace {
+
+const QString& KindText(const core::BaseForm& form, int i) { return form.ButtIcon[i].Tag; }
+
+bool IsSeparator(const core::BaseForm& form, int i)
+{
+    const QString& kind = KindText(form, i);
+    return buttons::IsFancyButton(form, i) &&
+           (kind == u"Separator Dots" || kind == u"Separator Line" || kind == u"Spacer");
+}
+
+// The name of the page a page marker stands for.
+QString MarkerPageName(const core::BaseForm& form, int i)
+{
+    return form.PageMenuItemText[form.ButtTray[i].container()->Index()].Caption();
+}
+
+bool Fits(const core::BaseForm& form, const QString& text)
+{
+    return infobar::MatchItemFind(form, text, form.InfoText.Text(), false);
+}
+
+bool FindTextFits(const core::BaseForm& form, int i)
+{
+    return Fits(form, buttons::GetButtonFindText(form, i, form.NewBoxxIdx));
+}
+
+// A stored web-address button is listed by its address, any other by its item.
+QString StoredItemPath(const core::BaseForm& form, int i)
+{
+    const QString& full = form.ButtFullname[i].Tag;
+    return core::IsURL(full) ? full : KindText(form, i);
+}
+
+void ListMarkerByPageName(core::BaseForm& form, int i)
+{
+    if (buttons::IsPageMarkerButton(form, i) && Fits(form, MarkerPageName(form, i)))
+        boxes::AddButtToBoxxList(form, i, QString());
+}
+
+void FindInActiveStack(core::BaseForm& form, int i)
+{
+    if (!buttons::IsInAllActiveTray(form, i))
+        return;
+    if (!buttons::IsActiveButton(form, i) && !(buttons::IsFancyButton(form, i) && buttons::IsGroupTitleButton(form, i)))
+        return;
+    if (FindTextFits(form, i))
+        boxes::AddButtToBoxxList(form, i, KindText(form, i));
+}
+
+void FindAnyButton(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    if (IsSeparator(form, i) || buttons::IsPageMarkerButton(form, i)) {
+        ListMarkerByPageName(form, i);
+    } else if (buttons::IsActiveButton(form, i)) {
+        // Listed once, through the window's button in the ActiveStack.
+        const double window = double(KindText(form, i).trimmed().toULongLong());
+        if (FindTextFits(form, i) && FunctionLoop(form, form.AllActiveTray.Tag, QStringLiteral("ISACTIVEIN"), window).toBool())
+            boxes::AddButtToBoxxList(form, i, QString());
+    } else if (!buttons::IsStoredButton(form, i)) {
+        if (FindTextFits(form, i))
+            boxes::AddButtToBoxxList(form, i, KindText(form, i));
+    } else if (FindTextFits(form, i)) {
+        boxes::AddButtToBoxxList(form, i, StoredItemPath(form, i));
+    }
+    if (buttons::IsButtStrip(form, i) && form.ButtStrip.exists(i))
+        ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
+}
+
+} // namespace
+
+void EmptyALists(LoopCall& call)
+{
+    call.form.AListStored.clear();
+    call.form.AListURL.clear();
+    call.form.AListActive.clear();
+}
+
+void EmptyAListActive(LoopCall& call) { call.form.AListActive.clear(); }
+
+void CreateAListsMember(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    if (EndsGroup(call, i))
+        return;
+    if (buttons::IsStoredButton(form, i))
+        buttons::AddtoAList(form, i, core::IsURL(form.ButtFullname[i].Tag) ? form.AListURL : form.AListStored);
+    else if (buttons::IsActiveButton(form, i))
+        buttons::AddtoAList(form, i, form.AListActive);
+}
+
+void CreateAllAListMember(LoopCall& call, int i)
+{
+    if (buttons::IsActiveButton(call.form, i))
+        buttons::AddtoAList(call.form, i, call.form.AListActive);
+}
+
+void PopulateAABMember(LoopCall& call, int i)
+{
+    if (!EndsGroup(call, i) && !buttons::IsFancyButton(call.form, i))
+        boxes::AddButtToBoxxList(call.form, i, QString());
+}
+
+void PopulateSABMember(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    if (EndsGroup(call, i) || buttons::IsFancyButton(form, i) || buttons::IsActiveButton(form, i))
+        return;
+    boxes::AddButtToBoxxList(form, i, StoredItemPath(form, i));
+}
+
+void PopulateButtonFindMember(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    form.NewBoxxIdx = core::ValInt16(form.InfoTray.Tag);
+    if (form.FileList[form.NewBoxxIdx].ListItems().Count() > 20) {
+        call.leave = true;
+        return;
+    }
+    const QString prefix = infobar::GetCLIFPrefix(form);
+    if (prefix == infobar::CLIFPrefixBoxx() || form.InfoText.Text().isEmpty())
+        return;
+    if (prefix == infobar::CLIFPrefixPage())
+        ListMarkerByPageName(form, i);
+    else if (prefix == infobar::CLIFPrefixActive())
+        FindInActiveStack(form, i);
+    else
+        FindAnyButton(call, i);
+}
+
+void FocusCLIF(LoopCall& call)
+{
+    forms::TextBox& field = call.form.InfoText;
+    if (field.isShowing() && field.Enabled())
+        field.SetFocus();
+}
+
+void PopulateItemFindMember(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    form.NewBoxxIdx = core::ValInt16(form.InfoTray.Tag);
+    if (form.InfoText.Text().isEmpty() || infobar::GetCLIFPrefix(form) != infobar::CLIFPrefixBoxx())
+        return;
+    if (boxes::IsFolderBoxx(form, i) && !boxes::IsSpecialBoxx(form, i))
+        boxes::PopulateItemLister(form, i, false);
+}
+
+} // namespace engine
