@@ -17,6 +17,7 @@
 #include "forms/Environment.h"
 #include "forms/RuntimeError.h"
 
+#include "pages/AllPagesBroadcasts.h"
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
 
@@ -89,6 +90,8 @@ void CreateBoxx(core::BaseForm& form, double& Left, double& Top, double& Width, 
     buttons::AddtoBoxxList(form, lidx);
     PlaceActiveColors(form, 1, lidx);
     form.updateNow();
+    // Page buttons that show a miniature of their page include the box.
+    pages::RefreshAllPageButtons(form);
 }
 
 void NewBoxxForPath(core::BaseForm& form, const QString& path, double x, double y)
