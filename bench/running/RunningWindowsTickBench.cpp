@@ -13,6 +13,9 @@
 #include "platform/X11DesktopWindows.h"
 #include "platform/X11Session.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,10 +27,17 @@ constexpr int Windows = 50;
 constexpr double TickPeriodMs = 300;
 
 struct Desk {
+    // Every change of the window list saves the data files.
+    QTemporaryDir home;
     forms::TestServices services;
     forms::App app{services.environment()};
     core::TestPlatform os;
-    Desk() { services.app = &app; }
+    Desk()
+    {
+        services.app = &app;
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        QDir(home.path()).mkpath(QStringLiteral("Pendrowmack"));
+    }
 };
 
 // Runs the tick under the benchmark and reports its CPU time per period.

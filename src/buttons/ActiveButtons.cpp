@@ -9,6 +9,9 @@
 
 #include "core/ActiveClass.h"
 #include "core/BaseForm.h"
+#include "core/BoxxesFile.h"
+#include "core/ButtonsFile.h"
+#include "core/SettingsFile.h"
 #include "forms/App.h"
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
@@ -17,6 +20,7 @@
 #include "engine/ButtonFit.h"
 #include "engine/FunctionLoop.h"
 #include "engine/MouseFeedback.h"
+#include "window/Layout.h"
 #include "window/SectionWidths.h"
 #include "window/StackHeights.h"
 
@@ -103,6 +107,7 @@ void AddToAllActive(core::BaseForm& form)
     const QString windows = form.Runners.IdSetText();
     if (form.AllActiveTray_tray.Tag == windows)
         return;
+    const bool fullyShown = window::IsActiveStackFullyShown(form);
     form.AllActiveTray_tray.Tag = windows;
     if (form.StartingUp)
         core::SetPointer(form, 11);
@@ -118,8 +123,14 @@ void AddToAllActive(core::BaseForm& form)
     }
 
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REORGTAG"));
+    if (fullyShown)
+        window::FitActiveStack(form);
     if (form.StartingUp)
         core::SetPointer(form, 0);
+
+    core::ButtonsSave(form);
+    core::BoxxesSave(form);
+    core::SettingsSave(form);
 }
 
 void SetActiveIconAndInfo(core::BaseForm& form, platform::WindowId hwnd, int bidx)

@@ -9,6 +9,7 @@
 #include "engine/ActionLoop.h"
 #include "engine/RemoveButton.h"
 #include "pages/AllPagesBroadcasts.h"
+#include "window/Layout.h"
 
 namespace buttons {
 
@@ -38,11 +39,14 @@ void RefreshActiveButt(core::BaseForm& form, int bidx)
         engine::RemoveButton(form, bidx, 1, false);
         return;
     }
+    const bool fullyShown = window::IsActiveStackFullyShown(form);
     engine::RemoveButton(form, bidx, 1, false);
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("ADDLOCSTOLISTS"));
     SkootchButts(form, 1, false);
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SETMAXH"));
     pages::RemoveAllOldActiveSPButtons(form);
+    if (fullyShown)
+        window::FitActiveStack(form);
 }
 
 void RemoveOldActiveButt(core::BaseForm& form, int bidx)

@@ -9,7 +9,7 @@
 
 namespace core {
 
-void WatchRunningWindows(BaseForm& form)
+bool WatchRunningWindows(BaseForm& form)
 {
     form.Runners.Refresh();
     if (!form.Runners.available() && !form.WindowListMissingTold) {
@@ -18,12 +18,13 @@ void WatchRunningWindows(BaseForm& form)
                                                    "(no X11 window manager); the ActiveStack stays empty."));
     }
     if (FingerprintText(form.Runners.Fingerprint()) == form.TimerAA.Tag)
-        return;
+        return false;
     buttons::AddToAllActive(form);
     if (const auto* page = form.SidePanelTray.find(pages::GetCurrentPage(form)))
         engine::ActionLoop(form, page->Tag, QStringLiteral("REFRESHBUTTONS"));
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONS"));
     form.TimerAA.Tag = FingerprintText(form.Runners.Fingerprint());
+    return true;
 }
 
 } // namespace core

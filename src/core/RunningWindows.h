@@ -8,6 +8,7 @@ class BaseForm;
 // only when the list changed (a window opened, closed, moved, was renamed or
 // raised), makes buttons for new windows and refreshes or removes those of
 // the current page and the ActiveStack. Without a window list it says so once.
-void WatchRunningWindows(BaseForm& form);
+// True when the list changed.
+bool WatchRunningWindows(BaseForm& form);
 
 } // namespace core

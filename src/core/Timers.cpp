@@ -5,9 +5,9 @@
 #include "core/ControlSetters.h"
 #include "core/DeferredRefresh.h"
 #include "core/NumberText.h"
+#include "core/RunningWindows.h"
 #include "core/TextHelpers.h"
 
-#include "buttons/ActiveButtons.h"
 #include "engine/ActionLoop.h"
 #include "engine/HoverBorder.h"
 #include "infobar/Clif.h"
@@ -79,13 +79,8 @@ void TimerAA_Timer(BaseForm& form)
 {
     OverChainOf(form, form.BoxxArea, QStringLiteral("REFRESHBOXXES"));
     infobar::CheckClippy(form);
-    form.Runners.Refresh();
-    if (FingerprintText(form.Runners.Fingerprint()) == form.TimerAA.Tag)
+    if (!WatchRunningWindows(form))
         return;
-    buttons::AddToAllActive(form);
-    OverChainOf(form, form.SidePanelTray, QStringLiteral("REFRESHBUTTONS"));
-    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONS"));
-    form.TimerAA.Tag = FingerprintText(form.Runners.Fingerprint());
     if (form.StartingUp)
         FinishStartUp(form);
 }

@@ -4,17 +4,31 @@
 
 #include "buttons/ActiveButtons.h"
 #include "buttons/ButtonModel.h"
+#include "core/DataDirectory.h"
 #include "core/RunningWindows.h"
 #include "engine/RemoveButton.h"
 #include "engine/TagChain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace {
 
 using platform::WindowId;
 
-struct ActiveButtonsTest : ButtonFixture {
+// A data directory of its own: every change of the window list saves the data files.
+struct OwnDataHome {
+    QTemporaryDir home;
+    OwnDataHome()
+    {
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        QDir(home.path()).mkpath(QStringLiteral("Pendrowmack"));
+    }
+};
+
+struct ActiveButtonsTest : OwnDataHome, ButtonFixture {
     platform::FakeDesktopWindows& desk = os.windows;
 
     void tick() { core::WatchRunningWindows(form); }
@@ -68,6 +82,7 @@ TEST_F(ActiveButtonsTest, NewWindowsGetButtonsOnTopOfTheActiveStack)
     EXPECT_EQ(form.ButtNickname[b].Tag, u"Editor");
     EXPECT_EQ(form.ButtFullname[b].Tag, u"Editor");
     EXPECT_EQ(form.AllActiveTray.Tag, QStringLiteral(",a%1,").arg(b));
+    EXPECT_TRUE(QFile::exists(core::PMDirectory() + QStringLiteral("_PMbuttons.dat")));
 
     desk.open(102, QStringLiteral("Mail"));
     desk.open(103, QStringLiteral("Terminal"));

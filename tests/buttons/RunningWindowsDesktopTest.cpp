@@ -21,7 +21,9 @@
 #include "forms/TestServices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -35,6 +37,7 @@ X11Session* server = nullptr;
 using platform::WindowId;
 
 struct RunningWindowsDesktop : ::testing::Test {
+    QTemporaryDir home;
     forms::TestServices services;
     forms::App app{services.environment()};
     platform::X11DesktopWindows windows{server ? server->display() : QByteArray()};
@@ -52,6 +55,9 @@ struct RunningWindowsDesktop : ::testing::Test {
         if (!server)
             GTEST_SKIP() << "Xvfb cannot start here";
         services.app = &app;
+        // Every change of the window list saves the data files.
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        QDir(home.path()).mkpath(QStringLiteral("Pendrowmack"));
         ASSERT_TRUE(waitUntil([&] { return windows.isAvailable(); })) << "openbox did not come up";
         form = std::make_unique<core::BaseForm>(app, core::Platform{&windows, &shell, &files, &icons, &http});
         form->StartingUp = false;

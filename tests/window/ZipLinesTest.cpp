@@ -13,6 +13,7 @@
 #include "window/ZipLineForm.h"
 #include "window/ZipLines.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -20,7 +21,17 @@ namespace {
 
 using window::ZipLineForm;
 
-struct ZipLinesTest : ButtonFixture {
+// A data directory of its own: every change of the window list saves the data files.
+struct OwnDataHome {
+    QTemporaryDir home;
+    OwnDataHome()
+    {
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        QDir(home.path()).mkpath(QStringLiteral("Pendrowmack"));
+    }
+};
+
+struct ZipLinesTest : OwnDataHome, ButtonFixture {
     ZipLinesTest()
     {
         form.Move(0, 0, 800 * 15, 600 * 15);
