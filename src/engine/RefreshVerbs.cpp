@@ -3,12 +3,20 @@
 #include "engine/ActionLoop.h"
 #include "engine/HoverBorder.h"
 
+#include "actions/ActionBoxes.h"
+#include "actions/ListUpkeep.h"
+#include "boxes/BoxxModel.h"
+#include "boxes/BoxxRemoval.h"
+#include "boxes/FileListing.h"
+#include "boxes/FolderPart.h"
+#include "boxes/RunningList.h"
 #include "buttons/ButtonModel.h"
 #include "buttons/ButtonResize.h"
 #include "buttons/DateTimeText.h"
 #include "buttons/Nicknames.h"
 #include "buttons/ReferenceButtons.h"
 #include "core/BaseForm.h"
+#include "core/FileExistence.h"
 #include "pages/PageOrder.h"
 
 namespace engine {
@@ -25,6 +33,24 @@ void RefreshOrDescend(LoopCall& call, int i, Refresher refresh)
     refresh(form, i);
     if (form.ButtTray.exists(i) && buttons::IsButtStrip(form, i) && form.ButtStrip.exists(i))
         ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
+}
+
+bool IsListableFolderBoxx(const core::BaseForm& form, int i)
+{
+    return boxes::BoxxKindOf(form, i) == 0 && form.Filter.exists(i) &&
+           core::DoesFileReallyExist(*form.os().files, form.BoxxTitleText[i].Tag);
+}
+
+bool ServesOneButton(const core::BaseForm& form, int i)
+{
+    return actions::IsSABForTextBlock(form, i) || actions::IsSABForBoxxButton(form, i) ||
+           actions::IsSABForBoxxCloneButton(form, i) || actions::IsSABForPageButton(form, i);
+}
+
+void CloseBoxx(LoopCall& call, int i)
+{
+    boxes::RemoveBoxx(call.form, i);
+    call.stop = true;
 }
 
 } // namespace
@@ -60,6 +86,52 @@ void RefreshButtonBordersMember(LoopCall& call, int i)
         ActionLoop(form, form.ButtStrip[i].Tag, QStringLiteral("HIDESTRIPNICKS"));
         buttons::PlaceNickname(form, i);
     }
+}
+
+void RefreshBoxxesMember(LoopCall& call, int i)
+{
+    core::BaseForm& form = call.form;
+    switch (boxes::BoxxKindOf(form, i)) {
+    case 1:
+        boxes::PopulateRunningList(form, i);
+        break;
+    case 3:
+        actions::RefreshAABList(form, form.FolderList[i]);
+        if (form.FolderList[i].ListItems().Count() == 0)
+            CloseBoxx(call, i);
+        break;
+    case 2: {
+        actions::RefreshSABList(form, form.FileList[i]);
+        const forms::ListView* list = form.FileList.find(i);
+        if (list && (list->ListItems().Count() == 0 || (ServesOneButton(form, i) && !form.SAB_Rem[i].Visible())))
+            CloseBoxx(call, i);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ForgetIconsChanged(LoopCall& call) { call.form.ActiveIconsChanged = false; }
+
+void ShowFilesAndRefreshMember(LoopCall& call, int i)
+{
+    if (!IsListableFolderBoxx(call.form, i))
+        return;
+    boxes::ShowFiles_MouseDown(call.form, i, 1, 1, 1, 1);
+    boxes::HideFolderListAndHist(call.form, i);
+}
+
+void RefreshSibsMember(LoopCall& call, int i)
+{
+    if (IsListableFolderBoxx(call.form, i))
+        boxes::PopulateFileList(call.form, i, true);
+}
+
+void SetBabCapsMember(LoopCall& call, int i)
+{
+    if (boxes::BoxxKindOf(call.form, i) == 6)
+        actions::PlaceBABActions(call.form, i);
 }
 
 void RepaintViewTrays(LoopCall& call)
