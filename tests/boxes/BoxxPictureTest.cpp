@@ -1,6 +1,7 @@
 #include "BoxxFixture.h"
 
 #include "boxes/BoxxCreation.h"
+#include "boxes/BoxxDrawing.h"
 #include "boxes/BoxxModel.h"
 #include "boxes/CurrentBoxx.h"
 
@@ -58,4 +59,36 @@ TEST_F(BoxxFixture, APageWithAFolderBoxARunningProgramsBoxAndAFancyButtonsBox)
     // Inside the box edge the tray, not the page colour, shows.
     EXPECT_NE(shot.pixelColor(30, 200), QColor(58, 110, 165));
     EXPECT_EQ(shot.pixelColor(295, 200), QColor(58, 110, 165));
+}
+
+TEST_F(BoxxFixture, AStoredActionBoxAPageActionBoxAndABoxSectionActionBox)
+{
+    window::SetColors(form);
+    InitBoxxTemplates(form);
+    form.Move(0, 0, 13000, 7500);
+    form.viewer.Move(0, 0, 13000, 7500);
+    form.viewer.setVisible(true);
+    form.BoxxArea[1].Move(0, 0, 13000, 7500);
+    form.BoxxArea[1].setBackColor(forms::RGB(58, 110, 165));
+
+    const struct {
+        double left;
+        int kind;
+        QString root;
+    } boxes[] = {
+        {150, KindStoredAction, QStringLiteral("Stored Action")},
+        {4500, KindPageAction, QStringLiteral("COMPARTMENT ACTION")},
+        {8700, KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION")},
+    };
+    for (const auto& b : boxes) {
+        double l = b.left, t = 150, w = 4100, h = 7000;
+        CreateBoxx(form, l, t, w, h, b.kind, b.root, true);
+        DrawBoxx(form, form.NewBoxxIdx, b.kind, true);
+        SetCurrentBoxx(form, form.NewBoxxIdx);
+    }
+    // Fitted to its rows: the Stored Action box ends under its check box.
+    EXPECT_LT(form.Boxx[1].Height(), 7000);
+
+    form.Show();
+    EXPECT_TRUE(form.snapshot().save(QDir::temp().filePath(QStringLiteral("pm_action_boxes.png"))));
 }
