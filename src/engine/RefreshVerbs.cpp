@@ -72,8 +72,12 @@ void RefreshButtonBordersMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
     forms::PictureBox& tray = form.ButtTray[i];
-    PlaceButtonBorder(form, form.butbord, tray);
-    PlaceHoverBorder(form, tray, true);
+    // The border's lines go where the button lies, as for a hover, so its
+    // marks are renewed in the coordinates they are shown in.
+    if (forms::Container* holder = tray.container()) {
+        PlaceButtonBorder(form, form.butbord, *holder);
+        PlaceHoverBorder(form, tray, true);
+    }
     buttons::ButtTray_Resize(form, i);
     if (forms::PictureBox* icon = form.ButtIcon.find(i))
         icon->Refresh();

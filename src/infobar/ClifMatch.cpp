@@ -66,12 +66,18 @@ QString StripCLIFPrefix(const core::BaseForm& form)
 
 bool LikePattern(const QString& text, const QString& pattern)
 {
-    const QString expression = PatternExpression(pattern);
-    if (expression.isEmpty() && !pattern.isEmpty())
-        return false;
-    const QRegularExpression re(QRegularExpression::anchoredPattern(expression),
-                                QRegularExpression::DotMatchesEverythingOption);
-    return re.isValid() && re.match(text).hasMatch();
+    // A search tests one pattern against many items: it is compiled once.
+    static QString lastPattern;
+    static QRegularExpression compiled;
+    static bool malformed = false;
+    if (pattern != lastPattern || compiled.pattern().isEmpty()) {
+        const QString expression = PatternExpression(pattern);
+        malformed = expression.isEmpty() && !pattern.isEmpty();
+        compiled = QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                                      QRegularExpression::DotMatchesEverythingOption);
+        lastPattern = pattern;
+    }
+    return !malformed && compiled.isValid() && compiled.match(text).hasMatch();
 }
 
 bool MatchItemFind(const core::BaseForm& form, const QString& item, const QString& pattern, bool noStrip)
