@@ -77,6 +77,31 @@ TEST_F(PressVerbs, CloseActivesAsksListedWindowsOnlyAndKeepsTheButtons)
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
+// Only members whose window still runs count: the first is pressed at once,
+// the last after the walk.
+TEST_F(PressVerbs, PressFirstAndBottomActivePressLiveWindowsOnly)
+{
+    os.windows.open(101, QStringLiteral("One"));
+    os.windows.open(202, QStringLiteral("Two"));
+    form.Runners.Refresh();
+    button(2, Active, QStringLiteral("303"), form.AllActiveTray, 0);
+    button(3, Active, QStringLiteral("101"), form.AllActiveTray, 600);
+    button(4, Stored, QStringLiteral("/a/1"), form.AllActiveTray, 1200);
+    button(5, Active, QStringLiteral("202"), form.AllActiveTray, 1800);
+    button(6, Active, QStringLiteral("404"), form.AllActiveTray, 2400);
+
+    ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("PRESSFIRSTACTIVE"));
+    ASSERT_FALSE(os.windows.requests.empty());
+    EXPECT_EQ(os.windows.requests.back().id, 101);
+    os.windows.requests.clear();
+
+    ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("PRESSBOTTOMACTIVE"));
+    ASSERT_FALSE(os.windows.requests.empty());
+    EXPECT_EQ(os.windows.requests.back().id, 202);
+    EXPECT_TRUE(form.zipT.Tag.isEmpty());
+    EXPECT_TRUE(shell.calls.isEmpty());
+}
+
 struct RemoveVerbs : VerbFixture {
     // Page 1: its marker, a stored file, an active button, a Fancy Button, page,
     // box and box-clone buttons, and a strip holding a stored file.
