@@ -14,8 +14,9 @@ ActiveClass::ActiveClass(platform::DesktopWindows* windows) : windows_(windows) 
 
 void ActiveClass::Refresh()
 {
-    available_ = windows_ && windows_->isAvailable();
-    entries_ = available_ ? windows_->windows() : std::vector<platform::DesktopWindow>{};
+    entries_ = windows_ ? windows_->windows() : std::vector<platform::DesktopWindow>{};
+    // Only an empty list needs asking why: the usual tick saves the round trips.
+    available_ = !entries_.empty() || (windows_ && windows_->isAvailable());
     fingerprint_ = platform::fingerprintOf(entries_);
 }
 
