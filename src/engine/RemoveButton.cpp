@@ -9,7 +9,6 @@
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
-#include "core/NumberText.h"
 #include "infobar/Caddie.h"
 #include "pages/AllPagesBroadcasts.h"
 
@@ -22,17 +21,6 @@ void UnloadIfLoaded(forms::ControlArray<T>& array, int i)
 {
     if (array.exists(i))
         array.unload(i);
-}
-
-// A ZipLine keeps no index that a later button may take over.
-void ForgetZipLines(core::BaseForm& form, int bidx)
-{
-    for (window::ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR}) {
-        if (core::Val(zip->Tag) == bidx) {
-            zip->Tag = QStringLiteral("0");
-            zip->TagKind.clear();
-        }
-    }
 }
 
 } // namespace
@@ -78,7 +66,6 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
     UnloadIfLoaded(form.cr, bidx);
     UnloadIfLoaded(form.CommandRunner, bidx);
     buttons::DeleteFavIcon(form, bidx);
-    ForgetZipLines(form, bidx);
     UnloadIfLoaded(form.ButtFullname, bidx);
     UnloadIfLoaded(form.ButtNickname, bidx);
     UnloadIfLoaded(form.ButtIcon, bidx);

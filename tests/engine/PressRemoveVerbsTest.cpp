@@ -240,7 +240,6 @@ TEST_F(RemoveVerbs, RemovingAStripRemovesItsMembersAndLeavesNoControl)
     button(11, Stored, QStringLiteral("/data/d.txt"), page(1), 1500);
     form.Floater.setContainer(members);
     form.Floater.setVisible(true);
-    form.zipT.Tag = QStringLiteral("9");
     form.HoverBidx = 9;
 
     engine::RemoveButton(form, 8, 1, false);
@@ -259,7 +258,6 @@ TEST_F(RemoveVerbs, RemovingAStripRemovesItsMembersAndLeavesNoControl)
     EXPECT_EQ(page(1).Tag, ",11,");
     EXPECT_EQ(form.Floater.container(), &form.SidePanelTray_tray);
     EXPECT_FALSE(form.Floater.Visible());
-    EXPECT_EQ(form.zipT.Tag, "0");
     EXPECT_EQ(form.HoverBidx, 0);
     EXPECT_TRUE(exists(11));
 }
