@@ -8,19 +8,44 @@
 #include "infobar/ClifMatch.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace boxes {
+
+namespace {
+
+// The name patterns of a filter text: a few letters stand for the names that
+// begin with them; a text ended by ";" is taken as typed. A pattern ending in
+// "." and asterisks also takes names without a dot.
+QStringList FilePatterns(const QString& text)
+{
+    const QString pattern = text.endsWith(u';') ? text + u'.' : text + u'*';
+    QStringList patterns;
+    for (const QString& part : pattern.split(u';', Qt::SkipEmptyParts)) {
+        const QString trimmed = part.trimmed();
+        patterns << trimmed;
+        static const QRegularExpression anyExtension(QStringLiteral("\\.\\*+$"));
+        const QRegularExpressionMatch extension = anyExtension.match(trimmed);
+        if (extension.hasMatch() && extension.capturedStart() > 0)
+            patterns << trimmed.left(extension.capturedStart());
+    }
+    return patterns;
+}
+
+QStringList FileNames(const QDir& root, const QString& filter)
+{
+    return root.entryList(FilePatterns(filter), QDir::Files | QDir::Hidden | QDir::System,
+                          QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
 
 void PopulateFileList(core::BaseForm& form, int lidx, bool)
 {
     const QDir root(form.BoxxTitleText[lidx].Tag);
     if (!root.exists())
         return;
-    QStringList patterns = form.Filter[lidx].Text().split(u';', Qt::SkipEmptyParts);
-    for (QString& pattern : patterns)
-        pattern = pattern.trimmed();
-    const QStringList names =
-        root.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = FileNames(root, form.Filter[lidx].Text());
     forms::ListView& list = form.FileList[lidx];
     forms::ListItemCollection& items = list.ListItems();
     items.Clear();
@@ -46,9 +71,7 @@ void PopulateItemLister(core::BaseForm& form, int lidx, bool)
     const QDir root(form.BoxxTitleText[lidx].Tag);
     form.NewBoxxIdx = core::ValInt16(form.InfoTray.Tag);
     forms::ListItemCollection& results = form.FileList[form.NewBoxxIdx].ListItems();
-    const QStringList patterns = infobar::StripCLIFPrefix(form).split(u';', Qt::SkipEmptyParts);
-    const QStringList names =
-        root.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = FileNames(root, infobar::StripCLIFPrefix(form));
     for (const QString& name : names) {
         const QString path = root.filePath(name);
         const int m = results.Count() + 1;

@@ -7,6 +7,9 @@
 #include "boxes/BoxxCreation.h"
 #include "boxes/BoxxPlacement.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 using engine::ActionLoop;
@@ -119,6 +122,61 @@ TEST_F(BoxVerbs, SetDtsAndUnknownTextsChangeNothing)
     EXPECT_TRUE(form.ButtTray[2].Visible());
     ActionLoop(form, page(1).Tag, QStringLiteral("SETBUTVISOFF"));
     EXPECT_FALSE(form.ButtTray[2].Visible());
+}
+
+struct FileVerbs : BoxVerbs {
+    QTemporaryDir folder;
+
+    FileVerbs()
+    {
+        os.files.addFolder(folder.path());
+        for (const char* name : {"alpha.txt", "Apple.md", "beta.txt", "README"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            file.open(QIODevice::WriteOnly);
+        }
+    }
+};
+
+// The file search lists the current page's folder boxes only, never the
+// "Fancy Buttons" box, and stops past 20 results.
+TEST_F(FileVerbs, ItemFindListsMatchingFilesOfFolderBoxes)
+{
+    const int folderBox = box(0, folder.path());
+    box(0, QStringLiteral("Fancy Buttons"), 5400);
+    const int results = 20;
+    form.Boxx.load(results).Tag = QStringLiteral("7");
+    form.FileList.load(results);
+    form.InfoTray.Tag = QString::number(results);
+    const auto find = [&](const char* text) {
+        form.FileList[results].ListItems().Clear();
+        form.InfoText.setText(QString::fromLatin1(text));
+        ActionLoop(form, form.BoxxArea[1].Tag, QStringLiteral("POPULATEITEMFIND"));
+        return texts(form.FileList[results]);
+    };
+    EXPECT_EQ(find("x.a"), (QStringList{QStringLiteral("alpha.txt"), QStringLiteral("Apple.md")}));
+    EXPECT_EQ(find("X.*.txt"), (QStringList{QStringLiteral("alpha.txt"), QStringLiteral("beta.txt")}));
+    EXPECT_EQ(find("a"), QStringList{});
+    EXPECT_EQ(form.FileList[results].ListItems().Count(), 0);
+    find("x.a");
+    EXPECT_EQ(form.FileList[results].ListItems().item(1).Key(), "     1" + folder.filePath("alpha.txt"));
+    EXPECT_EQ(form.NewBoxxIdx, results);
+    EXPECT_NE(folderBox, results);
+}
+
+TEST_F(FileVerbs, RefreshSibsListsByTheBoxFilter)
+{
+    const int folderBox = box(0, folder.path());
+    const int gone = box(0, folder.path(), 5400);
+    form.BoxxTitleText[gone].Tag = folder.filePath(QStringLiteral("missing"));
+    form.FileList[gone].ListItems().Clear();
+    form.Filter[folderBox].setText(QStringLiteral("*.*"));
+    ActionLoop(form, form.BoxxArea[1].Tag, QStringLiteral("REFRESHSIBS"));
+    EXPECT_EQ(texts(form.FileList[folderBox]), (QStringList{QStringLiteral("alpha.txt"), QStringLiteral("Apple.md"),
+                                                            QStringLiteral("beta.txt"), QStringLiteral("README")}));
+    EXPECT_EQ(form.FileList[gone].ListItems().Count(), 0);
+    form.Filter[folderBox].setText(QStringLiteral("*.md;"));
+    ActionLoop(form, form.BoxxArea[1].Tag, QStringLiteral("REFRESHSIBS"));
+    EXPECT_EQ(texts(form.FileList[folderBox]), QStringList{QStringLiteral("Apple.md")});
 }
 
 } // namespace
