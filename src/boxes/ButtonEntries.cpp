@@ -46,6 +46,9 @@ QString ItemKeyPrefix(int n, int mode)
 void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText)
 {
     const int lidx = form.NewBoxxIdx;
+    // The template box never takes entries.
+    if (lidx < 1)
+        return;
     const int kind = BoxxKindOf(form, lidx);
     const bool clif = IsItemFindBoxx(form, lidx);
     const QString prefix = infobar::GetCLIFPrefix(form);

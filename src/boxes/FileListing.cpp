@@ -70,6 +70,8 @@ void PopulateItemLister(core::BaseForm& form, int lidx, bool)
 {
     const QDir root(form.BoxxTitleText[lidx].Tag);
     form.NewBoxxIdx = core::ValInt16(form.InfoTray.Tag);
+    if (form.NewBoxxIdx < 1 || !form.FileList.exists(form.NewBoxxIdx))
+        return;
     forms::ListItemCollection& results = form.FileList[form.NewBoxxIdx].ListItems();
     const QStringList names = FileNames(root, infobar::StripCLIFPrefix(form));
     for (const QString& name : names) {

@@ -131,7 +131,9 @@ void PopulateButtonFindMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
     form.NewBoxxIdx = core::ValInt16(form.InfoTray.Tag);
-    if (form.FileList[form.NewBoxxIdx].ListItems().Count() > 20) {
+    // Without a result box (the template is none) there is nowhere to list.
+    const forms::ListView* results = form.NewBoxxIdx > 0 ? form.FileList.find(form.NewBoxxIdx) : nullptr;
+    if (!results || results->ListItems().Count() > 20) {
         call.leave = true;
         return;
     }

@@ -229,6 +229,16 @@ TEST_F(ButtonFind, KindColumnAndItems)
     EXPECT_EQ(kindColumn(1), ""); // the mode already says so
 }
 
+TEST_F(ButtonFind, WithoutAResultBoxNothingIsListed)
+{
+    button(2, Stored, QStringLiteral("/data/beta.txt"), page(1));
+    form.InfoTray.Tag.clear();
+    form.InfoText.setText(QStringLiteral("b"));
+    ActionLoop(form, page(1).Tag, QStringLiteral("POPULATEBUTTONFIND"));
+    EXPECT_EQ(form.FileList[0].ListItems().Count(), 0);
+    EXPECT_TRUE(services.prompt.shown().isEmpty());
+}
+
 TEST_F(ButtonFind, StopsOnceMoreThanTwentyAreListed)
 {
     for (int b = 1; b <= 25; ++b)
