@@ -41,8 +41,18 @@ void ButtTray_Resize(core::BaseForm& form, int bidx)
         SetButtonNickname(form, bidx, form.ButtNickname[bidx].Tag);
     if (IsTextBlockButton(form, bidx)) {
         const double py = form.app().env().screen->TwipsPerPixelY();
-        form.ButtText[bidx].Move(6 * px, py, core::GetSafeValue(tray.Width() - 12 * px, 0, 0),
-                                 core::GetSafeValue(tray.Height() - 10 * py, 0, 0));
+        forms::TextBox& note = form.ButtText[bidx];
+        note.Move(6 * px, py, core::GetSafeValue(tray.Width() - 12 * px, 0, 0),
+                  core::GetSafeValue(tray.Height() - 10 * py, 0, 0));
+        // Lines in the note's own colour soften its left and right edges.
+        tray.DrawWidth = 2;
+        tray.AutoRedraw = true;
+        const forms::OleColor paper = forms::SystemColor(forms::vbInfoBackground);
+        const double W = note.Width(), H = note.Height();
+        tray.Line(5 * px, py, 5 * px, H, paper);
+        tray.Line(4 * px, 2 * py, 4 * px, H - py, paper);
+        tray.Line(W + 7 * px, py, W + 7 * px, H, paper);
+        tray.Line(W + 8 * px, 2 * py, W + 8 * px, H - py, paper);
     }
 }
 

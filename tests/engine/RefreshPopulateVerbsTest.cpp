@@ -86,6 +86,20 @@ TEST_F(RefreshVerbs, BordersMoveTheClockToTheLeftEdgeOnlyInTheMainPanel)
     EXPECT_FALSE(form.butbord[1].Visible());
 }
 
+TEST_F(RefreshVerbs, BordersLayATextBlockNoteInsideItsButton)
+{
+    button(5, Fancy, QStringLiteral("Text Block"), page(1));
+    forms::TextBox& note = form.ButtText.load(5);
+    note.setContainer(form.ButtTray[5]);
+    form.ButtTray[5].Move(0, 300, 3000, 900);
+    ActionLoop(form, page(1).Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+    EXPECT_EQ(note.Left(), 6 * 15);
+    EXPECT_EQ(note.Top(), 15);
+    // The layout may also fit the button to its tray; the note follows it.
+    EXPECT_EQ(note.Width(), form.ButtTray[5].Width() - 12 * 15);
+    EXPECT_EQ(note.Height(), form.ButtTray[5].Height() - 10 * 15);
+}
+
 struct ActivationLists : VerbFixture {
     // A group on page 1 behind its page marker: a head, a stored file, a
     // stored web address, an active button, Fancy, page and box buttons, then
