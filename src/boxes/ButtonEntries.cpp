@@ -10,6 +10,15 @@ namespace boxes {
 
 namespace {
 
+QString Nickname(const core::BaseForm& form, int bidx)
+{
+    if (buttons::IsTextBlockButton(form, bidx))
+        return form.ButtText[bidx].Text().left(128);
+    return form.ButtNickname[bidx].Tag;
+}
+
+} // namespace
+
 bool IsFancyName(const QString& word)
 {
     static const QStringList names = {
@@ -19,15 +28,6 @@ bool IsFancyName(const QString& word)
     };
     return names.contains(word);
 }
-
-QString Nickname(const core::BaseForm& form, int bidx)
-{
-    if (buttons::IsTextBlockButton(form, bidx))
-        return form.ButtText[bidx].Text().left(128);
-    return form.ButtNickname[bidx].Tag;
-}
-
-} // namespace
 
 QString ItemKeyPrefix(int n, int mode)
 {

@@ -1,9 +1,11 @@
 #include "buttons/ButtonPress.h"
 
+#include "buttons/ButtonActionBoxes.h"
 #include "buttons/ButtonActions.h"
 #include "buttons/ButtonModel.h"
 #include "buttons/Nicknames.h"
 #include "buttons/Stacking.h"
+#include "buttons/TextBlockFiles.h"
 #include "boxes/BoxxDrawing.h"
 #include "boxes/BoxxModel.h"
 #include "boxes/BoxxPlacement.h"
@@ -145,6 +147,8 @@ bool PressFancy(core::BaseForm& form, int bidx)
         const platform::ShellResult result = form.os().shell->openDateTimeSettings();
         if (!result.started())
             infobar::SetMainTitle(form, result.message);
+    } else if (IsTextBlockButton(form, bidx)) {
+        OpenTextBlockAsFile(form, bidx);
     } else if (IsButtStrip(form, bidx) || IsGroupHeadButton(form, bidx)) {
         GroupPress(form, bidx);
     }
@@ -271,8 +275,10 @@ void ButtTray_MouseUp(core::BaseForm& form, int Index, int Button, int Shift, do
         return;
     if (EditingNickname(form, Index))
         return;
-    if (Button == 2)
+    if (Button == 2) {
+        OpenButtonActionBoxes(form, Index);
         return;
+    }
 
     if (IsActiveButton(form, Index)) {
         if (const auto hwnd = platform::windowIdFromText(KindOf(form, Index)))

@@ -45,7 +45,6 @@ TEST_F(ButtonPress, ReleaseActsByClassKindTrayShiftAndMouseButton)
         {"web link with the placeholder icon", 0, web, Tray::Page, 0, 1, {"web http://example.org/x"}, {}, 1},
         {"Date & Time", 10, "Date & Time", Tray::Page, 0, 1, {"datetime"}, {}, 0},
         {"Separator Dots", 10, "Separator Dots", Tray::Page, 0, 1, {}, {}, 0},
-        {"Text Block", 10, "Text Block", Tray::Stored, 0, 1, {}, {}, 0},
     };
     int bidx = 100;
     for (const Case& c : cases) {

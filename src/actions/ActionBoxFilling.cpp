@@ -1,0 +1,192 @@
+#include "actions/ActionBoxFilling.h"
+
+#include "actions/ListUpkeep.h"
+#include "actions/StoredActionLayout.h"
+#include "boxes/ButtonEntries.h"
+#include "buttons/ButtonModel.h"
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "engine/ActionLoop.h"
+#include "engine/HoverBorder.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace actions {
+
+namespace {
+
+QImage Blank()
+{
+    QImage blank(16, 16, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+}
+
+// Detached first: images cannot be cleared while a list shows them.
+void ResetListImages(forms::ListView& list, forms::ImageList& images)
+{
+    list.setSmallIcons(nullptr);
+    list.ListItems().Clear();
+    images.ListImages().Clear();
+    images.ListImages().Add({}, QStringLiteral("blank"), Blank());
+    list.setSmallIcons(&images);
+    list.setSorted(false);
+}
+
+void SelectAll(forms::ListView& list)
+{
+    forms::ListItemCollection& items = list.ListItems();
+    for (int i = 1; i <= items.Count(); ++i)
+        items.item(i).setSelected(true);
+}
+
+bool HeadsGroup(const core::BaseForm& form, int bidx)
+{
+    return buttons::IsButtStrip(form, bidx) || buttons::IsGroupHeadButton(form, bidx);
+}
+
+// The first column fits its widest entry.
+void FitFirstColumn(core::BaseForm& form, forms::ListView& list)
+{
+    forms::ColumnHeaderCollection& columns = list.ColumnHeaders();
+    if (columns.Count() < 1)
+        return;
+    double widest = 0;
+    const forms::ListItemCollection& items = list.ListItems();
+    for (int i = 1; i <= items.Count(); ++i)
+        widest = std::max(widest, form.TextWidth(items.item(i).Text()));
+    columns.item(1).setWidth(form.TextWidth(QStringLiteral("WWW")) + widest);
+}
+
+QString Count(int n) { return QString::number(n); }
+
+QString CountTitle(int r, const char* kind)
+{
+    const QString noun = QString::fromLatin1(kind);
+    if (r == 0)
+        return QStringLiteral("No ") + noun + QStringLiteral(" Items Selected");
+    return Count(r) + u' ' + noun + (r == 1 ? QStringLiteral(" Item Selected") : QStringLiteral(" Items Selected"));
+}
+
+void EnableRows(std::initializer_list<forms::Control*> rows, bool enabled)
+{
+    for (forms::Control* row : rows)
+        core::SetObjectEnabled(*row, enabled);
+}
+
+} // namespace
+
+void ResetFileListImages(core::BaseForm& form, int lidx)
+{
+    ResetListImages(form.FileList[lidx], form.FileImages[lidx]);
+}
+
+void ResetFolderList(core::BaseForm& form, int lidx)
+{
+    ResetListImages(form.FolderList[lidx], form.FileImages[lidx]);
+}
+
+void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx)
+{
+    ResetFileListImages(form, lidx);
+    forms::ListView& list = form.FileList[lidx];
+    list.setLabelEdit(forms::lvwManual);
+    const bool members = !form.AListStored.isEmpty() || !form.AListURL.isEmpty();
+    if (!members || !HeadsGroup(form, bidx)) {
+        SetSABDelTag(form, path, false, nullptr);
+        boxes::AddButtToBoxxList(form, bidx, path);
+    } else {
+        form.SAB_Del[lidx].Tag = QStringLiteral("Item");
+        const QString& chain = form.AListStored.isEmpty() ? form.AListURL : form.AListStored;
+        engine::ActionLoop(form, chain, QStringLiteral("POPULATESAB"));
+    }
+    SetSABForSelection(form, lidx);
+    FitFirstColumn(form, list);
+    form.BoxxTitleText[lidx].Tag = path;
+    form.BoxxMenuBar_text[lidx].setCaption(QStringLiteral("Available Actions:"));
+    if (IsSABForURL(form, lidx))
+        SetSABURLCountCaptions(form, lidx, 0);
+    else
+        SetSABCountCaptions(form, lidx, 0, 0);
+    SelectAll(list);
+}
+
+void PopulateAAB(core::BaseForm& form, const QString& path, int bidx)
+{
+    const int n = form.NewBoxxIdx;
+    forms::ListView& list = form.FolderList[n];
+    forms::ColumnHeaderCollection& columns = list.ColumnHeaders();
+    while (columns.Count() > 1)
+        columns.Remove(columns.Count());
+    if (columns.Count() == 1)
+        columns.item(1).setText(QStringLiteral("Program Name"));
+    ResetFolderList(form, n);
+    if (!HeadsGroup(form, bidx))
+        boxes::AddButtToBoxxList(form, bidx, QString());
+    else if (!form.AListActive.isEmpty())
+        engine::ActionLoop(form, form.AListActive, QStringLiteral("POPULATEAAB"));
+    const forms::Container* tray = form.ButtTray[bidx].container();
+    if (tray && tray->Name() == u"AllActiveTray") {
+        HideAABRemove(form, n);
+        form.CloseBoxx[n].Tag = QStringLiteral("MP");
+    }
+    form.BoxxTitleText[n].Tag = path;
+    SetAABCountCaptions(form, n, 0, 0);
+    list.setLabelEdit(forms::lvwManual);
+    list.setVisible(true);
+    SelectAll(list);
+}
+
+void SetSABCountCaptions(core::BaseForm& form, int lidx, int q, int r)
+{
+    core::SetCaptionIfChanged(form.BoxxTitleText[lidx], CountTitle(r, "Stored"));
+    forms::Label& remove = form.SAB_Rem[lidx];
+    core::SetObjectEnabled(remove, q != 0);
+    // "Copy Text Block" needs the block's button.
+    if (IsSABForTextBlock(form, lidx))
+        core::SetObjectVis(form.SAB_CopPFT[lidx], q != 0);
+    if (q == 1)
+        core::SetCaptionIfChanged(remove, QStringLiteral("Remove Button"));
+    else if (q > 1)
+        core::SetCaptionIfChanged(remove, QStringLiteral("Remove Buttons"));
+
+    const QString noun = form.SAB_Del[lidx].Tag;
+    forms::Label& del = form.SAB_Del[lidx];
+    if (r == 1)
+        core::SetCaptionIfChanged(del, QStringLiteral("Delete ") + noun +
+                                           (remove.Enabled() ? QStringLiteral(" && Remove Button") : QString()));
+    else if (r > 1)
+        core::SetCaptionIfChanged(del, QStringLiteral("Delete ") + noun +
+                                           (remove.Enabled() ? QStringLiteral("s && Remove Buttons")
+                                                             : QStringLiteral("s")));
+    if (r == 0)
+        engine::SetHoverBorderVis(form, false);
+    EnableRows({&form.SAB_Ope[lidx], &form.SAB_Exp[lidx], &form.SAB_Cop[lidx], &del, &form.SAB_Pri[lidx],
+                &form.SAB_CopTo[lidx], &form.SAB_CopToDD[lidx], &form.SAB_CopPFT[lidx], &form.SAB_CopPT[lidx],
+                &form.SAB_CopFT[lidx]},
+               r != 0);
+}
+
+void SetAABCountCaptions(core::BaseForm& form, int lidx, int q, int r)
+{
+    core::SetCaptionIfChanged(form.BoxxTitleText[lidx], CountTitle(r, "Active"));
+    forms::Label& remove = form.AAB_Rem[lidx];
+    core::SetObjectEnabled(remove, q != 0);
+    if (q == 1)
+        remove.setCaption(QStringLiteral("Remove Button"));
+    else if (q > 1)
+        remove.setCaption(QStringLiteral("Remove Buttons"));
+    if (r == 0)
+        engine::SetHoverBorderVis(form, false);
+    EnableRows({&form.AAB_Alw[lidx], &form.AAB_NAlw[lidx], &form.AAB_Clo[lidx]}, r != 0);
+}
+
+void SetSABURLCountCaptions(core::BaseForm& form, int lidx, int q)
+{
+    const int c = form.FileList[lidx].ListItems().Count();
+    core::SetCaptionIfChanged(form.BoxxTitleText[lidx], Count(c) + (c > 1 ? QStringLiteral(" URLs") : QStringLiteral(" URL")));
+    SetSABRemoveCaption(form, lidx, q == 0 ? c : q);
+}
+
+} // namespace actions

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+}
+
+// Filling a new Stored or Active Action box opened for a button, and the
+// title and row captions that follow the counts of selected entries.
+namespace actions {
+
+// Empties the box's file list and its images, leaving the one image "blank".
+void ResetFileListImages(core::BaseForm& form, int lidx);
+// The folder list's twin of ResetFileListImages.
+void ResetFolderList(core::BaseForm& form, int lidx);
+
+// Lists button bidx in the Stored Action box lidx, or for a Button Strip or
+// group head with stored members (AListStored, else AListURL) those members;
+// path is the button's item. Every entry ends selected.
+void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx);
+// Lists button bidx, or the active members (AListActive) of a Button Strip or
+// group head, in the Active Action box NewBoxxIdx. Every entry ends selected.
+void PopulateAAB(core::BaseForm& form, const QString& path, int bidx);
+
+// q: selected entries that still have a button; r: selected entries.
+void SetSABCountCaptions(core::BaseForm& form, int lidx, int q, int r);
+void SetAABCountCaptions(core::BaseForm& form, int lidx, int q, int r);
+// The title counts every entry of a box that lists web addresses; q = 0
+// counts them for the remove caption too.
+void SetSABURLCountCaptions(core::BaseForm& form, int lidx, int q);
+
+} // namespace actions
