@@ -15,6 +15,7 @@
 #include "boxes/BoxxCreation.h"
 #include "buttons/ButtonCreation.h"
 #include "buttons/ButtonModel.h"
+#include "buttons/TextBlockFiles.h"
 #include "engine/ActionLoop.h"
 #include "infobar/InfoBar.h"
 #include "pages/PageCreation.h"
@@ -162,6 +163,7 @@ bool Form_Load(BaseForm& form)
                                         forms::vbCritical);
         return false;
     }
+    buttons::RemoveLeftoverTextBlockFiles();
     const QString dir = PMDirectory();
     const bool buttonsMissing = !QFileInfo::exists(dir + QLatin1String(ButtonsFileName));
     const bool boxesMissing = !QFileInfo::exists(dir + QLatin1String(BoxesFileName));
@@ -213,6 +215,7 @@ void Form_Unload(BaseForm& form)
             || !SaveListToFile(form.ListCR, dir + QLatin1String(CommandsFileName), &error))
             form.app().env().prompt->MsgBox(error, forms::vbExclamation);
     }
+    buttons::RemoveTextBlockFiles(form);
     SetTimerAAEnabled(form.TimerAA, false);
     for (window::ZipLineForm* zip : {&form.zipT, &form.zipL, &form.zipR, &form.zipB})
         zip->Hide();
@@ -258,12 +261,16 @@ void BuildSamplePage(BaseForm& form)
                                 QString::fromUtf8(b.fullname), kind, *page);
     }
     window::SetMaxHContainer(form, form.NewBidx, false);
+    // The widths the samples need, as the loader records them for loaded
+    // buttons: a restart then shows the same page.
+    engine::ActionLoop(form, page->Tag, QStringLiteral("SETMAXW"));
     if (!form.AllStoredTray.Tag.isEmpty())
         return;
     for (const SampleButton& b : kStoredSamples)
         buttons::CreateButtonAt(form, 0, b.top, b.cls, QString::fromUtf8(b.nickname), QString::fromUtf8(b.fullname),
                                 QString::fromLatin1(b.kind), form.AllStoredTray);
     window::SetMaxHContainer(form, form.NewBidx, false);
+    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXW"));
 }
 
 void Form_KeyDown(BaseForm& form, int KeyCode, int)
