@@ -51,6 +51,18 @@ void SetTrayVis(core::BaseForm& form, int index, bool bSwitch)
     form.BoxxTray[index].Refresh();
 }
 
+void ShowFolderList(core::BaseForm& form, int index)
+{
+    // The list's height is worked out afresh.
+    form.FolderList[index].Tag = QStringLiteral("0");
+    PlaceFolderList(form, index);
+    SetFolderListVis(form, index);
+    form.FoldHistTray[index].setVisible(true);
+    PlaceFilter(form, index);
+    SetBoxxSplitter(form, index);
+    PlaceFileList(form, index);
+}
+
 void HideFolderListAndHist(core::BaseForm& form, int index)
 {
     forms::ListView& folders = form.FolderList[index];

@@ -13,6 +13,9 @@ namespace boxes {
 void SetBoxxVis(core::BaseForm& form, int lidx, bool vis);
 // The parts inside the tray; a part the box's kind lacks is passed over.
 void SetTrayVis(core::BaseForm& form, int index, bool bSwitch);
+// The folder part open: history strip, folder list grown to its entries,
+// filter under it.
+void ShowFolderList(core::BaseForm& form, int index);
 void HideFolderListAndHist(core::BaseForm& form, int index);
 bool IsFilterUnderMenuBar(const core::BaseForm& form, int index);
 bool IsFilterUnderFoldHist(const core::BaseForm& form, int index);

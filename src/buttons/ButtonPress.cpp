@@ -6,10 +6,13 @@
 #include "buttons/Nicknames.h"
 #include "buttons/Stacking.h"
 #include "buttons/TextBlockFiles.h"
+#include "actions/ActionBoxPlacement.h"
+#include "boxes/BoxxCreation.h"
 #include "boxes/BoxxDrawing.h"
 #include "boxes/BoxxModel.h"
 #include "boxes/BoxxPlacement.h"
 #include "boxes/CurrentBoxx.h"
+#include "boxes/FolderPart.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/DeferredRefresh.h"
@@ -164,7 +167,34 @@ void ShowBoxxOfButton(core::BaseForm& form, int bidx)
     BoxxButtonAction(form, bidx, false);
     boxes::FitBoxxInBoxxArea(form, lidx);
     boxes::DrawBoxx(form, lidx, boxes::BoxxKindOf(form, lidx), false);
+    // An open folder part is laid out again for the box's new size.
+    if (boxes::IsFolderBoxx(form, lidx) && !boxes::IsSpecialBoxx(form, lidx) &&
+        !boxes::IsFilterUnderMenuBar(form, lidx) && !boxes::IsFilterUnderFoldHist(form, lidx))
+        boxes::ShowFolderList(form, lidx);
     core::SetTimerBCOn(form);
+}
+
+// A new box like the one the button was made from: its root and its filter.
+void CloneBoxxOfButton(core::BaseForm& form, int bidx)
+{
+    const QString root = FullnameOf(form, bidx);
+    const int kind = boxes::GetBoxxKind(root);
+    if (kind == boxes::KindFolder && !core::DoesFileExist(*form.os().files, root))
+        return;
+    core::SetPointer(form, 11);
+    double left = actions::GetActionBoxxLeft(form, bidx);
+    double top = actions::GetActionBoxxTop(form, bidx);
+    double width = actions::GetActionBoxxWidth(form, bidx);
+    double height = 5000;
+    boxes::CreateBoxx(form, left, top, width, height, kind, root, true);
+    const int lidx = form.NewBoxxIdx;
+    actions::KeepBoxxInContainer(form, lidx);
+    if (forms::TextBox* filter = form.Filter.find(lidx))
+        filter->setText(KindOf(form, bidx));
+    if (boxes::IsFolderBoxx(form, lidx) && !boxes::IsSpecialBoxx(form, lidx))
+        boxes::HideFolderListAndHist(form, lidx);
+    boxes::SetCurrentBoxx(form, lidx);
+    core::SetPointer(form, 0);
 }
 
 void OpenStep(core::BaseForm& form, int bidx)
@@ -177,7 +207,9 @@ void OpenStep(core::BaseForm& form, int bidx)
         ShowBoxxOfButton(form, bidx);
     else if (IsPageButton(form, bidx))
         PageButtonAction(form, bidx, false);
-    else if (!IsBoxxCloneButton(form, bidx))
+    else if (IsBoxxCloneButton(form, bidx))
+        CloneBoxxOfButton(form, bidx);
+    else
         engine::ShellOpenItem(form, KindOf(form, bidx));
 }
 

@@ -1,10 +1,17 @@
 #include "PressFixture.h"
 
+#include "boxes/BoxxCreation.h"
+#include "boxes/BoxxModel.h"
+#include "boxes/BoxxSize.h"
+#include "boxes/FolderPart.h"
 #include "core/BaseForm.h"
 #include "core/DataDirectory.h"
 #include "pages/PageOrder.h"
 
 #include "forms/ComboBox.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -225,6 +232,53 @@ TEST_F(ButtonPress, HoverHintsOfFancyAndPageButtons)
     buttons::ButtTray_MouseMove(form, runner, 0, 0, 100, 10);
     EXPECT_TRUE(form.InfoCaption.Caption().startsWith(QStringLiteral(
         "This is an Command Runner button - Select stored item from drop down list and press the 'Enter' key")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ButtonPress, BoxCloneButtonMakesANewBoxWithItsRootAndFilter)
+{
+    form.BoxxArea[1].Move(3000, 0, 9000, 8000);
+    QTemporaryDir folder;
+    os.files.addFolder(folder.path());
+    const int b = button(70, 25, QStringLiteral("*.txt"), form.AllStoredTray);
+    form.ButtFullname[b].Tag = folder.path();
+    click(b);
+    const int lidx = form.NewBoxxIdx;
+    ASSERT_TRUE(form.Boxx.exists(lidx));
+    EXPECT_EQ(form.Boxx[lidx].Tag, QStringLiteral("0"));
+    EXPECT_EQ(form.BoxxTitleText[lidx].Tag, folder.path());
+    EXPECT_EQ(form.Filter[lidx].Text(), QStringLiteral("*.txt"));
+    EXPECT_TRUE(boxes::IsFilterUnderMenuBar(form, lidx)) << "the folder part starts collapsed";
+    EXPECT_TRUE(form.Boxx[lidx].Visible());
+    EXPECT_EQ(boxes::CurrentBoxx(form), lidx);
+    EXPECT_TRUE(shell.calls.isEmpty());
+
+    // A model folder that is gone makes no box.
+    const int gone = button(71, 25, QStringLiteral("*"), form.AllStoredTray);
+    form.ButtFullname[gone].Tag = folder.path() + QStringLiteral("/gone");
+    click(gone);
+    EXPECT_EQ(form.NewBoxxIdx, lidx);
+}
+
+TEST_F(ButtonPress, BoxButtonReopensAnOpenFolderPartForTheNewSize)
+{
+    form.BoxxArea[1].Move(3000, 0, 9000, 8000);
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("sub"));
+    os.files.addFolder(folder.path());
+    double l = 0, t = 0, w = 3000, h = 3000;
+    boxes::CreateBoxx(form, l, t, w, h, boxes::KindFolder, folder.path(), true);
+    const int lidx = form.NewBoxxIdx;
+    ASSERT_FALSE(boxes::IsFilterUnderMenuBar(form, lidx) || boxes::IsFilterUnderFoldHist(form, lidx));
+    const int b = button(72, 15, QString::number(lidx), form.AllStoredTray);
+    click(b);
+    const double filterTop = form.Filter[lidx].Top();
+    EXPECT_TRUE(boxes::IsBoxxFullyExtended(form, lidx));
+    EXPECT_TRUE(form.FoldHistTray[lidx].Visible());
+    EXPECT_GT(filterTop, form.FoldHistTray[lidx].Top() + form.FoldHistTray[lidx].Height());
 }
 
 } // namespace
