@@ -1,6 +1,7 @@
 #include "buttons/ButtonParts.h"
 
 #include "buttons/ButtonPress.h"
+#include "buttons/NicknameRefresh.h"
 #include "core/BaseForm.h"
 
 #include "forms/DataObject.h"
@@ -150,6 +151,7 @@ void ConnectButtonEvents(core::BaseForm& form)
         ButtTray_MouseUp(*f, c.Index(), Button, Shift, X, Y);
     };
     body.KeyDown = [f](Control& c, int& KeyCode, int Shift) { ButtTray_KeyDown(*f, c.Index(), KeyCode, Shift); };
+    form.ButtNickRefresh.on().Click = [f](Control&) { ButtNickRefresh_Click(*f); };
 
     Forward(form, form.ButtIcon, Mouse | Drags | OleDrop, Offset());
     Forward(form, form.ButtFullname, Mouse | Drags | OleDrop, Offset());

@@ -3,6 +3,7 @@
 #include "buttons/ButtonActionBoxes.h"
 #include "buttons/ButtonActions.h"
 #include "buttons/ButtonModel.h"
+#include "buttons/NicknameRefresh.h"
 #include "buttons/Nicknames.h"
 #include "buttons/Stacking.h"
 #include "buttons/TextBlockFiles.h"
@@ -225,6 +226,12 @@ void LaunchBookkeeping(core::BaseForm& form, int bidx)
         form.TimerSFP.setEnabled(true);
     }
     form.LastKey.clear();
+    // An item on a removable drive shows whether it can be reached now.
+    if (core::IsRemovableDrive(*form.os().files, FullnameOf(form, bidx))) {
+        form.ButtNickRefresh.setVisible(false);
+        core::PutInContainer(form.ButtNickRefresh, form.ButtTray[bidx], form.HoverBidx);
+        ButtNickRefresh_Click(form);
+    }
 }
 
 // The release falls on a button whose nickname is being edited.

@@ -60,4 +60,15 @@ void SetBoxxButtonNick(core::BaseForm& form, int bidx, int lidx)
     SetButtonNickname(form, bidx, GetBoxxButtonName(form, lidx));
 }
 
+QString GetBoxxCloneButtonName(const core::BaseForm& form, int bidx, int lidx)
+{
+    const QString source = lidx != 0 ? form.BoxxTitleText[lidx].Tag : form.ButtFullname[bidx].Tag;
+    return QStringLiteral("New ") + core::ParentString(source) + QStringLiteral(" box");
+}
+
+void SetBoxxCloneButtonNick(core::BaseForm& form, int bidx)
+{
+    SetButtonNickname(form, bidx, GetBoxxCloneButtonName(form, bidx, 0));
+}
+
 } // namespace buttons

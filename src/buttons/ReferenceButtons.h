@@ -20,5 +20,9 @@ void RefreshBoxxButton(core::BaseForm& form, int bidx);
 // box and boxes that do not list a folder, else the folder's last name.
 QString GetBoxxButtonName(const core::BaseForm& form, int lidx);
 void SetBoxxButtonNick(core::BaseForm& form, int bidx, int lidx);
+// "New " + the last folder of the root of box lidx (of the button's own full
+// name for lidx 0) + " box".
+QString GetBoxxCloneButtonName(const core::BaseForm& form, int bidx, int lidx);
+void SetBoxxCloneButtonNick(core::BaseForm& form, int bidx);
 
 } // namespace buttons

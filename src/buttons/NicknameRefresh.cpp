@@ -1,0 +1,116 @@
+#include "buttons/NicknameRefresh.h"
+
+#include "buttons/ButtonModel.h"
+#include "buttons/FancyButtons.h"
+#include "buttons/FavIcons.h"
+#include "buttons/Nicknames.h"
+#include "buttons/ReferenceButtons.h"
+#include "buttons/WebPageTitle.h"
+#include "core/BaseForm.h"
+#include "core/FileExistence.h"
+#include "core/NumberText.h"
+#include "engine/ActionLoop.h"
+#include "infobar/InfoBar.h"
+
+#include <QFile>
+#include <QUrl>
+
+namespace buttons {
+
+namespace {
+
+QString Prompt(const QString& title)
+{
+    return QStringLiteral("Click again to set nickname to '") + title + u'\'';
+}
+
+// The nickname follows the button's source again: no longer renamed.
+void Renewed(core::BaseForm& form, int bidx)
+{
+    form.ButtNickRefresh.setVisible(false);
+    form.ButtNickname[bidx].ToolTipText.clear();
+}
+
+void HideStripNickname(core::BaseForm& form, int bidx)
+{
+    if (IsInButtStrip(form, bidx))
+        form.ButtNickname[bidx].setVisible(false);
+}
+
+// First click: the page's title is offered; a second click while the offer
+// shows takes it and fetches the site's icon anew.
+void RefreshWebLink(core::BaseForm& form, int bidx)
+{
+    QString offered = form.ButtNickRefresh.Tag;
+    offered.replace(u'&', QStringLiteral("&&"));
+    if (form.InfoCaption.Caption() != Prompt(offered)) {
+        const QString title = GetWebPageTitle(form, form.ButtFullname[bidx].Tag);
+        infobar::SetMainTitle(form, Prompt(title), true);
+        return;
+    }
+    HideStripNickname(form, bidx);
+    SetButtonNickname(form, bidx, form.ButtNickRefresh.Tag);
+    infobar::SetMainTitle(form, QStringLiteral("Nickname updated"));
+    form.ButtNickRefresh.setVisible(false);
+    const QString cached = FavIconPath(bidx);
+    const bool fetched = form.os().http->fetchFavicon(QUrl(form.ButtFullname[bidx].Tag), cached);
+    SetStoredIcon(form, fetched || QFile::exists(cached) ? cached : form.ButtIcon[bidx].Tag, bidx);
+}
+
+// The full nickname is used, never the caption, which may be shortened.
+void RefreshStoredItem(core::BaseForm& form, int bidx)
+{
+    platform::Files& files = *form.os().files;
+    const QString& full = form.ButtFullname[bidx].Tag;
+    const QString& kind = form.ButtIcon[bidx].Tag;
+    const QString nickname = form.ButtNickname[bidx].Tag;
+    QString renewed;
+    if (core::IsRemovableDrive(files, full) && nickname.contains(QLatin1String(core::NotAvailableText))) {
+        renewed = core::ClearNotAvailableSuffix(files, kind, nickname) + core::NotAvailableSuffix(files, kind, nickname);
+    } else if (core::IsRemovableDrive(files, full) && !core::DoesFileReallyExist(files, full)) {
+        HideStripNickname(form, bidx);
+        renewed = core::ClearNotAvailableSuffix(files, kind, nickname) + core::NotAvailableSuffix(files, kind, nickname);
+    } else {
+        renewed = core::GetShellDisplayName(files, full);
+    }
+    SetButtonNickname(form, bidx, renewed);
+    SetStoredIcon(form, kind, bidx);
+    form.ButtNickRefresh.setVisible(false);
+}
+
+} // namespace
+
+void RefreshButtonNick(core::BaseForm& form, int bidx)
+{
+    if (IsActiveButton(form, bidx) || IsPageButton(form, bidx)) {
+        SetButtonNickname(form, bidx, form.ButtFullname[bidx].Tag);
+        Renewed(form, bidx);
+    } else if (IsBoxxButton(form, bidx)) {
+        SetBoxxButtonNick(form, bidx, core::ValInt16(form.ButtIcon[bidx].Tag));
+        Renewed(form, bidx);
+    } else if (IsBoxxCloneButton(form, bidx)) {
+        SetBoxxCloneButtonNick(form, bidx);
+        Renewed(form, bidx);
+    } else if (IsURLButtDefaultIcon(form, bidx)) {
+        RefreshWebLink(form, bidx);
+    } else {
+        RefreshStoredItem(form, bidx);
+    }
+    if (IsInButtStrip(form, bidx))
+        ReshowStripNick(form, bidx);
+    // The widths follow the new nickname.
+    const forms::Container* body = form.ButtNickRefresh.container();
+    if (const forms::Container* tray = body ? body->container() : nullptr)
+        engine::ActionLoop(form, tray->Tag, QStringLiteral("SETMAXW"));
+}
+
+void ButtNickRefresh_Click(core::BaseForm& form)
+{
+    const forms::Container* body = form.ButtNickRefresh.container();
+    if (!body || body->Name() != u"ButtTray")
+        return;
+    const int carrier = body->Index();
+    RefreshButtonNick(form, IsButtStrip(form, carrier) ? form.NickRefreshBidx : carrier);
+}
+
+} // namespace buttons
