@@ -1,8 +1,13 @@
 #include "buttons/ButtonParts.h"
 
 #include "buttons/ButtonPress.h"
+#include "buttons/DropHints.h"
 #include "buttons/NicknameRefresh.h"
+#include "buttons/OutsideDrops.h"
 #include "core/BaseForm.h"
+#include "engine/MouseFeedback.h"
+#include "infobar/InfoBar.h"
+#include "pages/PageMenu.h"
 
 #include "forms/DataObject.h"
 
@@ -135,6 +140,23 @@ void ForwardNicknameRelease(core::BaseForm& form)
     };
 }
 
+// The strip's own area takes drops from other programs itself and explains
+// what a drop there would do.
+void ConnectStripDrops(core::BaseForm& form)
+{
+    core::BaseForm* f = &form;
+    Handlers& strip = form.ButtStrip.on();
+    strip.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int&, int, int, double X, double Y) {
+        CreateButtonsFromOLEDrop(*f, f->ButtStrip[c.Index()], Data, X, Y);
+    };
+    strip.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
+        OLEDragOverButtHint(*f, Data);
+    };
+    strip.DragOver = [f](Control& c, Control& Source, double, double, int) {
+        infobar::SetMainTitle(*f, GetTrayDropHint(*f, Source, c));
+    };
+}
+
 } // namespace
 
 void ConnectButtonEvents(core::BaseForm& form)
@@ -151,7 +173,13 @@ void ConnectButtonEvents(core::BaseForm& form)
         ButtTray_MouseUp(*f, c.Index(), Button, Shift, X, Y);
     };
     body.KeyDown = [f](Control& c, int& KeyCode, int Shift) { ButtTray_KeyDown(*f, c.Index(), KeyCode, Shift); };
+    body.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int& Effect, int Button, int Shift, double X,
+                           double Y) { ButtTray_OLEDragDrop(*f, c.Index(), Data, Effect, Button, Shift, X, Y); };
+    body.DragOver = [f](Control& c, Control& Source, double X, double Y, int State) {
+        ButtTray_DragOver(*f, c.Index(), Source, X, Y, State);
+    };
     form.ButtNickRefresh.on().Click = [f](Control&) { ButtNickRefresh_Click(*f); };
+    ConnectStripDrops(form);
 
     Forward(form, form.ButtIcon, Mouse | Drags | OleDrop, Offset());
     Forward(form, form.ButtFullname, Mouse | Drags | OleDrop, Offset());
@@ -176,6 +204,26 @@ void ButtTray_KeyDown(core::BaseForm& form, int /*Index*/, int KeyCode, int /*Sh
         form.LastKey = QString(QChar(KeyCode));
     else
         form.LastKey = QString::number(KeyCode);
+}
+
+void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& /*Effect*/,
+                          int /*Button*/, int /*Shift*/, double X, double Y)
+{
+    forms::PictureBox& button = form.ButtTray[Index];
+    forms::Container* tray = button.container();
+    if (!tray || tray->Name() == u"AllActiveTray")
+        return;
+    CreateButtonsFromOLEDrop(form, *tray, Data, X + button.Left(), Y + button.Top());
+}
+
+void ButtTray_DragOver(core::BaseForm& form, int Index, forms::Control& /*Source*/, double /*X*/, double /*Y*/,
+                       int /*State*/)
+{
+    form.HoverBidx = Index;
+    engine::ResetRunOnce(form);
+    const forms::Container* tray = form.ButtTray[Index].container();
+    if (!tray || tray->Name() != u"SidePanelTray")
+        pages::SetVisPageMenu(form, false);
 }
 
 } // namespace buttons

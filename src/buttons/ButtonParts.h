@@ -3,6 +3,10 @@
 namespace core {
 class BaseForm;
 }
+namespace forms {
+class Control;
+class DataObject;
+}
 
 // A button is drawn by several controls of one index; each part passes its
 // mouse, drag and drop events on to the body ButtTray of the same index, with
@@ -16,5 +20,13 @@ void ConnectButtonEvents(core::BaseForm& form);
 // The key last pressed while a body has the focus: a digit key 1 to 9 as its
 // digit, any other key as its decimal code.
 void ButtTray_KeyDown(core::BaseForm& form, int Index, int KeyCode, int Shift);
+
+// Files or links dropped from another program on a button become buttons in
+// its tray or strip at the drop point; none in the ActiveStack.
+void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& Effect, int Button,
+                          int Shift, double X, double Y);
+// A drag over a button: it is the hovered button, and the PageMenu goes away
+// off the pages.
+void ButtTray_DragOver(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y, int State);
 
 } // namespace buttons

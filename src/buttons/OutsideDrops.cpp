@@ -1,0 +1,149 @@
+#include "buttons/OutsideDrops.h"
+
+#include "boxes/BoxxCreation.h"
+#include "buttons/ButtonCloning.h"
+#include "buttons/ButtonLayout.h"
+#include "buttons/ButtonModel.h"
+#include "buttons/ButtonTop.h"
+#include "buttons/FancyButtons.h"
+#include "buttons/Nicknames.h"
+#include "buttons/Stacking.h"
+#include "buttons/StripPlacement.h"
+#include "buttons/WebPageTitle.h"
+#include "core/BaseForm.h"
+#include "core/DataDirectory.h"
+#include "core/FileExistence.h"
+#include "core/TextHelpers.h"
+#include "engine/ActionLoop.h"
+#include "engine/MouseFeedback.h"
+#include "infobar/InfoBar.h"
+
+#include "forms/App.h"
+#include "forms/DataObject.h"
+
+#include <QFileInfo>
+
+namespace buttons {
+
+namespace {
+
+double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+
+bool IsWebAddress(const QString& text)
+{
+    return core::IsURL(text) || text.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
+}
+
+// A fresh stored button from the hidden template, in container.
+int NewStoredButton(core::BaseForm& form, forms::Container& container, const QString& fullname,
+                    const QString& kind, const QString& nickname)
+{
+    CloneButton(form, 0);
+    const int b = form.NewBidx;
+    SetButtonFullname(form, b, fullname);
+    form.ButtIcon[b].Tag = kind;
+    SetButtonNickname(form, b, nickname);
+    form.ButtTray[b].Tag = QStringLiteral("0");
+    form.ButtTray[b].setContainer(container);
+    SetButtonType(form, b);
+    return b;
+}
+
+// A path that cannot be found keeps its place as a button, named by its last
+// part and marked as not available.
+QString NicknameOfPath(core::BaseForm& form, const QString& path)
+{
+    platform::Files& files = *form.os().files;
+    if (core::DoesFileExist(files, path))
+        return core::GetShellDisplayName(files, path);
+    return QFileInfo(path).fileName() + QLatin1String(core::NotAvailableText);
+}
+
+void CreateWebLink(core::BaseForm& form, forms::Container& container, const QString& text, double X, double Y)
+{
+    if (!IsWebAddress(text)) {
+        infobar::SetMainTitle(form, QStringLiteral("Only web addresses can be dropped here to create a button."));
+        return;
+    }
+    core::EnsureHtmIconFile();
+    // Kept as an address the browser takes.
+    const QString address = core::IsURL(text) ? text : QStringLiteral("http://") + text;
+    const QString kind = core::PMDirectory() + QLatin1String(core::HtmIconFileName);
+    const int b = NewStoredButton(form, container, address, kind, GetWebPageTitle(form, address));
+    PlaceNewButton(form, b, container, X, Y, 0);
+    SetStoredIcon(form, kind, b);
+    ShowButtonParts(form, b);
+    ReorgTrayAfterOLEDrop(form, container);
+}
+
+} // namespace
+
+void PlaceNewButton(core::BaseForm& form, int b, forms::Container& container, double X, double Y, int p)
+{
+    forms::PictureBox& tray = form.ButtTray[b];
+    const bool inStrip = IsInButtStrip(form, b);
+    if (p == 0 && !inStrip) {
+        tray.setTop(Y);
+        AddtoButtonChain(form, b, QStringLiteral("PLACENEWBUTTONS"));
+        CreateMoveList(form, tray);
+        AdjustButtonTop(form, tray);
+        tray.ZOrder(0);
+    } else if (p == 0) {
+        PlaceInButtonStrip(form, tray, container.Index(), X);
+    } else if (!inStrip) {
+        const forms::PictureBox& previous = form.ButtTray[p];
+        tray.setTop(previous.Top() + previous.Height() + 2 * PixelY(form));
+        AddtoButtonChain(form, b, QStringLiteral("PLACENEWBUTTONS"));
+    } else {
+        const forms::PictureBox& previous = form.ButtTray[p];
+        PlaceInButtonStrip(form, tray, container.Index(), previous.Left() + previous.Width() + 2 * PixelY(form));
+    }
+}
+
+void CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container, const forms::DataObject& data,
+                              double X, double Y)
+{
+    engine::ClearMouseDown(form);
+    const bool boxSection = container.Name() == u"BoxxArea";
+    if (data.GetFormat(forms::vbCFText)) {
+        // A Box Section holds boxes only.
+        if (!boxSection)
+            CreateWebLink(form, container, data.GetData(forms::vbCFText).trimmed(), X, Y);
+        return;
+    }
+    if (!data.GetFormat(forms::vbCFFiles))
+        return;
+    int p = 0;
+    for (const QString& path : data.Files()) {
+        if (boxSection) {
+            boxes::NewBoxxForPath(form, path, X, Y);
+            return;
+        }
+        const int b = NewStoredButton(form, container, path, path, NicknameOfPath(form, path));
+        PlaceNewButton(form, b, container, X, Y, p);
+        SetStoredIcon(form, path, b);
+        ShowButtonParts(form, b);
+        p = b;
+    }
+    ReorgTrayAfterOLEDrop(form, container);
+}
+
+void ReorgTrayAfterOLEDrop(core::BaseForm& form, forms::Container& container)
+{
+    const QString& name = container.Name();
+    if (name == u"ButtStrip") {
+        engine::ActionLoop(form, container.Tag, QStringLiteral("REORGTAG"));
+        engine::ActionLoop(form, container.Tag, QStringLiteral("SPACEEQUALLY"));
+    } else if (name == u"AllActiveTray" || name == u"AllStoredTray" || name == u"SidePanelTray") {
+        engine::ActionLoop(form, container.Tag, QStringLiteral("ADDLOCSTOLISTS"));
+        SkootchButts(form, name == u"AllActiveTray" ? 1 : 0, false);
+    }
+}
+
+void OLEDragOverButtHint(core::BaseForm& form, const forms::DataObject& data)
+{
+    if (data.GetFormat(forms::vbCFText) || data.GetFormat(forms::vbCFFiles))
+        infobar::SetMainTitle(form, QStringLiteral("Drop items here to create a Button for it."));
+}
+
+} // namespace buttons

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+}
+namespace forms {
+class Container;
+class DataObject;
+}
+
+// Files, folders and web addresses dropped from other programs become buttons
+// at the drop point; a file dropped on a Box Section becomes a folder box.
+namespace buttons {
+
+// X and Y are twips in the container's frame. Text makes one web-link button
+// when it is a web address, and nothing otherwise; each dropped path makes a
+// stored button, one that cannot be found marked as not available.
+void CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container, const forms::DataObject& data,
+                              double X, double Y);
+// Re-sorts and restacks the container after the drop.
+void ReorgTrayAfterOLEDrop(core::BaseForm& form, forms::Container& container);
+// The outside-drop hint while dragged data offers text or files.
+void OLEDragOverButtHint(core::BaseForm& form, const forms::DataObject& data);
+
+// Places new button b of a batch: the first at Y, snapped below the button
+// above (ButtonMoveList then lists the buttons to push down), the next 2
+// pixels below the previous one p; in a Button Strip, side by side from X.
+void PlaceNewButton(core::BaseForm& form, int b, forms::Container& container, double X, double Y, int p);
+
+} // namespace buttons

@@ -1,0 +1,187 @@
+#include "PressFixture.h"
+
+#include "buttons/DropHints.h"
+#include "buttons/OutsideDrops.h"
+#include "core/BaseForm.h"
+#include "core/DataDirectory.h"
+
+#include "forms/DataObject.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// Drops from other programs on buttons and Button Strips.
+struct OutsideDrops : PressFixture {
+    OutsideDrops()
+    {
+        os.files.addFile(QStringLiteral("/data/a.txt"));
+        os.files.addFolder(QStringLiteral("/data/photos"));
+    }
+
+    // The drop as the icon of button bidx receives it, at (x, y) in the icon.
+    void dropOnIcon(int bidx, forms::DataObject data, double x = 30, double y = 30)
+    {
+        int effect = 0;
+        forms::PictureBox& icon = form.ButtIcon[bidx];
+        form.ButtIcon.on().OLEDragDrop(icon, data, effect, 1, 0, x, y);
+    }
+
+    // The buttons made since the last call, in index order.
+    std::vector<int> newButtons()
+    {
+        std::vector<int> fresh;
+        for (int b : form.ButtTray.indices())
+            if (seen.insert(b).second)
+                fresh.push_back(b);
+        return fresh;
+    }
+    // The buttons there so far.
+    void markSeen() { newButtons(); }
+
+    std::set<int> seen;
+};
+
+TEST_F(OutsideDrops, FilesDroppedOnAButtonBecomeButtonsInItsTrayAtTheDrop)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int target = button(10, 0, QStringLiteral("/x/target"), page, 3000);
+    const int below = button(11, 0, QStringLiteral("/x/below"), page, 3500);
+    markSeen();
+    form.ButtIcon[target].Move(60, 45, 480, 480);
+
+    dropOnIcon(target, forms::DataObject({QStringLiteral("/data/a.txt"), QStringLiteral("/data/photos"),
+                                          QStringLiteral("/data/gone.odt")},
+                                         {}));
+
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 3u);
+    const QStringList nicknames = {QStringLiteral("a.txt"), QStringLiteral("photos"),
+                                   QStringLiteral("gone.odt (Not Currently Available)")};
+    const QStringList kinds = {QStringLiteral("/data/a.txt"), QStringLiteral("/data/photos"),
+                               QStringLiteral("/data/gone.odt")};
+    double top = 0;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const int b = made[i];
+        EXPECT_EQ(form.ButtTray[b].container(), &page);
+        EXPECT_EQ(form.ButtTray[b].Tag, QStringLiteral("0"));
+        EXPECT_EQ(form.ButtIcon[b].Tag, kinds[int(i)]);
+        EXPECT_EQ(form.ButtFullname[b].Tag, kinds[int(i)]);
+        EXPECT_EQ(form.ButtNickname[b].Tag, nicknames[int(i)]);
+        EXPECT_TRUE(page.Tag.contains(QStringLiteral(",%1,").arg(b)));
+        EXPECT_GT(form.ButtTray[b].Top(), top) << "stacked in drop order";
+        top = form.ButtTray[b].Top();
+    }
+    // Dropped within the target's upper half: the first new button takes its
+    // place; the tray is restacked without overlaps.
+    EXPECT_EQ(form.ButtTray[made.front()].Top(), 3000);
+    std::vector<const forms::PictureBox*> stack;
+    for (int b : {target, below, made[0], made[1], made[2]})
+        stack.push_back(&form.ButtTray[b]);
+    std::sort(stack.begin(), stack.end(), [](auto* a, auto* b) { return a->Top() < b->Top(); });
+    for (std::size_t i = 1; i < stack.size(); ++i)
+        EXPECT_GE(stack[i]->Top(), stack[i - 1]->Top() + stack[i - 1]->Height());
+    EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+TEST_F(OutsideDrops, WebAddressesBecomeWebLinksAndOtherTextNothing)
+{
+    os.http.titles[QUrl(QStringLiteral("https://example.org/"))] = {platform::TitleOutcome::Found,
+                                                                    QStringLiteral("Example")};
+    const int target = button(20, 0, QStringLiteral("/x/target"), form.AllStoredTray, 600);
+    markSeen();
+    struct Case {
+        QString text;
+        QString fullname;
+        QString nickname;
+    };
+    const Case cases[] = {
+        {"rm -rf ~", "", ""},
+        {"https://example.org/", "https://example.org/", "Example"},
+        {"www.example.com", "http://www.example.com", "http://www.example.com"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        dropOnIcon(target, forms::DataObject({}, c.text));
+        const std::vector<int> made = newButtons();
+        if (c.fullname.isEmpty()) {
+            EXPECT_TRUE(made.empty());
+            EXPECT_EQ(form.InfoCaption.Caption(),
+                      QStringLiteral("Only web addresses can be dropped here to create a button."));
+            continue;
+        }
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(form.ButtFullname[made[0]].Tag, c.fullname);
+        EXPECT_EQ(form.ButtNickname[made[0]].Tag, c.nickname);
+        EXPECT_EQ(form.ButtIcon[made[0]].Tag, core::PMDirectory() + QStringLiteral("_PM.htm"));
+        EXPECT_EQ(form.ButtTray[made[0]].container(), &form.AllStoredTray);
+    }
+}
+
+TEST_F(OutsideDrops, NothingInTheActiveStack)
+{
+    os.windows.open(4242, QStringLiteral("Editor"));
+    form.Runners.Refresh();
+    const int target = button(30, 1, QStringLiteral("4242"), form.AllActiveTray);
+    markSeen();
+    dropOnIcon(target, forms::DataObject({QStringLiteral("/data/a.txt")}, {}));
+    EXPECT_TRUE(newButtons().empty());
+}
+
+TEST_F(OutsideDrops, FilesDroppedOnAStripBecomeItsMembers)
+{
+    forms::PictureBox& members = strip(40, form.SidePanelTray[1]);
+    const int member = button(41, 0, QStringLiteral("/s/one"), members, 30);
+    markSeen();
+    dropOnIcon(member, forms::DataObject({QStringLiteral("/data/a.txt")}, {}));
+    int effect = 0;
+    forms::DataObject more({QStringLiteral("/data/photos")}, {});
+    form.ButtStrip.on().OLEDragDrop(members, more, effect, 1, 0, 900, 30);
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 2u);
+    for (int b : made) {
+        EXPECT_EQ(form.ButtTray[b].container(), &members);
+        EXPECT_TRUE(members.Tag.contains(QStringLiteral(",%1,").arg(b)));
+    }
+}
+
+TEST_F(OutsideDrops, DragHintsOverButtonsAndStrips)
+{
+    form.ButtStrip.on().OLEDragOver(form.ButtStrip.load(1), *std::make_unique<forms::DataObject>(
+                                                                QStringList{QStringLiteral("/data/a.txt")}, QString()),
+                                    *std::make_unique<int>(0), 1, 0, 0, 0, 0);
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
+
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int stored = button(50, 0, QStringLiteral("/x/a"), page);
+    forms::PictureBox& pageStrip = strip(51, page, 1000);
+    os.windows.open(4242, QStringLiteral("Editor"));
+    form.Runners.Refresh();
+    const int active = button(52, 1, QStringLiteral("4242"), form.AllActiveTray);
+    const int spacer = button(53, 10, QStringLiteral("Spacer"), page, 2000);
+    struct Case {
+        const char* what;
+        const forms::Control* source;
+        const forms::Control* target;
+        QString hint;
+    };
+    const Case cases[] = {
+        {"within its own tray", &form.ButtTray[stored], &page, "Drop button to relocate."},
+        {"page to ActiveStack", &form.ButtTray[stored], &form.AllActiveTray,
+         "Only grouper fancy buttons can be created here."},
+        {"group head to ActiveStack", &form.ButtTray[spacer], &form.AllActiveTray,
+         "Drop button here to create a new copy of the original."},
+        {"active to Stored Section", &form.ButtTray[active], &form.AllStoredTray,
+         "Only non-active buttons can be created here."},
+        {"active to a strip on a page", &form.ButtTray[active], &pageStrip,
+         "Drop button here to create a new copy of the original."},
+        {"stored to a strip", &form.ButtTray[stored], &pageStrip, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(buttons::GetTrayDropHint(form, *c.source, *c.target), c.hint);
+    }
+}
+
+} // namespace
