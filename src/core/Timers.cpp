@@ -93,6 +93,9 @@ void FinishStartUp(BaseForm& form)
     window::FitActiveStack(form);
     window::Zips2Top(form);
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SETMAXH"));
+    // The Stored Section too: its height was taken before the splitter found
+    // its place, at a moment that differs between a first start and a restart.
+    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXH"));
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SETMAXW"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXW"));
     pages::RefreshAllBoxxButtons(form);

@@ -15,6 +15,7 @@
 #include "pages/PageTurner.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace window {
 
@@ -143,6 +144,21 @@ void SetPanelHeightsFromForm(core::BaseForm& form, int page)
     form.Bpanel_down.setTop(form.SidePanelTray_tray.Top() + form.SidePanelTray_tray.Height() + 2 * vpx);
     if (forms::PictureBox* tray = form.SidePanelTray.find(page))
         SetScrollArrows(form, *tray);
+}
+
+void SidePanelTray_tray_Resize(core::BaseForm& form)
+{
+    const int page = pages::GetCurrentPage(form);
+    forms::PictureBox* tray = page > 0 ? form.SidePanelTray.find(page) : nullptr;
+    if (!tray)
+        return;
+    const forms::PictureBox& viewport = form.SidePanelTray_tray;
+    double height = std::abs(tray->Top()) + viewport.Height();
+    if (const auto needed = form.PageStackH.find(page); needed != form.PageStackH.end())
+        height = std::max(height, needed->second);
+    core::SetObjectWidth(*tray, viewport.Width());
+    core::SetObjectHeight(*tray, height);
+    SetScrollArrows(form, *tray);
 }
 
 double GetBigButtonLeft(const core::BaseForm& form)
@@ -297,6 +313,7 @@ void ConnectWindowEvents(core::BaseForm& form)
     main.MouseUp = [&form](Control&, int b, int s, double x, double y) { Form_MouseUp(form, b, s, x, y); };
     main.KeyDown = [&form](Control&, int& key, int shift) { core::Form_KeyDown(form, key, shift); };
     main.KeyUp = [&form](Control&, int& key, int shift) { core::Form_KeyUp(form, key, shift); };
+    form.SidePanelTray_tray.on().Resize = [&form](Control&) { SidePanelTray_tray_Resize(form); };
     form.MainPanel.on().MouseMove = [&form](Control&, int b, int s, double x, double y) {
         MainPanel_MouseMove(form, b, s, x, y);
     };

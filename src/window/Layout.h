@@ -26,6 +26,11 @@ double GetBigButtonLeft(const core::BaseForm& form);
 void PlaceBigButton(core::BaseForm& form);
 void PlaceFirstStart(core::BaseForm& form);
 
+// The current page's Button Section fills its viewport: as wide, and as
+// tall as the viewport below its scrolled Top or as its buttons need; then
+// its scroll arrows follow.
+void SidePanelTray_tray_Resize(core::BaseForm& form);
+
 // The divider drags by SizerDragMode: 1 the Button Section divider, 2 the
 // MainPanel edge (on the window), 3 the splitter (on the MainPanel).
 void Form_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
