@@ -5,17 +5,23 @@
 #include "pages/PageMenu.h"
 #include "pages/PageOrder.h"
 
+#include "core/Timers.h"
+#include "window/Layout.h"
+
 #include "support/BaseFormFixture.h"
 
 #include <QStringList>
 
-// A main window with named pages stacked in the PageMenu, none shown yet.
+// A main window with named pages stacked in the PageMenu, none shown yet;
+// its timers and the window's own handlers wired as the program wires them.
 struct PageFixture : BaseFormFixture {
     PageFixture()
     {
         form.Move(0, 0, 15000, 11000);
         form.StartingUp = false;
         pages::ConnectPageEvents(form);
+        window::ConnectWindowEvents(form);
+        core::ConnectTimers(form);
     }
     // Pages 1..n named "Page i", in index order.
     void pages(const QStringList& names)
