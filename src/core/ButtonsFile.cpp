@@ -79,6 +79,9 @@ void KeepOrphanMember(BaseForm& form, int bidx)
 
 void LoadStripButtons(BaseForm& form, const QByteArray& contents, const std::vector<qsizetype>& members)
 {
+    // A member goes to the Left its record holds: no grab offset, which the
+    // simulated divider drags of start-up leave behind.
+    form.MouseDownX = 0;
     for (const qsizetype n : members) {
         const ButtRecord record = RecordAt(contents, n);
         const int strip = record.containerIndex;

@@ -79,8 +79,10 @@ void AddPageMenuEntry(core::BaseForm& form)
     form.cat_list.AddItem(entry.Tag);
     if (const int bidx = core::NextAvl(form.ButtTray, form.MaxBidx))
         LoadPageMarker(form, cidx, bidx);
-    const QString lastRow = form.cat_list.List(form.cat_list.ListCount() - 1);
-    entry.setTop(form.PageMenuItem[SortKeyPage(lastRow)].Top());
+    // Alone in the menu, the entry stands where its key says, as the restack
+    // at the next start puts it: the keys saved then stay as they are.
+    const int lastPage = SortKeyPage(form.cat_list.List(form.cat_list.ListCount() - 1));
+    entry.setTop(lastPage == cidx ? SortKeyTop(entry.Tag) : form.PageMenuItem[lastPage].Top());
 }
 
 void AddLoadedPage(core::BaseForm& form, const LoadedPageRecord& record)

@@ -6,10 +6,16 @@
 #include "core/RecordFile.h"
 #include "core/SettingsFile.h"
 #include "core/Timers.h"
+#include "boxes/BoxxCreation.h"
 #include "buttons/ButtonCreation.h"
 #include "engine/TagChain.h"
 #include "pages/PageCreation.h"
+#include "pages/PageNameField.h"
 #include "pages/PageOrder.h"
+
+#include "forms/KeyCodes.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -18,10 +24,6 @@ namespace {
 const QString Buttons = QStringLiteral("_PMbuttons.dat");
 const QString Boxes = QStringLiteral("_PMboxes.dat");
 const QString Settings = QStringLiteral("_PMsettings.dat");
-
-// What a button record says apart from its place and its page's key, which
-// the layout may change between two runs.
-QStringList Identities(const QByteArray& bytes);
 
 std::vector<core::ButtRecord> ButtonRecords(const QByteArray& bytes)
 {
@@ -32,26 +34,39 @@ std::vector<core::ButtRecord> ButtonRecords(const QByteArray& bytes)
     return out;
 }
 
-QStringList Identities(const QByteArray& bytes)
+// Every field of every record, one line each: a readable diff when two
+// files differ.
+std::string ButtonLines(const QByteArray& bytes)
 {
     QStringList out;
     for (const auto& r : ButtonRecords(bytes))
-        out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                    .arg(r.index)
                    .arg(r.nickname, r.text, r.kind)
                    .arg(r.cls)
-                   .arg(r.pageName)
+                   .arg(r.position)
+                   .arg(r.pageName, r.containerCode)
                    .arg(r.containerIndex);
-    return out;
+    return out.join(u'\n').toStdString();
 }
 
-QStringList SettingValues(const QByteArray& bytes)
+std::string SettingLines(const QByteArray& bytes)
 {
     QStringList out;
     const core::RecordReader reader(bytes, core::SettingRecordLength);
-    for (int n = 2; n <= core::SettingRecordCount; ++n)
-        out << core::DecodeSettingRecord(reader.record(n)).value;
-    return out;
+    for (int n = 1; n <= reader.recordCount(); ++n) {
+        const core::SettingRecord r = core::DecodeSettingRecord(reader.record(n));
+        out << r.key + u'=' + r.value;
+    }
+    return out.join(u'\n').toStdString();
+}
+
+// Saved, loaded and saved again, a file comes back byte for byte.
+void ExpectSameFile(const QByteArray& again, const QByteArray& first,
+                    const std::function<std::string(const QByteArray&)>& lines)
+{
+    EXPECT_EQ(lines(again), lines(first));
+    EXPECT_TRUE(again == first) << "the files differ in their bytes";
 }
 
 const core::ButtRecord* FindRecord(const std::vector<core::ButtRecord>& records, const QString& nickname)
@@ -134,9 +149,9 @@ TEST(StartUp, ShutdownSavesAndTheNextStartRestoresEverything)
     core::TimerAA_Timer(second.form);
     EXPECT_FALSE(second.form.StartingUp);
     second.form.Unload();
-    EXPECT_EQ(Identities(data.read(Buttons)), Identities(buttons));
+    ExpectSameFile(data.read(Buttons), buttons, ButtonLines);
     EXPECT_EQ(data.read(Boxes), boxes);
-    EXPECT_EQ(SettingValues(data.read(Settings)), SettingValues(settings));
+    ExpectSameFile(data.read(Settings), settings, SettingLines);
 }
 
 TEST(StartUp, AMissingBoxesFileAloneGetsTheDefaultBoxesButNoSamples)
@@ -167,9 +182,11 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
         t.start();
         core::BaseForm& form = t.form;
         core::TimerAA_Timer(form);
-        pages::AddPageMenuEntry(form);
-        const int page2 = form.WorkPageCidx;
-        form.PageMenuItemText[page2].setCaption(QStringLiteral("Second"));
+        form.HoldFired = 0;
+        form.EditOrAddPage.setText(QStringLiteral("Second"));
+        pages::EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
+        const int page2 = pages::GetCurrentPage(form);
+        ASSERT_EQ(form.PageMenuItemText[page2].Caption(), u"Second");
         buttons::CreateButtonAt(form, 0, 100, 10, QStringLiteral("Strip"), QString(), QStringLiteral("Button Strip"),
                                 form.SidePanelTray[page2]);
         const int strip = form.NewBidx;
@@ -215,8 +232,89 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
     EXPECT_EQ(engine::ChainItems(form.ButtStrip[strip->index].Tag).size(), 2);
     EXPECT_EQ(form.ButtTray[renamed->index].Tag, u"20");
     ASSERT_TRUE(core::ButtonsSave(form));
-    EXPECT_EQ(Identities(data.read(Buttons)), Identities(first));
+    ExpectSameFile(data.read(Buttons), first, ButtonLines);
     form.DataLoaded = false;
+}
+
+std::string BoxLines(const QByteArray& bytes)
+{
+    QStringList out;
+    const core::RecordReader reader(bytes, core::BoxxRecordLength);
+    for (qsizetype n = 1; n <= reader.recordCount(); ++n) {
+        const core::BoxxRecord r = core::DecodeBoxxRecord(reader.record(n));
+        out << QStringLiteral("%1|%2|%3,%4 %5x%6|%7,%8|%9|%10")
+                   .arg(r.index)
+                   .arg(r.root)
+                   .arg(r.left)
+                   .arg(r.top)
+                   .arg(r.width)
+                   .arg(r.height)
+                   .arg(r.oldTop)
+                   .arg(r.oldHeight)
+                   .arg(r.page)
+                   .arg(r.filter);
+    }
+    return out.join(u'\n').toStdString();
+}
+
+// Boxes of every saved kind on two pages, a filter and a compressed box's
+// memory among them: saved, loaded and saved again byte for byte. The two
+// action boxes made for a selection are left out.
+TEST(BoxesFile, RoundTripKeepsEverySavedKind)
+{
+    DataFolder data;
+    // A real folder: a folder box lists it from the disk.
+    const QString folder = data.dir.path() + QStringLiteral("/Projects");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto addFolder = [&folder](platform::FakeFiles& files) { files.addFolder(folder); };
+    QByteArray first;
+    {
+        StartedForm t;
+        addFolder(t.os.files);
+        t.start();
+        core::BaseForm& form = t.form;
+        core::TimerAA_Timer(form);
+        const auto make = [&form](int kind, const QString& root) {
+            double left = 300, top = 0, width = 3000, height = 1500;
+            boxes::CreateBoxx(form, left, top, width, height, kind, root, false);
+            form.Boxx[form.NewBoxxIdx].setVisible(true);
+            return form.NewBoxxIdx;
+        };
+        const int folderBox = make(0, folder);
+        form.Filter[folderBox].setText(QStringLiteral("*.txt"));
+        form.OldBoxxTop[std::size_t(folderBox)] = 6000;
+        form.OldBoxxHeight[std::size_t(folderBox)] = 2500;
+        make(-1, QStringLiteral("Empty Box"));
+        make(4, QStringLiteral("COMPARTMENT ACTION"));
+        make(2, QStringLiteral("Stored Action"));
+        make(3, QStringLiteral("Active Action"));
+        form.HoldFired = 0;
+        form.EditOrAddPage.setText(QStringLiteral("Second"));
+        pages::EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
+        make(5, QStringLiteral("MPSTORED ACTION"));
+        make(6, QStringLiteral("BOXXAREA ACTION"));
+        make(1, QStringLiteral("Running Programs"));
+        ASSERT_TRUE(core::BoxxesSave(form));
+        ASSERT_TRUE(core::ButtonsSave(form));
+        first = data.read(Boxes);
+        form.DataLoaded = false;
+    }
+    QStringList roots;
+    const core::RecordReader reader(first, core::BoxxRecordLength);
+    for (qsizetype n = 1; n <= reader.recordCount(); ++n)
+        roots << core::DecodeBoxxRecord(reader.record(n)).root;
+    EXPECT_EQ(roots, (QStringList{QStringLiteral("Fancy Buttons"), QStringLiteral("Running Programs"), folder,
+                                  QStringLiteral("Empty Box"), QStringLiteral("COMPARTMENT ACTION"),
+                                  QStringLiteral("MPSTORED ACTION"), QStringLiteral("BOXXAREA ACTION"),
+                                  QStringLiteral("Running Programs")}))
+        << roots.join(u'|').toStdString();
+
+    StartedForm again;
+    addFolder(again.os.files);
+    again.start();
+    ASSERT_TRUE(core::BoxxesSave(again.form));
+    ExpectSameFile(data.read(Boxes), first, BoxLines);
+    again.form.DataLoaded = false;
 }
 
 TEST(BoxesFile, ActionBoxesForASelectionAreNeverSaved)
@@ -261,6 +359,39 @@ TEST(SettingsFile, DefaultsWithoutAFileAndClampedEdgeWidths)
     EXPECT_EQ(core::DecodeSettingRecord(reader.record(3)).value, u"20,3");
     EXPECT_EQ(core::DecodeSettingRecord(reader.record(6)).value, core::DecodeSettingRecord(reader.record(5)).value);
     form.DataLoaded = false;
+}
+
+// Defaults written at the first shutdown, clamped values written after a
+// load: each file read and written again comes back byte for byte.
+TEST(SettingsFile, RoundTripOfDefaultsAndOfClampedValues)
+{
+    DataFolder data;
+    {
+        StartedForm t;
+        t.start();
+        t.form.Unload();
+    }
+    QByteArray bytes;
+    for (int n = 1; n <= core::SettingRecordCount; ++n)
+        bytes += core::EncodeSettingRecord({QStringLiteral("k"), n == 3    ? QStringLiteral("25,1")
+                                                                 : n == 4  ? QStringLiteral("1")
+                                                                 : n == 10 ? QStringLiteral("5|0|0|12")
+                                                                           : QStringLiteral("0")})
+                     .bytes();
+    for (const QByteArray& start : {data.read(Settings), bytes}) {
+        data.write(Settings, start);
+        QByteArray written;
+        for (int run = 0; run < 2; ++run) {
+            StartedForm t;
+            t.start();
+            ASSERT_TRUE(core::SettingsSave(t.form));
+            if (run == 0)
+                written = data.read(Settings);
+            else
+                ExpectSameFile(data.read(Settings), written, SettingLines);
+            t.form.DataLoaded = false;
+        }
+    }
 }
 
 struct Damage {
