@@ -75,8 +75,7 @@ void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double
     CloneButtStrip(form, source, copy);
     engine::CopyButtText(form, source, copy);
     if (target->Name() == u"ButtStrip") {
-        PlaceInButtonStrip(form, form.ButtTray[copy], target->Index(), X);
-        if (IsURLButtDefaultIcon(form, source))
+        if (PlaceInButtonStrip(form, form.ButtTray[copy], target->Index(), X) && IsURLButtDefaultIcon(form, source))
             CloneFavIcon(form, source, copy);
         return;
     }

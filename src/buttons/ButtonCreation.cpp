@@ -32,7 +32,8 @@ bool CreateButtonAt(core::BaseForm& form, double x, double top, int buttClass, c
     if (kind == u"Text Block")
         SetTextBlockText(form, bidx, fullname);
     if (inStrip) {
-        PlaceInButtonStrip(form, tray, container.Index(), x);
+        if (!PlaceInButtonStrip(form, tray, container.Index(), x))
+            return false;
     } else {
         tray.setTop(top);
         AddtoButtonChain(form, bidx, QStringLiteral("CREATEBUTTONAT"));

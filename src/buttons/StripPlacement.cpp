@@ -30,7 +30,7 @@ const forms::Control* HoldingTray(const core::BaseForm& form, const forms::Contr
 
 } // namespace
 
-void PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, double X)
+bool PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, double X)
 {
     const int i = tray.Index();
     const forms::ScreenMetrics& screen = *form.app().env().screen;
@@ -52,11 +52,15 @@ void PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, do
     engine::SetMaxWForButton(form, i);
     AddtoButtonChain(form, i, QStringLiteral("PlaceInButtonStrip"));
     if (core::Val(tray.Tag) == ClassActive) {
+        // The upkeep removes a button whose window has gone, tray and all.
         ShowActiveButtonMarkers(form, i);
-        SetActiveIconAndInfo(form, platform::windowIdFromText(icon.Tag).value_or(0), i);
+        if (!form.ButtTray.exists(i))
+            return false;
+        SetActiveIconAndInfo(form, platform::windowIdFromText(form.ButtIcon[i].Tag).value_or(0), i);
     }
     form.ButtNickname[i].setBackColor(form.ButtTray[s].BackColor());
     SetButtonLabelColors(form, i);
+    return true;
 }
 
 void PlaceDroppedButton(core::BaseForm& form, forms::Control& Source, double X, double Y,

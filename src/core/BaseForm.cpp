@@ -9,6 +9,7 @@ BaseForm::BaseForm(forms::App& app, Platform platform)
       BoxxFamily(static_cast<forms::Form&>(*this), *this),
       ActionRowFamily(static_cast<forms::Form&>(*this), *this),
       BoxPicturesFamily(static_cast<forms::Form&>(*this)),
+      BoxTopFamily(static_cast<forms::Form&>(*this), BoxxTop, icbar_ext1, icbar_ext2),
       ConfigForm(app), Runners(platform.windows),
       zipT(app, *this, QStringLiteral("zipT"), window::ZipEdge::Top),
       zipB(app, *this, QStringLiteral("zipB"), window::ZipEdge::Bottom),

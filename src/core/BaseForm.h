@@ -4,6 +4,7 @@
 #include "ActionRowFamily.h"
 #include "BoxxFamily.h"
 #include "BoxPicturesFamily.h"
+#include "BoxTopFamily.h"
 #include "ButtFamily.h"
 #include "FormState.h"
 #include "FrameLinesFamily.h"
@@ -32,6 +33,7 @@ class BaseForm : public forms::Form,
                  public BoxxFamily,
                  public ActionRowFamily,
                  public BoxPicturesFamily,
+                 public BoxTopFamily,
                  public FormState {
 public:
     BaseForm(forms::App& app, Platform platform);

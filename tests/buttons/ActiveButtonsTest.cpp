@@ -3,6 +3,7 @@
 #include "ButtonFixture.h"
 
 #include "buttons/ActiveButtons.h"
+#include "buttons/ButtonCopying.h"
 #include "buttons/ButtonModel.h"
 #include "core/DataDirectory.h"
 #include "core/RunningWindows.h"
@@ -291,6 +292,32 @@ TEST_F(ActiveButtonsTest, WithoutAWindowListTheInfoBarSaysSoOnce)
     tick();
     EXPECT_TRUE(form.InfoCaption.Caption().isEmpty());
     EXPECT_TRUE(members(form.AllActiveTray.Tag).isEmpty());
+}
+
+// The copy's upkeep removes it at once when its window has closed since the
+// last tick (the list is fresh, the buttons not yet); nothing of the copy is
+// touched after that.
+TEST_F(ActiveButtonsTest, ACopyInAStripOfAWindowThatHasClosedIsRemovedAtOnce)
+{
+    forms::PictureBox& p3 = page(3, QStringLiteral("Work"));
+    form.MaxPageCidx = 3;
+    forms::PictureBox& members3 = strip(7, p3);
+    members3.setWidth(2400);
+    buttons::SetButtonType(form, 7);
+    buttons::AddtoButtonChain(form, 7);
+    desk.open(901, QStringLiteral("Gone soon"));
+    tick();
+    ASSERT_EQ(buttonsOf(901).size(), 1);
+    const int source = buttonsOf(901).front();
+    form.AllActiveTray.setVisible(true);
+    desk.close(901);
+    form.Runners.Refresh();
+
+    buttons::CreateButtonFromButton(form, form.ButtTray[source], 300, 30, members3, false, false);
+    EXPECT_TRUE(members(members3.Tag).isEmpty());
+    EXPECT_EQ(buttonsOf(901), QList<int>{source});
+    for (int i : form.ButtTray.indices())
+        EXPECT_TRUE(i == 0 || i == 7 || i == source) << "left over button " << i;
 }
 
 } // namespace
