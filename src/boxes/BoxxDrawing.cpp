@@ -2,6 +2,7 @@
 
 #include "boxes/BoxxLists.h"
 #include "boxes/BoxxModel.h"
+#include "boxes/BoxxTop.h"
 #include "boxes/FolderBoxxLayout.h"
 
 #include "core/BaseForm.h"
@@ -49,6 +50,7 @@ void DrawBoxxFrame(core::BaseForm& form, int Index)
     core::SetObjectWidth(form.BoxxMenuBar_tray[Index], base.Width() - 8 * Px());
     core::SetObjectHeight(tray, H - 2 * E - n + Px());
     hash(form, Index);
+    RefreshBoxxTop(form, Index);
 }
 
 void hash(core::BaseForm& form, int Index)

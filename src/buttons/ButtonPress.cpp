@@ -12,6 +12,7 @@
 #include "boxes/BoxxDrawing.h"
 #include "boxes/BoxxModel.h"
 #include "boxes/BoxxPlacement.h"
+#include "boxes/BoxxTop.h"
 #include "boxes/CurrentBoxx.h"
 #include "boxes/FolderPart.h"
 #include "core/BaseForm.h"
@@ -165,6 +166,8 @@ void ShowBoxxOfButton(core::BaseForm& form, int bidx)
     if (!form.Boxx.exists(lidx))
         return;
     boxes::ActivateBoxx(form, lidx, false);
+    boxes::PlaceBoxxTop(form, lidx);
+    form.BoxxTop.setVisible(false);
     BoxxButtonAction(form, bidx, false);
     boxes::FitBoxxInBoxxArea(form, lidx);
     boxes::DrawBoxx(form, lidx, boxes::BoxxKindOf(form, lidx), false);

@@ -3,6 +3,7 @@
 #include "boxes/BoxxDrawing.h"
 #include "boxes/BoxxModel.h"
 #include "boxes/BoxxPlacement.h"
+#include "boxes/BoxxTop.h"
 #include "buttons/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -53,7 +54,11 @@ void RedrawBoxxesMember(LoopCall& call, int i)
 
 void FixHiddenBoxxesMember(LoopCall& call, int i) { boxes::FixHiddenBoxx(call.form, i); }
 
-void SetBoxxVisOnMember(LoopCall& call, int i) { core::SetObjectVis(call.form.Boxx[i], true); }
+void SetBoxxVisOnMember(LoopCall& call, int i)
+{
+    core::SetObjectVis(call.form.Boxx[i], true);
+    boxes::RefreshBoxxTop(call.form, i);
+}
 
 void SetButVisOnMember(LoopCall& call, int i)
 {

@@ -279,6 +279,21 @@ TEST_F(ButtonPress, BoxButtonReopensAnOpenFolderPartForTheNewSize)
     EXPECT_TRUE(boxes::IsBoxxFullyExtended(form, lidx));
     EXPECT_TRUE(form.FoldHistTray[lidx].Visible());
     EXPECT_GT(filterTop, form.FoldHistTray[lidx].Top() + form.FoldHistTray[lidx].Height());
+
+    // The title strip was laid over the box's title bar for its new state and
+    // put away again.
+    const forms::PictureBox& strip = form.BoxxTop;
+    EXPECT_EQ(strip.container(), &form.BoxxTray[lidx]);
+    EXPECT_FALSE(strip.Visible());
+    EXPECT_EQ(strip.Width(), form.BoxxTitleTray[lidx].Width());
+    const double q = strip.Width() / 4;
+    const forms::Line* separators[] = {&form.tbb1, &form.tbb2, &form.tbb3, &form.tbb4, &form.tbb5, &form.tbb6};
+    const double xs[] = {q, q + 15, 2 * q, 2 * q + 15, 3 * q, 3 * q + 15};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(separators[i]->X1(), xs[i]) << i;
+        EXPECT_EQ(separators[i]->Y2(), strip.Height()) << i;
+    }
+    EXPECT_EQ(form.icbar_ext2.Picture(), form.ret_pic.Picture());
 }
 
 } // namespace
