@@ -4,6 +4,7 @@
 #include "buttons/DropHints.h"
 #include "buttons/NicknameRefresh.h"
 #include "buttons/OutsideDrops.h"
+#include "buttons/TextBlockTip.h"
 #include "core/BaseForm.h"
 #include "engine/MouseFeedback.h"
 #include "infobar/InfoBar.h"
@@ -126,6 +127,9 @@ void ForwardTextBlockClicks(core::BaseForm& form)
     };
     form.ButtText.on().MouseDown = below(&Handlers::MouseDown);
     form.ButtText.on().MouseUp = below(&Handlers::MouseUp);
+    form.ButtText.on().MouseMove = [f](Control& c, int, int, double, double) {
+        infobar::SetMainTitle(*f, TextBlockTip(*f, c.Index()));
+    };
 }
 
 // A release on the nickname ends a hold-to-rename that has not fired yet.

@@ -118,3 +118,33 @@ TEST_F(ButtonParts, KeysOnTheBodyAreRemembered)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ButtonParts, TextBlockTextTellsHowMuchOfItIsSaved)
+{
+    const int block = button(9, 10, QStringLiteral("Text Block"), form.SidePanelTray[1]);
+    forms::TextBox& text = form.ButtText.load(block);
+    const struct {
+        int length;
+        QString hint;
+    } cases[] = {
+        {500, "This is a Text Block Button which can be used to store up to 512 characters of plain text. There are 12 "
+              "characters of storage left."},
+        {512, "This is a Text Block Button which can be used to store up to 512 characters of plain text. There are 0 "
+              "characters of storage left."},
+        {513, "Only the first 512 characters of a Text Block are saved. Anything after \"yzabcdefghijklmnopqr\" will "
+              "not be saved."},
+    };
+    for (const auto& c : cases) {
+        QString letters;
+        for (int i = 0; i < c.length; ++i)
+            letters += QChar(u'a' + i % 26);
+        text.setText(letters);
+        mouse(form.ButtText, block, &Handlers::MouseMove, 10, 10);
+        EXPECT_EQ(form.InfoCaption.Caption(), c.hint) << c.length;
+        EXPECT_TRUE(got.isEmpty()) << "the text box keeps its moves";
+    }
+}
+
+} // namespace
