@@ -7,6 +7,7 @@
 
 #include "forms/App.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace actions {
@@ -82,8 +83,9 @@ void KeepBoxxInContainer(core::BaseForm& form, int lidx)
 {
     forms::PictureBox& boxx = form.Boxx[lidx];
     const forms::Container* area = Holder(boxx);
+    // Never above the top: the title bar stays within reach.
     if (area && boxx.Top() + boxx.Height() > area->Height())
-        boxx.setTop(area->Height() - boxx.Height());
+        boxx.setTop(std::max(0.0, area->Height() - boxx.Height()));
 }
 
 } // namespace actions

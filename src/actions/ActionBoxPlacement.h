@@ -17,7 +17,8 @@ double GetActionBoxxLeft(const core::BaseForm& form, int bidx);
 // Level with the button, in Box Section coordinates; 0 for a button in no
 // tray.
 double GetActionBoxxTop(const core::BaseForm& form, int bidx);
-// Lifts a box whose bottom passes its container's bottom.
+// Lifts a box whose bottom passes its container's bottom, but not above the
+// container's top.
 void KeepBoxxInContainer(core::BaseForm& form, int lidx);
 
 } // namespace actions

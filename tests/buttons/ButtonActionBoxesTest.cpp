@@ -195,6 +195,11 @@ TEST_F(ButtonActionBoxes, BoxLowInTheSectionIsLiftedToItsBottom)
     const int lidx = newBoxes().front();
     const forms::PictureBox& boxx = form.Boxx[lidx];
     EXPECT_EQ(boxx.Top() + boxx.Height(), form.BoxxArea[1].Height());
+
+    // In a Box Section lower than the box its title bar stays in reach.
+    form.BoxxArea[1].setHeight(boxx.Height() - 600);
+    click(b, 2);
+    EXPECT_EQ(form.Boxx[newBoxes().front()].Top(), 0);
 }
 
 } // namespace
