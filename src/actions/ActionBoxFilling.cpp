@@ -41,11 +41,6 @@ void SelectAll(forms::ListView& list)
         items.item(i).setSelected(true);
 }
 
-bool HeadsGroup(const core::BaseForm& form, int bidx)
-{
-    return buttons::IsButtStrip(form, bidx) || buttons::IsGroupHeadButton(form, bidx);
-}
-
 // The first column fits its widest entry.
 void FitFirstColumn(core::BaseForm& form, forms::ListView& list)
 {
@@ -93,7 +88,7 @@ void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx)
     forms::ListView& list = form.FileList[lidx];
     list.setLabelEdit(forms::lvwManual);
     const bool members = !form.AListStored.isEmpty() || !form.AListURL.isEmpty();
-    if (!members || !HeadsGroup(form, bidx)) {
+    if (!members || !buttons::HeadsGroup(form, bidx)) {
         SetSABDelTag(form, path, false, nullptr);
         boxes::AddButtToBoxxList(form, bidx, path);
     } else {
@@ -122,7 +117,7 @@ void PopulateAAB(core::BaseForm& form, const QString& path, int bidx)
     if (columns.Count() == 1)
         columns.item(1).setText(QStringLiteral("Program Name"));
     ResetFolderList(form, n);
-    if (!HeadsGroup(form, bidx))
+    if (!buttons::HeadsGroup(form, bidx))
         boxes::AddButtToBoxxList(form, bidx, QString());
     else if (!form.AListActive.isEmpty())
         engine::ActionLoop(form, form.AListActive, QStringLiteral("POPULATEAAB"));

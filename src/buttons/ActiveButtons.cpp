@@ -133,6 +133,11 @@ void AddToAllActive(core::BaseForm& form)
     core::SettingsSave(form);
 }
 
+platform::WindowId GetButtonWindow(const core::BaseForm& form, int bidx)
+{
+    return platform::windowIdFromText(form.ButtIcon[bidx].Tag).value_or(0);
+}
+
 void SetActiveIconAndInfo(core::BaseForm& form, platform::WindowId hwnd, int bidx)
 {
     const auto info = form.Runners.GetActiveIconAndInfo(hwnd);

@@ -16,6 +16,10 @@ namespace buttons {
 // recent. Does nothing while the set of windows is the one of its last run.
 void AddToAllActive(core::BaseForm& form);
 
+// The window an active button stands for, from its icon's Tag; 0 for "dupe"
+// or any other text that names no window.
+platform::WindowId GetButtonWindow(const core::BaseForm& form, int bidx);
+
 // Fills button bidx from window hwnd: icon, kind, nickname, full name, width
 // and miniature. A window that gives no information leaves a blank icon and
 // the names as they were.

@@ -15,12 +15,6 @@ namespace buttons {
 
 namespace {
 
-platform::WindowId WindowOf(const core::BaseForm& form, int bidx)
-{
-    // "dupe" and other non-numbers name no window and never qualify.
-    return platform::windowIdFromText(form.ButtIcon[bidx].Tag).value_or(0);
-}
-
 bool IsActiveClass(const core::BaseForm& form, int bidx) { return core::Val(form.ButtTray[bidx].Tag) == ClassActive; }
 
 } // namespace
@@ -29,7 +23,7 @@ void RefreshActiveButt(core::BaseForm& form, int bidx)
 {
     if (!form.ButtTray.exists(bidx) || !IsActiveClass(form, bidx))
         return;
-    const platform::WindowId h = WindowOf(form, bidx);
+    const platform::WindowId h = GetButtonWindow(form, bidx);
     if (form.Runners.IsActive(h)) {
         SetActiveIconAndInfo(form, h, bidx);
         return;
@@ -55,7 +49,7 @@ void RemoveOldActiveButt(core::BaseForm& form, int bidx)
         return;
     const forms::Container* tray = form.ButtTray[bidx].container();
     if (tray && tray->Name() == u"SidePanelTray" && IsActiveClass(form, bidx)
-        && !form.Runners.IsActive(WindowOf(form, bidx)))
+        && !form.Runners.IsActive(GetButtonWindow(form, bidx)))
         engine::RemoveButton(form, bidx, 1, false);
 }
 

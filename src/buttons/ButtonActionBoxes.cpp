@@ -34,11 +34,6 @@ QString FullnameOf(const core::BaseForm& form, int bidx)
     return full ? full->Tag : QString();
 }
 
-bool HeadsGroup(const core::BaseForm& form, int bidx)
-{
-    return IsButtStrip(form, bidx) || IsGroupHeadButton(form, bidx);
-}
-
 // Creates the box at the button's place (or at top), fills it, then draws,
 // lifts into the Box Section and shows it, and repaints the window.
 void OpenBox(core::BaseForm& form, int bidx, int kind, const std::function<void(int lidx)>& fill,

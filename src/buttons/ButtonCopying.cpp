@@ -16,13 +16,6 @@ namespace buttons {
 
 namespace {
 
-const forms::Container* HoldingTray(const core::BaseForm& form, const forms::Container& target)
-{
-    if (target.Name() == u"ButtStrip")
-        return form.ButtTray[target.Index()].container();
-    return &target;
-}
-
 bool Refuse(core::BaseForm& form, const QString& message)
 {
     infobar::SetMainTitle(form, message, true, 0);
@@ -34,11 +27,11 @@ bool Refuse(core::BaseForm& form, const QString& message)
 bool CanCreateButtonHere(core::BaseForm& form, int bidx, const forms::Container& target)
 {
     if (target.Name() == u"ButtStrip" && IsFancyButton(form, bidx)) {
-        if (form.ButtTray[bidx].container() != HoldingTray(form, target))
+        if (form.ButtTray[bidx].container() != GetHoldingTray(form, target))
             return true;
         return Refuse(form, QStringLiteral("Only non-fancy buttons can be created in a button strip."));
     }
-    const forms::Container* tray = HoldingTray(form, target);
+    const forms::Container* tray = GetHoldingTray(form, target);
     const QString name = tray ? tray->Name() : QString();
     if (name == u"AllActiveTray")
         return IsGrouperButton(form, bidx) || Refuse(form, QStringLiteral("Only grouper fancy buttons can be created here."));

@@ -23,10 +23,7 @@ const QString kAllActiveTray = QStringLiteral("AllActiveTray");
 double PixelsX(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelX(); }
 double PixelsY(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelY(); }
 
-OleColor Shade(OleColor color, const char* which)
-{
-    return window::ColorFromText(window::GetColors(QString::number(qint32(color)), QLatin1String(which)));
-}
+using window::Shade;
 
 int ClassArgument(int code)
 {
@@ -61,7 +58,7 @@ void SetMiniature(core::BaseForm& form, int bidx, bool small)
     dt.setScaleHeight(screen.height());
     dt.setScaleWidth(screen.width());
     if (IsActiveButton(form, bidx))
-        DrawWinPlacement(form, platform::windowIdFromText(form.ButtIcon[bidx].Tag).value_or(0), bidx, true);
+        DrawWinPlacement(form, GetButtonWindow(form, bidx), bidx, true);
     core::SetObjectVis(dt, true);
 }
 

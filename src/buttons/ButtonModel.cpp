@@ -103,6 +103,8 @@ bool IsGroupHeadButton(const core::BaseForm& form, int bidx)
            (kind == u"Spacer" || kind == u"Editable Group Title" || kind == u"Separator Line");
 }
 
+bool HeadsGroup(const core::BaseForm& form, int bidx) { return IsButtStrip(form, bidx) || IsGroupHeadButton(form, bidx); }
+
 bool IsURLButtDefaultIcon(const core::BaseForm& form, int bidx)
 {
     const auto* full = form.ButtFullname.find(bidx);
@@ -151,6 +153,14 @@ QString GetTrayNameOf(const core::BaseForm& form, const forms::Control& control)
         return control.Name();
     const auto* strip = form.ButtTray.find(control.Index());
     return strip ? NameOf(strip->container()) : QString();
+}
+
+const forms::Container* GetHoldingTray(const core::BaseForm& form, const forms::Container& container)
+{
+    if (container.Name() == kButtStrip)
+        if (const auto* strip = form.ButtTray.find(container.Index()))
+            return strip->container();
+    return &container;
 }
 
 bool IsInSidePanelTray(const core::BaseForm& form, int bidx)

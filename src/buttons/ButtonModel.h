@@ -6,6 +6,7 @@ namespace core {
 class BaseForm;
 }
 namespace forms {
+class Container;
 class Control;
 }
 
@@ -41,6 +42,8 @@ bool IsTextBlockButton(const core::BaseForm& form, int bidx);
 bool IsGrouperKind(const QString& word);
 bool IsGrouperButton(const core::BaseForm& form, int bidx);
 bool IsGroupHeadButton(const core::BaseForm& form, int bidx);
+// A Button Strip or a group head: it stands for a group of buttons.
+bool HeadsGroup(const core::BaseForm& form, int bidx);
 bool IsURLButtDefaultIcon(const core::BaseForm& form, int bidx);
 
 // A renamed button keeps the user's nickname; the mark is a non-empty
@@ -59,6 +62,9 @@ bool IsInButtStrip(const core::BaseForm& form, int bidx);
 QString GetButtonContainerName(const core::BaseForm& form, int bidx);
 // The control's Name; for a ButtStrip the Name of the tray holding its button.
 QString GetTrayNameOf(const core::BaseForm& form, const forms::Control& control);
+// The tray a container belongs to: for a ButtStrip the tray that holds the
+// strip's own button, else the container itself.
+const forms::Container* GetHoldingTray(const core::BaseForm& form, const forms::Container& container);
 bool IsInSidePanelTray(const core::BaseForm& form, int bidx);
 bool IsOnSidePanelTray(const core::BaseForm& form, int bidx);
 bool IsInAllActiveTray(const core::BaseForm& form, int bidx);

@@ -17,19 +17,6 @@
 
 namespace buttons {
 
-namespace {
-
-// The tray a container belongs to: for a Button Strip the tray that holds
-// the strip's own button.
-const forms::Control* HoldingTray(const core::BaseForm& form, const forms::Control& container)
-{
-    if (container.Name() == u"ButtStrip" && form.ButtTray.exists(container.Index()))
-        return form.ButtTray[container.Index()].container();
-    return &container;
-}
-
-} // namespace
-
 bool PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, double X)
 {
     const int i = tray.Index();
@@ -56,7 +43,7 @@ bool PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, do
         ShowActiveButtonMarkers(form, i);
         if (!form.ButtTray.exists(i))
             return false;
-        SetActiveIconAndInfo(form, platform::windowIdFromText(form.ButtIcon[i].Tag).value_or(0), i);
+        SetActiveIconAndInfo(form, GetButtonWindow(form, i), i);
     }
     form.ButtNickname[i].setBackColor(form.ButtTray[s].BackColor());
     SetButtonLabelColors(form, i);
@@ -70,7 +57,7 @@ void PlaceDroppedButton(core::BaseForm& form, forms::Control& Source, double X, 
         return;
     const int i = Source.Index();
     forms::Container& from = *Source.container();
-    if (HoldingTray(form, from) != HoldingTray(form, inContainer))
+    if (GetHoldingTray(form, from) != GetHoldingTray(form, inContainer))
         return;
     const bool intoStrip = inContainer.Name() == u"ButtStrip";
     const bool member = &from == &inContainer;
@@ -90,7 +77,7 @@ void PlaceDroppedButton(core::BaseForm& form, forms::Control& Source, double X, 
         engine::ActionLoop(form, inContainer.Tag, QStringLiteral("HIDESTRIPNICKS"));
     } else {
         Source.setTop(Y - form.MouseDownY);
-        const forms::Control* tray = HoldingTray(form, inContainer);
+        const forms::Container* tray = GetHoldingTray(form, inContainer);
         engine::ActionLoop(form, intoStrip ? tray->Tag : inContainer.Tag, QStringLiteral("ADDLOCSTOLISTS"));
         const bool stack = inContainer.Name() == u"AllActiveTray";
         SkootchButts(form, stack ? 1 : 0, stack);

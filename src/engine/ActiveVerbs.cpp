@@ -1,5 +1,6 @@
 #include "engine/ActiveVerbs.h"
 
+#include "buttons/ActiveButtons.h"
 #include "buttons/ActiveUpkeep.h"
 #include "buttons/ButtonLayout.h"
 #include "buttons/ButtonModel.h"
@@ -25,15 +26,6 @@ void RemoveOldActivesMember(LoopCall& call, int i)
         buttons::RemoveOldActiveButt(call.form, i);
 }
 
-namespace {
-
-platform::WindowId WindowOf(const core::BaseForm& form, int i)
-{
-    return form.ButtIcon[i].Tag.trimmed().toULongLong();
-}
-
-} // namespace
-
 void ShowSPActivesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
@@ -43,7 +35,7 @@ void ShowSPActivesMember(LoopCall& call, int i)
     }
     if (!buttons::IsActiveButton(form, i))
         return;
-    const platform::WindowId id = WindowOf(form, i);
+    const platform::WindowId id = buttons::GetButtonWindow(form, i);
     for (int n = 0; n < 3; ++n)
         form.Runners.BringForward(id);
 }
@@ -53,7 +45,7 @@ void CloseActivesMember(LoopCall& call, int i)
     core::BaseForm& form = call.form;
     if (!buttons::IsActiveButton(form, i))
         return;
-    const platform::WindowId id = WindowOf(form, i);
+    const platform::WindowId id = buttons::GetButtonWindow(form, i);
     // Ids are reused: only a window the tracker still lists is asked.
     if (!form.Runners.IsActive(id))
         return;

@@ -4,6 +4,7 @@
 #include "engine/TagChain.h"
 
 #include "boxes/BoxxModel.h"
+#include "buttons/ActiveButtons.h"
 #include "buttons/ButtonCloning.h"
 #include "buttons/ButtonModel.h"
 #include "buttons/PageMiniature.h"
@@ -257,9 +258,8 @@ QVariant IsActiveIn(const Query& q)
     ForEachMember(q.stag, [&](int m) {
         if (!buttons::IsActiveButton(q.form, m))
             return true;
-        bool ok = false;
-        const qulonglong id = q.form.ButtIcon[m].Tag.trimmed().toULongLong(&ok);
-        if (ok && id == window) {
+        const platform::WindowId id = buttons::GetButtonWindow(q.form, m);
+        if (id != 0 && id == window) {
             result = true;
             return false;
         }

@@ -38,11 +38,6 @@ bool IsButtTray(const forms::Control& obj)
     return core::IfArrayObject(obj) && obj.Name() == QLatin1String("ButtTray");
 }
 
-forms::OleColor Shade(forms::OleColor base, const char* which)
-{
-    return window::ColorFromText(window::GetColors(QString::number(qint32(base)), QLatin1String(which)));
-}
-
 struct Extent {
     double x1, x2;
 };
@@ -94,8 +89,8 @@ Span Vertical(const forms::Control& obj)
 
 void ShadeHoverBorder(core::BaseForm& form, forms::OleColor base, bool sunken)
 {
-    const forms::OleColor light = Shade(base, "HighLight");
-    const forms::OleColor dark = Shade(base, "Shadow");
+    const forms::OleColor light = window::Shade(base, QStringLiteral("HighLight"));
+    const forms::OleColor dark = window::Shade(base, QStringLiteral("Shadow"));
     const forms::OleColor topLeft = sunken ? dark : light;
     const forms::OleColor bottomRight = sunken ? light : dark;
     form.butbord[4].setBorderColor(topLeft);

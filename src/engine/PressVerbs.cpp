@@ -3,6 +3,7 @@
 #include "engine/ActionLoop.h"
 #include "engine/GroupRule.h"
 
+#include "buttons/ActiveButtons.h"
 #include "buttons/ButtonModel.h"
 #include "buttons/ButtonPress.h"
 #include "core/BaseForm.h"
@@ -23,11 +24,7 @@ void Press(core::BaseForm& form, int i)
 
 bool IsLiveActive(const core::BaseForm& form, int i)
 {
-    if (!buttons::IsActiveButton(form, i))
-        return false;
-    bool ok = false;
-    const platform::WindowId id = form.ButtIcon[i].Tag.trimmed().toULongLong(&ok);
-    return ok && form.Runners.IsActive(id);
+    return buttons::IsActiveButton(form, i) && form.Runners.IsActive(buttons::GetButtonWindow(form, i));
 }
 
 } // namespace

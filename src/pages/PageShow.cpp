@@ -28,11 +28,6 @@ constexpr int vbSizeWE = 9;
 
 double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px; }
 
-bool IsSPFillingWindow(const core::BaseForm& form)
-{
-    return form.SidePanelTray_tray.Width() == form.ScaleWidth() - EdgeTwips(form);
-}
-
 } // namespace
 
 void SetTopPageButCount(core::BaseForm& form)
@@ -126,7 +121,7 @@ void viewer_MouseDown(core::BaseForm& form, int Button, int, double X, double)
 
 void viewer_MouseMove(core::BaseForm& form, int Button, int, double X, double)
 {
-    infobar::SetMainTitle(form, IsSPFillingWindow(form)
+    infobar::SetMainTitle(form, window::IsSPFullForm(form)
                                     ? QStringLiteral(" / Click with the secondary mouse button to display the PageMenu.")
                                     : QStringLiteral("Double click to fully expand the Button Section of the page / "
                                                      "Click with the secondary mouse button to display the PageMenu."));
@@ -159,7 +154,7 @@ void viewer_MouseUp(core::BaseForm& form, int Button, int, double X, double Y)
 
 void viewer_DblClick(core::BaseForm& form)
 {
-    if (IsSPFillingWindow(form))
+    if (window::IsSPFullForm(form))
         return;
     const double edge = EdgeTwips(form);
     core::SetObjectWidth(form.SidePanelTray_tray, form.ScaleWidth() - edge);

@@ -8,13 +8,6 @@ using forms::OleColor;
 
 namespace {
 
-QString Text(OleColor color) { return QString::number(qint32(color)); }
-
-OleColor Shade(OleColor color, const char* which)
-{
-    return ColorFromText(GetColors(Text(color), QLatin1String(which)));
-}
-
 template <class... Controls>
 void SetBack(OleColor color, Controls&... controls)
 {

@@ -92,6 +92,11 @@ QString GetColors(const QString& inColor, const QString& which)
     return QStringLiteral("&H") + Hex2(blue) + Hex2(green) + Hex2(red);
 }
 
+OleColor Shade(OleColor color, const QString& which)
+{
+    return ColorFromText(GetColors(QString::number(qint32(color)), which));
+}
+
 QString Dec(const QString& hexval)
 {
     double sum = 0;

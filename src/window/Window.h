@@ -31,6 +31,8 @@ QString DefaultMainPanelColor(const core::BaseForm& form);
 // "Shadow", "ShadowSlight"; any other name gives the colour itself. A colour
 // that cannot be translated counts as white.
 QString GetColors(const QString& inColor, const QString& which);
+// The named shade of a colour value, as a colour value.
+forms::OleColor Shade(forms::OleColor color, const QString& which);
 // The value of hexadecimal digits as decimal text; other characters count 0.
 QString Dec(const QString& hexval);
 int HexDigitValue(const QString& digit);
