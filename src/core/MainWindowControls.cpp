@@ -52,7 +52,9 @@ MainWindowControls::MainWindowControls(Form& f)
       MainPanel(place(f.create<PictureBox>("MainPanel", &f), 6690, 1290, 3255, 10620, false)),
       MPedge(f, "MPedge"),
       AllActiveTray_tray(place(f.create<PictureBox>("AllActiveTray_tray", &MainPanel), 510, 165, 2205, 4005)),
-      AllActiveTray(place(f.create<PictureBox>("AllActiveTray", &AllActiveTray_tray), 0, 0, 2310, 3750)),
+      // Hidden until start-up ends: the window list is not read before, so
+      // showing an active button must not judge its window yet.
+      AllActiveTray(place(f.create<PictureBox>("AllActiveTray", &AllActiveTray_tray), 0, 0, 2310, 3750, false)),
       MainPanelSplitter(place(f.create<PictureBox>("MainPanelSplitter", &MainPanel), 90, 645, 2730, 320)),
       MPsizer(f, "MPsizer"),
       MPda(place(f.create<Image>("MPda", &MainPanelSplitter), 480, 40, 240, 240)),

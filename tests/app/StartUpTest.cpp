@@ -16,6 +16,10 @@
 #include "forms/KeyCodes.h"
 
 #include <QDir>
+#include <QRandomGenerator>
+
+#include <cstring>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -437,6 +441,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"AfterTheEnd",
                              [](QByteArray b) { return b + QByteArray(1432, '\0') + QByteArray(1432, 'x'); },
                              "data after the end of the records"},
+                      Damage{"Garbage",
+                             [](QByteArray b) {
+                                 QRandomGenerator random(4);
+                                 for (qsizetype i = 3 * core::ButtRecordLength; i < b.size(); ++i)
+                                     b[i] = char(random.bounded(256));
+                                 return b;
+                             },
+                             "record 4:"},
                       Damage{"IndexOutOfRange",
                              [](QByteArray b) {
                                  b[0] = char(0xFF);
@@ -445,6 +457,72 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                              "index -1 out of range"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Records that pass every check yet hold nonsense: random texts, places,
+// pages and page keys, active buttons of windows that never existed. The
+// program starts, ends start-up, saves, and starts again from what it saved.
+TEST(ButtonsFile, PlausibleGarbageStartsAndRestarts)
+{
+    constexpr int classes[] = {0, 1, 10, 11, 15, 20, 25, 151, 201, 251};
+    for (quint32 seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        DataFolder data;
+        QRandomGenerator random(seed);
+        QByteArray bytes(40 * core::ButtRecordLength, '\0');
+        for (int n = 0; n < 40; ++n) {
+            char* r = bytes.data() + n * core::ButtRecordLength;
+            for (int i = 2; i < core::ButtRecordLength; ++i)
+                r[i] = char(random.bounded(256));
+            const auto put16 = [r](int at, int v) {
+                r[at] = char(v & 0xFF);
+                r[at + 1] = char((v >> 8) & 0xFF);
+            };
+            put16(0, 1 + int(random.bounded(60)));
+            put16(1282, classes[random.bounded(int(std::size(classes)))]);
+            put16(1430, int(random.bounded(5)));
+            if (random.bounded(3) == 0)
+                std::memcpy(r + 1414, random.bounded(2) ? "BS" : "AA", 2);
+        }
+        data.write(Buttons, bytes);
+        for (int run = 0; run < 2; ++run) {
+            StartedForm t;
+            // Whatever it says, it says it in a message and goes on.
+            for (int k = 0; k < 100; ++k)
+                t.services.prompt.expect(QString());
+            t.start();
+            ASSERT_TRUE(t.started);
+            core::TimerAA_Timer(t.form);
+            EXPECT_FALSE(t.form.StartingUp);
+            t.form.Unload();
+        }
+    }
+}
+
+// Active buttons are saved with their windows; at the next start the first
+// tick keeps those whose windows are still open and drops the others.
+TEST(StartUp, ARestartKeepsTheActiveButtonsOfWindowsStillOpen)
+{
+    DataFolder data;
+    {
+        StartedForm first;
+        first.os.windows.open(0x400001, QStringLiteral("Editor"));
+        first.os.windows.open(0x500001, QStringLiteral("Mail"));
+        first.start();
+        core::TimerAA_Timer(first.form);
+        ASSERT_EQ(engine::ChainItems(first.form.AllActiveTray.Tag).size(), 2);
+        first.form.Unload();
+    }
+    StartedForm t;
+    t.os.windows.open(0x400001, QStringLiteral("Editor"));
+    t.start();
+    ASSERT_TRUE(t.started);
+    EXPECT_EQ(engine::ChainItems(t.form.AllActiveTray.Tag).size(), 2);
+    core::TimerAA_Timer(t.form);
+    const QStringList kept = engine::ChainItems(t.form.AllActiveTray.Tag);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(t.form.ButtNickname[engine::LastTagIndex(t.form.AllActiveTray.Tag)].Tag, u"Editor");
+    t.form.DataLoaded = false;
+}
 
 TEST(BoxesFile, ABoxOfAMissingPageIsSkippedAndReported)
 {
