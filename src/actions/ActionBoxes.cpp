@@ -115,15 +115,8 @@ void UnloadABLines(core::BaseForm& form, int lidx, int kind)
     }
 }
 
-template <class Step>
-void Try(Step step)
-{
-    try {
-        step();
-    } catch (const forms::RuntimeError&) {
-        // The Stored Action loader goes on past a step that cannot be done.
-    }
-}
+// The Stored Action loader goes on past a step that cannot be done.
+using forms::ResumeNext;
 
 } // namespace
 
@@ -143,32 +136,32 @@ void LoadSAB(core::BaseForm& form)
 {
     const int lidx = form.NewBoxxIdx;
     form.Boxx[lidx].Tag = QStringLiteral("2");
-    Try([&] { form.FileList.load(lidx); });
-    Try([&] { form.FileImages.load(lidx); });
-    Try([&] { form.SABTray.load(lidx); });
+    ResumeNext([&] { form.FileList.load(lidx); });
+    ResumeNext([&] { form.FileImages.load(lidx); });
+    ResumeNext([&] { form.SABTray.load(lidx); });
     const std::vector<forms::ControlArray<forms::Label>*> shown = {
         &form.SAB_Ope, &form.SAB_Exp, &form.SAB_Del,   &form.SAB_Pri,  &form.SAB_Rem,
         &form.SAB_CopTo, &form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT};
     for (auto* rows : {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_Rem,
                        &form.SAB_CopTo})
-        Try([&] { rows->load(lidx); });
-    Try([&] { form.SAB_CopToDD.load(lidx); });
+        ResumeNext([&] { rows->load(lidx); });
+    ResumeNext([&] { form.SAB_CopToDD.load(lidx); });
     for (auto* rows : {&form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT})
-        Try([&] { rows->load(lidx); });
-    Try([&] { form.FileList[lidx].setContainer(form.BoxxTray[lidx]); });
-    Try([&] {
+        ResumeNext([&] { rows->load(lidx); });
+    ResumeNext([&] { form.FileList[lidx].setContainer(form.BoxxTray[lidx]); });
+    ResumeNext([&] {
         forms::PictureBox& tray = form.SABTray[lidx];
         for (auto* rows : {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri,
                            &form.SAB_Rem, &form.SAB_CopTo, &form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT})
-            Try([&] { (*rows)[lidx].setContainer(tray); });
-        Try([&] { form.SAB_CopToDD[lidx].setContainer(tray); });
-        Try([&] { LoadRow(form.SAB_New, lidx, tray); });
-        Try([&] { LoadRow(form.SAB_NewDD, lidx, tray); });
+            ResumeNext([&] { (*rows)[lidx].setContainer(tray); });
+        ResumeNext([&] { form.SAB_CopToDD[lidx].setContainer(tray); });
+        ResumeNext([&] { LoadRow(form.SAB_New, lidx, tray); });
+        ResumeNext([&] { LoadRow(form.SAB_NewDD, lidx, tray); });
     });
     for (auto* rows : shown)
-        Try([&] { (*rows)[lidx].setVisible(true); });
-    Try([&] { form.SAB_CopToDD[lidx].setVisible(true); });
-    Try([&] {
+        ResumeNext([&] { (*rows)[lidx].setVisible(true); });
+    ResumeNext([&] { form.SAB_CopToDD[lidx].setVisible(true); });
+    ResumeNext([&] {
         forms::PictureBox& tray = form.SABTray[lidx];
         LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(form.SAB_Rem[lidx]))), tray);
         const forms::CheckBox& close = form.CloseBoxx[lidx];

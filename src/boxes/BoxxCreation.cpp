@@ -29,32 +29,24 @@ namespace {
 
 // The kind loaders try each load, unload and container change on its own:
 // an element already there, or missing, makes only that step do nothing.
-template <class Step>
-void Try(Step step)
-{
-    try {
-        step();
-    } catch (const forms::RuntimeError&) {
-        // Passed over, as the kind switch expects.
-    }
-}
+using forms::ResumeNext;
 
 template <class Array>
 void TryLoad(Array& array, int lidx)
 {
-    Try([&] { array.load(lidx); });
+    ResumeNext([&] { array.load(lidx); });
 }
 
 template <class Array>
 void TryUnload(Array& array, int lidx)
 {
-    Try([&] { array.unload(lidx); });
+    ResumeNext([&] { array.unload(lidx); });
 }
 
 template <class Array, class Target>
 void TryPut(Array& array, int lidx, Target& target, int tlidx)
 {
-    Try([&] { array[lidx].setContainer(target[tlidx]); });
+    ResumeNext([&] { array[lidx].setContainer(target[tlidx]); });
 }
 
 bool IsRecordSound(const SavedBoxx& saved)
@@ -257,7 +249,7 @@ void LoadStoredItemBoxx(core::BaseForm& form, int lidx)
     TryPut(form.FileList, lidx, form.BoxxTray, lidx);
     TryPut(form.ShowFiles, lidx, form.BoxxTray, lidx);
     TryPut(form.ShowFilesText, lidx, form.ShowFiles, lidx);
-    Try([&] { form.ShowFilesText[lidx].setVisible(true); });
+    ResumeNext([&] { form.ShowFilesText[lidx].setVisible(true); });
     LoadBoxxSplitter(form, lidx);
 }
 
@@ -277,7 +269,7 @@ void LoadActiveItemBoxx(core::BaseForm& form, int lidx)
 
 void LoadBoxxListControls(core::BaseForm& form, int lidx)
 {
-    Try([&] { form.FileImages.load(lidx); });
+    ResumeNext([&] { form.FileImages.load(lidx); });
     TryLoad(form.FolderList, lidx);
     TryPut(form.FolderList, lidx, form.BoxxTray, lidx);
     if (IsSpecialBoxx(form, lidx))

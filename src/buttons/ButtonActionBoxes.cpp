@@ -26,14 +26,6 @@ constexpr double ActiveActionHeight = 4000;
 
 double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
 
-const QString& KindOf(const core::BaseForm& form, int bidx) { return form.ButtIcon[bidx].Tag; }
-
-QString FullnameOf(const core::BaseForm& form, int bidx)
-{
-    const forms::Label* full = form.ButtFullname.find(bidx);
-    return full ? full->Tag : QString();
-}
-
 // Creates the box at the button's place (or at top), fills it, then draws,
 // lifts into the Box Section and shows it, and repaints the window.
 void OpenBox(core::BaseForm& form, int bidx, int kind, const std::function<void(int lidx)>& fill,
@@ -72,7 +64,7 @@ void SortMembers(core::BaseForm& form, int bidx)
 // The one box of a button that heads no members.
 void OpenOwnBox(core::BaseForm& form, int bidx)
 {
-    const QString kind = KindOf(form, bidx);
+    const QString kind = GetButtonKind(form, bidx);
     if (IsActiveButton(form, bidx)) {
         OpenBox(form, bidx, boxes::KindActiveAction, [&](int) { actions::PopulateAAB(form, kind, bidx); });
         return;
@@ -80,12 +72,12 @@ void OpenOwnBox(core::BaseForm& form, int bidx)
     OpenStored(form, bidx, [&](int lidx) {
         if (IsURLButtDefaultIcon(form, bidx)) {
             actions::LayoutSABForURL(form, lidx);
-            actions::PopulateSAB(form, FullnameOf(form, bidx), bidx, lidx);
+            actions::PopulateSAB(form, GetButtonFullname(form, bidx), bidx, lidx);
         } else if (boxes::IsFancyName(kind)) {
             actions::PopulateSAB(form, kind, bidx, lidx);
             actions::SetFancySAB(form, lidx);
         } else if (IsBoxxCloneButton(form, bidx)) {
-            actions::PopulateSAB(form, FullnameOf(form, bidx), bidx, lidx);
+            actions::PopulateSAB(form, GetButtonFullname(form, bidx), bidx, lidx);
             actions::SetBoxxCloneButtonSAB(form, lidx);
         } else if (IsBoxxButton(form, bidx)) {
             actions::PopulateSAB(form, kind, bidx, lidx);
@@ -103,7 +95,7 @@ void OpenMemberBoxes(core::BaseForm& form, int bidx)
 {
     const forms::PictureBox& button = form.ButtTray[bidx];
     const forms::Container* tray = button.container();
-    const QString kind = KindOf(form, bidx);
+    const QString kind = GetButtonKind(form, bidx);
     if (!form.AListStored.isEmpty()) {
         OpenStored(form, bidx, [&](int lidx) { actions::PopulateSAB(form, kind, bidx, lidx); });
         form.AListStored.clear();
@@ -115,7 +107,7 @@ void OpenMemberBoxes(core::BaseForm& form, int bidx)
             form, bidx,
             [&](int lidx) {
                 actions::LayoutSABForURL(form, lidx);
-                actions::PopulateSAB(form, FullnameOf(form, bidx), bidx, lidx);
+                actions::PopulateSAB(form, GetButtonFullname(form, bidx), bidx, lidx);
             },
             top);
         form.AListURL.clear();
@@ -135,7 +127,7 @@ void OpenButtonActionBoxes(core::BaseForm& form, int bidx)
     const bool heads = HeadsGroup(form, bidx);
     if (heads) {
         OpenStored(form, bidx, [&](int lidx) {
-            actions::PopulateSAB(form, KindOf(form, bidx), bidx, lidx);
+            actions::PopulateSAB(form, GetButtonKind(form, bidx), bidx, lidx);
             actions::SetFancySAB(form, lidx);
         });
         SortMembers(form, bidx);

@@ -223,10 +223,15 @@ QString GetButtonNick(const core::BaseForm& form, int bidx)
     return nick ? nick->Tag : QString();
 }
 
-QString GetButtonSaveText(const core::BaseForm& form, int bidx)
+QString GetButtonFullname(const core::BaseForm& form, int bidx)
 {
     const auto* full = form.ButtFullname.find(bidx);
-    QString text = full ? full->Tag : QString();
+    return full ? full->Tag : QString();
+}
+
+QString GetButtonSaveText(const core::BaseForm& form, int bidx)
+{
+    QString text = GetButtonFullname(form, bidx);
     if (const auto* runner = form.CommandRunner.find(bidx))
         text = runner->Text();
     if (IsTextBlockButton(form, bidx))

@@ -82,6 +82,9 @@ void AddtoAList(const core::BaseForm& form, int bidx, QString& list);
 // The text under which CLIF lists and matches the button; lidx plays no part.
 QString GetButtonFindText(const core::BaseForm& form, int bidx, int lidx = 0);
 
+// The whole full name the full-name label keeps; empty without the label.
+QString GetButtonFullname(const core::BaseForm& form, int bidx);
+
 // The fields of a button's save record.
 QString GetButtonNick(const core::BaseForm& form, int bidx);
 QString GetButtonSaveText(const core::BaseForm& form, int bidx);

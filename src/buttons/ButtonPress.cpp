@@ -61,17 +61,6 @@ void ToPageEntry(core::BaseForm& form, const forms::Handlers::Mouse& handler, in
         handler(*entry, Button, Shift, X, Y);
 }
 
-QString KindOf(const core::BaseForm& form, int bidx)
-{
-    return form.ButtIcon[bidx].Tag;
-}
-
-QString FullnameOf(const core::BaseForm& form, int bidx)
-{
-    const forms::Label* full = form.ButtFullname.find(bidx);
-    return full ? full->Tag : QString();
-}
-
 QString CommandRunnerHint(core::BaseForm& form, int bidx, double Y)
 {
     const forms::ComboBox* runner = form.CommandRunner.find(bidx);
@@ -82,7 +71,7 @@ QString CommandRunnerHint(core::BaseForm& form, int bidx, double Y)
 
 QString FancyHint(core::BaseForm& form, int bidx, double Y)
 {
-    const QString kind = KindOf(form, bidx);
+    const QString kind = GetButtonKind(form, bidx);
     const QString verb = GetPressVerb(form, bidx);
     const QString tail = GetButtonHelpTail();
     const QString group = QStringLiteral("button group below");
@@ -118,7 +107,7 @@ void WriteHint(core::BaseForm& form, int bidx, double X, double Y)
             infobar::SetMainTitle(form, hint);
     } else if (IsBoxxButton(form, bidx)) {
         BoxxButtonAction(form, bidx, true);
-        const int lidx = core::ValInt16(KindOf(form, bidx));
+        const int lidx = core::ValInt16(GetButtonKind(form, bidx));
         const forms::PictureBox* boxx = form.Boxx.find(lidx);
         const forms::Container* area = boxx ? boxx->container() : nullptr;
         if (area && area->Name() == QLatin1String("BoxxArea") && area->Index() == pages::GetCurrentPage(form))
@@ -146,7 +135,7 @@ void GroupPress(core::BaseForm& form, int bidx)
 // A Fancy Button's own action; false for a Command Runner, which opens its text.
 bool PressFancy(core::BaseForm& form, int bidx)
 {
-    if (KindOf(form, bidx) == QLatin1String("Command Runner"))
+    if (GetButtonKind(form, bidx) == QLatin1String("Command Runner"))
         return false;
     if (IsDateTimeButt(form, bidx)) {
         const platform::ShellResult result = form.os().shell->openDateTimeSettings();
@@ -162,7 +151,7 @@ bool PressFancy(core::BaseForm& form, int bidx)
 
 void ShowBoxxOfButton(core::BaseForm& form, int bidx)
 {
-    const int lidx = core::ValInt16(KindOf(form, bidx));
+    const int lidx = core::ValInt16(GetButtonKind(form, bidx));
     if (!form.Boxx.exists(lidx))
         return;
     boxes::ActivateBoxx(form, lidx, false);
@@ -181,7 +170,7 @@ void ShowBoxxOfButton(core::BaseForm& form, int bidx)
 // A new box like the one the button was made from: its root and its filter.
 void CloneBoxxOfButton(core::BaseForm& form, int bidx)
 {
-    const QString root = FullnameOf(form, bidx);
+    const QString root = GetButtonFullname(form, bidx);
     const int kind = boxes::GetBoxxKind(root);
     if (kind == boxes::KindFolder && !core::DoesFileExist(*form.os().files, root))
         return;
@@ -194,7 +183,7 @@ void CloneBoxxOfButton(core::BaseForm& form, int bidx)
     const int lidx = form.NewBoxxIdx;
     actions::KeepBoxxInContainer(form, lidx);
     if (forms::TextBox* filter = form.Filter.find(lidx))
-        filter->setText(KindOf(form, bidx));
+        filter->setText(GetButtonKind(form, bidx));
     if (boxes::IsFolderBoxx(form, lidx) && !boxes::IsSpecialBoxx(form, lidx))
         boxes::HideFolderListAndHist(form, lidx);
     boxes::SetCurrentBoxx(form, lidx);
@@ -206,7 +195,7 @@ void OpenStep(core::BaseForm& form, int bidx)
     if (const forms::ComboBox* runner = form.CommandRunner.find(bidx))
         engine::ShellOpenItem(form, runner->Text());
     else if (IsURLButtDefaultIcon(form, bidx))
-        engine::StartURL(form, FullnameOf(form, bidx));
+        engine::StartURL(form, GetButtonFullname(form, bidx));
     else if (IsBoxxButton(form, bidx))
         ShowBoxxOfButton(form, bidx);
     else if (IsPageButton(form, bidx))
@@ -214,7 +203,7 @@ void OpenStep(core::BaseForm& form, int bidx)
     else if (IsBoxxCloneButton(form, bidx))
         CloneBoxxOfButton(form, bidx);
     else
-        engine::ShellOpenItem(form, KindOf(form, bidx));
+        engine::ShellOpenItem(form, GetButtonKind(form, bidx));
 }
 
 // New program windows within the next 30 seconds also get a button on the
@@ -230,7 +219,7 @@ void LaunchBookkeeping(core::BaseForm& form, int bidx)
     }
     form.LastKey.clear();
     // An item on a removable drive shows whether it can be reached now.
-    if (core::IsRemovableDrive(*form.os().files, FullnameOf(form, bidx))) {
+    if (core::IsRemovableDrive(*form.os().files, GetButtonFullname(form, bidx))) {
         form.ButtNickRefresh.setVisible(false);
         core::PutInContainer(form.ButtNickRefresh, form.ButtTray[bidx], form.HoverBidx);
         ButtNickRefresh_Click(form);
@@ -323,7 +312,7 @@ void ButtTray_MouseUp(core::BaseForm& form, int Index, int Button, int Shift, do
     }
 
     if (IsActiveButton(form, Index)) {
-        if (const auto hwnd = platform::windowIdFromText(KindOf(form, Index)))
+        if (const auto hwnd = platform::windowIdFromText(GetButtonKind(form, Index)))
             form.Runners.BringForward(*hwnd);
         return;
     }

@@ -39,4 +39,15 @@ private:
     QString description_;
 };
 
+// Runs one step of a sequence that goes on past a classic error: a step
+// that cannot be done does nothing.
+template <class Step>
+void ResumeNext(Step&& step)
+{
+    try {
+        step();
+    } catch (const RuntimeError&) {
+    }
+}
+
 } // namespace forms
