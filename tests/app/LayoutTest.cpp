@@ -32,8 +32,9 @@ TEST(Layout, ResizeTable)
         window::Form_Resize(form);
         const double maxLeft = form.ScaleWidth() - (740 + 2 * e);
         EXPECT_GE(form.MainPanel.Left(), 690);
-        if (maxLeft >= 690)
+        if (maxLeft >= 690) {
             EXPECT_LE(form.MainPanel.Left(), maxLeft);
+        }
         EXPECT_EQ(form.MainPanel.Width(), form.ScaleWidth() - form.MainPanel.Left());
         EXPECT_EQ(form.InfoTray.Top(), form.ScaleHeight() - form.InfoTray.Height());
         EXPECT_GE(form.SidePanelTray_tray.Height(), 4000);
