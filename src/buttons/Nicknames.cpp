@@ -10,7 +10,9 @@
 #include "forms/App.h"
 #include "forms/CheckBox.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace buttons {
 
@@ -42,12 +44,21 @@ QString FitNickToWidth(core::BaseForm& form, double& width, double fontSize, con
         width += form.ButtNickname[bidx].Left();
     if (width > window::GetTextWidth(form, text))
         return text;
-    for (double n = text.size() / 2.0 - 3; n >= 1; n -= 1) {
-        const auto k = qsizetype(std::nearbyint(n));
-        const QString candidate = text.left(k) + QStringLiteral("...") + text.right(k);
-        if (window::GetTextWidth(form, candidate) < width)
-            return candidate;
-    }
+    // Candidate i keeps about text.size() / 2 - 3 - i characters at each end,
+    // so the candidates narrow as i grows: the first that fits is found by
+    // halving, which keeps long texts cheap to fit.
+    const double most = text.size() / 2.0 - 3;
+    const auto candidate = [&text, most](int i) {
+        const auto k = qsizetype(std::nearbyint(most - i));
+        return text.left(k) + QStringLiteral("...") + text.right(k);
+    };
+    const int count = most >= 1 ? int(most - 1) + 1 : 0;
+    const auto candidates = std::views::iota(0, count);
+    const auto first = std::ranges::partition_point(candidates, [&](int i) {
+        return window::GetTextWidth(form, candidate(i)) >= width;
+    });
+    if (first != candidates.end())
+        return candidate(*first);
     return text.left(2) + QStringLiteral("...");
 }
 
