@@ -46,6 +46,12 @@ protected:
             server.route("/hop" + QByteArray::number(n), [next](QTcpSocket& s) { TestHttpServer::redirect(s, next); });
         }
         server.route("/loop", [](QTcpSocket& s) { TestHttpServer::redirect(s, "/loop"); });
+        // /far1 -> /far2 -> ... -> /far7 -> /far8: each step named, as Qt may send
+        // a request twice when the server closes the connection after answering.
+        for (int n = 1; n <= 7; ++n) {
+            const QByteArray next = "/far" + QByteArray::number(n + 1);
+            server.route("/far" + QByteArray::number(n), [next](QTcpSocket& s) { TestHttpServer::redirect(s, next); });
+        }
         server.route("/tofile", [](QTcpSocket& s) { TestHttpServer::redirect(s, "file:///etc/passwd"); });
         // The title arrives only after the fetch's time is up.
         server.route("/slow", [](QTcpSocket& s) {
@@ -102,7 +108,10 @@ TEST_F(HttpTitleTest, FollowsAtMostFiveRedirectsAndOnlyToTheWeb)
     EXPECT_EQ(title("/hop6").outcome, TitleOutcome::Unreachable);
     EXPECT_EQ(title("/loop").outcome, TitleOutcome::Unreachable);
     EXPECT_EQ(title("/tofile").outcome, TitleOutcome::Unreachable);
-    EXPECT_LE(server.requests().count("/loop"), 6);
+    // Five hops from /far1 reach /far6 and no further.
+    EXPECT_EQ(title("/far1").outcome, TitleOutcome::Unreachable);
+    EXPECT_TRUE(server.requests().contains("/far6"));
+    EXPECT_FALSE(server.requests().contains("/far7"));
 }
 
 TEST_F(HttpTitleTest, TheTimeLimitHolds)
