@@ -27,9 +27,18 @@ sleep 1
 export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$(mktemp -d)"
 "$program" &
 app=$!
+# The main window: shown and wider than half the screen. The splash, titled
+# the same, is small and goes when start-up ends; a start-up under the
+# sanitizers on a busy machine may take many seconds.
+main_window() {
+  for w in $(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null); do
+    width=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry:/ { split($2, g, "x"); print g[1] }')
+    if [ "${width:-0}" -gt 640 ]; then echo "$w"; return; fi
+  done
+}
 window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Pendrowmack$' 2>/dev/null | head -1)
+for _ in $(seq 300); do
+  window=$(main_window)
   [ -n "$window" ] && break
   sleep 0.1
 done
@@ -40,7 +49,7 @@ if [ -n "$shot" ] && command -v xwd >/dev/null && command -v convert >/dev/null;
 fi
 
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   if ! kill -0 "$app" 2>/dev/null; then
     wait "$app"; status=$?
     app=""
