@@ -53,7 +53,9 @@ public:
         QDir().mkpath(dir + QStringLiteral("cache"));
         QDir().mkpath(files);
         for (int f = 0; f < Files; ++f) {
-            QFile file(files + QStringLiteral("report-%1.%2").arg(f).arg(f % 2 ? QStringLiteral("txt") : QStringLiteral("pdf")));
+            QFile file(
+                files +
+                QStringLiteral("report-%1.%2").arg(f).arg(f % 2 ? QStringLiteral("txt") : QStringLiteral("pdf")));
             file.open(QIODevice::WriteOnly);
             file.write("x");
         }
@@ -100,13 +102,16 @@ private:
                 case 3:
                     r.kind = QStringLiteral("Text Block");
                     r.nickname = r.kind;
-                    r.text = QStringLiteral("Notes for item %1: what to do next, whom to call and where the files are.").arg(n);
+                    r.text = QStringLiteral("Notes for item %1: what to do next, whom to call and where the files are.")
+                                 .arg(n);
                     break;
                 case 4:
                 case 5:
                 case 6:
                     r.cls = 0;
-                    r.kind = files + QStringLiteral("report-%1.%2").arg(n % Files).arg(n % 2 ? QStringLiteral("txt") : QStringLiteral("pdf"));
+                    r.kind = files + QStringLiteral("report-%1.%2")
+                                         .arg(n % Files)
+                                         .arg(n % 2 ? QStringLiteral("txt") : QStringLiteral("pdf"));
                     r.nickname = QStringLiteral("report-%1").arg(n % Files);
                     r.text = r.kind;
                     break;

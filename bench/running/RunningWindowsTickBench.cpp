@@ -47,8 +47,8 @@ void Measure(benchmark::State& state, core::BaseForm& form)
     const std::clock_t start = std::clock();
     for (auto _ : state)
         core::WatchRunningWindows(form);
-    const double cpuMsPerTick =
-        1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double cpuMsPerTick = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC /
+                                double(std::max<benchmark::IterationCount>(1, state.iterations()));
     int buttons = 0;
     for (int i : form.ButtTray.indices())
         buttons += i > 0;

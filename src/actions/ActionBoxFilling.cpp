@@ -77,10 +77,7 @@ void ResetFileListImages(core::BaseForm& form, int lidx)
     ResetListImages(form.FileList[lidx], form.FileImages[lidx]);
 }
 
-void ResetFolderList(core::BaseForm& form, int lidx)
-{
-    ResetListImages(form.FolderList[lidx], form.FileImages[lidx]);
-}
+void ResetFolderList(core::BaseForm& form, int lidx) { ResetListImages(form.FolderList[lidx], form.FileImages[lidx]); }
 
 void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx)
 {
@@ -152,9 +149,9 @@ void SetSABCountCaptions(core::BaseForm& form, int lidx, int q, int r)
         core::SetCaptionIfChanged(del, QStringLiteral("Delete ") + noun +
                                            (remove.Enabled() ? QStringLiteral(" && Remove Button") : QString()));
     else if (r > 1)
-        core::SetCaptionIfChanged(del, QStringLiteral("Delete ") + noun +
-                                           (remove.Enabled() ? QStringLiteral("s && Remove Buttons")
-                                                             : QStringLiteral("s")));
+        core::SetCaptionIfChanged(del,
+                                  QStringLiteral("Delete ") + noun +
+                                      (remove.Enabled() ? QStringLiteral("s && Remove Buttons") : QStringLiteral("s")));
     if (r == 0)
         engine::SetHoverBorderVis(form, false);
     EnableRows({&form.SAB_Ope[lidx], &form.SAB_Exp[lidx], &form.SAB_Cop[lidx], &del, &form.SAB_Pri[lidx],
@@ -180,7 +177,8 @@ void SetAABCountCaptions(core::BaseForm& form, int lidx, int q, int r)
 void SetSABURLCountCaptions(core::BaseForm& form, int lidx, int q)
 {
     const int c = form.FileList[lidx].ListItems().Count();
-    core::SetCaptionIfChanged(form.BoxxTitleText[lidx], Count(c) + (c > 1 ? QStringLiteral(" URLs") : QStringLiteral(" URL")));
+    core::SetCaptionIfChanged(form.BoxxTitleText[lidx],
+                              Count(c) + (c > 1 ? QStringLiteral(" URLs") : QStringLiteral(" URL")));
     SetSABRemoveCaption(form, lidx, q == 0 ? c : q);
 }
 

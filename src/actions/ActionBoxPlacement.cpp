@@ -25,8 +25,7 @@ bool IsCaddieOffThePages(const core::BaseForm& form)
     if (!in)
         return false;
     const QString& name = in->Name();
-    return name == u"MainPanel" || name == u"MainPanelSplitter" || name == u"AllActiveTray" ||
-           name == u"AllStoredTray";
+    return name == u"MainPanel" || name == u"MainPanelSplitter" || name == u"AllActiveTray" || name == u"AllStoredTray";
 }
 
 double BoxSectionRightEdge(const core::BaseForm& form, double width)

@@ -18,10 +18,7 @@ namespace {
 
 constexpr double Px = forms::TwipsPerPixel;
 
-double Bottom(const forms::Control& c)
-{
-    return c.Top() + c.Height();
-}
+double Bottom(const forms::Control& c) { return c.Top() + c.Height(); }
 
 // The box's rows of one action kind, loaded into its tray, shown or not.
 template <class T>
@@ -72,15 +69,15 @@ void PlaceABLines(core::BaseForm& form, int lidx, int kind)
         forms::ControlArray<forms::Label>* row;
         int g;
     };
-    const std::vector<Under> under = kind == 4
-        ? std::vector<Under>{{&form.CompActionBoxx_Clon, 3}, {&form.CompActionBoxx_CleS, 3},
-                             {&form.CompActionBoxx_Rem, 3},  {&form.CompActionBoxx_Act, 4},
-                             {&form.CompActionBoxx_Del, 4},  {&form.CompActionBoxx_SkD, 3},
-                             {&form.CompActionBoxx_StL, 3}}
-        : std::vector<Under>{{&form.CompActionBoxx_Cle, 3},
-                             {&form.CompActionBoxx_Act, 3},
-                             {&form.CompActionBoxx_SkD, 3},
-                             {&form.CompActionBoxx_StL, 4}};
+    const std::vector<Under> under =
+        kind == 4 ? std::vector<Under>{{&form.CompActionBoxx_Clon, 3}, {&form.CompActionBoxx_CleS, 3},
+                                       {&form.CompActionBoxx_Rem, 3},  {&form.CompActionBoxx_Act, 4},
+                                       {&form.CompActionBoxx_Del, 4},  {&form.CompActionBoxx_SkD, 3},
+                                       {&form.CompActionBoxx_StL, 3}}
+                  : std::vector<Under>{{&form.CompActionBoxx_Cle, 3},
+                                       {&form.CompActionBoxx_Act, 3},
+                                       {&form.CompActionBoxx_SkD, 3},
+                                       {&form.CompActionBoxx_StL, 4}};
     const std::vector<Pair> pairs = Pairs(form, kind);
     for (std::size_t p = 0; p < pairs.size(); ++p) {
         forms::Line& dark = (*pairs[p].dark)[lidx];
@@ -139,11 +136,11 @@ void LoadSAB(core::BaseForm& form)
     ResumeNext([&] { form.FileList.load(lidx); });
     ResumeNext([&] { form.FileImages.load(lidx); });
     ResumeNext([&] { form.SABTray.load(lidx); });
-    const std::vector<forms::ControlArray<forms::Label>*> shown = {
-        &form.SAB_Ope, &form.SAB_Exp, &form.SAB_Del,   &form.SAB_Pri,  &form.SAB_Rem,
-        &form.SAB_CopTo, &form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT};
-    for (auto* rows : {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_Rem,
-                       &form.SAB_CopTo})
+    const std::vector<forms::ControlArray<forms::Label>*> shown = {&form.SAB_Ope,    &form.SAB_Exp,   &form.SAB_Del,
+                                                                   &form.SAB_Pri,    &form.SAB_Rem,   &form.SAB_CopTo,
+                                                                   &form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT};
+    for (auto* rows :
+         {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_Rem, &form.SAB_CopTo})
         ResumeNext([&] { rows->load(lidx); });
     ResumeNext([&] { form.SAB_CopToDD.load(lidx); });
     for (auto* rows : {&form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT})
@@ -151,8 +148,8 @@ void LoadSAB(core::BaseForm& form)
     ResumeNext([&] { form.FileList[lidx].setContainer(form.BoxxTray[lidx]); });
     ResumeNext([&] {
         forms::PictureBox& tray = form.SABTray[lidx];
-        for (auto* rows : {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri,
-                           &form.SAB_Rem, &form.SAB_CopTo, &form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT})
+        for (auto* rows : {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_Rem,
+                           &form.SAB_CopTo, &form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT})
             ResumeNext([&] { (*rows)[lidx].setContainer(tray); });
         ResumeNext([&] { form.SAB_CopToDD[lidx].setContainer(tray); });
         ResumeNext([&] { LoadRow(form.SAB_New, lidx, tray); });
@@ -198,10 +195,10 @@ void LoadCompActionBoxx(core::BaseForm& form, int lidx)
     forms::PictureBox& tray = form.CompActionBoxxTray.load(lidx);
     tray.setContainer(form.BoxxTray[lidx]);
     Titles(form, lidx, "Current Page - Button Section", "COMPARTMENT ACTION");
-    const auto rows = {&form.CompActionBoxx_Cle, &form.CompActionBoxx_CleA, &form.CompActionBoxx_CleS,
+    const auto rows = {&form.CompActionBoxx_Cle,  &form.CompActionBoxx_CleA, &form.CompActionBoxx_CleS,
                        &form.CompActionBoxx_Clon, &form.CompActionBoxx_Clos, &form.CompActionBoxx_Del,
-                       &form.CompActionBoxx_Rem, &form.CompActionBoxx_Brin, &form.CompActionBoxx_Act,
-                       &form.CompActionBoxx_SkD, &form.CompActionBoxx_SkU, &form.CompActionBoxx_StH,
+                       &form.CompActionBoxx_Rem,  &form.CompActionBoxx_Brin, &form.CompActionBoxx_Act,
+                       &form.CompActionBoxx_SkD,  &form.CompActionBoxx_SkU,  &form.CompActionBoxx_StH,
                        &form.CompActionBoxx_StL};
     for (auto* row : rows)
         LoadRow(*row, lidx, tray);
@@ -275,8 +272,8 @@ void PlaceBABActions(core::BaseForm& form, int lidx)
 
 void UnloadBoxxStoredAction(core::BaseForm& form, int lidx)
 {
-    for (auto* rows : {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_Rem,
-                       &form.SAB_CopTo})
+    for (auto* rows :
+         {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_Rem, &form.SAB_CopTo})
         rows->unload(lidx);
     form.SAB_CopToDD.unload(lidx);
     for (auto* rows : {&form.SAB_CopPFT, &form.SAB_CopPT, &form.SAB_CopFT, &form.SAB_New})
@@ -298,11 +295,11 @@ void UnloadBoxxActiveAction(core::BaseForm& form, int lidx)
 
 void UnloadCompActionBoxx(core::BaseForm& form, int lidx)
 {
-    for (auto* rows : {&form.CompActionBoxx_Cle, &form.CompActionBoxx_CleA, &form.CompActionBoxx_CleS,
-                       &form.CompActionBoxx_Clon, &form.CompActionBoxx_Clos, &form.CompActionBoxx_Del,
-                       &form.CompActionBoxx_Rem, &form.CompActionBoxx_Act, &form.CompActionBoxx_Brin,
-                       &form.CompActionBoxx_SkD, &form.CompActionBoxx_SkU, &form.CompActionBoxx_StH,
-                       &form.CompActionBoxx_StL})
+    for (auto* rows :
+         {&form.CompActionBoxx_Cle, &form.CompActionBoxx_CleA, &form.CompActionBoxx_CleS, &form.CompActionBoxx_Clon,
+          &form.CompActionBoxx_Clos, &form.CompActionBoxx_Del, &form.CompActionBoxx_Rem, &form.CompActionBoxx_Act,
+          &form.CompActionBoxx_Brin, &form.CompActionBoxx_SkD, &form.CompActionBoxx_SkU, &form.CompActionBoxx_StH,
+          &form.CompActionBoxx_StL})
         rows->unload(lidx);
     form.CloseBoxx.unload(lidx);
     engine::ParkHoverBorder(form);

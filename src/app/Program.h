@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/App.h"
 #include "core/BaseForm.h"
+#include "forms/App.h"
 
 namespace app {
 

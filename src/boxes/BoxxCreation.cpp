@@ -52,9 +52,9 @@ void TryPut(Array& array, int lidx, Target& target, int tlidx)
 bool IsRecordSound(const SavedBoxx& saved)
 {
     const auto finite = [](double v) { return std::isfinite(v); };
-    return saved.lidx >= 1 && saved.lidx <= forms::MaxArrayIndex && saved.cidx >= 1
-        && saved.cidx <= forms::MaxArrayIndex && finite(saved.Left) && finite(saved.Top) && finite(saved.Width)
-        && finite(saved.Height) && finite(saved.OldTop) && finite(saved.OldHeight);
+    return saved.lidx >= 1 && saved.lidx <= forms::MaxArrayIndex && saved.cidx >= 1 &&
+           saved.cidx <= forms::MaxArrayIndex && finite(saved.Left) && finite(saved.Top) && finite(saved.Width) &&
+           finite(saved.Height) && finite(saved.OldTop) && finite(saved.OldHeight);
 }
 
 void Refuse(core::BaseForm& form, const QString& why)
@@ -157,8 +157,8 @@ void LoadBoxxControls(core::BaseForm& form, int lidx, int kind, const QString& r
 void LoadBoxxFrame(core::BaseForm& form, int lidx, const QString& root)
 {
     form.Boxx.load(lidx);
-    for (auto* lines : {&form.BoxxLineT, &form.BoxxLineL, &form.v1, &form.v2, &form.v3, &form.v4, &form.h1,
-                        &form.h2, &form.h3, &form.h4})
+    for (auto* lines : {&form.BoxxLineT, &form.BoxxLineL, &form.v1, &form.v2, &form.v3, &form.v4, &form.h1, &form.h2,
+                        &form.h3, &form.h4})
         lines->load(lidx);
     form.BoxxTray.load(lidx);
     form.BoxxTitleText.load(lidx);
@@ -182,8 +182,8 @@ void LoadBoxxFrame(core::BaseForm& form, int lidx, const QString& root)
     form.BoxxMenuBar_img[lidx].setContainer(strip);
     form.BoxxMenuBar_text[lidx].setContainer(strip);
     form.BoxxMenuBar_ico[lidx].setContainer(strip);
-    for (auto* lines : {&form.v1, &form.v2, &form.v3, &form.v4, &form.h1, &form.h2, &form.h3, &form.h4,
-                        &form.BoxxLineT, &form.BoxxLineL})
+    for (auto* lines : {&form.v1, &form.v2, &form.v3, &form.v4, &form.h1, &form.h2, &form.h3, &form.h4, &form.BoxxLineT,
+                        &form.BoxxLineL})
         (*lines)[lidx].setContainer(box);
     form.BoxxTitleTrayShad[lidx].setContainer(tray);
     titleTray.setContainer(tray);

@@ -99,8 +99,7 @@ namespace {
 
 // The action boxes that act on a list of items: the list on top, then the
 // menu bar, then the rows; on its first drawing the box fits its rows.
-void DrawItemActionBoxx(core::BaseForm& form, int Index, bool init, const forms::Control& list,
-                        forms::PictureBox& rows)
+void DrawItemActionBoxx(core::BaseForm& form, int Index, bool init, const forms::Control& list, forms::PictureBox& rows)
 {
     forms::PictureBox& base = form.BoxxMenuBar_base[Index];
     base.setTop(list.Top() + list.Height() + 2 * Px());

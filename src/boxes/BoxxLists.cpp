@@ -17,8 +17,9 @@ namespace boxes {
 namespace {
 
 const QStringList kFancyKinds = {
-    QStringLiteral("Button Strip"),   QStringLiteral("Command Runner"), QStringLiteral("Date & Time"),
-    QStringLiteral("Editable Group Title"), QStringLiteral("Separator Dots"), QStringLiteral("Separator Line"),
+    QStringLiteral("Button Strip"),   QStringLiteral("Command Runner"),
+    QStringLiteral("Date & Time"),    QStringLiteral("Editable Group Title"),
+    QStringLiteral("Separator Dots"), QStringLiteral("Separator Line"),
     QStringLiteral("Spacer"),         QStringLiteral("Text Block"),
 };
 
@@ -51,7 +52,8 @@ void ListFolder(core::BaseForm& form, int index, const QString& folder)
     QDir dir(folder);
     forms::ListView& folders = form.FolderList[index];
     folders.ListItems().Clear();
-    const QFileInfoList subfolders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList subfolders =
+        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& info : subfolders)
         folders.ListItems().Add({}, {}, info.fileName()).setSubItems(1, info.absoluteFilePath());
 
@@ -133,8 +135,8 @@ void PlaceFolderList(core::BaseForm& form, int index)
             ExtendListToCount(form, index, folders);
     } else if (kind == KindActiveAction) {
         core::SetObjectWidth(folders, MB);
-        if (form.h1[index].Tag != QString::number(form.Boxx[index].Width(), 'g', 12)
-            && folders.ColumnHeaders().Count() >= 1)
+        if (form.h1[index].Tag != QString::number(form.Boxx[index].Width(), 'g', 12) &&
+            folders.ColumnHeaders().Count() >= 1)
             folders.ColumnHeaders().item(1).setWidth(folders.Width() - 4 * Px());
         ExtendListToCount(form, index, folders);
         folders.setHeight(std::min(folders.Height(), 3000.0));

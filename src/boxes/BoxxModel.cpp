@@ -64,33 +64,17 @@ bool IsCurrentBoxxEmptyOrAction(const core::BaseForm& form)
 {
     const int current = CurrentBoxx(form);
     const int kind = BoxxKindOf(form, current);
-    return form.Boxx.exists(current)
-        && (kind == KindEmpty || kind == KindStoredAction || kind == KindActiveAction);
+    return form.Boxx.exists(current) && (kind == KindEmpty || kind == KindStoredAction || kind == KindActiveAction);
 }
 
-int CurrentBoxx(const core::BaseForm& form)
-{
-    return int(std::lround(core::Val(form.NewBoxxBut.Tag)));
-}
+int CurrentBoxx(const core::BaseForm& form) { return int(std::lround(core::Val(form.NewBoxxBut.Tag))); }
 
-double Px()
-{
-    return forms::TwipsPerPixel;
-}
+double Px() { return forms::TwipsPerPixel; }
 
-double BoxxRowHeight()
-{
-    return 14 * Px();
-}
+double BoxxRowHeight() { return 14 * Px(); }
 
-double BoxEdgeTwips(const core::BaseForm& form)
-{
-    return form.BoxEdgeWidth * Px();
-}
+double BoxEdgeTwips(const core::BaseForm& form) { return form.BoxEdgeWidth * Px(); }
 
-int NextAvllidx(core::BaseForm& form)
-{
-    return core::NextAvl(form.Boxx, form.MaxBoxxIdx);
-}
+int NextAvllidx(core::BaseForm& form) { return core::NextAvl(form.Boxx, form.MaxBoxxIdx); }
 
 } // namespace boxes

@@ -27,8 +27,7 @@ double Bounded(double value, double low, double high)
 }
 
 // Limited placement with the box's present geometry as the reference.
-void PlaceLimited(core::BaseForm& form, forms::PictureBox& box, double Left, double Top, double Width,
-                  double Height)
+void PlaceLimited(core::BaseForm& form, forms::PictureBox& box, double Left, double Top, double Width, double Height)
 {
     const double minW = GetDefaultBoxxWidth(form);
     const double minH = GetCompressedBoxxHeight(form);
@@ -89,15 +88,9 @@ void PlaceInCell(core::BaseForm& form, int ref, forms::PictureBox& box, double x
 
 } // namespace
 
-double GetDefaultBoxxWidth(const core::BaseForm& form)
-{
-    return 196 * Px() + 2 * BoxEdgeTwips(form);
-}
+double GetDefaultBoxxWidth(const core::BaseForm& form) { return 196 * Px() + 2 * BoxEdgeTwips(form); }
 
-double GetCompressedBoxxHeight(const core::BaseForm& form)
-{
-    return form.BoxxTop.Height() + 2 * BoxEdgeTwips(form);
-}
+double GetCompressedBoxxHeight(const core::BaseForm& form) { return form.BoxxTop.Height() + 2 * BoxEdgeTwips(form); }
 
 double NewBoxxButGridX1(const core::BaseForm& form)
 {

@@ -36,8 +36,8 @@ void RemoveBoxx(core::BaseForm& form, int index)
     form.BoxxTop.setContainer(form);
     engine::RemoveFromTagChain(box.container()->Tag, box);
 
-    for (auto* lines : {&form.v1, &form.v2, &form.v3, &form.v4, &form.h1, &form.h2, &form.h3, &form.h4,
-                        &form.BoxxLineT, &form.BoxxLineL})
+    for (auto* lines : {&form.v1, &form.v2, &form.v3, &form.v4, &form.h1, &form.h2, &form.h3, &form.h4, &form.BoxxLineT,
+                        &form.BoxxLineL})
         lines->unload(index);
     if (form.FileImages.exists(index))
         form.FileImages.unload(index);

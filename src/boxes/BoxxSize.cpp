@@ -12,15 +12,9 @@ namespace boxes {
 
 namespace {
 
-double TemplateAreaTop(const core::BaseForm& form)
-{
-    return form.BoxxArea[0].Top();
-}
+double TemplateAreaTop(const core::BaseForm& form) { return form.BoxxArea[0].Top(); }
 
-double FullHeight(const core::BaseForm& form)
-{
-    return std::abs(form.viewer.Height() - TemplateAreaTop(form));
-}
+double FullHeight(const core::BaseForm& form) { return std::abs(form.viewer.Height() - TemplateAreaTop(form)); }
 
 } // namespace
 
@@ -29,10 +23,7 @@ bool IsBoxxCompressed(const core::BaseForm& form, int index)
     return form.Boxx[index].Height() == GetCompressedBoxxHeight(form);
 }
 
-void CompressBoxx(core::BaseForm& form, int index)
-{
-    form.Boxx[index].setHeight(GetCompressedBoxxHeight(form));
-}
+void CompressBoxx(core::BaseForm& form, int index) { form.Boxx[index].setHeight(GetCompressedBoxxHeight(form)); }
 
 bool IsBoxxFullyExtended(const core::BaseForm& form, int index)
 {
@@ -54,8 +45,8 @@ void ExtendBox(core::BaseForm& form, int index)
     forms::PictureBox& box = form.Boxx[index];
     if (TemplateAreaTop(form) < 0)
         box.setTop(std::abs(TemplateAreaTop(form)) - 4 * Px());
-    box.setHeight(core::GetSafeValue(std::abs(form.viewer.Height() - box.Top()) - 4 * Px(),
-                                     GetCompressedBoxxHeight(form), 0));
+    box.setHeight(
+        core::GetSafeValue(std::abs(form.viewer.Height() - box.Top()) - 4 * Px(), GetCompressedBoxxHeight(form), 0));
 }
 
 void SetOldDimensions(core::BaseForm& form, int oIndex, int index)

@@ -22,9 +22,9 @@ QString Nickname(const core::BaseForm& form, int bidx)
 bool IsFancyName(const QString& word)
 {
     static const QStringList names = {
-        QStringLiteral("Separator Line"), QStringLiteral("Separator Dots"), QStringLiteral("Spacer"),
-        QStringLiteral("Editable Group Title"), QStringLiteral("Date & Time"), QStringLiteral("Text Block"),
-        QStringLiteral("Command Runner"), QStringLiteral("Button Strip"), QStringLiteral("ClipBoard Cubby"),
+        QStringLiteral("Separator Line"),       QStringLiteral("Separator Dots"), QStringLiteral("Spacer"),
+        QStringLiteral("Editable Group Title"), QStringLiteral("Date & Time"),    QStringLiteral("Text Block"),
+        QStringLiteral("Command Runner"),       QStringLiteral("Button Strip"),   QStringLiteral("ClipBoard Cubby"),
     };
     return names.contains(word);
 }

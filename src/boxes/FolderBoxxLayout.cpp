@@ -14,10 +14,7 @@ namespace boxes {
 
 namespace {
 
-double MenuBarWidth(const core::BaseForm& form, int Index)
-{
-    return form.BoxxMenuBar_base[Index].Width();
-}
+double MenuBarWidth(const core::BaseForm& form, int Index) { return form.BoxxMenuBar_base[Index].Width(); }
 
 bool HasEntries(const core::BaseForm& form, int Index)
 {
@@ -30,8 +27,8 @@ bool HasEntries(const core::BaseForm& form, int Index)
 bool SizeChangedSinceDrawn(const core::BaseForm& form, int Index)
 {
     const forms::PictureBox& box = form.Boxx[Index];
-    return form.h1[Index].Tag != QString::number(box.Width(), 'g', 12)
-        && form.v1[Index].Tag != QString::number(box.Height(), 'g', 12);
+    return form.h1[Index].Tag != QString::number(box.Width(), 'g', 12) &&
+           form.v1[Index].Tag != QString::number(box.Height(), 'g', 12);
 }
 
 void DrawStoredItemBoxx(core::BaseForm& form, int Index)
@@ -55,8 +52,8 @@ void DrawStoredItemBoxx(core::BaseForm& form, int Index)
     core::SetObjectWidth(files, MB);
     core::SetObjectWidth(folders, MB);
     core::SetObjectWidth(form.Filter[Index], MB);
-    if (folders.Top() + folders.Height() > tray.Height() - R && !IsFilterUnderFoldHist(form, Index)
-        && !IsFilterUnderMenuBar(form, Index))
+    if (folders.Top() + folders.Height() > tray.Height() - R && !IsFilterUnderFoldHist(form, Index) &&
+        !IsFilterUnderMenuBar(form, Index))
         MoveBoxxSplitter(form, Index, tray.Height() - R / 2 - 2 * Px());
     core::SetObjectHeight(cover, tray.Height() - files.Top() - 2 * Px());
     core::SetObjectHeight(files, tray.Height() - files.Top() - 2 * Px());
@@ -184,8 +181,7 @@ bool IsFolderListAtMax(core::BaseForm& form, int Index)
         return true;
     const double TH = form.TextHeight(folders->ListItems().item(1).Text());
     const double needed = TH * (N + 1) + 4 * Px() + (TH / 2.6) * N;
-    const double room =
-        form.BoxxTray[Index].Height() - 2 * BoxEdgeTwips(form) - 2 * Px() - folders->Top();
+    const double room = form.BoxxTray[Index].Height() - 2 * BoxEdgeTwips(form) - 2 * Px() - folders->Top();
     return room <= folders->Height() || folders->Height() >= needed;
 }
 

@@ -105,8 +105,7 @@ void MoveBoxxSplitter(core::BaseForm& form, int index, double Y)
     core::SetLineY1(lower, Y + Px());
     core::SetLineY2(lower, lower.Y1());
     const forms::PictureBox& strip = form.FoldHistTray[index];
-    core::SetObjectTop(form.Filter[index],
-                       core::GetSafeValue(upper.Y2() + R / 2, strip.Top() + strip.Height() + R, H));
+    core::SetObjectTop(form.Filter[index], core::GetSafeValue(upper.Y2() + R / 2, strip.Top() + strip.Height() + R, H));
     forms::ListView& folders = form.FolderList[index];
     core::SetObjectHeight(folders, core::GetSafeValue(upper.Y2() - folders.Top() - R / 2, 0, 0));
     SetFolderListVis(form, index);

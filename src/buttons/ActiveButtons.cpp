@@ -1,25 +1,25 @@
 #include "ActiveButtons.h"
 
+#include "ButtonLayout.h"
 #include "ButtonModel.h"
 #include "ButtonTop.h"
 #include "Nicknames.h"
 #include "Stacking.h"
 #include "StripPlacement.h"
-#include "ButtonLayout.h"
 
 #include "core/ActiveClass.h"
 #include "core/BaseForm.h"
 #include "core/BoxxesFile.h"
 #include "core/ButtonsFile.h"
-#include "core/SettingsFile.h"
-#include "forms/App.h"
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
+#include "core/SettingsFile.h"
 #include "engine/ActionLoop.h"
 #include "engine/ButtonFit.h"
 #include "engine/FunctionLoop.h"
 #include "engine/MouseFeedback.h"
+#include "forms/App.h"
 #include "window/Layout.h"
 #include "window/SectionWidths.h"
 #include "window/StackHeights.h"
@@ -32,8 +32,8 @@ const QString AllActiveChainNote = QStringLiteral("AddToAllActive");
 
 bool IsStackHolding(const core::BaseForm& form, platform::WindowId h)
 {
-    return engine::FunctionLoop(const_cast<core::BaseForm&>(form), form.AllActiveTray.Tag,
-                                QStringLiteral("ISACTIVEIN"), double(h))
+    return engine::FunctionLoop(const_cast<core::BaseForm&>(form), form.AllActiveTray.Tag, QStringLiteral("ISACTIVEIN"),
+                                double(h))
         .toBool();
 }
 
@@ -81,9 +81,8 @@ void AddLaunchPageButton(core::BaseForm& form, platform::WindowId h, int p)
     SetButtonType(form, bidx2);
     SetActiveIconAndInfo(form, h, bidx2);
 
-    const int s = engine::FunctionLoop(form, form.SidePanelTray[p].Tag,
-                                       QStringLiteral("FIRSTSTRIPLABELEDACTIVES"))
-                      .toInt();
+    const int s =
+        engine::FunctionLoop(form, form.SidePanelTray[p].Tag, QStringLiteral("FIRSTSTRIPLABELEDACTIVES")).toInt();
     if (s != 0 && core::DoesObjectExist(form.ButtStrip, s)) {
         form.MouseDownX = 0;
         PlaceInButtonStrip(form, form.ButtTray[bidx2], s,
@@ -94,8 +93,8 @@ void AddLaunchPageButton(core::BaseForm& form, platform::WindowId h, int p)
     } else {
         AddtoButtonChain(form, bidx2, AllActiveChainNote);
         form.MouseDownY = 0;
-        PlaceDroppedButton(form, form.ButtTray[bidx2], 0,
-                           -form.app().env().screen->TwipsPerPixelY(), form.SidePanelTray[p]);
+        PlaceDroppedButton(form, form.ButtTray[bidx2], 0, -form.app().env().screen->TwipsPerPixelY(),
+                           form.SidePanelTray[p]);
     }
 }
 
@@ -149,14 +148,14 @@ void SetActiveIconAndInfo(core::BaseForm& form, platform::WindowId hwnd, int bid
     if (info->caption != form.ButtFullname[bidx].Tag)
         form.ActiveIconsChanged = true;
 
-    const int size = GetButtonContainerName(form, bidx) == u"SidePanelTray" ? platform::BigIconSize
-                                                                            : platform::SmallIconSize;
+    const int size =
+        GetButtonContainerName(form, bidx) == u"SidePanelTray" ? platform::BigIconSize : platform::SmallIconSize;
     const double twips = size * form.app().env().screen->TwipsPerPixelX();
     icon.PaintPicture(size == platform::BigIconSize ? info->icon : info->smallIcon, 0, 0, twips, twips);
 
-    const bool keepNickname = form.ButtFullname[bidx].Tag != u"FullName"
-                              && form.ConfigForm.RenameAct_ck.Value() == forms::vbChecked
-                              && IsRenamedActiveButton(form, bidx);
+    const bool keepNickname = form.ButtFullname[bidx].Tag != u"FullName" &&
+                              form.ConfigForm.RenameAct_ck.Value() == forms::vbChecked &&
+                              IsRenamedActiveButton(form, bidx);
     SetButtonNickname(form, bidx, keepNickname ? form.ButtNickname[bidx].Tag : info->caption);
     SetButtonFullname(form, bidx, info->caption);
     engine::SetMaxWForButton(form, bidx);

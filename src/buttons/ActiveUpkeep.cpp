@@ -48,8 +48,8 @@ void RemoveOldActiveButt(core::BaseForm& form, int bidx)
     if (!form.ButtTray.exists(bidx))
         return;
     const forms::Container* tray = form.ButtTray[bidx].container();
-    if (tray && tray->Name() == u"SidePanelTray" && IsActiveClass(form, bidx)
-        && !form.Runners.IsActive(GetButtonWindow(form, bidx)))
+    if (tray && tray->Name() == u"SidePanelTray" && IsActiveClass(form, bidx) &&
+        !form.Runners.IsActive(GetButtonWindow(form, bidx)))
         engine::RemoveButton(form, bidx, 1, false);
 }
 

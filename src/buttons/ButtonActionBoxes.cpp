@@ -35,7 +35,8 @@ void OpenBox(core::BaseForm& form, int bidx, int kind, const std::function<void(
     double at = top ? *top : actions::GetActionBoxxTop(form, bidx);
     double width = actions::GetActionBoxxWidth(form, bidx);
     double height = kind == boxes::KindStoredAction ? StoredActionHeight : ActiveActionHeight;
-    const QString root = kind == boxes::KindStoredAction ? QStringLiteral("Stored Action") : QStringLiteral("Active Action");
+    const QString root =
+        kind == boxes::KindStoredAction ? QStringLiteral("Stored Action") : QStringLiteral("Active Action");
     boxes::CreateBoxx(form, left, at, width, height, kind, root, true);
     const int lidx = form.NewBoxxIdx;
     fill(lidx);
@@ -54,10 +55,10 @@ void OpenStored(core::BaseForm& form, int bidx, const std::function<void(int lid
 // The stored members, the web-address members and the active members.
 void SortMembers(core::BaseForm& form, int bidx)
 {
-    const QString chain = IsButtStrip(form, bidx)
-        ? form.ButtStrip[bidx].Tag
-        : engine::FunctionLoop(form, form.ButtTray[bidx].container()->Tag, QStringLiteral("CREATEBELOWLIST"), bidx)
-              .toString();
+    const QString chain = IsButtStrip(form, bidx) ? form.ButtStrip[bidx].Tag
+                                                  : engine::FunctionLoop(form, form.ButtTray[bidx].container()->Tag,
+                                                                         QStringLiteral("CREATEBELOWLIST"), bidx)
+                                                        .toString();
     engine::ActionLoop(form, chain, QStringLiteral("CREATEALISTS"));
 }
 

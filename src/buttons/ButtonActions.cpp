@@ -1,7 +1,7 @@
 #include "buttons/ButtonActions.h"
 
-#include "buttons/ButtonModel.h"
 #include "boxes/BoxxSize.h"
+#include "buttons/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/NumberText.h"
 #include "infobar/InfoBar.h"
@@ -14,10 +14,7 @@ namespace {
 
 const QChar Q = QLatin1Char('"');
 
-int KindIndex(const core::BaseForm& form, int bidx)
-{
-    return core::ValInt16(form.ButtIcon[bidx].Tag);
-}
+int KindIndex(const core::BaseForm& form, int bidx) { return core::ValInt16(form.ButtIcon[bidx].Tag); }
 
 QString PageName(const core::BaseForm& form, int cidx)
 {
@@ -73,8 +70,9 @@ void BoxxButtonAction(core::BaseForm& form, int bidx, bool hint)
     const bool onCurrentPage = page == pages::GetCurrentPage(form);
     if (!boxes::IsBoxxFullyExtended(form, lidx)) {
         if (hint) {
-            infobar::SetMainTitle(form, GetBoxxButtonHintStart(form, bidx) +
-                                            QStringLiteral("fully extend this box and move it in front of other boxes."));
+            infobar::SetMainTitle(form,
+                                  GetBoxxButtonHintStart(form, bidx) +
+                                      QStringLiteral("fully extend this box and move it in front of other boxes."));
             return;
         }
         boxes::SetOldDimensions(form, lidx, lidx);
@@ -82,8 +80,9 @@ void BoxxButtonAction(core::BaseForm& form, int bidx, bool hint)
         boxes::ExtendBoxFully(form, lidx);
     } else if (onCurrentPage) {
         if (hint) {
-            infobar::SetMainTitle(form, GetBoxxButtonHintStart(form, bidx) +
-                                            QStringLiteral("return this box to previous size and move it behind other boxes."));
+            infobar::SetMainTitle(
+                form, GetBoxxButtonHintStart(form, bidx) +
+                          QStringLiteral("return this box to previous size and move it behind other boxes."));
             return;
         }
         boxes::ResizeToOldDimensions(form, lidx, false);

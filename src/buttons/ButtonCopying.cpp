@@ -34,7 +34,8 @@ bool CanCreateButtonHere(core::BaseForm& form, int bidx, const forms::Container&
     const forms::Container* tray = GetHoldingTray(form, target);
     const QString name = tray ? tray->Name() : QString();
     if (name == u"AllActiveTray")
-        return IsGrouperButton(form, bidx) || Refuse(form, QStringLiteral("Only grouper fancy buttons can be created here."));
+        return IsGrouperButton(form, bidx) ||
+               Refuse(form, QStringLiteral("Only grouper fancy buttons can be created here."));
     if (name == u"AllStoredTray")
         return IsNotActiveButton(form, bidx) ||
                Refuse(form, QStringLiteral("Only buttons for stored items can be created here."));
@@ -47,8 +48,8 @@ void CloneButtStrip(core::BaseForm& form, int source, int to)
         engine::FunctionLoop(form, form.ButtStrip[source].Tag, QStringLiteral("CLONESTRIPBUTTONS"), to);
 }
 
-void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double X, double Y,
-                            forms::Container& dObject, bool noPlace, bool forceClone)
+void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double X, double Y, forms::Container& dObject,
+                            bool noPlace, bool forceClone)
 {
     if (Source.Name() != u"ButtTray")
         return;

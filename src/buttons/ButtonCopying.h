@@ -22,7 +22,7 @@ void CloneButtStrip(core::BaseForm& form, int source, int to);
 // A copy of Source (a button) in dObject at X, Y, left in NewBidx. Nothing
 // when dObject is Source's own container, unless forceClone: that is a move.
 // With noPlace the caller places it.
-void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double X, double Y,
-                            forms::Container& dObject, bool noPlace, bool forceClone);
+void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double X, double Y, forms::Container& dObject,
+                            bool noPlace, bool forceClone);
 
 } // namespace buttons

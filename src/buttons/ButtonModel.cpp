@@ -38,15 +38,9 @@ bool HasRenameMark(const core::BaseForm& form, int bidx)
     return nick && !nick->ToolTipText.isEmpty();
 }
 
-const forms::Container* FrameContainer(const core::BaseForm& form, int bidx)
-{
-    return form.ButtTray[bidx].container();
-}
+const forms::Container* FrameContainer(const core::BaseForm& form, int bidx) { return form.ButtTray[bidx].container(); }
 
-QString NameOf(const forms::Control* control)
-{
-    return control ? control->Name() : QString();
-}
+QString NameOf(const forms::Control* control) { return control ? control->Name() : QString(); }
 
 // The tray holding the strip button whose strip holds bidx.
 const forms::Container* StripButtonContainer(const core::BaseForm& form, int bidx)
@@ -74,14 +68,8 @@ bool IsBoxxCloneButton(const core::BaseForm& form, int bidx) { return ClassOf(fo
 bool IsPageMarkerButton(const core::BaseForm& form, int bidx) { return KindOf(form, bidx) == u"page"; }
 bool IsButtStrip(const core::BaseForm& form, int bidx) { return KindOf(form, bidx) == u"Button Strip"; }
 bool IsDateTimeButt(const core::BaseForm& form, int bidx) { return KindOf(form, bidx) == u"Date & Time"; }
-bool IsGroupTitleButton(const core::BaseForm& form, int bidx)
-{
-    return KindOf(form, bidx) == u"Editable Group Title";
-}
-bool IsSeparatorDotsButton(const core::BaseForm& form, int bidx)
-{
-    return KindOf(form, bidx) == u"Separator Dots";
-}
+bool IsGroupTitleButton(const core::BaseForm& form, int bidx) { return KindOf(form, bidx) == u"Editable Group Title"; }
+bool IsSeparatorDotsButton(const core::BaseForm& form, int bidx) { return KindOf(form, bidx) == u"Separator Dots"; }
 
 bool IsTextBlockButton(const core::BaseForm& form, int bidx)
 {
@@ -103,7 +91,10 @@ bool IsGroupHeadButton(const core::BaseForm& form, int bidx)
            (kind == u"Spacer" || kind == u"Editable Group Title" || kind == u"Separator Line");
 }
 
-bool HeadsGroup(const core::BaseForm& form, int bidx) { return IsButtStrip(form, bidx) || IsGroupHeadButton(form, bidx); }
+bool HeadsGroup(const core::BaseForm& form, int bidx)
+{
+    return IsButtStrip(form, bidx) || IsGroupHeadButton(form, bidx);
+}
 
 bool IsURLButtDefaultIcon(const core::BaseForm& form, int bidx)
 {

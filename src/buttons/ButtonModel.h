@@ -8,7 +8,7 @@ class BaseForm;
 namespace forms {
 class Container;
 class Control;
-}
+} // namespace forms
 
 // What a button is and where it sits, its chain element, and the values of its
 // save record. A button is one index bidx across ButtFamily; its class is the

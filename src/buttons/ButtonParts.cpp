@@ -24,10 +24,7 @@ using forms::Handlers;
 // Maps a point in a part's frame to the body's frame.
 using Translate = std::function<QPointF(const core::BaseForm&, const Control& part, double X, double Y)>;
 
-QPointF ByOffset(const Control& part, double X, double Y)
-{
-    return {X + part.Left(), Y + part.Top()};
-}
+QPointF ByOffset(const Control& part, double X, double Y) { return {X + part.Left(), Y + part.Top()}; }
 
 // The screen miniature keeps a scale of its own.
 QPointF FromMiniatureScale(const Control& part, double X, double Y)
@@ -105,7 +102,7 @@ void Forward(core::BaseForm& form, forms::ArrayBase& part, unsigned events, cons
     if (events & OleDrop) {
         const Translate ole = oleTo ? oleTo : to;
         on.OLEDragDrop = [f, &body, ole](Control& c, forms::DataObject& Data, int& Effect, int Button, int Shift,
-                                          double X, double Y) {
+                                         double X, double Y) {
             const QPointF p = ole(*f, c, X, Y);
             if (body.OLEDragDrop)
                 body.OLEDragDrop(f->ButtTray[c.Index()], Data, Effect, Button, Shift, p.x(), p.y());
@@ -210,8 +207,8 @@ void ButtTray_KeyDown(core::BaseForm& form, int /*Index*/, int KeyCode, int /*Sh
         form.LastKey = QString::number(KeyCode);
 }
 
-void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& /*Effect*/,
-                          int /*Button*/, int /*Shift*/, double X, double Y)
+void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& /*Effect*/, int /*Button*/,
+                          int /*Shift*/, double X, double Y)
 {
     forms::PictureBox& button = form.ButtTray[Index];
     forms::Container* tray = button.container();

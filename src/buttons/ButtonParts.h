@@ -6,7 +6,7 @@ class BaseForm;
 namespace forms {
 class Control;
 class DataObject;
-}
+} // namespace forms
 
 // A button is drawn by several controls of one index; each part passes its
 // mouse, drag and drop events on to the body ButtTray of the same index, with
@@ -23,8 +23,8 @@ void ButtTray_KeyDown(core::BaseForm& form, int Index, int KeyCode, int Shift);
 
 // Files or links dropped from another program on a button become buttons in
 // its tray or strip at the drop point; none in the ActiveStack.
-void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& Effect, int Button,
-                          int Shift, double X, double Y);
+void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& Effect, int Button, int Shift,
+                          double X, double Y);
 // A drag over a button: it is the hovered button, and the PageMenu goes away
 // off the pages.
 void ButtTray_DragOver(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y, int State);

@@ -1,12 +1,5 @@
 #include "buttons/ButtonPress.h"
 
-#include "buttons/ButtonActionBoxes.h"
-#include "buttons/ButtonActions.h"
-#include "buttons/ButtonModel.h"
-#include "buttons/NicknameRefresh.h"
-#include "buttons/Nicknames.h"
-#include "buttons/Stacking.h"
-#include "buttons/TextBlockFiles.h"
 #include "actions/ActionBoxPlacement.h"
 #include "boxes/BoxxCreation.h"
 #include "boxes/BoxxDrawing.h"
@@ -15,6 +8,13 @@
 #include "boxes/BoxxTop.h"
 #include "boxes/CurrentBoxx.h"
 #include "boxes/FolderPart.h"
+#include "buttons/ButtonActionBoxes.h"
+#include "buttons/ButtonActions.h"
+#include "buttons/ButtonModel.h"
+#include "buttons/NicknameRefresh.h"
+#include "buttons/Nicknames.h"
+#include "buttons/Stacking.h"
+#include "buttons/TextBlockFiles.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/DeferredRefresh.h"
@@ -35,10 +35,7 @@ constexpr double Px = forms::TwipsPerPixel;
 const QString HintEnd =
     QStringLiteral(" / Click with secondary mouse button for Available Actions / Drag to relocate or clone.");
 
-forms::Control* Part(const forms::ArrayBase& array, int bidx)
-{
-    return array.findControl(bidx);
-}
+forms::Control* Part(const forms::ArrayBase& array, int bidx) { return array.findControl(bidx); }
 
 void PressLook(core::BaseForm& form, int bidx)
 {
@@ -48,14 +45,14 @@ void PressLook(core::BaseForm& form, int bidx)
 
 void ReleaseLook(core::BaseForm& form, int bidx)
 {
-    engine::ReleaseButton(form, Part(form.ButtIcon, bidx), Part(form.ButtDT, bidx),
-                          Part(form.ButtNickname, bidx), Part(form.ButtFullname, bidx));
+    engine::ReleaseButton(form, Part(form.ButtIcon, bidx), Part(form.ButtDT, bidx), Part(form.ButtNickname, bidx),
+                          Part(form.ButtFullname, bidx));
 }
 
 // A page marker stands for its page's PageMenu entry: the event goes to the
 // entry's own handler.
-void ToPageEntry(core::BaseForm& form, const forms::Handlers::Mouse& handler, int cidx, int Button, int Shift,
-                 double X, double Y)
+void ToPageEntry(core::BaseForm& form, const forms::Handlers::Mouse& handler, int cidx, int Button, int Shift, double X,
+                 double Y)
 {
     if (forms::Label* entry = form.PageMenuItemText.find(cidx); entry && handler)
         handler(*entry, Button, Shift, X, Y);
@@ -97,8 +94,8 @@ QString FancyHint(core::BaseForm& form, int bidx, double Y)
 void WriteHint(core::BaseForm& form, int bidx, double X, double Y)
 {
     if (const forms::Label* nick = form.ButtNickname.find(bidx)) {
-        const bool overNick = X >= nick->Left() && X <= nick->Left() + nick->Width() && Y >= nick->Top()
-            && Y <= nick->Top() + nick->Height();
+        const bool overNick = X >= nick->Left() && X <= nick->Left() + nick->Width() && Y >= nick->Top() &&
+                              Y <= nick->Top() + nick->Height();
         if (overNick && !IsGroupHeadButton(form, bidx))
             return;
     }
@@ -115,8 +112,8 @@ void WriteHint(core::BaseForm& form, int bidx, double X, double Y)
     } else if (IsPageButton(form, bidx)) {
         PageButtonAction(form, bidx, true);
     } else {
-        infobar::SetMainTitle(form, QStringLiteral("Click to ") + GetPressVerb(form, bidx) + QLatin1Char('"')
-                                        + form.ButtNickname[bidx].Tag + GetButtonHintTail(form, bidx, Y) + HintEnd);
+        infobar::SetMainTitle(form, QStringLiteral("Click to ") + GetPressVerb(form, bidx) + QLatin1Char('"') +
+                                        form.ButtNickname[bidx].Tag + GetButtonHintTail(form, bidx, Y) + HintEnd);
     }
 }
 

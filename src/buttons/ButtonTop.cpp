@@ -1,9 +1,9 @@
 #include "ButtonTop.h"
 
 #include "core/BaseForm.h"
-#include "forms/App.h"
 #include "engine/ActionLoop.h"
 #include "engine/TagChain.h"
+#include "forms/App.h"
 
 namespace buttons {
 

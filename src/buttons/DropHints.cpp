@@ -24,10 +24,7 @@ QString ContainerName(const forms::Control& c) { return c.container() ? c.contai
 
 int ClassOf(const forms::Control& source) { return core::ValInt16(source.Tag); }
 
-QString FileItemHint(const forms::Control& target)
-{
-    return target.Name() == u"AllActiveTray" ? NoStoredHere : Item;
-}
+QString FileItemHint(const forms::Control& target) { return target.Name() == u"AllActiveTray" ? NoStoredHere : Item; }
 
 } // namespace
 

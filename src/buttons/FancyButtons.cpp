@@ -5,8 +5,8 @@
 #include "buttons/Nicknames.h"
 
 #include "core/BaseForm.h"
-#include "forms/App.h"
 #include "core/ControlSetters.h"
+#include "forms/App.h"
 
 #include "window/Window.h"
 

@@ -19,10 +19,7 @@ namespace buttons {
 
 namespace {
 
-QString Prompt(const QString& title)
-{
-    return QStringLiteral("Click again to set nickname to '") + title + u'\'';
-}
+QString Prompt(const QString& title) { return QStringLiteral("Click again to set nickname to '") + title + u'\''; }
 
 // The nickname follows the button's source again: no longer renamed.
 void Renewed(core::BaseForm& form, int bidx)
@@ -66,10 +63,12 @@ void RefreshStoredItem(core::BaseForm& form, int bidx)
     const QString nickname = form.ButtNickname[bidx].Tag;
     QString renewed;
     if (core::IsRemovableDrive(files, full) && nickname.contains(QLatin1String(core::NotAvailableText))) {
-        renewed = core::ClearNotAvailableSuffix(files, kind, nickname) + core::NotAvailableSuffix(files, kind, nickname);
+        renewed =
+            core::ClearNotAvailableSuffix(files, kind, nickname) + core::NotAvailableSuffix(files, kind, nickname);
     } else if (core::IsRemovableDrive(files, full) && !core::DoesFileReallyExist(files, full)) {
         HideStripNickname(form, bidx);
-        renewed = core::ClearNotAvailableSuffix(files, kind, nickname) + core::NotAvailableSuffix(files, kind, nickname);
+        renewed =
+            core::ClearNotAvailableSuffix(files, kind, nickname) + core::NotAvailableSuffix(files, kind, nickname);
     } else {
         renewed = core::GetShellDisplayName(files, full);
     }

@@ -54,9 +54,8 @@ QString FitNickToWidth(core::BaseForm& form, double& width, double fontSize, con
     };
     const int count = most >= 1 ? int(most - 1) + 1 : 0;
     const auto candidates = std::views::iota(0, count);
-    const auto first = std::ranges::partition_point(candidates, [&](int i) {
-        return window::GetTextWidth(form, candidate(i)) >= width;
-    });
+    const auto first = std::ranges::partition_point(
+        candidates, [&](int i) { return window::GetTextWidth(form, candidate(i)) >= width; });
     if (first != candidates.end())
         return candidate(*first);
     return text.left(2) + QStringLiteral("...");
@@ -92,8 +91,7 @@ void SetButtonFullname(core::BaseForm& form, int bidx, const QString& text)
         core::SetCaptionIfChanged(full, text);
         return;
     }
-    double width = form.SidePanelTray[container->Index()].Width() - form.ButtNickname[bidx].Left() -
-                   PixelsX(form, 20);
+    double width = form.SidePanelTray[container->Index()].Width() - form.ButtNickname[bidx].Left() - PixelsX(form, 20);
     core::SetCaptionIfChanged(full, FitNickToWidth(form, width, full.font().Size, text, 0));
 }
 

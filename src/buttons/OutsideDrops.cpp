@@ -35,8 +35,8 @@ bool IsWebAddress(const QString& text)
 }
 
 // A fresh stored button from the hidden template, in container.
-int NewStoredButton(core::BaseForm& form, forms::Container& container, const QString& fullname,
-                    const QString& kind, const QString& nickname)
+int NewStoredButton(core::BaseForm& form, forms::Container& container, const QString& fullname, const QString& kind,
+                    const QString& nickname)
 {
     CloneButton(form, 0);
     const int b = form.NewBidx;

@@ -8,7 +8,7 @@ class BaseForm;
 namespace forms {
 class Container;
 class DataObject;
-}
+} // namespace forms
 
 // Files, folders and web addresses dropped from other programs become buttons
 // at the drop point; a file dropped on a Box Section becomes a folder box.

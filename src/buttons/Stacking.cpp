@@ -17,10 +17,7 @@ namespace buttons {
 
 namespace {
 
-double PixelsY(const core::BaseForm& form, double n)
-{
-    return n * form.app().env().screen->TwipsPerPixelY();
-}
+double PixelsY(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelY(); }
 
 std::vector<int> RowIndices(const forms::ListBox& list)
 {

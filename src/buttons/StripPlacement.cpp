@@ -7,13 +7,13 @@
 #include "Stacking.h"
 
 #include "core/BaseForm.h"
-#include "forms/App.h"
 #include "core/ControlSetters.h"
 #include "core/NumberText.h"
 #include "engine/ActionLoop.h"
 #include "engine/ButtonFit.h"
 #include "engine/HoverBorder.h"
 #include "engine/MouseFeedback.h"
+#include "forms/App.h"
 
 namespace buttons {
 
@@ -50,8 +50,7 @@ bool PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, do
     return true;
 }
 
-void PlaceDroppedButton(core::BaseForm& form, forms::Control& Source, double X, double Y,
-                        forms::Container& inContainer)
+void PlaceDroppedButton(core::BaseForm& form, forms::Control& Source, double X, double Y, forms::Container& inContainer)
 {
     if (Source.Name() != u"ButtTray" || !Source.container())
         return;

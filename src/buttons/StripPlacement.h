@@ -7,7 +7,7 @@ namespace forms {
 class Container;
 class Control;
 class PictureBox;
-}
+} // namespace forms
 
 // Putting a button into a Button Strip, and moving a dropped button within
 // its own tray or strip.

@@ -56,10 +56,7 @@ bool WritePrivateFile(const QString& path, const QByteArray& bytes, QString* err
     return true;
 }
 
-QString NamePart(const QString& text)
-{
-    return SafeFileNamePart(text).trimmed().left(5).trimmed();
-}
+QString NamePart(const QString& text) { return SafeFileNamePart(text).trimmed().left(5).trimmed(); }
 
 } // namespace
 
@@ -100,10 +97,10 @@ void OpenTextBlockAsFile(core::BaseForm& form, int bidx)
     QString error;
     const QString folder = TextBlockFolder(&error);
     const QString path = folder + u'/' + Prefix + name + u'-' + QString::number(bidx) + QStringLiteral(".txt");
-    const QByteArray contents = (QStringLiteral("**Note: This file(") + path +
-                                 QStringLiteral(") is a temporary file that gets deleted by Pendrowmack.**\r\n\r\n") +
-                                 text)
-                                    .toUtf8();
+    const QByteArray contents =
+        (QStringLiteral("**Note: This file(") + path +
+         QStringLiteral(") is a temporary file that gets deleted by Pendrowmack.**\r\n\r\n") + text)
+            .toUtf8();
     if (folder.isEmpty() || name.contains(QChar(0)) || !WritePrivateFile(path, contents, &error)) {
         infobar::SetMainTitle(form, QStringLiteral("The Text Block could not be opened as a file: ") + error);
         return;
@@ -112,10 +109,7 @@ void OpenTextBlockAsFile(core::BaseForm& form, int bidx)
     form.TimerRmF.Tag += path + u'|';
 }
 
-void RemoveTextBlockFiles(core::BaseForm& form)
-{
-    core::TimerRmF_Timer(form);
-}
+void RemoveTextBlockFiles(core::BaseForm& form) { core::TimerRmF_Timer(form); }
 
 void RemoveLeftoverTextBlockFiles()
 {

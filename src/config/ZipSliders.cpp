@@ -28,8 +28,8 @@ void SetSliders(core::BaseForm& form, const QString& text)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int start = 0, length = 0;
         bool enabled = true;
-        const auto match = qsizetype(i) < entries.size() ? entry.match(entries[qsizetype(i)])
-                                                         : QRegularExpressionMatch();
+        const auto match =
+            qsizetype(i) < entries.size() ? entry.match(entries[qsizetype(i)]) : QRegularExpressionMatch();
         if (match.hasMatch() && match.captured(1).toInt() <= MaxPixels && match.captured(2).toInt() <= MaxPixels) {
             start = match.captured(1).toInt();
             length = match.captured(2).toInt();

@@ -44,23 +44,22 @@ void Groove(ControlArray<Line>& dark, ControlArray<Line>& light, Container* in)
 } // namespace
 
 ActionRowFamily::ActionRowFamily(Form& f, BoxxFamily& boxes)
-    : SABTray(f, "SABTray"), AABTray(f, "AABTray"), CompActionBoxxTray(f, "CompActionBoxxTray"),
-      BABTray(f, "BABTray"), SAB_Ope(f, "SAB_Ope"), SAB_Exp(f, "SAB_Exp"), SAB_Cop(f, "SAB_Cop"),
-      SAB_Del(f, "SAB_Del"), SAB_Pri(f, "SAB_Pri"), SAB_CopTo(f, "SAB_CopTo"), SAB_CopToDD(f, "SAB_CopToDD"),
-      SAB_CopPFT(f, "SAB_CopPFT"), SAB_CopPT(f, "SAB_CopPT"), SAB_CopFT(f, "SAB_CopFT"), SAB_Rem(f, "SAB_Rem"),
-      SAB_New(f, "SAB_New"), SAB_NewDD(f, "SAB_NewDD"), AAB_Alw(f, "AAB_Alw"), AAB_NAlw(f, "AAB_NAlw"),
-      AAB_Clo(f, "AAB_Clo"), AAB_Rem(f, "AAB_Rem"), CompActionBoxx_Clon(f, "CompActionBoxx_Clon"),
-      CompActionBoxx_CleA(f, "CompActionBoxx_CleA"), CompActionBoxx_CleS(f, "CompActionBoxx_CleS"),
-      CompActionBoxx_Cle(f, "CompActionBoxx_Cle"), CompActionBoxx_Rem(f, "CompActionBoxx_Rem"),
-      CompActionBoxx_Brin(f, "CompActionBoxx_Brin"), CompActionBoxx_Act(f, "CompActionBoxx_Act"),
-      CompActionBoxx_Clos(f, "CompActionBoxx_Clos"), CompActionBoxx_Del(f, "CompActionBoxx_Del"),
-      CompActionBoxx_SkU(f, "CompActionBoxx_SkU"), CompActionBoxx_SkD(f, "CompActionBoxx_SkD"),
-      CompActionBoxx_StH(f, "CompActionBoxx_StH"), CompActionBoxx_StL(f, "CompActionBoxx_StL"),
-      BAB_Mov(f, "BAB_Mov"), BAB_Pop(f, "BAB_Pop"), BAB_Rem(f, "BAB_Rem"), CloseBoxx(f, "CloseBoxx"),
-      ABLine1T(f, "ABLine1T"), ABLine1B(f, "ABLine1B"), ABLine2T(f, "ABLine2T"), ABLine2B(f, "ABLine2B"),
-      ABLine3T(f, "ABLine3T"), ABLine3B(f, "ABLine3B"), ABLine4T(f, "ABLine4T"), ABLine4B(f, "ABLine4B"),
-      ABLine5T(f, "ABLine5T"), ABLine5B(f, "ABLine5B"), ABLine6T(f, "ABLine6T"), ABLine6B(f, "ABLine6B"),
-      ABLine7T(f, "ABLine7T"), ABLine7B(f, "ABLine7B")
+    : SABTray(f, "SABTray"), AABTray(f, "AABTray"), CompActionBoxxTray(f, "CompActionBoxxTray"), BABTray(f, "BABTray"),
+      SAB_Ope(f, "SAB_Ope"), SAB_Exp(f, "SAB_Exp"), SAB_Cop(f, "SAB_Cop"), SAB_Del(f, "SAB_Del"), SAB_Pri(f, "SAB_Pri"),
+      SAB_CopTo(f, "SAB_CopTo"), SAB_CopToDD(f, "SAB_CopToDD"), SAB_CopPFT(f, "SAB_CopPFT"), SAB_CopPT(f, "SAB_CopPT"),
+      SAB_CopFT(f, "SAB_CopFT"), SAB_Rem(f, "SAB_Rem"), SAB_New(f, "SAB_New"), SAB_NewDD(f, "SAB_NewDD"),
+      AAB_Alw(f, "AAB_Alw"), AAB_NAlw(f, "AAB_NAlw"), AAB_Clo(f, "AAB_Clo"), AAB_Rem(f, "AAB_Rem"),
+      CompActionBoxx_Clon(f, "CompActionBoxx_Clon"), CompActionBoxx_CleA(f, "CompActionBoxx_CleA"),
+      CompActionBoxx_CleS(f, "CompActionBoxx_CleS"), CompActionBoxx_Cle(f, "CompActionBoxx_Cle"),
+      CompActionBoxx_Rem(f, "CompActionBoxx_Rem"), CompActionBoxx_Brin(f, "CompActionBoxx_Brin"),
+      CompActionBoxx_Act(f, "CompActionBoxx_Act"), CompActionBoxx_Clos(f, "CompActionBoxx_Clos"),
+      CompActionBoxx_Del(f, "CompActionBoxx_Del"), CompActionBoxx_SkU(f, "CompActionBoxx_SkU"),
+      CompActionBoxx_SkD(f, "CompActionBoxx_SkD"), CompActionBoxx_StH(f, "CompActionBoxx_StH"),
+      CompActionBoxx_StL(f, "CompActionBoxx_StL"), BAB_Mov(f, "BAB_Mov"), BAB_Pop(f, "BAB_Pop"), BAB_Rem(f, "BAB_Rem"),
+      CloseBoxx(f, "CloseBoxx"), ABLine1T(f, "ABLine1T"), ABLine1B(f, "ABLine1B"), ABLine2T(f, "ABLine2T"),
+      ABLine2B(f, "ABLine2B"), ABLine3T(f, "ABLine3T"), ABLine3B(f, "ABLine3B"), ABLine4T(f, "ABLine4T"),
+      ABLine4B(f, "ABLine4B"), ABLine5T(f, "ABLine5T"), ABLine5B(f, "ABLine5B"), ABLine6T(f, "ABLine6T"),
+      ABLine6B(f, "ABLine6B"), ABLine7T(f, "ABLine7T"), ABLine7B(f, "ABLine7B")
 {
     PictureBox& boxTray = boxes.BoxxTray[0];
     PictureBox& sab = Tray(SABTray, &boxTray, 2370, 5800);

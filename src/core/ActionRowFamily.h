@@ -68,8 +68,8 @@ struct ActionRowFamily {
 
     // Divider pairs of the page and MainPanel Stored action boxes: a dark
     // line with a light one a pixel below.
-    forms::ControlArray<forms::Line> ABLine1T, ABLine1B, ABLine2T, ABLine2B, ABLine3T, ABLine3B, ABLine4T,
-        ABLine4B, ABLine5T, ABLine5B, ABLine6T, ABLine6B, ABLine7T, ABLine7B;
+    forms::ControlArray<forms::Line> ABLine1T, ABLine1B, ABLine2T, ABLine2B, ABLine3T, ABLine3B, ABLine4T, ABLine4B,
+        ABLine5T, ABLine5B, ABLine6T, ABLine6B, ABLine7T, ABLine7B;
 };
 
 } // namespace core

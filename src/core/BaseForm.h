@@ -1,17 +1,17 @@
 #pragma once
 
-#include "ActiveClass.h"
 #include "ActionRowFamily.h"
-#include "BoxxFamily.h"
+#include "ActiveClass.h"
 #include "BoxPicturesFamily.h"
 #include "BoxTopFamily.h"
+#include "BoxxFamily.h"
 #include "ButtFamily.h"
 #include "FormState.h"
 #include "FrameLinesFamily.h"
 #include "MainWindowControls.h"
 #include "PageFamily.h"
-#include "SplashForm.h"
 #include "Platform.h"
+#include "SplashForm.h"
 
 #include "config/ConfigForm.h"
 #include "forms/Form.h"

@@ -59,8 +59,7 @@ Image& Hidden(Image& image, const QImage& picture)
 } // namespace
 
 BoxPicturesFamily::BoxPicturesFamily(Form& f)
-    : BoxIcon(f, "BoxIcon"),
-      icbar_ext1(Hidden(f.create<Image>("icbar_ext1", &f), ExtendPiece(true))),
+    : BoxIcon(f, "BoxIcon"), icbar_ext1(Hidden(f.create<Image>("icbar_ext1", &f), ExtendPiece(true))),
       icbar_ext2(Hidden(f.create<Image>("icbar_ext2", &f), ExtendPiece(false)))
 {
     for (int i = 1; i <= 2; ++i) {

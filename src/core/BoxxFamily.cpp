@@ -46,8 +46,7 @@ QImage DropDownPicture()
     return image;
 }
 
-Line& TemplateLine(ControlArray<Line>& array, Container* in, double x1, double y1, double x2, double y2,
-                   OleColor color)
+Line& TemplateLine(ControlArray<Line>& array, Container* in, double x1, double y1, double x2, double y2, OleColor color)
 {
     Line& line = array.define(0, in);
     line.setVisible(false);
@@ -81,16 +80,16 @@ ListView& TemplateList(ControlArray<ListView>& array, Container* in, double l, d
 BoxxFamily::BoxxFamily(Form& f, PageFamily& pages)
     : Boxx(f, "Boxx"), BoxxTray(f, "BoxxTray"), BoxxLineT(f, "BoxxLineT"), BoxxLineL(f, "BoxxLineL"), v1(f, "v1"),
       v2(f, "v2"), v3(f, "v3"), v4(f, "v4"), h1(f, "h1"), h2(f, "h2"), h3(f, "h3"), h4(f, "h4"),
-      BoxxTitleTray(f, "BoxxTitleTray"), BoxxTitleText(f, "BoxxTitleText"), titTop(f, "titTop"),
-      titLeft(f, "titLeft"), BoxxTitleTrayShad(f, "BoxxTitleTrayShad"), BoxxMenuBar_base(f, "BoxxMenuBar_base"),
+      BoxxTitleTray(f, "BoxxTitleTray"), BoxxTitleText(f, "BoxxTitleText"), titTop(f, "titTop"), titLeft(f, "titLeft"),
+      BoxxTitleTrayShad(f, "BoxxTitleTrayShad"), BoxxMenuBar_base(f, "BoxxMenuBar_base"),
       BoxxMenuBar_tray(f, "BoxxMenuBar_tray"), BoxxMenuBar_text(f, "BoxxMenuBar_text"),
       BoxxMenuBar_ico(f, "BoxxMenuBar_ico"), BoxxMenuBar_img(f, "BoxxMenuBar_img"), FileImages(f, "FileImages"),
       FolderList(f, "FolderList"), spacetray(f, "spacetray"), gauge(f, "gauge"), Filter(f, "Filter"),
       FileList(f, "FileList"), ShowFiles(f, "ShowFiles"), ShowFilesText(f, "ShowFilesText"),
-      FoldHistTray(f, "FoldHistTray"), drag1(f, "drag1"), drag4(f, "drag4"), dragL(f, "dragL"),
-      dragR(f, "dragR"), BoxxArr1(f, "BoxxArr1"), BoxxArr2(f, "BoxxArr2"), BoxxLineR(f, "BoxxLineR"),
-      BoxxLineB(f, "BoxxLineB"), UpArr2F(f.create<Image>("UpArr2F", nullptr)),
-      DownArr1F(f.create<Image>("DownArr1F", nullptr)), BoxxTop(f.create<PictureBox>("BoxxTop", &f))
+      FoldHistTray(f, "FoldHistTray"), drag1(f, "drag1"), drag4(f, "drag4"), dragL(f, "dragL"), dragR(f, "dragR"),
+      BoxxArr1(f, "BoxxArr1"), BoxxArr2(f, "BoxxArr2"), BoxxLineR(f, "BoxxLineR"), BoxxLineB(f, "BoxxLineB"),
+      UpArr2F(f.create<Image>("UpArr2F", nullptr)), DownArr1F(f.create<Image>("DownArr1F", nullptr)),
+      BoxxTop(f.create<PictureBox>("BoxxTop", &f))
 {
     PictureBox& box = TemplateBox(Boxx, &pages.BoxxArea[0], 4000, 3765, 3615, 4095);
     box.setBorderStyle(1);

@@ -22,20 +22,20 @@ struct BoxxFamily {
     BoxxFamily(forms::Form& form, PageFamily& pages);
 
     // The frame: every box but the CLIF result box has all of it.
-    forms::ControlArray<forms::PictureBox> Boxx;            // Tag = BoxxKind
-    forms::ControlArray<forms::PictureBox> BoxxTray;        // inner panel, inset by the edge
+    forms::ControlArray<forms::PictureBox> Boxx;     // Tag = BoxxKind
+    forms::ControlArray<forms::PictureBox> BoxxTray; // inner panel, inset by the edge
     forms::ControlArray<forms::Line> BoxxLineT;
     forms::ControlArray<forms::Line> BoxxLineL;
-    forms::ControlArray<forms::Line> v1;                    // Tag = height as last drawn
+    forms::ControlArray<forms::Line> v1; // Tag = height as last drawn
     forms::ControlArray<forms::Line> v2;
     forms::ControlArray<forms::Line> v3;
     forms::ControlArray<forms::Line> v4;
-    forms::ControlArray<forms::Line> h1;                    // Tag = width as last drawn
+    forms::ControlArray<forms::Line> h1; // Tag = width as last drawn
     forms::ControlArray<forms::Line> h2;
     forms::ControlArray<forms::Line> h3;
     forms::ControlArray<forms::Line> h4;
     forms::ControlArray<forms::PictureBox> BoxxTitleTray;
-    forms::ControlArray<forms::Label> BoxxTitleText;        // Tag = BoxxRoot
+    forms::ControlArray<forms::Label> BoxxTitleText; // Tag = BoxxRoot
     forms::ControlArray<forms::Line> titTop;
     forms::ControlArray<forms::Line> titLeft;
     forms::ControlArray<forms::Shape> BoxxTitleTrayShad;
@@ -54,7 +54,7 @@ struct BoxxFamily {
     forms::ControlArray<forms::ListView> FileList;
     forms::ControlArray<forms::PictureBox> ShowFiles;
     forms::ControlArray<forms::Label> ShowFilesText;
-    forms::ControlArray<forms::PictureBox> FoldHistTray;    // Tag = ","-list of history entries
+    forms::ControlArray<forms::PictureBox> FoldHistTray; // Tag = ","-list of history entries
     forms::ControlArray<forms::Line> drag1;
     forms::ControlArray<forms::Line> drag4;
     forms::ControlArray<forms::Line> dragL;

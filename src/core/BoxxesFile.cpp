@@ -1,7 +1,6 @@
 #include "core/BoxxesFile.h"
 
 #include "core/BaseForm.h"
-#include "forms/App.h"
 #include "core/DamagedFiles.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
@@ -9,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
+#include "forms/App.h"
 
 #include "boxes/BoxxCreation.h"
 #include "boxes/CurrentBoxx.h"

@@ -65,8 +65,8 @@ ButtFamily::ButtFamily(Form& f, MainWindowControls& window)
     text.setVisible(false);
     text.Move(0, 0, 1635, 360);
     text.setMultiLine(true);
-    text.setText(QStringLiteral(
-        "This is a Text Block Button. It can be used to store up to 512 characters of text.\n"));
+    text.setText(
+        QStringLiteral("This is a Text Block Button. It can be used to store up to 512 characters of text.\n"));
 
     ComboBox& runner = CommandRunner.define(0, &tray);
     runner.setVisible(false);

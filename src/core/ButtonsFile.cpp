@@ -1,13 +1,13 @@
 #include "core/ButtonsFile.h"
 
 #include "core/BaseForm.h"
-#include "forms/App.h"
 #include "core/DamagedFiles.h"
 #include "core/DataDirectory.h"
 #include "core/FileExistence.h"
 #include "core/Geometry.h"
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
+#include "forms/App.h"
 
 #include "buttons/ActiveButtons.h"
 #include "buttons/ButtonLayout.h"
@@ -174,8 +174,8 @@ void ButtonsLoad(BaseForm& form)
         if (!ValidButtonRecord(form, record))
             continue;
         const QString code = record.containerCode.trimmed();
-        if (!IsStackCode(code) && form.WorkPageCidx != record.containerIndex && record.containerIndex != 0
-            && !form.SidePanelTray.exists(record.containerIndex))
+        if (!IsStackCode(code) && form.WorkPageCidx != record.containerIndex && record.containerIndex != 0 &&
+            !form.SidePanelTray.exists(record.containerIndex))
             pages::AddLoadedPage(form, {record.containerIndex, record.containerCode, record.pageName});
         if (!PassesLoadRule(form, record))
             continue;
@@ -215,8 +215,8 @@ bool ValidButtonRecord(const BaseForm& form, const ButtRecord& record)
         return false;
     if (kind == u"page" && form.SidePanelTray.exists(record.containerIndex))
         return false;
-    return record.index > 0 && ValidButtonLocation(record.containerIndex, record.containerCode)
-           && ValidButtType(record.cls);
+    return record.index > 0 && ValidButtonLocation(record.containerIndex, record.containerCode) &&
+           ValidButtType(record.cls);
 }
 
 void LoadButtonFromRecord(BaseForm& form, ButtRecord& record)
@@ -233,8 +233,8 @@ void LoadButtonFromRecord(BaseForm& form, ButtRecord& record)
     platform::Files& files = *form.os().files;
     const QString target = record.cls == 25 ? record.text.trimmed() : record.kind;
     buttons::SetButtonNickname(form, i,
-                               ClearNotAvailableSuffix(files, record.text.trimmed(), record.nickname)
-                                   + NotAvailableSuffix(files, target, record.nickname));
+                               ClearNotAvailableSuffix(files, record.text.trimmed(), record.nickname) +
+                                   NotAvailableSuffix(files, target, record.nickname));
     if (record.cls == 1 || record.cls == 11)
         buttons::SetActiveIconAndInfo(form, platform::windowIdFromText(record.kind).value_or(0), i);
     else if (record.cls == 0)

@@ -6,10 +6,7 @@ namespace {
 
 const QString kMainWindow = QStringLiteral("BaseForm");
 
-bool OnMainWindow(const forms::Control& obj)
-{
-    return obj.container() && obj.container()->Name() == kMainWindow;
-}
+bool OnMainWindow(const forms::Control& obj) { return obj.container() && obj.container()->Name() == kMainWindow; }
 
 // Array elements are the same container by Name and Index, others by Name.
 bool SameContainer(const forms::Control& a, const forms::Control& b)
@@ -69,10 +66,7 @@ void SetPointer(forms::Control& form, int ptype)
         form.MousePointer = ptype;
 }
 
-bool IfArrayObject(const forms::Object& dObject)
-{
-    return dObject.array() != nullptr;
-}
+bool IfArrayObject(const forms::Object& dObject) { return dObject.array() != nullptr; }
 
 bool IsInContainer(const forms::Control& obj, const forms::Control& container)
 {
@@ -80,8 +74,7 @@ bool IsInContainer(const forms::Control& obj, const forms::Control& container)
     if (!current || OnMainWindow(obj))
         return false;
     if (IfArrayObject(container))
-        return IfArrayObject(*current) && current->Name() == container.Name()
-            && current->Index() == container.Index();
+        return IfArrayObject(*current) && current->Name() == container.Name() && current->Index() == container.Index();
     return current->Name() == container.Name();
 }
 

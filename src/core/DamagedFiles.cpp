@@ -1,8 +1,8 @@
 #include "core/DamagedFiles.h"
 
 #include "core/BaseForm.h"
-#include "forms/App.h"
 #include "core/DataDirectory.h"
+#include "forms/App.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -16,15 +16,13 @@ namespace core {
 QString PMDirectory()
 {
     // GenericDataLocation honours XDG_DATA_HOME and falls back to ~/.local/share.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/Pendrowmack/");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Pendrowmack/");
 }
 
 bool MakePrivatePath(const QString& path, QString* error)
 {
     QStringList missing;
-    for (QString dir = QDir::cleanPath(QDir(path).absolutePath()); !QFileInfo::exists(dir);
-         dir = QFileInfo(dir).path())
+    for (QString dir = QDir::cleanPath(QDir(path).absolutePath()); !QFileInfo::exists(dir); dir = QFileInfo(dir).path())
         missing.prepend(dir);
     for (const QString& dir : missing) {
         if (::mkdir(QFile::encodeName(dir).constData(), S_IRWXU) != 0 && errno != EEXIST) {
@@ -52,8 +50,8 @@ bool CheckStartupFiles(QString* error)
 bool DataFilesExist()
 {
     const QString dir = PMDirectory();
-    return QFileInfo::exists(dir + QLatin1String(ButtonsFileName))
-        && QFileInfo::exists(dir + QLatin1String(BoxesFileName));
+    return QFileInfo::exists(dir + QLatin1String(ButtonsFileName)) &&
+           QFileInfo::exists(dir + QLatin1String(BoxesFileName));
 }
 
 bool EnsureHtmIconFile(QString* error)

@@ -65,7 +65,16 @@ RecordBuffer EncodeButtRecord(const ButtRecord& b)
 bool ValidButtType(int cls)
 {
     switch (cls) {
-    case 0: case 1: case 10: case 11: case 15: case 20: case 25: case 151: case 201: case 251:
+    case 0:
+    case 1:
+    case 10:
+    case 11:
+    case 15:
+    case 20:
+    case 25:
+    case 151:
+    case 201:
+    case 251:
         return true;
     default:
         return false;

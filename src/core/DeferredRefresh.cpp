@@ -4,9 +4,6 @@
 
 namespace core {
 
-void SetTimerBCOn(BaseForm& form)
-{
-    form.TimerBC.setEnabled(true);
-}
+void SetTimerBCOn(BaseForm& form) { form.TimerBC.setEnabled(true); }
 
 } // namespace core

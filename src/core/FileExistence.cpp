@@ -9,10 +9,7 @@ namespace core {
 namespace {
 
 // "//" marks a broken path: never an item.
-bool HasDoubleSlash(const QString& path)
-{
-    return path.contains(QLatin1String("//"));
-}
+bool HasDoubleSlash(const QString& path) { return path.contains(QLatin1String("//")); }
 
 // Where removable media and shares are mounted.
 bool IsUnderMediaFolder(const QString& path)
@@ -29,11 +26,11 @@ bool DoesFileExist(const QString& NameOfFile, const PathFacts& facts)
 {
     if (HasDoubleSlash(NameOfFile))
         return false;
-    const bool lenientPlace = NameOfFile.contains(QLatin1Char('/'))
-        && (facts.removableDrive || IsUnderMediaFolder(NameOfFile));
-    return facts.exists || NameOfFile == QLatin1String("Fancy Buttons")
-        || NameOfFile == QLatin1String("Special Folders") || NameOfFile.endsWith(QLatin1String("_PM.htm"))
-        || lenientPlace;
+    const bool lenientPlace =
+        NameOfFile.contains(QLatin1Char('/')) && (facts.removableDrive || IsUnderMediaFolder(NameOfFile));
+    return facts.exists || NameOfFile == QLatin1String("Fancy Buttons") ||
+           NameOfFile == QLatin1String("Special Folders") || NameOfFile.endsWith(QLatin1String("_PM.htm")) ||
+           lenientPlace;
 }
 
 bool DoesFileReallyExist(const QString& NameOfFile, const PathFacts& facts)
@@ -46,10 +43,7 @@ bool DoesFolderExist(const QString& path, const PathFacts& facts)
     return DoesFileReallyExist(path, facts) && path != QLatin1String("Special Folders") && facts.isFolder;
 }
 
-bool IsDriveNotReady(const PathFacts& facts)
-{
-    return facts.removableDrive && !facts.exists;
-}
+bool IsDriveNotReady(const PathFacts& facts) { return facts.removableDrive && !facts.exists; }
 
 QString NotAvailableSuffix(const PathFacts& facts, const QString& caption)
 {
@@ -92,15 +86,9 @@ bool DoesFolderExist(platform::Files& files, const QString& path)
     return DoesFolderExist(path, GetPathFacts(files, path));
 }
 
-bool IsRemovableDrive(platform::Files& files, const QString& path)
-{
-    return GetPathFacts(files, path).removableDrive;
-}
+bool IsRemovableDrive(platform::Files& files, const QString& path) { return GetPathFacts(files, path).removableDrive; }
 
-bool IsDriveNotReady(platform::Files& files, const QString& path)
-{
-    return IsDriveNotReady(GetPathFacts(files, path));
-}
+bool IsDriveNotReady(platform::Files& files, const QString& path) { return IsDriveNotReady(GetPathFacts(files, path)); }
 
 QString NotAvailableSuffix(platform::Files& files, const QString& path, const QString& caption)
 {
@@ -122,10 +110,7 @@ QString GetDriveRoot(platform::Files& files, const QString& text)
     return root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
 }
 
-QString GetShellDisplayName(platform::Files& files, const QString& path)
-{
-    return files.details(path).displayName;
-}
+QString GetShellDisplayName(platform::Files& files, const QString& path) { return files.details(path).displayName; }
 
 QString GetSpecialFolderPath(platform::Files& files, platform::SpecialFolder folder)
 {

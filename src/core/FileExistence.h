@@ -11,7 +11,7 @@ inline constexpr auto NotAvailableText = " (Not Currently Available)";
 
 // What the file system says about a path; gathered by the caller.
 struct PathFacts {
-    bool exists = false;        // the item is there
+    bool exists = false; // the item is there
     bool isFolder = false;
     bool removableDrive = false; // its mount is removable, network or CD-ROM
 };

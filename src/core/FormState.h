@@ -95,7 +95,7 @@ struct FormState {
     double ActiveStackH = 0, StoredStackH = 0;
     std::map<int, double> PageStackH; // by page
     double ActiveMaxW = 0, StoredMaxW = 0, MainMaxW = 0;
-    std::map<int, double> CompMaxW; // by page
+    std::map<int, double> CompMaxW;     // by page
     std::map<int, double> BoxxAreaMaxW; // by page: the largest Left + Width of its boxes
     // Slot width of the Button Strip spaced last.
     double EqualSpacing = 0;

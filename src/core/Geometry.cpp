@@ -6,10 +6,7 @@
 
 namespace core {
 
-double SnapToPixels(double v)
-{
-    return std::floor(v / forms::TwipsPerPixel) * forms::TwipsPerPixel;
-}
+double SnapToPixels(double v) { return std::floor(v / forms::TwipsPerPixel) * forms::TwipsPerPixel; }
 
 double GetSafeValue(double inValue, double low, double high)
 {
@@ -23,14 +20,8 @@ double GetSafeValue(double inValue, double low, double high)
     return r;
 }
 
-bool IsLongerThan(const QString& text, double n)
-{
-    return text.size() > n;
-}
+bool IsLongerThan(const QString& text, double n) { return text.size() > n; }
 
-QString ErrorOopsey()
-{
-    return QStringLiteral("'Minor Oopsey' error in ");
-}
+QString ErrorOopsey() { return QStringLiteral("'Minor Oopsey' error in "); }
 
 } // namespace core

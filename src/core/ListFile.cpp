@@ -80,14 +80,8 @@ bool WriteListFile(const QString& path, const QStringList& rows, QString* error)
     return ok;
 }
 
-bool IsInList(const QStringList& rows, const QString& text)
-{
-    return text.isEmpty() || rows.contains(text);
-}
+bool IsInList(const QStringList& rows, const QString& text) { return text.isEmpty() || rows.contains(text); }
 
-QString ShowAllProgramsText()
-{
-    return QStringLiteral("Show All Programs");
-}
+QString ShowAllProgramsText() { return QStringLiteral("Show All Programs"); }
 
 } // namespace core

@@ -18,15 +18,11 @@ constexpr double kMax16 = std::numeric_limits<qint16>::max();
 // Sign, digits with an optional fraction, optional exponent.
 const QRegularExpression& NumberPrefix()
 {
-    static const QRegularExpression re(
-        QStringLiteral(R"(^[ \t]*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?))"));
+    static const QRegularExpression re(QStringLiteral(R"(^[ \t]*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?))"));
     return re;
 }
 
-bool Fits16(double v)
-{
-    return std::isfinite(v) && v >= kMin16 && v <= kMax16;
-}
+bool Fits16(double v) { return std::isfinite(v) && v >= kMin16 && v <= kMax16; }
 
 } // namespace
 

@@ -20,9 +20,8 @@ PictureBox& hiddenBox(Form& f, const QString& name, Container* in)
 PageFamily::PageFamily(Form& f, MainWindowControls& window)
     : PageMenuBase(hiddenBox(f, "PageMenuBase", &f)),
       PageMenuTray_tray(hiddenBox(f, "PageMenuTray_tray", &PageMenuBase)),
-      PageMenuTray(hiddenBox(f, "PageMenuTray", &PageMenuTray_tray)),
-      SidePanelTray(f, "SidePanelTray"), BoxxArea(f, "BoxxArea"), PageMenuItem(f, "PageMenuItem"),
-      PageMenuItemText(f, "PageMenuItemText"),
+      PageMenuTray(hiddenBox(f, "PageMenuTray", &PageMenuTray_tray)), SidePanelTray(f, "SidePanelTray"),
+      BoxxArea(f, "BoxxArea"), PageMenuItem(f, "PageMenuItem"), PageMenuItemText(f, "PageMenuItemText"),
       PageMenu_up(hiddenBox(f, "PageMenu_up", &PageMenuBase)),
       PageMenu_down(hiddenBox(f, "PageMenu_down", &PageMenuBase)),
       NewPageButt(f.create<PictureBox>("NewPageButt", &PageMenuTray)),

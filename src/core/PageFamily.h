@@ -20,10 +20,10 @@ struct PageFamily {
     forms::PictureBox& PageMenuTray_tray;
     forms::PictureBox& PageMenuTray;
 
-    forms::ControlArray<forms::PictureBox> SidePanelTray;   // Button Section; Tag = button chain
-    forms::ControlArray<forms::PictureBox> BoxxArea;        // Box Section; Tag = box chain
-    forms::ControlArray<forms::PictureBox> PageMenuItem;    // PageMenu entry; Tag = PageSortKey
-    forms::ControlArray<forms::Label> PageMenuItemText;     // Caption = page name
+    forms::ControlArray<forms::PictureBox> SidePanelTray; // Button Section; Tag = button chain
+    forms::ControlArray<forms::PictureBox> BoxxArea;      // Box Section; Tag = box chain
+    forms::ControlArray<forms::PictureBox> PageMenuItem;  // PageMenu entry; Tag = PageSortKey
+    forms::ControlArray<forms::Label> PageMenuItemText;   // Caption = page name
 
     // The PageMenu's other parts: scroll arrows, the "(Add a New Page)" entry,
     // the page-name field and the insertion line of tray drags.

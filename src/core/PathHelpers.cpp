@@ -31,14 +31,8 @@ QString GetFileNameOnly(const QString& path)
     return name.isEmpty() ? path : name;
 }
 
-QString StripTrailingSlash(const QString& text)
-{
-    return text.endsWith(kSlash) ? text.chopped(1) : text;
-}
+QString StripTrailingSlash(const QString& text) { return text.endsWith(kSlash) ? text.chopped(1) : text; }
 
-QString CleanPath(QString text)
-{
-    return text.remove(QLatin1Char('"'));
-}
+QString CleanPath(QString text) { return text.remove(QLatin1Char('"')); }
 
 } // namespace core

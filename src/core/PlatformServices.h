@@ -31,9 +31,11 @@ struct PlatformServices {
 struct TestPlatform {
     platform::FakeDesktopWindows windows;
     platform::FakeProcessStarter starter;
-    platform::LinuxShell shell{starter, platform::XdgDirs::fromEnvironment(),
-                               [](const QString&, const std::vector<const platform::DesktopEntry*>&)
-                                   -> const platform::DesktopEntry* { return nullptr; }};
+    platform::LinuxShell shell{
+        starter, platform::XdgDirs::fromEnvironment(),
+        [](const QString&, const std::vector<const platform::DesktopEntry*>&) -> const platform::DesktopEntry* {
+            return nullptr;
+        }};
     platform::FakeFiles files;
     platform::ThemeIcons icons;
     platform::FakeHttp http;

@@ -29,10 +29,7 @@ std::optional<RecordReader> RecordReader::open(const QString& path, int recordLe
     return RecordReader(file.readAll(), recordLength);
 }
 
-qsizetype RecordReader::recordCount() const
-{
-    return (contents_.size() + recordLength_ - 1) / recordLength_;
-}
+qsizetype RecordReader::recordCount() const { return (contents_.size() + recordLength_ - 1) / recordLength_; }
 
 RecordBuffer RecordReader::record(qsizetype n) const
 {
@@ -42,15 +39,9 @@ RecordBuffer RecordReader::record(qsizetype n) const
     return RecordBuffer(QByteArrayView(contents_).sliced(start), recordLength_);
 }
 
-RecordWriter::RecordWriter(const QString& path, int recordLength)
-    : file_(path), recordLength_(recordLength)
-{
-}
+RecordWriter::RecordWriter(const QString& path, int recordLength) : file_(path), recordLength_(recordLength) {}
 
-bool RecordWriter::open()
-{
-    return file_.open(QIODevice::WriteOnly) && file_.setPermissions(kDataFileMode);
-}
+bool RecordWriter::open() { return file_.open(QIODevice::WriteOnly) && file_.setPermissions(kDataFileMode); }
 
 void RecordWriter::append(const RecordBuffer& record)
 {
@@ -59,10 +50,7 @@ void RecordWriter::append(const RecordBuffer& record)
     file_.write(record.bytes());
 }
 
-bool RecordWriter::commit()
-{
-    return file_.commit();
-}
+bool RecordWriter::commit() { return file_.commit(); }
 
 bool CreateEmptyFile(const QString& path, QString* error)
 {

@@ -18,8 +18,7 @@ public:
     RecordReader(QByteArray contents, int recordLength);
 
     // The whole file, or nothing when it cannot be read (error set then).
-    static std::optional<RecordReader> open(const QString& path, int recordLength,
-                                            QString* error = nullptr);
+    static std::optional<RecordReader> open(const QString& path, int recordLength, QString* error = nullptr);
 
     // Records the file holds, a last partial one included.
     qsizetype recordCount() const;

@@ -1,7 +1,6 @@
 #include "core/SettingsFile.h"
 
 #include "core/BaseForm.h"
-#include "forms/App.h"
 #include "core/DamagedFiles.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
@@ -10,6 +9,7 @@
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
 #include "core/TextHelpers.h"
+#include "forms/App.h"
 
 #include "config/ZipSliders.h"
 #include "pages/PageOrder.h"
@@ -29,14 +29,14 @@ QString SettingsPath() { return PMDirectory() + QLatin1String(SettingsFileName);
 
 constexpr int MinEdge = 3, MaxEdge = 20;
 
-int EdgePixels(const QString& number)
-{
-    return int(GetSafeValue(std::nearbyint(Val(number)), MinEdge, MaxEdge));
-}
+int EdgePixels(const QString& number) { return int(GetSafeValue(std::nearbyint(Val(number)), MinEdge, MaxEdge)); }
 
 int CheckValue(const QString& value) { return int(GetSafeValue(std::nearbyint(Val(value)), 0, 1)); }
 
-QString CheckText(const forms::CheckBox& box) { return box.Value() == forms::vbChecked ? QStringLiteral("1") : QStringLiteral("0"); }
+QString CheckText(const forms::CheckBox& box)
+{
+    return box.Value() == forms::vbChecked ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 // A ZipLine's button from the file: a button index, else "0".
 QString ZipTag(const QString& item)
@@ -106,7 +106,8 @@ bool SettingsSave(BaseForm& form)
         {QStringLiteral("MParrows"), QString::number(pages::GetCurrentPage(form))},
         {QStringLiteral("AddActiveToPage"), addActive},
         {QStringLiteral("BoxxAreaGap"), addActive},
-        {QStringLiteral("ZipDblClicks"), QStringList{form.zipT.Tag, form.zipR.Tag, form.zipB.Tag, form.zipL.Tag}.join(u'|')},
+        {QStringLiteral("ZipDblClicks"),
+         QStringList{form.zipT.Tag, form.zipR.Tag, form.zipB.Tag, form.zipL.Tag}.join(u'|')},
         {QStringLiteral("Colors"), CheckText(form.ConfigForm.Colors_ck)},
     };
     RecordWriter writer(SettingsPath(), SettingRecordLength);

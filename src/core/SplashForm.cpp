@@ -24,11 +24,11 @@ forms::Label& SplashLabel(forms::Form& f, forms::PictureBox& tray, const char* n
 } // namespace
 
 SplashForm::SplashForm(forms::App& app)
-    : forms::Form(app, QStringLiteral("StartUp")),
-      InitTray(create<forms::PictureBox>("InitTray", this)),
+    : forms::Form(app, QStringLiteral("StartUp")), InitTray(create<forms::PictureBox>("InitTray", this)),
       Initializing(SplashLabel(*this, InitTray, "Initializing", 1880, QStringLiteral("Initializing..."), 2, true)),
       Buttons(SplashLabel(*this, InitTray, "Buttons", 1880, QStringLiteral(" "), 1, false)),
-      Buttons_total(SplashLabel(*this, InitTray, "Buttons_total", 1900, QStringLiteral(" buttons loaded..."), 0, false)),
+      Buttons_total(
+          SplashLabel(*this, InitTray, "Buttons_total", 1900, QStringLiteral(" buttons loaded..."), 0, false)),
       Boxxes(SplashLabel(*this, InitTray, "Boxxes", 1840, QStringLiteral(" "), 1, false)),
       Boxxes_total(SplashLabel(*this, InitTray, "Boxxes_total", 1905, QStringLiteral(" boxes loaded..."), 0, false))
 {

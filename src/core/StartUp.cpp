@@ -1,7 +1,6 @@
 #include "core/StartUp.h"
 
 #include "core/BaseForm.h"
-#include "forms/App.h"
 #include "core/BoxxesFile.h"
 #include "core/ButtonsFile.h"
 #include "core/ControlSetters.h"
@@ -11,6 +10,7 @@
 #include "core/SettingsFile.h"
 #include "core/SplashForm.h"
 #include "core/Timers.h"
+#include "forms/App.h"
 
 #include "boxes/BoxxCreation.h"
 #include "buttons/ButtonCreation.h"
@@ -150,8 +150,8 @@ void InitFormState(BaseForm& form)
     form.PageStackH.clear();
     std::fill(form.OldBoxxTop.begin(), form.OldBoxxTop.end(), 0);
     std::fill(form.OldBoxxHeight.begin(), form.OldBoxxHeight.end(), 0);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&form.ButtIcon[0], &form.ButtDT[0],
-                                                                    &form.ButtTray[0]})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&form.ButtIcon[0], &form.ButtDT[0], &form.ButtTray[0]})
         c->TabStop = false;
 }
 
@@ -211,8 +211,8 @@ void Form_Unload(BaseForm& form)
         SaveStep(form, QStringLiteral("Saving settings..."), [&form] { SettingsSave(form); });
         QString error;
         const QString dir = PMDirectory();
-        if (!SaveListToFile(form.ListCopTo, dir + QLatin1String(CopyToFileName), &error)
-            || !SaveListToFile(form.ListCR, dir + QLatin1String(CommandsFileName), &error))
+        if (!SaveListToFile(form.ListCopTo, dir + QLatin1String(CopyToFileName), &error) ||
+            !SaveListToFile(form.ListCR, dir + QLatin1String(CommandsFileName), &error))
             form.app().env().prompt->MsgBox(error, forms::vbExclamation);
     }
     buttons::RemoveTextBlockFiles(form);
@@ -257,8 +257,8 @@ void BuildSamplePage(BaseForm& form)
     const QString webIcon = PMDirectory() + QLatin1String(HtmIconFileName);
     for (const SampleButton& b : kPageSamples) {
         const QString kind = b.kind ? QString::fromLatin1(b.kind) : webIcon;
-        buttons::CreateButtonAt(form, b.top, b.top, b.cls, QString::fromUtf8(b.nickname),
-                                QString::fromUtf8(b.fullname), kind, *page);
+        buttons::CreateButtonAt(form, b.top, b.top, b.cls, QString::fromUtf8(b.nickname), QString::fromUtf8(b.fullname),
+                                kind, *page);
     }
     window::SetMaxHContainer(form, form.NewBidx, false);
     // The widths the samples need, as the loader records them for loaded

@@ -16,8 +16,7 @@ qsizetype InStr(qsizetype from, const QString& text, const QString& what)
 
 } // namespace
 
-QString ReturnString(const QString& globalString, const QString& StartString, int Depth,
-                     const QString& StopString)
+QString ReturnString(const QString& globalString, const QString& StartString, int Depth, const QString& StopString)
 {
     if (StartString.isEmpty()) {
         const qsizetype stop = globalString.indexOf(StopString, 0, Qt::CaseInsensitive);
@@ -48,10 +47,7 @@ bool IsURL(const QString& text)
     return false;
 }
 
-QString EscapeAmpersands(QString text)
-{
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
+QString EscapeAmpersands(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
 
 QString DecodeHtmlText(QString text)
 {

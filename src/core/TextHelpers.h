@@ -8,8 +8,7 @@ namespace core {
 // StopString, searching without regard to case. With an empty StartString, the
 // text before the first StopString, or "0" when there is none. A StartString
 // that is not found cuts from the position its search would have ended at.
-QString ReturnString(const QString& globalString, const QString& StartString, int Depth,
-                     const QString& StopString);
+QString ReturnString(const QString& globalString, const QString& StartString, int Depth, const QString& StopString);
 
 // Starts with "http://", "https://" or "ftp://", in any case.
 bool IsURL(const QString& text);

@@ -1,12 +1,12 @@
 #include "core/Timers.h"
 
 #include "core/BaseForm.h"
-#include "forms/App.h"
 #include "core/ControlSetters.h"
 #include "core/DeferredRefresh.h"
 #include "core/NumberText.h"
 #include "core/RunningWindows.h"
 #include "core/TextHelpers.h"
+#include "forms/App.h"
 
 #include "engine/ActionLoop.h"
 #include "engine/HoverBorder.h"

@@ -120,8 +120,8 @@ void HolderFromLastMember(LoopCall& call, ChainKind kind)
 {
     if (call.holder)
         return;
-    if (const forms::Control* member = MemberControl(call.form, kind == ChainKind::Any ? ChainKind::Buttons : kind,
-                                                     call.index))
+    if (const forms::Control* member =
+            MemberControl(call.form, kind == ChainKind::Any ? ChainKind::Buttons : kind, call.index))
         call.holder = member->container();
 }
 
@@ -153,15 +153,9 @@ QString LoopCall::last() const
     return container ? container->Name() : QString();
 }
 
-double PixelsX(const core::BaseForm& form, double n)
-{
-    return n * form.app().env().screen->TwipsPerPixelX();
-}
+double PixelsX(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelX(); }
 
-double PixelsY(const core::BaseForm& form, double n)
-{
-    return n * form.app().env().screen->TwipsPerPixelY();
-}
+double PixelsY(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelY(); }
 
 QString ChainOwnerName(const core::BaseForm& form, const QString& text)
 {

@@ -79,8 +79,9 @@ void FixButtonList(core::BaseForm& form, int index, forms::Container* walked)
                                        "remove the troublesome button");
     const forms::Label* full = form.ButtFullname.find(index);
     const forms::Label* nick = form.ButtNickname.find(index);
-    const QString text = full && nick ? kFixed + u'\n' + ask + QStringLiteral(":\n") + full->Tag + u'/' + nick->Caption()
-                                      : kFixed + u'\n' + ask + QStringLiteral(".\n");
+    const QString text = full && nick
+                             ? kFixed + u'\n' + ask + QStringLiteral(":\n") + full->Tag + u'/' + nick->Caption()
+                             : kFixed + u'\n' + ask + QStringLiteral(".\n");
     if (Ask(form, text) == forms::vbCancel)
         RemoveButton(form, index, 1, false);
 }

@@ -244,8 +244,8 @@ void ResetMouseOver(core::BaseForm& form, double x)
         core::SetPointer(form, 1);
 
     const forms::Container* holder = form.butbord[1].container();
-    if (!holder
-        || !Named(*holder, {"Floater", "SidePanelTray", "AllActiveTray", "AllStoredTray", "PageBack", "BaseForm"}))
+    if (!holder ||
+        !Named(*holder, {"Floater", "SidePanelTray", "AllActiveTray", "AllStoredTray", "PageBack", "BaseForm"}))
         HideHoverBorder(form);
 }
 

@@ -27,8 +27,7 @@ bool HasButtonBorder(core::BaseForm& form, const forms::Control& obj);
 bool IsStripCrowded(const core::BaseForm& form, int strip);
 // Moves a four-line border array into iObject, loading missing lines, and
 // recolours the hover border. Nothing changes when it already lies there.
-void PlaceButtonBorder(core::BaseForm& form, forms::ControlArray<forms::Line>& bobject,
-                       forms::Container& iObject);
+void PlaceButtonBorder(core::BaseForm& form, forms::ControlArray<forms::Line>& bobject, forms::Container& iObject);
 // The raised colours of the hover border, from the colour behind it.
 void ColorButbord(core::BaseForm& form, const forms::ControlArray<forms::Line>& bobject);
 // Lays lines 1 to 6 along the inside edges of iObject as a raised frame.

@@ -34,15 +34,12 @@ double ToInt16(double v)
                       double(std::numeric_limits<qint16>::max()));
 }
 
-void Shift(forms::Control& obj)
-{
-    obj.Move(obj.Left() + Px, obj.Top() + Px);
-}
+void Shift(forms::Control& obj) { obj.Move(obj.Left() + Px, obj.Top() + Px); }
 
 } // namespace
 
-void GetButtonOlds(core::BaseForm& form, forms::Control* object1, forms::Control* object2,
-                   forms::Control* object3, forms::Control* object4)
+void GetButtonOlds(core::BaseForm& form, forms::Control* object1, forms::Control* object2, forms::Control* object3,
+                   forms::Control* object4)
 {
     const std::array<forms::Control*, 4> parts{object1, object2, object3, object4};
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -51,8 +48,8 @@ void GetButtonOlds(core::BaseForm& form, forms::Control* object1, forms::Control
     }
 }
 
-void PressButton(core::BaseForm& form, forms::Control* object1, forms::Control* object2,
-                 forms::Control* object3, forms::Control* object4)
+void PressButton(core::BaseForm& form, forms::Control* object1, forms::Control* object2, forms::Control* object3,
+                 forms::Control* object4)
 {
     if (!object1)
         return;
@@ -66,8 +63,8 @@ void PressButton(core::BaseForm& form, forms::Control* object1, forms::Control* 
         PressButtonC(form);
 }
 
-void ReleaseButton(core::BaseForm& form, forms::Control* object1, forms::Control* object2,
-                   forms::Control* object3, forms::Control* object4)
+void ReleaseButton(core::BaseForm& form, forms::Control* object1, forms::Control* object2, forms::Control* object3,
+                   forms::Control* object4)
 {
     if (!object1)
         return;
@@ -81,10 +78,7 @@ void ReleaseButton(core::BaseForm& form, forms::Control* object1, forms::Control
         ReleaseButtonC(form);
 }
 
-void PressButtonC(core::BaseForm& form)
-{
-    ShadeHoverBorder(form, form.butbord[4].container()->BackColor(), true);
-}
+void PressButtonC(core::BaseForm& form) { ShadeHoverBorder(form, form.butbord[4].container()->BackColor(), true); }
 
 void ReleaseButtonC(core::BaseForm& form)
 {
@@ -122,20 +116,14 @@ bool DragOrNot(core::BaseForm& form, forms::Control& obj, int Button, int /*Shif
     return true;
 }
 
-void SetMouseDownObject(core::BaseForm& form, const forms::Control& obj)
-{
-    form.MouseDownObject = PressKey(obj);
-}
+void SetMouseDownObject(core::BaseForm& form, const forms::Control& obj) { form.MouseDownObject = PressKey(obj); }
 
 bool IsMouseDownObject(const core::BaseForm& form, const forms::Control& obj)
 {
     return PressKey(obj) == form.MouseDownObject;
 }
 
-void ClearMouseDownObject(core::BaseForm& form)
-{
-    form.MouseDownObject.clear();
-}
+void ClearMouseDownObject(core::BaseForm& form) { form.MouseDownObject.clear(); }
 
 bool WasPressed(forms::Control& obj)
 {
@@ -187,9 +175,6 @@ bool CheckRunOnce(core::BaseForm& form, const QString& token)
     return same;
 }
 
-void ResetRunOnce(core::BaseForm& form)
-{
-    form.RunOnce.clear();
-}
+void ResetRunOnce(core::BaseForm& form) { form.RunOnce.clear(); }
 
 } // namespace engine

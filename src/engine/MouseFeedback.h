@@ -19,14 +19,14 @@ namespace engine {
 // loaded): each distinct part shifted one pixel right and down, the hover
 // border drawn sunken. Parts are told apart by Name, so a slot repeating the
 // first one's Name is ignored.
-void PressButton(core::BaseForm& form, forms::Control* object1, forms::Control* object2,
-                 forms::Control* object3, forms::Control* object4);
+void PressButton(core::BaseForm& form, forms::Control* object1, forms::Control* object2, forms::Control* object3,
+                 forms::Control* object4);
 // Saves the Top and Left of the four, which ReleaseButton restores.
-void GetButtonOlds(core::BaseForm& form, forms::Control* object1, forms::Control* object2,
-                   forms::Control* object3, forms::Control* object4);
+void GetButtonOlds(core::BaseForm& form, forms::Control* object1, forms::Control* object2, forms::Control* object3,
+                   forms::Control* object4);
 // Undoes PressButton.
-void ReleaseButton(core::BaseForm& form, forms::Control* object1, forms::Control* object2,
-                   forms::Control* object3, forms::Control* object4);
+void ReleaseButton(core::BaseForm& form, forms::Control* object1, forms::Control* object2, forms::Control* object3,
+                   forms::Control* object4);
 // The hover border sunken, or raised again (which also hides the PageMenu's
 // drop marker).
 void PressButtonC(core::BaseForm& form);

@@ -157,7 +157,8 @@ int WalkedPage(const LoopCall& call)
 QString StackSortKey(double position, int index)
 {
     QString number = QString::number(position, 'f', 6);
-    while (number.contains(QLatin1Char('.')) && (number.endsWith(QLatin1Char('0')) || number.endsWith(QLatin1Char('.'))))
+    while (number.contains(QLatin1Char('.')) &&
+           (number.endsWith(QLatin1Char('0')) || number.endsWith(QLatin1Char('.'))))
         number.chop(1);
     if (position >= 0)
         number.prepend(QLatin1Char(' '));
@@ -210,10 +211,7 @@ void RebuildInReversePositionOrder(LoopCall& call)
     Rebuild(call, reversed);
 }
 
-void HideCaddie(LoopCall& call)
-{
-    core::SetObjectVis(call.form.Floater, false);
-}
+void HideCaddie(LoopCall& call) { core::SetObjectVis(call.form.Floater, false); }
 
 void StackHigh(LoopCall& call, int i) { Stack(call, i, ClassFilter::All, true); }
 void StackHighActive(LoopCall& call, int i) { Stack(call, i, ClassFilter::Active, true); }
@@ -249,10 +247,7 @@ void SkootchUp(LoopCall& call, int i) { Skootch(call, i, ClassFilter::All, -Pixe
 void SkootchUpActive(LoopCall& call, int i) { Skootch(call, i, ClassFilter::Active, -PixelsY(call.form, 10)); }
 void SkootchUpStored(LoopCall& call, int i) { Skootch(call, i, ClassFilter::Stored, -PixelsY(call.form, 10)); }
 
-void AfterSkootch(LoopCall& call)
-{
-    RefitWalkedTray(call);
-}
+void AfterSkootch(LoopCall& call) { RefitWalkedTray(call); }
 
 void StartEqualSpacing(LoopCall& call)
 {

@@ -4,9 +4,9 @@
 #include "engine/FunctionLoop.h"
 #include "engine/GroupRule.h"
 
+#include "boxes/BoxxModel.h"
 #include "boxes/ButtonEntries.h"
 #include "boxes/FileListing.h"
-#include "boxes/BoxxModel.h"
 #include "buttons/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/NumberText.h"
@@ -73,7 +73,8 @@ void FindAnyButton(LoopCall& call, int i)
     } else if (buttons::IsActiveButton(form, i)) {
         // Listed once, through the window's button in the ActiveStack.
         const double window = double(KindText(form, i).trimmed().toULongLong());
-        if (FindTextFits(form, i) && FunctionLoop(form, form.AllActiveTray.Tag, QStringLiteral("ISACTIVEIN"), window).toBool())
+        if (FindTextFits(form, i) &&
+            FunctionLoop(form, form.AllActiveTray.Tag, QStringLiteral("ISACTIVEIN"), window).toBool())
             boxes::AddButtToBoxxList(form, i, QString());
     } else if (!buttons::IsStoredButton(form, i)) {
         if (FindTextFits(form, i))

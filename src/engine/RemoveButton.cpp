@@ -33,8 +33,8 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
     tray->setVisible(false);
     // The nickname editor is shared by all buttons and outlives this one.
     forms::PictureBox& store = form.BoxxArea[0];
-    for (forms::Control* editor : {static_cast<forms::Control*>(&form.ButtNickRefresh),
-                                   static_cast<forms::Control*>(&form.EditNickname)}) {
+    for (forms::Control* editor :
+         {static_cast<forms::Control*>(&form.ButtNickRefresh), static_cast<forms::Control*>(&form.EditNickname)}) {
         editor->setVisible(false);
         core::PutInContainer(*editor, store, form.HoverBidx);
     }

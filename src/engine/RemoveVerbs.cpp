@@ -56,8 +56,7 @@ void ClearActiveMember(LoopCall& call, int i)
 void ClearStoredMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if ((buttons::IsStoredButton(form, i) || buttons::IsFancyButton(form, i)) &&
-        !buttons::IsPageMarkerButton(form, i))
+    if ((buttons::IsStoredButton(form, i) || buttons::IsFancyButton(form, i)) && !buttons::IsPageMarkerButton(form, i))
         RemoveButton(form, i, 1, true);
 }
 

@@ -32,10 +32,7 @@ QString GetTagItem(int endPos, int startPos, const QString& text)
     return DropMark(text.mid(startPos - 1, endPos - startPos));
 }
 
-QString GetListItem(int endPos, int startPos, const QString& text)
-{
-    return GetTagItem(endPos, startPos, text);
-}
+QString GetListItem(int endPos, int startPos, const QString& text) { return GetTagItem(endPos, startPos, text); }
 
 QStringList ChainItems(const QString& text)
 {

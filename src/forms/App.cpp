@@ -12,9 +12,7 @@
 namespace forms {
 
 App::App(Environment env)
-    : env_(env),
-      focus_(std::make_unique<ControlRef>()),
-      drag_(std::make_unique<DragManager>(*this)),
+    : env_(env), focus_(std::make_unique<ControlRef>()), drag_(std::make_unique<DragManager>(*this)),
       input_(std::make_unique<InputRouter>(*this))
 {
     onError = [this](const RuntimeError& e) { reportError(e); };

@@ -7,10 +7,8 @@
 
 namespace forms {
 
-CheckBox::CheckBox(Form& form, QString name, int index, ArrayBase* array)
-    : Control(form, std::move(name), index, array)
-{
-}
+CheckBox::CheckBox(Form& form, QString name, int index, ArrayBase* array) : Control(form, std::move(name), index, array)
+{}
 
 void CheckBox::setCaption(const QString& caption)
 {

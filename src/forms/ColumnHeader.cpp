@@ -6,8 +6,7 @@ namespace forms {
 
 ColumnHeader::ColumnHeader(ListView& view, QString key, QString text, double width)
     : view_(view), key_(std::move(key)), text_(std::move(text)), width_(width)
-{
-}
+{}
 
 void ColumnHeader::setText(const QString& text)
 {

@@ -17,8 +17,7 @@ class DropDownCombo : public QComboBox {
 public:
     DropDownCombo(std::function<void()> beforePopup, QWidget* parent)
         : QComboBox(parent), beforePopup_(std::move(beforePopup))
-    {
-    }
+    {}
 
     void showPopup() override
     {
@@ -34,8 +33,7 @@ private:
 
 ComboBox::ComboBox(Form& form, QString name, int index, ArrayBase* array)
     : ListControl(form, std::move(name), index, array)
-{
-}
+{}
 
 void ComboBox::setText(const QString& text)
 {

@@ -30,18 +30,24 @@ double Container::ScaleTop() const { return scaleMode_ == vbUser ? userTop_ : 0.
 double Container::ScaleWidth() const
 {
     switch (scaleMode_) {
-    case vbUser: return userWidth_;
-    case vbPixels: return clientPixelSize().width();
-    default: return pixelsToTwips(clientPixelSize().width());
+    case vbUser:
+        return userWidth_;
+    case vbPixels:
+        return clientPixelSize().width();
+    default:
+        return pixelsToTwips(clientPixelSize().width());
     }
 }
 
 double Container::ScaleHeight() const
 {
     switch (scaleMode_) {
-    case vbUser: return userHeight_;
-    case vbPixels: return clientPixelSize().height();
-    default: return pixelsToTwips(clientPixelSize().height());
+    case vbUser:
+        return userHeight_;
+    case vbPixels:
+        return clientPixelSize().height();
+    default:
+        return pixelsToTwips(clientPixelSize().height());
     }
 }
 
@@ -105,26 +111,30 @@ QSize Container::clientPixelSize() const
 QPointF Container::toPixels(QPointF p) const
 {
     switch (scaleMode_) {
-    case vbPixels: return p;
+    case vbPixels:
+        return p;
     case vbUser: {
         const QSize c = clientPixelSize();
         return QPointF((p.x() - userLeft_) * c.width() / userWidth_, (p.y() - userTop_) * c.height() / userHeight_);
     }
-    default: return p / TwipsPerPixel;
+    default:
+        return p / TwipsPerPixel;
     }
 }
 
 QPointF Container::fromPixels(QPointF px) const
 {
     switch (scaleMode_) {
-    case vbPixels: return px;
+    case vbPixels:
+        return px;
     case vbUser: {
         const QSize c = clientPixelSize();
         const double sx = c.width() ? userWidth_ / c.width() : 0.0;
         const double sy = c.height() ? userHeight_ / c.height() : 0.0;
         return QPointF(userLeft_ + px.x() * sx, userTop_ + px.y() * sy);
     }
-    default: return px * TwipsPerPixel;
+    default:
+        return px * TwipsPerPixel;
     }
 }
 

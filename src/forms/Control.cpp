@@ -12,11 +12,9 @@
 namespace forms {
 
 Control::Control(Form& form, QString name, int index, ArrayBase* array)
-    : Object(&form, std::move(name), index, array),
-      handlers_(std::make_shared<Handlers>()),
+    : Object(&form, std::move(name), index, array), handlers_(std::make_shared<Handlers>()),
       self_(std::make_shared<Control*>(this))
-{
-}
+{}
 
 Control::~Control()
 {
@@ -34,8 +32,7 @@ void Control::teardown()
     }
 }
 
-void Control::Move(double left, std::optional<double> top, std::optional<double> width,
-                   std::optional<double> height)
+void Control::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
 {
     const double t = top.value_or(top_);
     const double w = width.value_or(width_);

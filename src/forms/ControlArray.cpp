@@ -7,8 +7,7 @@ namespace forms {
 
 ArrayBase::ArrayBase(Form& form, QString name)
     : form_(form), name_(std::move(name)), handlers_(std::make_shared<Handlers>())
-{
-}
+{}
 
 void ArrayBase::checkIndex(int index) const
 {

@@ -67,9 +67,12 @@ DataObject DataObject::fromMime(const QMimeData& mime)
 bool DataObject::GetFormat(int format) const
 {
     switch (format) {
-    case vbCFText: return !text_.isEmpty();
-    case vbCFFiles: return !files_.isEmpty();
-    default: return false;
+    case vbCFText:
+        return !text_.isEmpty();
+    case vbCFFiles:
+        return !files_.isEmpty();
+    default:
+        return false;
     }
 }
 

@@ -26,7 +26,8 @@ QRegularExpression wildcard(const QString& pattern)
     if (rx.endsWith(anyExtension))
         rx = rx.left(rx.size() - anyExtension.size()) + QStringLiteral("(\\..*)?");
     return QRegularExpression(QStringLiteral("\\A(?:%1)\\z").arg(rx),
-                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::DotMatchesEverythingOption);
 }
 
 } // namespace

@@ -36,9 +36,15 @@ void Form::setWindowState(int state)
     if (!widget_)
         return;
     switch (state) {
-    case vbMinimized: widget_->setWindowState(Qt::WindowMinimized); break;
-    case vbMaximized: widget_->setWindowState(Qt::WindowMaximized); break;
-    default: widget_->setWindowState(Qt::WindowNoState); break;
+    case vbMinimized:
+        widget_->setWindowState(Qt::WindowMinimized);
+        break;
+    case vbMaximized:
+        widget_->setWindowState(Qt::WindowMaximized);
+        break;
+    default:
+        widget_->setWindowState(Qt::WindowNoState);
+        break;
     }
 }
 

@@ -7,9 +7,7 @@
 
 namespace forms {
 
-Frame::Frame(Form& form, QString name, int index, ArrayBase* array) : Container(form, std::move(name), index, array)
-{
-}
+Frame::Frame(Form& form, QString name, int index, ArrayBase* array) : Container(form, std::move(name), index, array) {}
 
 void Frame::setCaption(const QString& caption)
 {
@@ -34,8 +32,8 @@ void Frame::paint(QPainter& painter)
     const int textHeight = metrics.height();
     QRect text;
     if (!caption_.isEmpty()) {
-        const QRect bounds = metrics.boundingRect(QRect(0, 0, r.width(), textHeight),
-                                                  Qt::TextShowMnemonic | Qt::AlignLeft, caption_);
+        const QRect bounds =
+            metrics.boundingRect(QRect(0, 0, r.width(), textHeight), Qt::TextShowMnemonic | Qt::AlignLeft, caption_);
         text = QRect(8, 0, bounds.width() + 4, textHeight);
     }
     if (borderStyle_ == 1) {

@@ -12,8 +12,8 @@ ListImage& ListImageCollection::Add(std::optional<int> index, const QString& key
         owner_.imageHeight_ = picture.height();
     }
     const QSize size(owner_.imageWidth_, owner_.imageHeight_);
-    QImage sized = picture.size() == size ? picture
-                                          : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage sized =
+        picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return insertAt(at, std::make_unique<ListImage>(owner_, key, std::move(sized)));
 }
 
@@ -23,8 +23,7 @@ void ListImageCollection::Remove(const QString& key) { takeAt(std::size_t(item(k
 
 ImageList::ImageList(Form& form, QString name, int index, ArrayBase* array)
     : Object(&form, std::move(name), index, array), self_(std::make_shared<ImageList*>(this))
-{
-}
+{}
 
 ImageList::~ImageList() = default;
 

@@ -77,8 +77,10 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event)
         if (router_.delivering())
             return false;
         break;
-    case QEvent::FocusIn: break;
-    default: return false;
+    case QEvent::FocusIn:
+        break;
+    default:
+        return false;
     }
     if (!watched->isWidgetType())
         return false;
@@ -88,13 +90,18 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: return key(widget, *window, static_cast<QKeyEvent&>(*event));
-    case QEvent::FocusIn: focusIn(widget, *window); return false;
+    case QEvent::KeyRelease:
+        return key(widget, *window, static_cast<QKeyEvent&>(*event));
+    case QEvent::FocusIn:
+        focusIn(widget, *window);
+        return false;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::DragLeave:
-    case QEvent::Drop: return drop(widget, *window, *event);
-    default: return mouse(widget, *window, static_cast<QMouseEvent&>(*event));
+    case QEvent::Drop:
+        return drop(widget, *window, *event);
+    default:
+        return mouse(widget, *window, static_cast<QMouseEvent&>(*event));
     }
 }
 
@@ -110,12 +117,18 @@ bool InputFilter::mouse(QWidget* widget, FormWidget& window, QMouseEvent& event)
     const QPointF pos = widget->mapTo(&window, event.position());
     ControlRef target;
     switch (event.type()) {
-    case QEvent::MouseButtonPress: target = router_.press(form, pos, event.button(), event.modifiers()); break;
+    case QEvent::MouseButtonPress:
+        target = router_.press(form, pos, event.button(), event.modifiers());
+        break;
     case QEvent::MouseButtonDblClick:
         target = router_.doubleClick(form, pos, event.button(), event.modifiers());
         break;
-    case QEvent::MouseButtonRelease: target = router_.release(form, pos, event.button(), event.modifiers()); break;
-    default: target = router_.move(form, pos, event.buttons(), event.modifiers()); break;
+    case QEvent::MouseButtonRelease:
+        target = router_.release(form, pos, event.button(), event.modifiers());
+        break;
+    default:
+        target = router_.move(form, pos, event.buttons(), event.modifiers());
+        break;
     }
     if (insideNative(target, widget))
         router_.deliver(widget, event);

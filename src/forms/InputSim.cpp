@@ -34,8 +34,8 @@ void InputSim::mouseToWidget(const ControlRef& target, int type, Qt::MouseButton
     QWidget* child = widget->childAt(own.toPoint());
     if (!child)
         child = widget;
-    QMouseEvent event(QEvent::Type(type), child->mapFrom(widget, own), router.pointer(), button,
-                      router.heldButtons(), Qt::NoModifier);
+    QMouseEvent event(QEvent::Type(type), child->mapFrom(widget, own), router.pointer(), button, router.heldButtons(),
+                      Qt::NoModifier);
     router.deliver(child, event);
 }
 

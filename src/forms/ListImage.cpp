@@ -9,8 +9,7 @@ namespace forms {
 
 ListImage::ListImage(ImageList& owner, QString key, QImage picture)
     : owner_(owner), key_(std::move(key)), picture_(std::move(picture))
-{
-}
+{}
 
 QImage ListImage::ExtractIcon() const
 {

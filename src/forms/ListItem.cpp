@@ -7,8 +7,7 @@ namespace forms {
 ListItem::ListItem(ListView& view, QString key, QString text, QVariant icon, QVariant smallIcon)
     : view_(view), key_(std::move(key)), text_(std::move(text)), icon_(std::move(icon)),
       smallIcon_(std::move(smallIcon))
-{
-}
+{}
 
 void ListItem::setText(const QString& text)
 {

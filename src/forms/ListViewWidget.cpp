@@ -89,8 +89,8 @@ bool ListViewWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
         return false;
     // A selected click only arms Qt's delayed edit, which comes back here
     // with AllEditTriggers when it fires.
-    const bool opens = index.isValid() && index.column() == 0 && state() != EditingState
-        && (trigger == AllEditTriggers || (trigger != SelectedClicked && (editTriggers() & trigger)));
+    const bool opens = index.isValid() && index.column() == 0 && state() != EditingState &&
+                       (trigger == AllEditTriggers || (trigger != SelectedClicked && (editTriggers() & trigger)));
     // The handler may unload the list, which detaches this widget.
     if (opens && view_ && (!view_->allowLabelEdit(index.row()) || !view_))
         return false;

@@ -16,15 +16,9 @@ Object::Object(Form* form, QString name, int index, ArrayBase* array)
     ++live;
 }
 
-Object::~Object()
-{
-    --live;
-}
+Object::~Object() { --live; }
 
-int Object::liveCount()
-{
-    return live;
-}
+int Object::liveCount() { return live; }
 
 App& Object::app() const { return form_->app(); }
 

@@ -6,8 +6,7 @@ namespace forms {
 
 PictureBox::PictureBox(Form& form, QString name, int index, ArrayBase* array)
     : Surface(form, std::move(name), index, array)
-{
-}
+{}
 
 void PictureBox::setBorderStyle(int style)
 {

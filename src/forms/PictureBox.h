@@ -10,9 +10,9 @@ public:
     PictureBox(Form& form, QString name, int index, ArrayBase* array);
 
     int BorderStyle() const { return borderStyle_; }
-    void setBorderStyle(int style);      // 0 none, 1 fixed single
+    void setBorderStyle(int style); // 0 none, 1 fixed single
     int Appearance() const { return appearance_; }
-    void setAppearance(int appearance);  // 0 flat, 1 3D
+    void setAppearance(int appearance); // 0 flat, 1 3D
     bool AutoSize = false;
 
     int borderPixels() const override;

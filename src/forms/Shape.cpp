@@ -20,14 +20,22 @@ void checkRange(int v, int low, int high)
 Qt::BrushStyle fillPattern(int style)
 {
     switch (style) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern;
-    case 5: return Qt::FDiagPattern;
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::BDiagPattern;
+    case 5:
+        return Qt::FDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
     }
 }
 
@@ -100,14 +108,18 @@ void Shape::paint(QPainter& painter)
     QPainterPath path;
     switch (shape_) {
     case vbShapeOval:
-    case vbShapeCircle: path.addEllipse(r); break;
+    case vbShapeCircle:
+        path.addEllipse(r);
+        break;
     case vbShapeRoundedRectangle:
     case vbShapeRoundedSquare: {
         const double radius = std::min(r.width(), r.height()) / 6;
         path.addRoundedRect(r, radius, radius);
         break;
     }
-    default: path.addRect(r); break;
+    default:
+        path.addRect(r);
+        break;
     }
     painter.setRenderHint(QPainter::Antialiasing, shape_ >= vbShapeOval);
     if (backStyle_ == 1)

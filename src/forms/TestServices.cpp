@@ -35,7 +35,10 @@ void ManualClock::advance(qint64 ms)
 
 void ScriptedPrompt::expect(const QString& textPart, int answer) { boxes_.emplace_back(textPart, answer); }
 
-void ScriptedPrompt::expectInput(const QString& textPart, const QString& answer) { inputs_.emplace_back(textPart, answer); }
+void ScriptedPrompt::expectInput(const QString& textPart, const QString& answer)
+{
+    inputs_.emplace_back(textPart, answer);
+}
 
 int ScriptedPrompt::MsgBox(const QString& prompt, int, const QString&)
 {

@@ -16,16 +16,18 @@ namespace {
 Qt::Alignment qtAlignment(int alignment)
 {
     switch (alignment) {
-    case vbRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
-    case vbCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case vbRightJustify:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case vbCenter:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
 } // namespace
 
-TextBox::TextBox(Form& form, QString name, int index, ArrayBase* array)
-    : Control(form, std::move(name), index, array)
+TextBox::TextBox(Form& form, QString name, int index, ArrayBase* array) : Control(form, std::move(name), index, array)
 {
     setBackColor(SystemColor(vbWindowBackground));
     setForeColor(SystemColor(vbWindowText));

@@ -5,10 +5,7 @@
 
 namespace forms {
 
-Timer::Timer(Form& form, QString name, int index, ArrayBase* array)
-    : Object(&form, std::move(name), index, array)
-{
-}
+Timer::Timer(Form& form, QString name, int index, ArrayBase* array) : Object(&form, std::move(name), index, array) {}
 
 Timer::~Timer()
 {

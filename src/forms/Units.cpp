@@ -16,39 +16,64 @@ QColor systemColor(int index)
         return QColor(58, 110, 165);
     const QPalette pal = QGuiApplication::palette();
     switch (index) {
-    case vbScrollBars: return pal.color(QPalette::Button);
-    case vbActiveTitleBar: return pal.color(QPalette::Highlight);
-    case vbInactiveTitleBar: return pal.color(QPalette::Inactive, QPalette::Highlight);
-    case vbMenuBar: return pal.color(QPalette::Window);
-    case vbWindowBackground: return pal.color(QPalette::Base);
-    case vbWindowFrame: return pal.color(QPalette::Shadow);
-    case vbMenuText: return pal.color(QPalette::WindowText);
-    case vbWindowText: return pal.color(QPalette::Text);
-    case vbTitleBarText: return pal.color(QPalette::HighlightedText);
-    case vbActiveBorder: return pal.color(QPalette::Window);
-    case vbInactiveBorder: return pal.color(QPalette::Window);
-    case vbApplicationWorkspace: return pal.color(QPalette::Dark);
-    case vbHighlight: return pal.color(QPalette::Highlight);
-    case vbHighlightText: return pal.color(QPalette::HighlightedText);
-    case vbButtonFace: return pal.color(QPalette::Button);
-    case vbButtonShadow: return pal.color(QPalette::Dark);
-    case vbGrayText: return pal.color(QPalette::Disabled, QPalette::Text);
-    case vbButtonText: return pal.color(QPalette::ButtonText);
-    case vbInactiveCaptionText: return pal.color(QPalette::Inactive, QPalette::HighlightedText);
-    case vb3DHighlight: return pal.color(QPalette::Light);
-    case vb3DDKShadow: return pal.color(QPalette::Shadow);
-    case vb3DLight: return pal.color(QPalette::Midlight);
-    case vbInfoText: return pal.color(QPalette::ToolTipText);
-    case vbInfoBackground: return pal.color(QPalette::ToolTipBase);
-    default: return pal.color(QPalette::Window);
+    case vbScrollBars:
+        return pal.color(QPalette::Button);
+    case vbActiveTitleBar:
+        return pal.color(QPalette::Highlight);
+    case vbInactiveTitleBar:
+        return pal.color(QPalette::Inactive, QPalette::Highlight);
+    case vbMenuBar:
+        return pal.color(QPalette::Window);
+    case vbWindowBackground:
+        return pal.color(QPalette::Base);
+    case vbWindowFrame:
+        return pal.color(QPalette::Shadow);
+    case vbMenuText:
+        return pal.color(QPalette::WindowText);
+    case vbWindowText:
+        return pal.color(QPalette::Text);
+    case vbTitleBarText:
+        return pal.color(QPalette::HighlightedText);
+    case vbActiveBorder:
+        return pal.color(QPalette::Window);
+    case vbInactiveBorder:
+        return pal.color(QPalette::Window);
+    case vbApplicationWorkspace:
+        return pal.color(QPalette::Dark);
+    case vbHighlight:
+        return pal.color(QPalette::Highlight);
+    case vbHighlightText:
+        return pal.color(QPalette::HighlightedText);
+    case vbButtonFace:
+        return pal.color(QPalette::Button);
+    case vbButtonShadow:
+        return pal.color(QPalette::Dark);
+    case vbGrayText:
+        return pal.color(QPalette::Disabled, QPalette::Text);
+    case vbButtonText:
+        return pal.color(QPalette::ButtonText);
+    case vbInactiveCaptionText:
+        return pal.color(QPalette::Inactive, QPalette::HighlightedText);
+    case vb3DHighlight:
+        return pal.color(QPalette::Light);
+    case vb3DDKShadow:
+        return pal.color(QPalette::Shadow);
+    case vb3DLight:
+        return pal.color(QPalette::Midlight);
+    case vbInfoText:
+        return pal.color(QPalette::ToolTipText);
+    case vbInfoBackground:
+        return pal.color(QPalette::ToolTipBase);
+    default:
+        return pal.color(QPalette::Window);
     }
 }
 
 QString mappedFace(const QString& name)
 {
     const QString lower = name.toLower();
-    if (lower == QLatin1String("arial") || lower == QLatin1String("ms sans serif")
-        || lower == QLatin1String("tahoma") || lower == QLatin1String("verdana"))
+    if (lower == QLatin1String("arial") || lower == QLatin1String("ms sans serif") ||
+        lower == QLatin1String("tahoma") || lower == QLatin1String("verdana"))
         return QStringLiteral("Liberation Sans");
     if (lower == QLatin1String("times new roman"))
         return QStringLiteral("Liberation Serif");

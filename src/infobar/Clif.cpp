@@ -17,8 +17,7 @@ void HideCLIF(core::BaseForm& form) { form.InfoText.setVisible(false); }
 
 QString ZipCLIFTip()
 {
-    return QStringLiteral(
-        "Click to return to Pendrowmack and display CLIF / Click with seconday mouse to hide CLIF /");
+    return QStringLiteral("Click to return to Pendrowmack and display CLIF / Click with seconday mouse to hide CLIF /");
 }
 
 } // namespace infobar

@@ -22,9 +22,6 @@ void SetMainTitle(core::BaseForm& form, const QString& mTitle, bool stayTimer, d
     }
 }
 
-void Timer4title_Timer(core::BaseForm& form)
-{
-    form.Timer4title.setEnabled(false);
-}
+void Timer4title_Timer(core::BaseForm& form) { form.Timer4title.setEnabled(false); }
 
 } // namespace infobar

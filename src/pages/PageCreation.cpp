@@ -31,8 +31,8 @@ QString RightTrimmed(QString text)
 QString CleanPageName(const QString& name)
 {
     QString clean = name.left(MaxPageNameLength);
-    std::replace_if(clean.begin(), clean.end(), [](QChar c) { return c.category() == QChar::Other_Control; },
-                    QChar(u' '));
+    std::replace_if(
+        clean.begin(), clean.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, QChar(u' '));
     return clean;
 }
 

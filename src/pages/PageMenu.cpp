@@ -123,8 +123,7 @@ double GetPageMenuListHeight(const core::BaseForm& form)
 
 void SetPageMenuWidth(core::BaseForm& form)
 {
-    const double W =
-        2 * (form.PageMenuItem[0].Left() + form.PageMenuItemText[0].Left()) + form.PageNameMaxW + 2 * Px;
+    const double W = 2 * (form.PageMenuItem[0].Left() + form.PageMenuItemText[0].Left()) + form.PageNameMaxW + 2 * Px;
     form.PageMenuTray.setWidth(W);
     form.PageMenuTray_tray.setWidth(W);
     form.PageMenuBase.setWidth(W + 3 * Px);
@@ -210,8 +209,8 @@ void PopPageMenuAtFloater(core::BaseForm& form, double, double Y)
     x = core::GetSafeValue(x, 0, 0);
     const forms::PictureBox* entry = form.PageMenuItem.find(GetCurrentPage(form));
     const double entryMiddle = entry ? entry->Top() + entry->Height() / 2 : 0;
-    double y = form.Floater.Top() + (tray ? window::GetTopInForm(*tray) : 0) + Y -
-               form.PageMenuTray_tray.Top() - entryMiddle;
+    double y =
+        form.Floater.Top() + (tray ? window::GetTopInForm(*tray) : 0) + Y - form.PageMenuTray_tray.Top() - entryMiddle;
     y = core::GetSafeValue(y, 0, 0);
     PopPageMenu(form, x, y, 0);
 }

@@ -36,7 +36,8 @@ int AddPageFromField(core::BaseForm& form, const QString& name)
     LoadPageMarker(form, cidx, bidx);
     forms::PictureBox& entry = form.PageMenuItem[cidx];
     const int rows = form.cat_list.ListCount();
-    const forms::PictureBox* last = rows > 0 ? form.PageMenuItem.find(SortKeyPage(form.cat_list.List(rows - 1))) : nullptr;
+    const forms::PictureBox* last =
+        rows > 0 ? form.PageMenuItem.find(SortKeyPage(form.cat_list.List(rows - 1))) : nullptr;
     entry.setTop((last ? last->Top() : 0) + entry.Height() + 2 * Px);
     form.PageMenuItemText[cidx].setCaption(name);
     entry.setVisible(true);

@@ -32,9 +32,8 @@ double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px; }
 
 void SetTopPageButCount(core::BaseForm& form)
 {
-    core::SetCaptionIfChanged(form.TopPageButCount, QStringLiteral(" (%1 of %2)")
-                                                        .arg(form.PageCursor)
-                                                        .arg(form.cat_list.ListCount()));
+    core::SetCaptionIfChanged(form.TopPageButCount,
+                              QStringLiteral(" (%1 of %2)").arg(form.PageCursor).arg(form.cat_list.ListCount()));
 }
 
 void FillSidePanelTrayHeight(core::BaseForm& form, int p)
@@ -121,10 +120,11 @@ void viewer_MouseDown(core::BaseForm& form, int Button, int, double X, double)
 
 void viewer_MouseMove(core::BaseForm& form, int Button, int, double X, double)
 {
-    infobar::SetMainTitle(form, window::IsSPFullForm(form)
-                                    ? QStringLiteral(" / Click with the secondary mouse button to display the PageMenu.")
-                                    : QStringLiteral("Double click to fully expand the Button Section of the page / "
-                                                     "Click with the secondary mouse button to display the PageMenu."));
+    infobar::SetMainTitle(form,
+                          window::IsSPFullForm(form)
+                              ? QStringLiteral(" / Click with the secondary mouse button to display the PageMenu.")
+                              : QStringLiteral("Double click to fully expand the Button Section of the page / "
+                                               "Click with the secondary mouse button to display the PageMenu."));
     core::SetPointer(form, vbSizeWE);
     const double x = core::GetSafeValue(form.viewer.Left() + X, window::GetMinSPWidth(),
                                         form.MainPanel.Left() - EdgeTwips(form) + form.MouseDownX);

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QSet>
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -30,7 +30,7 @@ KeyFile readKeyFile(const QString& path)
         if (!group || eq <= 0)
             continue;
         const QString key = line.left(eq).trimmed();
-        if (!group->contains(key))  // the first of duplicate keys counts
+        if (!group->contains(key)) // the first of duplicate keys counts
             group->insert(key, line.mid(eq + 1).trimmed());
     }
     return groups;
@@ -48,12 +48,25 @@ QString unescapeKeyFileString(const QString& raw)
         }
         const QChar next = raw[++i];
         switch (next.unicode()) {
-        case 's': out += ' '; break;
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case '\\': out += '\\'; break;
-        default: out += c; out += next; break;  // not ours: the Exec quoting reads it
+        case 's':
+            out += ' ';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            out += c;
+            out += next;
+            break; // not ours: the Exec quoting reads it
         }
     }
     return out;
@@ -86,7 +99,7 @@ namespace {
 
 QString localised(const KeyFileGroup& group, const QString& key)
 {
-    const QString locale = QLocale::system().name();  // e.g. de_DE
+    const QString locale = QLocale::system().name(); // e.g. de_DE
     for (const QString& tag : {locale, locale.section('_', 0, 0)}) {
         const auto it = group.constFind(key + '[' + tag + ']');
         if (it != group.constEnd())
@@ -95,12 +108,9 @@ QString localised(const KeyFileGroup& group, const QString& key)
     return unescapeKeyFileString(group.value(key));
 }
 
-bool isTrue(const QString& value)
-{
-    return value == "true";
-}
+bool isTrue(const QString& value) { return value == "true"; }
 
-}  // namespace
+} // namespace
 
 std::optional<DesktopEntry> DesktopEntry::load(const QString& path, const QString& id)
 {
@@ -169,12 +179,9 @@ QString asLocalPath(const QString& target)
     return url.isLocalFile() ? url.toLocalFile() : target;
 }
 
-bool isFieldCode(const QString& arg)
-{
-    return arg.size() == 2 && arg[0] == '%';
-}
+bool isFieldCode(const QString& arg) { return arg.size() == 2 && arg[0] == '%'; }
 
-}  // namespace
+} // namespace
 
 std::optional<QStringList> expandExec(const DesktopEntry& entry, const QStringList& targets)
 {
@@ -207,11 +214,24 @@ std::optional<QStringList> expandExec(const DesktopEntry& entry, const QStringLi
                 continue;
             }
             switch (arg[++i].unicode()) {
-            case '%': out += '%'; break;
-            case 'f': case 'F': case 'u': case 'U': out += firstPath; targetsPlaced = true; break;
-            case 'c': out += entry.name; break;
-            case 'k': out += entry.path; break;
-            default: break;  // deprecated or unknown codes expand to nothing
+            case '%':
+                out += '%';
+                break;
+            case 'f':
+            case 'F':
+            case 'u':
+            case 'U':
+                out += firstPath;
+                targetsPlaced = true;
+                break;
+            case 'c':
+                out += entry.name;
+                break;
+            case 'k':
+                out += entry.path;
+                break;
+            default:
+                break; // deprecated or unknown codes expand to nothing
             }
         }
         if (!out.isEmpty() || !isFieldCode(arg))
@@ -254,15 +274,13 @@ const DesktopEntry* DesktopEntryIndex::byId(const QString& id) const
     return it == byId_.constEnd() ? nullptr : &entries_[size_t(*it)];
 }
 
-const DesktopEntry* DesktopEntryIndex::byWmClass(const QString& instance,
-                                                 const QString& wmClass) const
+const DesktopEntry* DesktopEntryIndex::byWmClass(const QString& instance, const QString& wmClass) const
 {
     for (const QString& name : {wmClass, instance}) {
         if (name.isEmpty())
             continue;
-        const auto match = std::find_if(entries_.begin(), entries_.end(), [&](const DesktopEntry& e) {
-            return e.startupWmClass == name;
-        });
+        const auto match = std::find_if(entries_.begin(), entries_.end(),
+                                        [&](const DesktopEntry& e) { return e.startupWmClass == name; });
         if (match != entries_.end())
             return &*match;
     }
@@ -270,7 +288,7 @@ const DesktopEntry* DesktopEntryIndex::byWmClass(const QString& instance,
         if (name.isEmpty())
             continue;
         const QString plain = name.toLower() + ".desktop";
-        const QString suffix = '.' + plain;  // reverse-domain ids such as org.example.Name
+        const QString suffix = '.' + plain; // reverse-domain ids such as org.example.Name
         const auto match = std::find_if(entries_.begin(), entries_.end(), [&](const DesktopEntry& e) {
             const QString id = e.id.toLower();
             return id == plain || id.endsWith(suffix);
@@ -281,4 +299,4 @@ const DesktopEntry* DesktopEntryIndex::byWmClass(const QString& instance,
     return nullptr;
 }
 
-}  // namespace platform
+} // namespace platform

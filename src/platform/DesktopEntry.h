@@ -15,14 +15,14 @@ using KeyFileGroup = QHash<QString, QString>;
 using KeyFile = QHash<QString, KeyFileGroup>;
 
 KeyFile readKeyFile(const QString& path);
-QString unescapeKeyFileString(const QString& raw);   // \s \n \t \r and double backslash
-QStringList splitKeyFileList(const QString& raw);    // ";"-separated, "\;" kept, empty items dropped
+QString unescapeKeyFileString(const QString& raw); // \s \n \t \r and double backslash
+QStringList splitKeyFileList(const QString& raw);  // ";"-separated, "\;" kept, empty items dropped
 
 // An application's Desktop Entry.
 struct DesktopEntry {
-    QString id;    // desktop file id, e.g. "org.example.Viewer.desktop"
+    QString id; // desktop file id, e.g. "org.example.Viewer.desktop"
     QString path;
-    QString name;  // translated where the file has the user's language
+    QString name; // translated where the file has the user's language
     QString icon;
     QString exec;
     QString tryExec;
@@ -30,7 +30,7 @@ struct DesktopEntry {
     QString startupWmClass;
     bool terminal = false;
     bool noDisplay = false;
-    bool hidden = false;  // the entry is deleted and shadows lower ones
+    bool hidden = false; // the entry is deleted and shadows lower ones
 
     // Nothing when the file is not an Application entry.
     static std::optional<DesktopEntry> load(const QString& path, const QString& id);
@@ -58,4 +58,4 @@ private:
     QHash<QString, qsizetype> byId_;
 };
 
-}  // namespace platform
+} // namespace platform

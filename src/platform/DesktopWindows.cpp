@@ -7,10 +7,7 @@
 
 namespace platform {
 
-QString windowIdText(WindowId id)
-{
-    return QString::number(id);
-}
+QString windowIdText(WindowId id) { return QString::number(id); }
 
 std::optional<WindowId> windowIdFromText(QStringView text)
 {
@@ -29,9 +26,9 @@ WindowFingerprint fingerprintOf(const std::vector<DesktopWindow>& windows)
     for (const DesktopWindow& w : windows) {
         fp.ids.push_back(w.id);
         const QByteArray caption = w.caption.toUtf8();
-        const qint32 numbers[] = {qint32(caption.size()), w.frame.x(), w.frame.y(),
-                                  w.frame.width(), w.frame.height(),
-                                  qint32(w.minimised) | qint32(w.maximised) << 1};
+        const qint32 numbers[] = {
+            qint32(caption.size()), w.frame.x(),      w.frame.y(),
+            w.frame.width(),        w.frame.height(), qint32(w.minimised) | qint32(w.maximised) << 1};
         hash.addData(caption);
         hash.addData(QByteArrayView(reinterpret_cast<const char*>(numbers), sizeof numbers));
     }
@@ -40,4 +37,4 @@ WindowFingerprint fingerprintOf(const std::vector<DesktopWindow>& windows)
     return fp;
 }
 
-}  // namespace platform
+} // namespace platform

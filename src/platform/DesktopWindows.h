@@ -28,7 +28,7 @@ struct DesktopWindow {
     QString caption;
     bool minimised = false;
     bool maximised = false;
-    QRect frame;  // outer frame in screen pixels, decorations included
+    QRect frame; // outer frame in screen pixels, decorations included
 
     bool operator==(const DesktopWindow&) const = default;
 };
@@ -37,14 +37,14 @@ struct DesktopWindow {
 struct WindowInfo {
     WindowId id = 0;
     QString caption;
-    QImage icon;       // BigIconSize square
-    QImage smallIcon;  // SmallIconSize square
+    QImage icon;      // BigIconSize square
+    QImage smallIcon; // SmallIconSize square
 };
 
 // Tells apart any two window lists that differ in their ids or their order;
 // captions, frames and states enter through a hash.
 struct WindowFingerprint {
-    std::vector<WindowId> ids;  // topmost first
+    std::vector<WindowId> ids; // topmost first
     quint64 detailsHash = 0;
 
     bool operator==(const WindowFingerprint&) const = default;
@@ -77,11 +77,11 @@ public:
 
     // Each returns false when the request could not be sent (no such window,
     // list unavailable). The window manager carries it out shortly after.
-    virtual bool bringForward(WindowId id) = 0;  // un-minimise, keep maximised, activate
+    virtual bool bringForward(WindowId id) = 0; // un-minimise, keep maximised, activate
     virtual bool minimise(WindowId id) = 0;
-    virtual bool restore(WindowId id) = 0;       // un-minimise and un-maximise, activate
-    virtual bool close(WindowId id) = 0;         // asks the program to close the window
+    virtual bool restore(WindowId id) = 0; // un-minimise and un-maximise, activate
+    virtual bool close(WindowId id) = 0;   // asks the program to close the window
     virtual bool setAlwaysOnTop(WindowId id, bool onTop) = 0;
 };
 
-}  // namespace platform
+} // namespace platform

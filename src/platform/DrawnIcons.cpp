@@ -63,10 +63,18 @@ void drawDrive(QPainter& p, const QColor& light)
 void draw(QPainter& p, DrawnIcon which)
 {
     switch (which) {
-    case DrawnIcon::Document: drawDocument(p); break;
-    case DrawnIcon::Folder: drawFolder(p, false); break;
-    case DrawnIcon::FolderOpen: drawFolder(p, true); break;
-    case DrawnIcon::HardDisk: drawDrive(p, QColor(60, 200, 60)); break;
+    case DrawnIcon::Document:
+        drawDocument(p);
+        break;
+    case DrawnIcon::Folder:
+        drawFolder(p, false);
+        break;
+    case DrawnIcon::FolderOpen:
+        drawFolder(p, true);
+        break;
+    case DrawnIcon::HardDisk:
+        drawDrive(p, QColor(60, 200, 60));
+        break;
     case DrawnIcon::Removable:
         p.setBrush(Metal);
         p.drawRect(QRectF(6, 1, 4, 4));

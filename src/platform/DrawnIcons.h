@@ -5,8 +5,18 @@
 namespace platform {
 
 enum class DrawnIcon {
-    Document, Folder, FolderOpen, HardDisk, Removable, Network, Optical, RamDisk,
-    Printer, Trash, Run, Computer,
+    Document,
+    Folder,
+    FolderOpen,
+    HardDisk,
+    Removable,
+    Network,
+    Optical,
+    RamDisk,
+    Printer,
+    Trash,
+    Run,
+    Computer,
 };
 
 // Our own small pictures, used where the icon theme has none: 16 and 32 px.

@@ -11,10 +11,7 @@ void FakeDesktopWindows::open(WindowId id, const QString& caption, QRect frame)
     list.insert(list.begin(), DesktopWindow{id, caption, false, false, frame});
 }
 
-std::vector<DesktopWindow> FakeDesktopWindows::windows()
-{
-    return available ? list : std::vector<DesktopWindow>{};
-}
+std::vector<DesktopWindow> FakeDesktopWindows::windows() { return available ? list : std::vector<DesktopWindow>{}; }
 
 std::optional<WindowInfo> FakeDesktopWindows::info(WindowId id)
 {
@@ -97,4 +94,4 @@ bool FakeDesktopWindows::setAlwaysOnTop(WindowId id, bool top)
     return true;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -19,11 +19,11 @@ public:
     };
 
     bool available = true;
-    std::vector<DesktopWindow> list;    // topmost first
-    QHash<WindowId, WindowInfo> infos;  // answers of info(); listed windows get a plain one
+    std::vector<DesktopWindow> list;   // topmost first
+    QHash<WindowId, WindowInfo> infos; // answers of info(); listed windows get a plain one
     QSet<WindowId> onTop;
     WindowId active = 0;
-    std::vector<Request> requests;      // every action asked for, in order
+    std::vector<Request> requests; // every action asked for, in order
 
     // Puts a new window on top of the list.
     void open(WindowId id, const QString& caption, QRect frame = {0, 0, 640, 480});
@@ -44,4 +44,4 @@ private:
     void raise(WindowId id);
 };
 
-}  // namespace platform
+} // namespace platform

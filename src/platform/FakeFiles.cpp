@@ -7,15 +7,9 @@
 
 namespace platform {
 
-void FakeFiles::addFile(const QString& path)
-{
-    items.insert(path, false);
-}
+void FakeFiles::addFile(const QString& path) { items.insert(path, false); }
 
-void FakeFiles::addFolder(const QString& path)
-{
-    items.insert(path, true);
-}
+void FakeFiles::addFolder(const QString& path) { items.insert(path, true); }
 
 FileDetails FakeFiles::details(const QString& path) const
 {
@@ -27,40 +21,22 @@ FileDetails FakeFiles::details(const QString& path) const
     return details;
 }
 
-bool FakeFiles::isNotReady(const QString& path) const
-{
-    return notReady.contains(path);
-}
+bool FakeFiles::isNotReady(const QString& path) const { return notReady.contains(path); }
 
-QList<Drive> FakeFiles::drives()
-{
-    return driveList;
-}
+QList<Drive> FakeFiles::drives() { return driveList; }
 
-void FakeFiles::refreshDrives()
-{
-    ++driveRefreshes;
-}
+void FakeFiles::refreshDrives() { ++driveRefreshes; }
 
-Drive FakeFiles::driveOf(const QString& path)
-{
-    return longestPrefixMount(driveList, path);
-}
+Drive FakeFiles::driveOf(const QString& path) { return longestPrefixMount(driveList, path); }
 
-QString FakeFiles::specialFolder(SpecialFolder which) const
-{
-    return specialFolders.value(which);
-}
+QString FakeFiles::specialFolder(SpecialFolder which) const { return specialFolders.value(which); }
 
 SpaceFigures FakeFiles::diskSpace(const QString& path) const
 {
     return space.value(longestPrefixMount(driveList, path).root);
 }
 
-SpaceFigures FakeFiles::memory() const
-{
-    return memoryFigures;
-}
+SpaceFigures FakeFiles::memory() const { return memoryFigures; }
 
 TrashResult FakeFiles::moveToTrash(const QStringList& paths)
 {
@@ -75,8 +51,7 @@ TrashResult FakeFiles::moveToTrash(const QStringList& paths)
     return result;
 }
 
-CopyResult FakeFiles::copy(const QStringList& sources, const QString& destinationFolder,
-                           const CopyCallbacks&)
+CopyResult FakeFiles::copy(const QStringList& sources, const QString& destinationFolder, const CopyCallbacks&)
 {
     copyCalls.append({sources, destinationFolder});
     for (const QString& target : nextCopyResult.copied)
@@ -88,8 +63,8 @@ RenameResult FakeFiles::rename(const QString& path, const QString& newName)
 {
     renameCalls.append({path, newName});
     RenameResult result;
-    if (newName.isEmpty() || newName.contains(QLatin1Char('/')) || newName == QLatin1String("..")
-        || newName == QLatin1String(".")) {
+    if (newName.isEmpty() || newName.contains(QLatin1Char('/')) || newName == QLatin1String("..") ||
+        newName == QLatin1String(".")) {
         result.status = RenameStatus::InvalidName;
         return result;
     }

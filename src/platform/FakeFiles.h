@@ -32,17 +32,17 @@ public:
                     const CopyCallbacks& callbacks) override;
     RenameResult rename(const QString& path, const QString& newName) override;
 
-    QMap<QString, bool> items;              // path -> is a folder
+    QMap<QString, bool> items; // path -> is a folder
     QSet<QString> notReady;
     QList<Drive> driveList;
     int driveRefreshes = 0;
     QMap<SpecialFolder, QString> specialFolders;
-    QMap<QString, SpaceFigures> space;      // by drive root
+    QMap<QString, SpaceFigures> space; // by drive root
     SpaceFigures memoryFigures;
 
     QList<QStringList> trashCalls;
     QList<CopyCall> copyCalls;
-    CopyResult nextCopyResult;              // returned by copy(); copied items are added
+    CopyResult nextCopyResult; // returned by copy(); copied items are added
     QList<QPair<QString, QString>> renameCalls;
 };
 

@@ -15,7 +15,7 @@ public:
     bool fetchFavicon(const QUrl& page, const QString& saveAs) override;
 
     QMap<QUrl, TitleResult> titles;
-    QMap<QUrl, QByteArray> favicons;   // by page address; written as they stand
+    QMap<QUrl, QByteArray> favicons; // by page address; written as they stand
     QList<QUrl> titleRequests;
     QList<QUrl> faviconRequests;
 };

@@ -14,21 +14,33 @@ namespace platform {
 enum class DriveType { Unknown = 0, Removable = 2, Fixed = 3, Network = 4, CdRom = 5, RamDisk = 6 };
 
 struct Drive {
-    QString root;                 // mount point, "/" for the root file system
+    QString root; // mount point, "/" for the root file system
     QString device;
     QByteArray fileSystemType;
     DriveType type = DriveType::Unknown;
 };
 
 enum class SpecialFolder {
-    Desktop, Documents, Pictures, Music, Videos, Downloads, Templates, Public,
-    ApplicationData, StartMenuUser, StartMenuAll, Startup, ProgramFiles, SystemFolder,
+    Desktop,
+    Documents,
+    Pictures,
+    Music,
+    Videos,
+    Downloads,
+    Templates,
+    Public,
+    ApplicationData,
+    StartMenuUser,
+    StartMenuAll,
+    Startup,
+    ProgramFiles,
+    SystemFolder,
 };
 
 struct FileDetails {
-    bool exists = false;      // the item is there (a dangling link counts: it can still be removed)
+    bool exists = false; // the item is there (a dangling link counts: it can still be removed)
     bool isFolder = false;
-    QString displayName;      // the name the item is shown with
+    QString displayName; // the name the item is shown with
 };
 
 // Byte counts; used = total - free. Zero everywhere when the figures cannot be read.
@@ -39,7 +51,7 @@ struct SpaceFigures {
 
 struct TrashResult {
     QStringList trashed;
-    QStringList failed;       // "path: reason"
+    QStringList failed; // "path: reason"
 };
 
 enum class ReplaceAnswer { Replace, ReplaceAll, Skip, Cancel };
@@ -52,16 +64,16 @@ struct CopyCallbacks {
 };
 
 enum class CopyStatus {
-    Done,        // everything asked for was copied or deliberately skipped
-    Refused,     // nothing was copied: bad destination, or a copy onto itself or into its own subfolder
-    Cancelled,   // the user stopped it; what was finished stays
-    Failed,      // some items could not be copied; see failures
+    Done,      // everything asked for was copied or deliberately skipped
+    Refused,   // nothing was copied: bad destination, or a copy onto itself or into its own subfolder
+    Cancelled, // the user stopped it; what was finished stays
+    Failed,    // some items could not be copied; see failures
 };
 
 struct CopyResult {
     CopyStatus status = CopyStatus::Done;
-    QStringList copied;       // targets written
-    QStringList failures;     // "path: reason", or the refusal
+    QStringList copied;   // targets written
+    QStringList failures; // "path: reason", or the refusal
 };
 
 enum class RenameStatus { Done, InvalidName, TargetExists, SourceMissing, Failed };

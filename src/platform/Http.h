@@ -7,13 +7,13 @@ namespace platform {
 
 enum class TitleOutcome {
     Found,
-    NotFound,      // the site answered, but no title came within the limits
-    Unreachable,   // no answer: bad address, refused, redirected badly, or too slow
+    NotFound,    // the site answered, but no title came within the limits
+    Unreachable, // no answer: bad address, refused, redirected badly, or too slow
 };
 
 struct TitleResult {
     TitleOutcome outcome = TitleOutcome::Unreachable;
-    QString title;   // plain text, at most 256 characters; set only when Found
+    QString title; // plain text, at most 256 characters; set only when Found
 };
 
 // Blocking web fetches for link buttons. http and https only, at most 5 redirects,

@@ -21,8 +21,8 @@ namespace {
 
 bool isValidName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
 } // namespace
@@ -56,25 +56,13 @@ bool LinuxFiles::isNotReady(const QString& path) const
     return unreadable;
 }
 
-QList<Drive> LinuxFiles::drives()
-{
-    return m_mounts.list();
-}
+QList<Drive> LinuxFiles::drives() { return m_mounts.list(); }
 
-void LinuxFiles::refreshDrives()
-{
-    m_mounts.refresh();
-}
+void LinuxFiles::refreshDrives() { m_mounts.refresh(); }
 
-Drive LinuxFiles::driveOf(const QString& path)
-{
-    return m_mounts.driveOf(path);
-}
+Drive LinuxFiles::driveOf(const QString& path) { return m_mounts.driveOf(path); }
 
-QString LinuxFiles::specialFolder(SpecialFolder which) const
-{
-    return specialFolderPath(which);
-}
+QString LinuxFiles::specialFolder(SpecialFolder which) const { return specialFolderPath(which); }
 
 SpaceFigures LinuxFiles::diskSpace(const QString& path) const
 {
@@ -82,15 +70,9 @@ SpaceFigures LinuxFiles::diskSpace(const QString& path) const
     return drive.root.isEmpty() ? SpaceFigures{} : diskFigures(drive.root);
 }
 
-SpaceFigures LinuxFiles::memory() const
-{
-    return memoryFigures();
-}
+SpaceFigures LinuxFiles::memory() const { return memoryFigures(); }
 
-TrashResult LinuxFiles::moveToTrash(const QStringList& paths)
-{
-    return platform::moveToTrash(paths);
-}
+TrashResult LinuxFiles::moveToTrash(const QStringList& paths) { return platform::moveToTrash(paths); }
 
 CopyResult LinuxFiles::copy(const QStringList& sources, const QString& destinationFolder,
                             const CopyCallbacks& callbacks)
@@ -117,11 +99,19 @@ RenameResult LinuxFiles::rename(const QString& path, const QString& newName)
     }
     const int error = renameNoReplace(item.absoluteFilePath(), result.newPath);
     switch (error) {
-    case 0: result.status = RenameStatus::Done; break;
+    case 0:
+        result.status = RenameStatus::Done;
+        break;
     case EEXIST:
-    case ENOTEMPTY: result.status = RenameStatus::TargetExists; break;
-    case ENOENT: result.status = RenameStatus::SourceMissing; break;
-    default: result.status = RenameStatus::Failed; break;
+    case ENOTEMPTY:
+        result.status = RenameStatus::TargetExists;
+        break;
+    case ENOENT:
+        result.status = RenameStatus::SourceMissing;
+        break;
+    default:
+        result.status = RenameStatus::Failed;
+        break;
     }
     if (error != 0)
         result.error = QString::fromLocal8Bit(std::strerror(error));

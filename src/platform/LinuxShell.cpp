@@ -15,10 +15,7 @@ const QString XdgOpen = QStringLiteral("xdg-open");
 const QString TrashLocation = QStringLiteral("trash:///");
 const QString PrintersPage = QStringLiteral("http://localhost:631/printers");
 
-bool isWebScheme(const QString& scheme)
-{
-    return scheme == "http" || scheme == "https" || scheme == "ftp";
-}
+bool isWebScheme(const QString& scheme) { return scheme == "http" || scheme == "https" || scheme == "ftp"; }
 
 // Text that starts with a web scheme is an address, never a file name.
 bool looksLikeWebAddress(const QString& text)
@@ -56,28 +53,22 @@ QString nearestExistingFolder(const QString& path)
     return info.absoluteFilePath();
 }
 
-}  // namespace
+} // namespace
 
 LinuxShell::LinuxShell(ProcessStarter& starter, XdgDirs dirs, ApplicationPicker picker)
     : starter_(starter), dirs_(std::move(dirs)), picker_(std::move(picker))
-{
-}
+{}
 
-OpenWithChooser LinuxShell::chooser() const
-{
-    return OpenWithChooser(dirs_, starter_);
-}
+OpenWithChooser LinuxShell::chooser() const { return OpenWithChooser(dirs_, starter_); }
 
-ShellResult LinuxShell::run(const QString& program, const QStringList& arguments,
-                            const QString& workingDirectory)
+ShellResult LinuxShell::run(const QString& program, const QStringList& arguments, const QString& workingDirectory)
 {
     if (starter_.start(program, arguments, workingDirectory))
         return ShellResult::done();
     return ShellResult::failed(QObject::tr("%1 could not be started.").arg(program));
 }
 
-ShellResult LinuxShell::launch(const OpenWithChooser& chooser, const DesktopEntry& entry,
-                               const QString& target)
+ShellResult LinuxShell::launch(const OpenWithChooser& chooser, const DesktopEntry& entry, const QString& target)
 {
     const std::optional<QStringList> command = chooser.command(entry, {target});
     if (!command)
@@ -89,8 +80,7 @@ ShellResult LinuxShell::launch(const OpenWithChooser& chooser, const DesktopEntr
     return ShellResult::failed(QObject::tr("%1 could not be started.").arg(entry.name));
 }
 
-ShellResult LinuxShell::openWithDefault(const QString& mimeType, const QString& target,
-                                        const QString& missing)
+ShellResult LinuxShell::openWithDefault(const QString& mimeType, const QString& target, const QString& missing)
 {
     const OpenWithChooser apps = chooser();
     if (const DesktopEntry* entry = apps.defaultFor(mimeType))
@@ -162,8 +152,7 @@ ShellResult LinuxShell::printFile(const QString& path)
 {
     const QString lp = starter_.findProgram("lp");
     if (lp.isEmpty())
-        return ShellResult::failed(
-            QObject::tr("Printing needs the lp command of CUPS, which is not installed."));
+        return ShellResult::failed(QObject::tr("Printing needs the lp command of CUPS, which is not installed."));
     return run(lp, {"--", absolutePath(path)});
 }
 
@@ -184,16 +173,14 @@ ShellResult LinuxShell::openPrintersPanel()
     const ShellResult page = openWebAddress(PrintersPage);
     if (page.started())
         return page;
-    return ShellResult::failed(
-        QObject::tr("Neither printer settings nor a web browser are installed."));
+    return ShellResult::failed(QObject::tr("Neither printer settings nor a web browser are installed."));
 }
 
 ShellResult LinuxShell::openDateTimeSettings()
 {
-    return runFirstInstalled({{"gnome-control-center", {"datetime"}},
-                              {"systemsettings", {"kcm_clock"}},
-                              {"xfce4-datetime-settings", {}}},
-                             QObject::tr("No date and time settings are installed."));
+    return runFirstInstalled(
+        {{"gnome-control-center", {"datetime"}}, {"systemsettings", {"kcm_clock"}}, {"xfce4-datetime-settings", {}}},
+        QObject::tr("No date and time settings are installed."));
 }
 
 ShellResult LinuxShell::openSystemMonitor()
@@ -218,4 +205,4 @@ ShellResult LinuxShell::runFirstInstalled(const std::vector<Command>& commands, 
     return ShellResult::failed(missing);
 }
 
-}  // namespace platform
+} // namespace platform

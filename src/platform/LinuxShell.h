@@ -36,8 +36,7 @@ private:
 
     // Read afresh for every request, so programs installed meanwhile count.
     OpenWithChooser chooser() const;
-    ShellResult run(const QString& program, const QStringList& arguments,
-                    const QString& workingDirectory = {});
+    ShellResult run(const QString& program, const QStringList& arguments, const QString& workingDirectory = {});
     ShellResult launch(const OpenWithChooser& chooser, const DesktopEntry& entry, const QString& target);
     // The type's application, else xdg-open, else `missing`.
     ShellResult openWithDefault(const QString& mimeType, const QString& target, const QString& missing);
@@ -45,4 +44,4 @@ private:
     ShellResult runFirstInstalled(const std::vector<Command>& commands, const QString& missing);
 };
 
-}  // namespace platform
+} // namespace platform

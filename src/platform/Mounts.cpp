@@ -22,19 +22,14 @@ bool isNetworkType(const QByteArray& type)
     return types.contains(type);
 }
 
-bool isOpticalType(const QByteArray& type)
-{
-    return type == "iso9660" || type == "udf";
-}
+bool isOpticalType(const QByteArray& type) { return type == "iso9660" || type == "udf"; }
 
 // Kernel and runtime folders are not drives a person keeps files on.
 bool isSystemMountPoint(const QString& mountPoint)
 {
-    static const QStringList hidden{QStringLiteral("/proc"), QStringLiteral("/sys"),
-                                    QStringLiteral("/dev"), QStringLiteral("/var/run"),
-                                    QStringLiteral("/var/lock")};
-    if (std::any_of(hidden.begin(), hidden.end(),
-                    [&](const QString& folder) { return isUnder(mountPoint, folder); }))
+    static const QStringList hidden{QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev"),
+                                    QStringLiteral("/var/run"), QStringLiteral("/var/lock")};
+    if (std::any_of(hidden.begin(), hidden.end(), [&](const QString& folder) { return isUnder(mountPoint, folder); }))
         return true;
     return isUnder(mountPoint, QStringLiteral("/run")) && !isUnder(mountPoint, QStringLiteral("/run/media"));
 }
@@ -66,8 +61,8 @@ bool blockDeviceIsRemovable(const QString& device)
     const QString node = QFileInfo(device).canonicalFilePath();
     if (node.isEmpty())
         return false;
-    const QString sysNode = QFileInfo(QStringLiteral("/sys/class/block/") + QFileInfo(node).fileName())
-                                .canonicalFilePath();
+    const QString sysNode =
+        QFileInfo(QStringLiteral("/sys/class/block/") + QFileInfo(node).fileName()).canonicalFilePath();
     if (sysNode.isEmpty())
         return false;
     // A partition carries no flag of its own; its disk is the parent folder.
@@ -81,15 +76,14 @@ bool blockDeviceIsRemovable(const QString& device)
 
 } // namespace
 
-DriveType classifyDrive(const QByteArray& fileSystemType, const QString& mountPoint,
-                        bool removableDevice)
+DriveType classifyDrive(const QByteArray& fileSystemType, const QString& mountPoint, bool removableDevice)
 {
     if (isOpticalType(fileSystemType))
         return DriveType::CdRom;
     if (isNetworkType(fileSystemType))
         return DriveType::Network;
-    if (removableDevice || isUnder(mountPoint, QStringLiteral("/media"))
-        || isUnder(mountPoint, QStringLiteral("/run/media")))
+    if (removableDevice || isUnder(mountPoint, QStringLiteral("/media")) ||
+        isUnder(mountPoint, QStringLiteral("/run/media")))
         return DriveType::Removable;
     if (fileSystemType == "tmpfs")
         return DriveType::RamDisk;
@@ -109,9 +103,9 @@ QList<Drive> parseMountTable(const QByteArray& table)
         drive.fileSystemType = fields[2];
         if (!drive.root.startsWith(QLatin1Char('/')) || isSystemMountPoint(drive.root))
             continue;
-        const bool wanted = drive.root == QLatin1String("/") || drive.device.startsWith(QLatin1Char('/'))
-                            || drive.fileSystemType == "tmpfs" || isNetworkType(drive.fileSystemType)
-                            || isOpticalType(drive.fileSystemType);
+        const bool wanted = drive.root == QLatin1String("/") || drive.device.startsWith(QLatin1Char('/')) ||
+                            drive.fileSystemType == "tmpfs" || isNetworkType(drive.fileSystemType) ||
+                            isOpticalType(drive.fileSystemType);
         if (!wanted)
             continue;
         drives.removeIf([&](const Drive& d) { return d.root == drive.root; });
@@ -134,8 +128,7 @@ Drive longestPrefixMount(const QList<Drive>& drives, const QString& path)
 
 bool isNotReadyError(int error)
 {
-    return error == ENOMEDIUM || error == EIO || error == ENOTCONN || error == EHOSTDOWN
-           || error == ESTALE;
+    return error == ENOMEDIUM || error == EIO || error == ENOTCONN || error == EHOSTDOWN || error == ESTALE;
 }
 
 QList<Drive> Mounts::list()
@@ -154,9 +147,6 @@ void Mounts::refresh()
     m_loaded = true;
 }
 
-Drive Mounts::driveOf(const QString& path)
-{
-    return longestPrefixMount(list(), path);
-}
+Drive Mounts::driveOf(const QString& path) { return longestPrefixMount(list(), path); }
 
 } // namespace platform

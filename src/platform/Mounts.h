@@ -10,8 +10,7 @@ namespace platform {
 
 // The drive type of a mount, from its file-system type, its mount point and the
 // removable flag of its block device.
-DriveType classifyDrive(const QByteArray& fileSystemType, const QString& mountPoint,
-                        bool removableDevice);
+DriveType classifyDrive(const QByteArray& fileSystemType, const QString& mountPoint, bool removableDevice);
 
 // The user-visible mounts of a mount table in the /proc/self/mounts format, without
 // types; later entries on the same mount point hide earlier ones.

@@ -30,7 +30,7 @@ bool betterFor(const Candidate& c, const Candidate& best, quint32 size)
     return fits ? edge < bestEdge : edge > bestEdge;
 }
 
-}  // namespace
+} // namespace
 
 QImage iconFromNetWmIcon(std::span<const quint32> data, int size)
 {
@@ -81,11 +81,10 @@ QImage genericWindowIcon(int size)
     const int margin = std::max(1, size / 8);
     const QRect frame(margin, margin, size - 2 * margin - 1, size - 2 * margin - 1);
     p.fillRect(frame, QColor(255, 255, 255));
-    p.fillRect(QRect(frame.left(), frame.top(), frame.width() + 1, std::max(2, size / 5)),
-               QColor(10, 36, 106));
+    p.fillRect(QRect(frame.left(), frame.top(), frame.width() + 1, std::max(2, size / 5)), QColor(10, 36, 106));
     p.setPen(QColor(64, 64, 64));
     p.drawRect(frame);
     return image;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -19,4 +19,4 @@ QImage genericWindowIcon(int size);
 // `image` scaled to fit a size x size square, centred on transparency.
 QImage squareIcon(const QImage& image, int size);
 
-}  // namespace platform
+} // namespace platform

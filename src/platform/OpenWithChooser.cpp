@@ -43,7 +43,7 @@ void appendUnique(std::vector<const DesktopEntry*>& list, const DesktopEntry* en
         list.push_back(entry);
 }
 
-}  // namespace
+} // namespace
 
 OpenWithChooser::OpenWithChooser(const XdgDirs& dirs, const ProcessStarter& programs)
     : index_(dirs.applicationDirs()), programs_(programs)
@@ -59,8 +59,7 @@ OpenWithChooser::OpenWithChooser(const XdgDirs& dirs, const ProcessStarter& prog
 
 bool OpenWithChooser::usable(const DesktopEntry& entry) const
 {
-    return !entry.exec.isEmpty()
-           && (entry.tryExec.isEmpty() || !programs_.findProgram(entry.tryExec).isEmpty());
+    return !entry.exec.isEmpty() && (entry.tryExec.isEmpty() || !programs_.findProgram(entry.tryExec).isEmpty());
 }
 
 const DesktopEntry* OpenWithChooser::usable(const QString& id) const
@@ -74,9 +73,9 @@ QStringList OpenWithChooser::typeAndParents(const QString& mimeType) const
     QStringList types{mimeType};
     const QMimeType type = QMimeDatabase().mimeTypeForName(mimeType);
     if (!type.isValid())
-        return types;  // scheme handlers and the like have no parents
+        return types; // scheme handlers and the like have no parents
     if (type.name() != mimeType)
-        types << type.name();  // an alias: its canonical name counts too
+        types << type.name(); // an alias: its canonical name counts too
     for (const QString& parent : type.allAncestors())
         // Everything descends from the raw byte type; its viewers are no default for anything else.
         if (parent != "application/octet-stream")
@@ -130,8 +129,7 @@ std::vector<const DesktopEntry*> OpenWithChooser::choicesFor(const QString& mime
     std::vector<const DesktopEntry*> result = applicationsFor(mimeType);
     std::vector<const DesktopEntry*> others;
     for (const DesktopEntry& entry : index_.entries())
-        if (!entry.noDisplay && usable(entry)
-            && std::find(result.begin(), result.end(), &entry) == result.end())
+        if (!entry.noDisplay && usable(entry) && std::find(result.begin(), result.end(), &entry) == result.end())
             others.push_back(&entry);
     std::stable_sort(others.begin(), others.end(), [](const DesktopEntry* a, const DesktopEntry* b) {
         return QString::localeAwareCompare(a->name, b->name) < 0;
@@ -140,8 +138,7 @@ std::vector<const DesktopEntry*> OpenWithChooser::choicesFor(const QString& mime
     return result;
 }
 
-std::optional<QStringList> OpenWithChooser::command(const DesktopEntry& entry,
-                                                    const QStringList& targets) const
+std::optional<QStringList> OpenWithChooser::command(const DesktopEntry& entry, const QStringList& targets) const
 {
     std::optional<QStringList> args = expandExec(entry, targets);
     if (!args || !entry.terminal)
@@ -154,23 +151,20 @@ std::optional<QStringList> OpenWithChooser::command(const DesktopEntry& entry,
     return std::nullopt;
 }
 
-const DesktopEntry* pickApplicationInDialog(const QString& path,
-                                            const std::vector<const DesktopEntry*>& choices)
+const DesktopEntry* pickApplicationInDialog(const QString& path, const std::vector<const DesktopEntry*>& choices)
 {
     QStringList names;
     for (const DesktopEntry* entry : choices) {
-        const bool shared = std::count_if(choices.begin(), choices.end(), [&](const DesktopEntry* e) {
-                                return e->name == entry->name;
-                            }) > 1;
+        const bool shared = std::count_if(choices.begin(), choices.end(),
+                                          [&](const DesktopEntry* e) { return e->name == entry->name; }) > 1;
         names << (shared ? entry->name + " (" + entry->id + ')' : entry->name);
     }
     bool ok = false;
     const QString picked = QInputDialog::getItem(
         nullptr, QObject::tr("Open With"),
-        QObject::tr("Choose the program to open %1:").arg(QFileInfo(path).fileName()), names, 0,
-        false, &ok);
+        QObject::tr("Choose the program to open %1:").arg(QFileInfo(path).fileName()), names, 0, false, &ok);
     const qsizetype at = names.indexOf(picked);
     return ok && at >= 0 ? choices[size_t(at)] : nullptr;
 }
 
-}  // namespace platform
+} // namespace platform

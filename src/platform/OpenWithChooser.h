@@ -43,7 +43,7 @@ private:
         QHash<QString, QStringList> added;
         QHash<QString, QStringList> removed;
     };
-    std::vector<ListFile> lists_;  // highest precedence first
+    std::vector<ListFile> lists_; // highest precedence first
     DesktopEntryIndex index_;
     const ProcessStarter& programs_;
 
@@ -54,11 +54,10 @@ private:
 };
 
 // Asks the user which of `choices` should open `path`; null when cancelled.
-using ApplicationPicker = std::function<const DesktopEntry*(
-    const QString& path, const std::vector<const DesktopEntry*>& choices)>;
+using ApplicationPicker =
+    std::function<const DesktopEntry*(const QString& path, const std::vector<const DesktopEntry*>& choices)>;
 
 // The picker of the running program: a list in a modal dialog.
-const DesktopEntry* pickApplicationInDialog(const QString& path,
-                                            const std::vector<const DesktopEntry*>& choices);
+const DesktopEntry* pickApplicationInDialog(const QString& path, const std::vector<const DesktopEntry*>& choices);
 
-}  // namespace platform
+} // namespace platform

@@ -6,8 +6,7 @@
 
 namespace platform {
 
-bool QProcessStarter::start(const QString& program, const QStringList& arguments,
-                            const QString& workingDirectory)
+bool QProcessStarter::start(const QString& program, const QStringList& arguments, const QString& workingDirectory)
 {
     return QProcess::startDetached(program, arguments, workingDirectory);
 }
@@ -21,8 +20,7 @@ QString QProcessStarter::findProgram(const QString& program) const
     return QStandardPaths::findExecutable(program);
 }
 
-bool FakeProcessStarter::start(const QString& program, const QStringList& arguments,
-                               const QString& workingDirectory)
+bool FakeProcessStarter::start(const QString& program, const QStringList& arguments, const QString& workingDirectory)
 {
     if (failStarts)
         return false;
@@ -37,4 +35,4 @@ QString FakeProcessStarter::findProgram(const QString& program) const
     return installed.contains(program) ? "/usr/bin/" + program : QString();
 }
 
-}  // namespace platform
+} // namespace platform

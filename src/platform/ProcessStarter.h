@@ -14,8 +14,7 @@ public:
     virtual ~ProcessStarter() = default;
 
     // Starts the program without waiting for it. False when it could not be started.
-    virtual bool start(const QString& program, const QStringList& arguments,
-                       const QString& workingDirectory = {}) = 0;
+    virtual bool start(const QString& program, const QStringList& arguments, const QString& workingDirectory = {}) = 0;
 
     // The program's full path when it is installed (an absolute path, or a
     // name found on PATH), else empty.
@@ -24,8 +23,7 @@ public:
 
 class QProcessStarter final : public ProcessStarter {
 public:
-    bool start(const QString& program, const QStringList& arguments,
-               const QString& workingDirectory) override;
+    bool start(const QString& program, const QStringList& arguments, const QString& workingDirectory) override;
     QString findProgram(const QString& program) const override;
 };
 
@@ -40,13 +38,12 @@ public:
         bool operator==(const Started&) const = default;
     };
 
-    QSet<QString> installed;  // program names, e.g. "lp"
+    QSet<QString> installed; // program names, e.g. "lp"
     bool failStarts = false;
     std::vector<Started> started;
 
-    bool start(const QString& program, const QStringList& arguments,
-               const QString& workingDirectory) override;
+    bool start(const QString& program, const QStringList& arguments, const QString& workingDirectory) override;
     QString findProgram(const QString& program) const override;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -20,19 +20,12 @@ constexpr int MaxRedirects = 5;
 
 bool isWebScheme(const QUrl& url)
 {
-    return (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-           && !url.host().isEmpty();
+    return (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) && !url.host().isEmpty();
 }
 
-bool isSuccess(int status)
-{
-    return status >= 200 && status < 300;
-}
+bool isSuccess(int status) { return status >= 200 && status < 300; }
 
-bool isRedirect(int status)
-{
-    return status >= 300 && status < 400;
-}
+bool isRedirect(int status) { return status >= 300 && status < 400; }
 
 bool decodesAsImage(const QByteArray& bytes)
 {
@@ -88,7 +81,7 @@ QtHttp::Answer QtHttp::get(const QUrl& url, const std::function<bool(int, const 
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (isRedirect(status)) {
-            reply->readAll();   // the body of a redirect is not the page
+            reply->readAll(); // the body of a redirect is not the page
             return;
         }
         answer.body += reply->read(MaxBodyBytes + 1 - answer.body.size());
@@ -107,8 +100,8 @@ QtHttp::Answer QtHttp::get(const QUrl& url, const std::function<bool(int, const 
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // A redirect that was not followed (too many hops, another scheme) reached nothing.
     answer.answered = !refused && answer.status != 0 && !isRedirect(answer.status);
-    answer.complete = answer.answered && !stoppedEarly && reply->error() == QNetworkReply::NoError
-                      && answer.body.size() <= MaxBodyBytes;
+    answer.complete = answer.answered && !stoppedEarly && reply->error() == QNetworkReply::NoError &&
+                      answer.body.size() <= MaxBodyBytes;
     reply->disconnect();
     reply->deleteLater();
     return answer;

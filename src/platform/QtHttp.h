@@ -18,8 +18,8 @@ public:
 
 private:
     struct Answer {
-        bool answered = false;   // an HTTP status arrived from the last address
-        bool complete = false;   // the whole body arrived within the limits
+        bool answered = false; // an HTTP status arrived from the last address
+        bool complete = false; // the whole body arrived within the limits
         int status = 0;
         QByteArray body;
     };

@@ -22,10 +22,7 @@ bool isInside(const QString& path, const QString& folder)
     return path == folder || folder == QLatin1String("/") || path.startsWith(folder + QLatin1Char('/'));
 }
 
-bool itemExists(const QFileInfo& info)
-{
-    return info.exists() || info.isSymLink();
-}
+bool itemExists(const QFileInfo& info) { return info.exists() || info.isSymLink(); }
 
 std::filesystem::path localPath(const QString& path)
 {
@@ -40,10 +37,7 @@ int moveIntoPlace(const QString& from, const QString& to, bool replace)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ? 0 : errno;
 }
 
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
+QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 } // namespace
 
@@ -137,8 +131,8 @@ SafeCopier::Step SafeCopier::copyFolder(const QFileInfo& source, const QString& 
 SafeCopier::Step SafeCopier::copyFolderContents(const QFileInfo& source, const QString& target)
 {
     const QDir folder(source.filePath());
-    const QFileInfoList entries = folder.entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     if (!folder.isReadable())
         fail(source.filePath(), QStringLiteral("cannot read the folder"));
     for (const QFileInfo& entry : entries) {
@@ -197,8 +191,8 @@ SafeCopier::Step SafeCopier::copyFile(const QFileInfo& source, const QString& ta
         return Step::Go;
     }
     const QFileInfo targetInfo(target);
-    QTemporaryFile output(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
-                          + QStringLiteral(".XXXXXX"));
+    QTemporaryFile output(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
+                          QStringLiteral(".XXXXXX"));
     if (!output.open()) {
         fail(target, output.errorString());
         return Step::Go;
@@ -248,8 +242,8 @@ SafeCopier::Step SafeCopier::copyLink(const QFileInfo& source, const QString& ta
         fail(source.filePath(), QString::fromStdString(error.message()));
         return Step::Go;
     }
-    const QString temporary = QFileInfo(target).absolutePath() + QStringLiteral("/.")
-                              + QFileInfo(target).fileName() + QStringLiteral(".link");
+    const QString temporary = QFileInfo(target).absolutePath() + QStringLiteral("/.") + QFileInfo(target).fileName() +
+                              QStringLiteral(".link");
     std::filesystem::create_symlink(linkText, localPath(temporary), error);
     if (error) {
         fail(target, QString::fromStdString(error.message()));

@@ -8,7 +8,7 @@ namespace platform {
 struct ShellResult {
     enum class Outcome { Started, Cancelled, Failed };
     Outcome outcome = Outcome::Started;
-    QString message;  // why it failed, in words the user is shown
+    QString message; // why it failed, in words the user is shown
 
     bool started() const { return outcome == Outcome::Started; }
     static ShellResult done() { return {}; }
@@ -40,4 +40,4 @@ public:
     virtual ShellResult openSystemMonitor() = 0;
 };
 
-}  // namespace platform
+} // namespace platform

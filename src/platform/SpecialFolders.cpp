@@ -25,30 +25,39 @@ QString userDir(const QByteArray& key, const QString& fallbackName = {})
     return QDir::homePath() + QLatin1Char('/') + fallbackName;
 }
 
-QString dataHome()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-}
+QString dataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
 
 QString candidate(SpecialFolder which)
 {
     switch (which) {
-    case SpecialFolder::Desktop: return userDir("XDG_DESKTOP_DIR", QStringLiteral("Desktop"));
-    case SpecialFolder::Documents: return userDir("XDG_DOCUMENTS_DIR");
-    case SpecialFolder::Pictures: return userDir("XDG_PICTURES_DIR");
-    case SpecialFolder::Music: return userDir("XDG_MUSIC_DIR");
-    case SpecialFolder::Videos: return userDir("XDG_VIDEOS_DIR");
-    case SpecialFolder::Downloads: return userDir("XDG_DOWNLOAD_DIR");
-    case SpecialFolder::Templates: return userDir("XDG_TEMPLATES_DIR");
-    case SpecialFolder::Public: return userDir("XDG_PUBLICSHARE_DIR");
-    case SpecialFolder::ApplicationData: return dataHome();
-    case SpecialFolder::StartMenuUser: return dataHome() + QStringLiteral("/applications");
-    case SpecialFolder::StartMenuAll: return QStringLiteral("/usr/share/applications");
+    case SpecialFolder::Desktop:
+        return userDir("XDG_DESKTOP_DIR", QStringLiteral("Desktop"));
+    case SpecialFolder::Documents:
+        return userDir("XDG_DOCUMENTS_DIR");
+    case SpecialFolder::Pictures:
+        return userDir("XDG_PICTURES_DIR");
+    case SpecialFolder::Music:
+        return userDir("XDG_MUSIC_DIR");
+    case SpecialFolder::Videos:
+        return userDir("XDG_VIDEOS_DIR");
+    case SpecialFolder::Downloads:
+        return userDir("XDG_DOWNLOAD_DIR");
+    case SpecialFolder::Templates:
+        return userDir("XDG_TEMPLATES_DIR");
+    case SpecialFolder::Public:
+        return userDir("XDG_PUBLICSHARE_DIR");
+    case SpecialFolder::ApplicationData:
+        return dataHome();
+    case SpecialFolder::StartMenuUser:
+        return dataHome() + QStringLiteral("/applications");
+    case SpecialFolder::StartMenuAll:
+        return QStringLiteral("/usr/share/applications");
     case SpecialFolder::Startup:
-        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-               + QStringLiteral("/autostart");
-    case SpecialFolder::ProgramFiles: return QStringLiteral("/opt");
-    case SpecialFolder::SystemFolder: return QStringLiteral("/usr/bin");
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+    case SpecialFolder::ProgramFiles:
+        return QStringLiteral("/opt");
+    case SpecialFolder::SystemFolder:
+        return QStringLiteral("/usr/bin");
     }
     return {};
 }

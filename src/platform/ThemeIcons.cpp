@@ -22,20 +22,36 @@ std::optional<ShellIconName> shellIconName(int number)
 {
     switch (number) {
     case 3:
-    case 35: return ShellIconName{{QStringLiteral("folder")}, DrawnIcon::Folder};
-    case 4: return ShellIconName{{QStringLiteral("folder-open")}, DrawnIcon::FolderOpen};
-    case 6: return ShellIconName{{QStringLiteral("drive-removable-media"), QStringLiteral("media-removable")}, DrawnIcon::Removable};
-    case 8: return ShellIconName{{QStringLiteral("drive-harddisk")}, DrawnIcon::HardDisk};
-    case 9: return ShellIconName{{QStringLiteral("folder-remote"), QStringLiteral("network-server")}, DrawnIcon::Network};
-    case 11: return ShellIconName{{QStringLiteral("drive-optical"), QStringLiteral("media-optical")}, DrawnIcon::Optical};
-    case 12: return ShellIconName{{QStringLiteral("media-flash")}, DrawnIcon::RamDisk};
-    case 15: return ShellIconName{{QStringLiteral("computer")}, DrawnIcon::Computer};
-    case 16: return ShellIconName{{QStringLiteral("printer")}, DrawnIcon::Printer};
-    case 24: return ShellIconName{{QStringLiteral("system-run"), QStringLiteral("application-x-executable")}, DrawnIcon::Run};
-    case 31: return ShellIconName{{QStringLiteral("user-trash")}, DrawnIcon::Trash};
-    case 32: return ShellIconName{{QStringLiteral("user-trash-full"), QStringLiteral("user-trash")}, DrawnIcon::Trash};
-    case 90: return ShellIconName{{QStringLiteral("network-wired"), QStringLiteral("network-idle")}, DrawnIcon::Network};
-    default: return std::nullopt;
+    case 35:
+        return ShellIconName{{QStringLiteral("folder")}, DrawnIcon::Folder};
+    case 4:
+        return ShellIconName{{QStringLiteral("folder-open")}, DrawnIcon::FolderOpen};
+    case 6:
+        return ShellIconName{{QStringLiteral("drive-removable-media"), QStringLiteral("media-removable")},
+                             DrawnIcon::Removable};
+    case 8:
+        return ShellIconName{{QStringLiteral("drive-harddisk")}, DrawnIcon::HardDisk};
+    case 9:
+        return ShellIconName{{QStringLiteral("folder-remote"), QStringLiteral("network-server")}, DrawnIcon::Network};
+    case 11:
+        return ShellIconName{{QStringLiteral("drive-optical"), QStringLiteral("media-optical")}, DrawnIcon::Optical};
+    case 12:
+        return ShellIconName{{QStringLiteral("media-flash")}, DrawnIcon::RamDisk};
+    case 15:
+        return ShellIconName{{QStringLiteral("computer")}, DrawnIcon::Computer};
+    case 16:
+        return ShellIconName{{QStringLiteral("printer")}, DrawnIcon::Printer};
+    case 24:
+        return ShellIconName{{QStringLiteral("system-run"), QStringLiteral("application-x-executable")},
+                             DrawnIcon::Run};
+    case 31:
+        return ShellIconName{{QStringLiteral("user-trash")}, DrawnIcon::Trash};
+    case 32:
+        return ShellIconName{{QStringLiteral("user-trash-full"), QStringLiteral("user-trash")}, DrawnIcon::Trash};
+    case 90:
+        return ShellIconName{{QStringLiteral("network-wired"), QStringLiteral("network-idle")}, DrawnIcon::Network};
+    default:
+        return std::nullopt;
     }
 }
 

@@ -13,7 +13,7 @@
 namespace platform {
 
 struct ShellIconName {
-    QStringList themeNames;   // tried in order
+    QStringList themeNames; // tried in order
     DrawnIcon fallback;
 };
 

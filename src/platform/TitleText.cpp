@@ -10,16 +10,15 @@ namespace {
 
 // Latin-1 entity names, in code order from U+00A0.
 const char* const Latin1Names[] = {
-    "nbsp", "iexcl", "cent", "pound", "curren", "yen", "brvbar", "sect", "uml", "copy", "ordf",
-    "laquo", "not", "shy", "reg", "macr", "deg", "plusmn", "sup2", "sup3", "acute", "micro",
-    "para", "middot", "cedil", "sup1", "ordm", "raquo", "frac14", "frac12", "frac34", "iquest",
-    "Agrave", "Aacute", "Acirc", "Atilde", "Auml", "Aring", "AElig", "Ccedil", "Egrave", "Eacute",
-    "Ecirc", "Euml", "Igrave", "Iacute", "Icirc", "Iuml", "ETH", "Ntilde", "Ograve", "Oacute",
-    "Ocirc", "Otilde", "Ouml", "times", "Oslash", "Ugrave", "Uacute", "Ucirc", "Uuml", "Yacute",
-    "THORN", "szlig", "agrave", "aacute", "acirc", "atilde", "auml", "aring", "aelig", "ccedil",
-    "egrave", "eacute", "ecirc", "euml", "igrave", "iacute", "icirc", "iuml", "eth", "ntilde",
-    "ograve", "oacute", "ocirc", "otilde", "ouml", "divide", "oslash", "ugrave", "uacute",
-    "ucirc", "uuml", "yacute", "thorn", "yuml",
+    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",
+    "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",
+    "para",   "middot", "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave",
+    "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",
+    "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",
+    "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",  "agrave", "aacute",
+    "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave",
+    "iacute", "icirc",  "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
+    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml",
 };
 
 const QHash<QString, char32_t>& namedEntities()
@@ -38,11 +37,10 @@ const QHash<QString, char32_t>& namedEntities()
         t.insert(QStringLiteral("lt"), U'<');
         t.insert(QStringLiteral("gt"), U'>');
         const std::pair<const char*, char32_t> typography[] = {
-            {"ensp", 0x2002}, {"emsp", 0x2003}, {"thinsp", 0x2009}, {"ndash", 0x2013},
-            {"mdash", 0x2014}, {"lsquo", 0x2018}, {"rsquo", 0x2019}, {"sbquo", 0x201A},
-            {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"bdquo", 0x201E}, {"dagger", 0x2020},
-            {"bull", 0x2022}, {"hellip", 0x2026}, {"permil", 0x2030}, {"lsaquo", 0x2039},
-            {"rsaquo", 0x203A}, {"euro", 0x20AC}, {"trade", 0x2122},
+            {"ensp", 0x2002},   {"emsp", 0x2003},   {"thinsp", 0x2009}, {"ndash", 0x2013},  {"mdash", 0x2014},
+            {"lsquo", 0x2018},  {"rsquo", 0x2019},  {"sbquo", 0x201A},  {"ldquo", 0x201C},  {"rdquo", 0x201D},
+            {"bdquo", 0x201E},  {"dagger", 0x2020}, {"bull", 0x2022},   {"hellip", 0x2026}, {"permil", 0x2030},
+            {"lsaquo", 0x2039}, {"rsaquo", 0x203A}, {"euro", 0x20AC},   {"trade", 0x2122},
         };
         for (const auto& [name, value] : typography)
             t.insert(QString::fromLatin1(name), value);
@@ -57,19 +55,16 @@ std::optional<char32_t> lookupName(const QString& name)
     const auto& table = namedEntities();
     if (const auto exact = table.constFind(name); exact != table.constEnd())
         return *exact;
-    static const QStringList caseless{QStringLiteral("amp"), QStringLiteral("lt"), QStringLiteral("gt"),
-                                      QStringLiteral("quot"), QStringLiteral("nbsp"),
-                                      QStringLiteral("laquo"), QStringLiteral("raquo")};
+    static const QStringList caseless{QStringLiteral("amp"),  QStringLiteral("lt"),   QStringLiteral("gt"),
+                                      QStringLiteral("quot"), QStringLiteral("nbsp"), QStringLiteral("laquo"),
+                                      QStringLiteral("raquo")};
     const QString lower = name.toLower();
     if (caseless.contains(lower))
         return table.value(lower);
     return std::nullopt;
 }
 
-bool isValidCodePoint(qulonglong code)
-{
-    return code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-}
+bool isValidCodePoint(qulonglong code) { return code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF); }
 
 // A well-formed reference is replaced by its character; an unknown name is removed;
 // anything else, such as a lone "&" or "&;", stays as written.
@@ -91,8 +86,8 @@ QString decodeReferences(const QString& text)
             continue;
         }
         bool ok = false;
-        const qulonglong code = match.hasCaptured(1) ? match.captured(1).toULongLong(&ok, 10)
-                                                     : match.captured(2).toULongLong(&ok, 16);
+        const qulonglong code =
+            match.hasCaptured(1) ? match.captured(1).toULongLong(&ok, 10) : match.captured(2).toULongLong(&ok, 16);
         if (ok && isValidCodePoint(code)) {
             const char32_t c = char32_t(code);
             out += QString::fromUcs4(&c, 1);

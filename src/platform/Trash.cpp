@@ -42,7 +42,8 @@ TrashResult moveToTrash(const QStringList& paths)
         if (QFile::moveToTrash(path) || trashWithGio(path, error))
             result.trashed.append(path);
         else
-            result.failed.append(path + QStringLiteral(": ") + (error.isEmpty() ? QStringLiteral("cannot be moved to the trash") : error));
+            result.failed.append(path + QStringLiteral(": ") +
+                                 (error.isEmpty() ? QStringLiteral("cannot be moved to the trash") : error));
     }
     return result;
 }

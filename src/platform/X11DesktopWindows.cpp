@@ -29,8 +29,8 @@ template <class T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 using PropertyReply = Reply<xcb_get_property_reply_t>;
 
-constexpr uint32_t TextLongs = 1024;         // 4 KiB of caption is plenty
-constexpr uint32_t IconLongs = 1u << 20;     // 4 MiB covers a full icon set
+constexpr uint32_t TextLongs = 1024;     // 4 KiB of caption is plenty
+constexpr uint32_t IconLongs = 1u << 20; // 4 MiB covers a full icon set
 constexpr uint32_t IconicState = 3;
 
 // A view into the reply: valid only while the reply lives.
@@ -52,8 +52,7 @@ QByteArray bytes(const PropertyReply& r)
 {
     if (!r || r->format != 8)
         return {};
-    QByteArray text(static_cast<const char*>(xcb_get_property_value(r.get())),
-                    xcb_get_property_value_length(r.get()));
+    QByteArray text(static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
     const qsizetype nul = text.indexOf('\0');
     return nul < 0 ? text : text.left(nul);
 }
@@ -64,7 +63,7 @@ struct WindowState {
     bool skipTaskbar = false;
 };
 
-}  // namespace
+} // namespace
 
 class X11DesktopWindows::Connection {
 public:
@@ -83,8 +82,7 @@ public:
 
     bool broken() const { return xcb_connection_has_error(c) != 0; }
 
-    xcb_get_property_cookie_t ask(xcb_window_t w, xcb_atom_t property,
-                                  uint32_t longs = TextLongs) const
+    xcb_get_property_cookie_t ask(xcb_window_t w, xcb_atom_t property, uint32_t longs = TextLongs) const
     {
         return xcb_get_property(c, 0, w, property, XCB_ATOM_ANY, 0, longs);
     }
@@ -108,16 +106,14 @@ public:
     bool qualifyingType(const PropertyReply& r) const;
     bool isOwn(const PropertyReply& pid, const PropertyReply& machine) const;
     // The title as the window manager shows it, empty when the window has none of its own.
-    QString caption(const PropertyReply& visible, const PropertyReply& net,
-                    const PropertyReply& legacy) const;
+    QString caption(const PropertyReply& visible, const PropertyReply& net, const PropertyReply& legacy) const;
     QString title(const PropertyReply& net, const PropertyReply& legacy) const;
     xcb_timestamp_t serverTime();
     void sendToRoot(xcb_window_t w, xcb_atom_t type, std::initializer_list<uint32_t> data) const;
     QIcon desktopEntryIcon(const PropertyReply& wmClass);
 };
 
-std::unique_ptr<X11DesktopWindows::Connection> X11DesktopWindows::Connection::open(
-    const QByteArray& displayName)
+std::unique_ptr<X11DesktopWindows::Connection> X11DesktopWindows::Connection::open(const QByteArray& displayName)
 {
     auto x = std::make_unique<Connection>();
     x->c = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &x->screen);
@@ -165,13 +161,12 @@ std::vector<xcb_window_t> X11DesktopWindows::Connection::clientsTopmostFirst() c
     if (cardinals(list).empty())
         list = take(ask(root, ewmh._NET_CLIENT_LIST, maxClients));
     const auto ids = cardinals(list);
-    return {ids.rbegin(), ids.rend()};  // both lists run bottom to top / oldest first
+    return {ids.rbegin(), ids.rend()}; // both lists run bottom to top / oldest first
 }
 
 bool X11DesktopWindows::Connection::exists(xcb_window_t w) const
 {
-    return Reply<xcb_get_geometry_reply_t>(
-               xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr)) != nullptr;
+    return Reply<xcb_get_geometry_reply_t>(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr)) != nullptr;
 }
 
 WindowState X11DesktopWindows::Connection::state(const PropertyReply& r) const
@@ -193,12 +188,10 @@ bool X11DesktopWindows::Connection::qualifyingType(const PropertyReply& r) const
 {
     // The first type this window manager standard knows decides; vendor types are skipped.
     const xcb_atom_t others[] = {
-        ewmh._NET_WM_WINDOW_TYPE_DESKTOP, ewmh._NET_WM_WINDOW_TYPE_DOCK,
-        ewmh._NET_WM_WINDOW_TYPE_TOOLBAR, ewmh._NET_WM_WINDOW_TYPE_MENU,
-        ewmh._NET_WM_WINDOW_TYPE_UTILITY, ewmh._NET_WM_WINDOW_TYPE_SPLASH,
-        ewmh._NET_WM_WINDOW_TYPE_DIALOG, ewmh._NET_WM_WINDOW_TYPE_DROPDOWN_MENU,
-        ewmh._NET_WM_WINDOW_TYPE_POPUP_MENU, ewmh._NET_WM_WINDOW_TYPE_TOOLTIP,
-        ewmh._NET_WM_WINDOW_TYPE_NOTIFICATION, ewmh._NET_WM_WINDOW_TYPE_COMBO,
+        ewmh._NET_WM_WINDOW_TYPE_DESKTOP, ewmh._NET_WM_WINDOW_TYPE_DOCK,          ewmh._NET_WM_WINDOW_TYPE_TOOLBAR,
+        ewmh._NET_WM_WINDOW_TYPE_MENU,    ewmh._NET_WM_WINDOW_TYPE_UTILITY,       ewmh._NET_WM_WINDOW_TYPE_SPLASH,
+        ewmh._NET_WM_WINDOW_TYPE_DIALOG,  ewmh._NET_WM_WINDOW_TYPE_DROPDOWN_MENU, ewmh._NET_WM_WINDOW_TYPE_POPUP_MENU,
+        ewmh._NET_WM_WINDOW_TYPE_TOOLTIP, ewmh._NET_WM_WINDOW_TYPE_NOTIFICATION,  ewmh._NET_WM_WINDOW_TYPE_COMBO,
         ewmh._NET_WM_WINDOW_TYPE_DND};
     for (const uint32_t atom : cardinals(r)) {
         if (atom == ewmh._NET_WM_WINDOW_TYPE_NORMAL)
@@ -209,8 +202,7 @@ bool X11DesktopWindows::Connection::qualifyingType(const PropertyReply& r) const
     return true;
 }
 
-bool X11DesktopWindows::Connection::isOwn(const PropertyReply& pid,
-                                          const PropertyReply& machine) const
+bool X11DesktopWindows::Connection::isOwn(const PropertyReply& pid, const PropertyReply& machine) const
 {
     const auto p = cardinals(pid);
     if (p.empty() || p[0] != ownPid)
@@ -219,8 +211,7 @@ bool X11DesktopWindows::Connection::isOwn(const PropertyReply& pid,
     return host.isEmpty() || host == ownHost;
 }
 
-QString X11DesktopWindows::Connection::caption(const PropertyReply& visible,
-                                               const PropertyReply& net,
+QString X11DesktopWindows::Connection::caption(const PropertyReply& visible, const PropertyReply& net,
                                                const PropertyReply& legacy) const
 {
     // A window manager may name an untitled window itself ("Unnamed Window"):
@@ -232,8 +223,7 @@ QString X11DesktopWindows::Connection::caption(const PropertyReply& visible,
     return shown.isEmpty() ? own : QString::fromUtf8(shown);
 }
 
-QString X11DesktopWindows::Connection::title(const PropertyReply& net,
-                                             const PropertyReply& legacy) const
+QString X11DesktopWindows::Connection::title(const PropertyReply& net, const PropertyReply& legacy) const
 {
     if (net && net->type == ewmh.UTF8_STRING) {
         const QByteArray text = bytes(net);
@@ -242,8 +232,7 @@ QString X11DesktopWindows::Connection::title(const PropertyReply& net,
     }
     const QByteArray text = bytes(legacy);
     // Compound text is rare in titles; reading it as Latin-1 keeps its ASCII part.
-    return legacy && legacy->type == ewmh.UTF8_STRING ? QString::fromUtf8(text)
-                                                      : QString::fromLatin1(text);
+    return legacy && legacy->type == ewmh.UTF8_STRING ? QString::fromUtf8(text) : QString::fromLatin1(text);
 }
 
 xcb_timestamp_t X11DesktopWindows::Connection::serverTime()
@@ -252,12 +241,10 @@ xcb_timestamp_t X11DesktopWindows::Connection::serverTime()
     if (timeWindow == XCB_WINDOW_NONE) {
         timeWindow = xcb_generate_id(c);
         const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, timeWindow, root, -1, -1, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
-                          XCB_CW_EVENT_MASK, &mask);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, timeWindow, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
     }
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, timeWindow, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
-                        8, 0, nullptr);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, timeWindow, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_flush(c);
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
         const Reply<xcb_generic_event_t> owned(event);
@@ -279,8 +266,7 @@ void X11DesktopWindows::Connection::sendToRoot(xcb_window_t w, xcb_atom_t type,
     event.window = w;
     event.type = type;
     std::copy(data.begin(), data.end(), event.data.data32);
-    xcb_send_event(c, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(c);
 }
@@ -293,20 +279,18 @@ QIcon X11DesktopWindows::Connection::desktopEntryIcon(const PropertyReply& wmCla
         return {};
     if (!entryIndex)
         entryIndex = std::make_unique<DesktopEntryIndex>(XdgDirs::fromEnvironment().applicationDirs());
-    const DesktopEntry* entry = entryIndex->byWmClass(QString::fromUtf8(names.instance_name),
-                                                      QString::fromUtf8(names.class_name));
+    const DesktopEntry* entry =
+        entryIndex->byWmClass(QString::fromUtf8(names.instance_name), QString::fromUtf8(names.class_name));
     if (!entry || entry->icon.isEmpty())
         return {};
     return QIcon::fromTheme(entry->icon, QIcon(entry->icon));
 }
 
-X11DesktopWindows::X11DesktopWindows(const QByteArray& displayName)
-    : displayName_(displayName)
+X11DesktopWindows::X11DesktopWindows(const QByteArray& displayName) : displayName_(displayName)
 {
     if (displayName.isEmpty()) {
         const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        waylandSession_ = env.value("XDG_SESSION_TYPE") == "wayland"
-                          || !env.value("WAYLAND_DISPLAY").isEmpty();
+        waylandSession_ = env.value("XDG_SESSION_TYPE") == "wayland" || !env.value("WAYLAND_DISPLAY").isEmpty();
     }
 }
 
@@ -317,7 +301,7 @@ X11DesktopWindows::Connection* X11DesktopWindows::connection()
     if (waylandSession_)
         return nullptr;
     if (!x_ || x_->broken())
-        x_ = Connection::open(displayName_);  // the display may have come back
+        x_ = Connection::open(displayName_); // the display may have come back
     if (x_)
         x_->drainEvents();
     return x_.get();
@@ -362,11 +346,10 @@ std::vector<DesktopWindow> X11DesktopWindows::windows()
         const QString caption = x->caption(x->take(p.visible), x->take(p.net), x->take(p.legacy));
         const auto extents = cardinals(x->take(p.extents));
         const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x->c, p.geometry, nullptr));
-        const Reply<xcb_translate_coordinates_reply_t> origin(
-            xcb_translate_coordinates_reply(x->c, p.origin, nullptr));
+        const Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(x->c, p.origin, nullptr));
 
-        if (!geometry || !origin || own || state.skipTaskbar || !x->qualifyingType(type)
-            || (!transient.empty() && transient[0] != XCB_WINDOW_NONE) || caption.isEmpty())
+        if (!geometry || !origin || own || state.skipTaskbar || !x->qualifyingType(type) ||
+            (!transient.empty() && transient[0] != XCB_WINDOW_NONE) || caption.isEmpty())
             continue;
         QRect frame(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
         if (extents.size() == 4)
@@ -427,8 +410,7 @@ bool X11DesktopWindows::bringForward(WindowId id)
         return false;
     // Source 2 marks a pager-like request, which window managers honour
     // without focus-stealing prevention; the manager un-minimises the window.
-    xcb_ewmh_request_change_active_window(&x->ewmh, x->screen, id,
-                                          XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, x->serverTime(),
+    xcb_ewmh_request_change_active_window(&x->ewmh, x->screen, id, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, x->serverTime(),
                                           activeWindow());
     xcb_flush(x->c);
     return true;
@@ -449,8 +431,7 @@ bool X11DesktopWindows::restore(WindowId id)
     if (!x || !x->wmPresent() || !x->exists(id))
         return false;
     xcb_ewmh_request_change_wm_state(&x->ewmh, x->screen, id, XCB_EWMH_WM_STATE_REMOVE,
-                                     x->ewmh._NET_WM_STATE_MAXIMIZED_VERT,
-                                     x->ewmh._NET_WM_STATE_MAXIMIZED_HORZ,
+                                     x->ewmh._NET_WM_STATE_MAXIMIZED_VERT, x->ewmh._NET_WM_STATE_MAXIMIZED_HORZ,
                                      XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
     return bringForward(id);
 }
@@ -460,8 +441,7 @@ bool X11DesktopWindows::close(WindowId id)
     Connection* x = connection();
     if (!x || !x->wmPresent() || !x->exists(id))
         return false;
-    xcb_ewmh_request_close_window(&x->ewmh, x->screen, id, x->serverTime(),
-                                  XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_ewmh_request_close_window(&x->ewmh, x->screen, id, x->serverTime(), XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
     xcb_flush(x->c);
     return true;
 }
@@ -471,12 +451,10 @@ bool X11DesktopWindows::setAlwaysOnTop(WindowId id, bool onTop)
     Connection* x = connection();
     if (!x || !x->wmPresent() || !x->exists(id))
         return false;
-    xcb_ewmh_request_change_wm_state(&x->ewmh, x->screen, id,
-                                     onTop ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
-                                     x->ewmh._NET_WM_STATE_ABOVE, XCB_ATOM_NONE,
-                                     XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_ewmh_request_change_wm_state(&x->ewmh, x->screen, id, onTop ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
+                                     x->ewmh._NET_WM_STATE_ABOVE, XCB_ATOM_NONE, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
     xcb_flush(x->c);
     return true;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -35,4 +35,4 @@ private:
     Connection* connection();
 };
 
-}  // namespace platform
+} // namespace platform

@@ -21,7 +21,7 @@ QStringList absoluteListOr(const QString& value, const QStringList& fallback)
     return dirs.isEmpty() ? fallback : dirs;
 }
 
-}  // namespace
+} // namespace
 
 XdgDirs XdgDirs::fromEnvironment(const QProcessEnvironment& env)
 {
@@ -44,4 +44,4 @@ QStringList XdgDirs::applicationDirs() const
     return dirs;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -12,13 +12,12 @@ struct XdgDirs {
     QStringList configDirs;
     QString dataHome;
     QStringList dataDirs;
-    QStringList currentDesktops;  // from XDG_CURRENT_DESKTOP, lower case
+    QStringList currentDesktops; // from XDG_CURRENT_DESKTOP, lower case
 
-    static XdgDirs fromEnvironment(
-        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+    static XdgDirs fromEnvironment(const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
 
     // Where Desktop Entry files live, highest precedence first.
     QStringList applicationDirs() const;
 };
 
-}  // namespace platform
+} // namespace platform

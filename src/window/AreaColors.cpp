@@ -50,7 +50,8 @@ void MainPanel(core::BaseForm& form, OleColor c)
 {
     form.MainPanel.setBackColor(c);
     const OleColor back = form.MainPanel.BackColor();
-    SetBack(back, form.AllActiveTray_tray, form.AllStoredTray_tray, form.Recycletray, form.RecyclePic, form.Printertray, form.Printer, form.NewBoxxBut, form.MPedge[1], form.AllActive_up, form.AllActiveTray, form.AllActive_down);
+    SetBack(back, form.AllActiveTray_tray, form.AllStoredTray_tray, form.Recycletray, form.RecyclePic, form.Printertray,
+            form.Printer, form.NewBoxxBut, form.MPedge[1], form.AllActive_up, form.AllActiveTray, form.AllActive_down);
     const OleColor splitter = form.MainPanelSplitter.BackColor();
     form.Sp1.setBorderColor(Shade(splitter, "HighLight"));
     form.SpL.setBorderColor(Shade(splitter, "HighLight"));

@@ -24,12 +24,9 @@ struct ShadeRule {
 };
 
 constexpr ShadeRule kShades[] = {
-    {u"HighLight", {1.25, 0}, {1.25, 0}, {1.25, 0}},
-    {u"HighLightBluish", {1, 0}, {1, 10}, {1, 10}},
-    {u"HighLightSlight", {1, 50}, {1, 50}, {1, 50}},
-    {u"HighLightSlighter", {1, 34}, {1, 34}, {1, 34}},
-    {u"Shadow", {0.5, 0}, {0.5, 0}, {0.5, 0}},
-    {u"ShadowSlight", {0.9, 0}, {0.9, 0}, {0.9, 0}},
+    {u"HighLight", {1.25, 0}, {1.25, 0}, {1.25, 0}}, {u"HighLightBluish", {1, 0}, {1, 10}, {1, 10}},
+    {u"HighLightSlight", {1, 50}, {1, 50}, {1, 50}}, {u"HighLightSlighter", {1, 34}, {1, 34}, {1, 34}},
+    {u"Shadow", {0.5, 0}, {0.5, 0}, {0.5, 0}},       {u"ShadowSlight", {0.9, 0}, {0.9, 0}, {0.9, 0}},
 };
 
 int Apply(int component, Shade shade)
@@ -70,8 +67,7 @@ QString DefaultSidePanelColor(const core::BaseForm& form)
 
 QString DefaultMainPanelColor(const core::BaseForm& form)
 {
-    return DecimalText(OptionChecked(form) ? forms::SystemColor(forms::vbInactiveTitleBar)
-                                           : forms::RGB(128, 128, 128));
+    return DecimalText(OptionChecked(form) ? forms::SystemColor(forms::vbInactiveTitleBar) : forms::RGB(128, 128, 128));
 }
 
 QString GetColors(const QString& inColor, const QString& which)
@@ -121,8 +117,8 @@ void SetColors(core::BaseForm& form)
     SetAreaColors(form, QStringLiteral("SidePanel"), GetColors(DefaultSidePanelColor(form), QStringLiteral("Safe")));
     SetAreaColors(form, QStringLiteral("BoxxArea"), GetColors(DefaultSidePanelColor(form), QStringLiteral("Safe")));
     SetAreaColors(form, QStringLiteral("MainPanel"), GetColors(DefaultMainPanelColor(form), QStringLiteral("Safe")));
-    const OleColor fore = ColorFromText(
-        GetColors(DecimalText(form.ButtNickname[0].ForeColor()), QStringLiteral("HighLightSlighter")));
+    const OleColor fore =
+        ColorFromText(GetColors(DecimalText(form.ButtNickname[0].ForeColor()), QStringLiteral("HighLightSlighter")));
     form.cr[0].setForeColor(fore);
     form.CommandRunner[0].setForeColor(fore);
 }

@@ -5,11 +5,11 @@
 #include "window/Window.h"
 
 #include "core/BaseForm.h"
-#include "forms/App.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "core/StartUp.h"
 #include "engine/ActionLoop.h"
+#include "forms/App.h"
 #include "pages/PageMenu.h"
 #include "pages/PageOrder.h"
 #include "pages/PageTurner.h"
@@ -105,8 +105,7 @@ void Form_Resize(core::BaseForm& form)
 
 void FitPanelsToForm(core::BaseForm& form)
 {
-    const double left =
-        core::GetSafeValue(form.MainPanel.Left(), GetMinSPWidth(), GetMaxViewerWidth(form));
+    const double left = core::GetSafeValue(form.MainPanel.Left(), GetMinSPWidth(), GetMaxViewerWidth(form));
     form.MainPanel.Move(left, form.MainPanel.Top(), std::max(0.0, form.ScaleWidth() - left), form.MainPanel.Height());
     form.viewer.setWidth(std::max(0.0, left - form.viewer.Left()));
     ArrangeTopPageBut(form);
@@ -127,11 +126,11 @@ void SetPanelHeightsFromForm(core::BaseForm& form, int page)
     form.Printertray.setTop(form.NewBoxxBut.Top());
     form.Recycletray.setTop(form.NewBoxxBut.Top());
     forms::PictureBox& splitter = form.MainPanelSplitter;
-    form.AllActiveTray_tray.setHeight(std::max(
-        0.0, splitter.Top() - form.AllActiveTray_tray.Top() - form.AllActive_down.Height() - 2 * vpx));
+    form.AllActiveTray_tray.setHeight(
+        std::max(0.0, splitter.Top() - form.AllActiveTray_tray.Top() - form.AllActive_down.Height() - 2 * vpx));
     form.AllStoredTray_tray.setTop(splitter.Top() + splitter.Height() + form.AllStored_up.Height() + 4 * vpx);
-    form.AllStoredTray_tray.setHeight(std::max(0.0, form.NewBoxxBut.Top() - form.AllStored_down.Height()
-                                                        - form.AllStoredTray_tray.Top() - 4 * vpx));
+    form.AllStoredTray_tray.setHeight(
+        std::max(0.0, form.NewBoxxBut.Top() - form.AllStored_down.Height() - form.AllStoredTray_tray.Top() - 4 * vpx));
     if (splitter.Top() + splitter.Height() > form.Printertray.Top()) {
         form.SizerDragMode = 3;
         MainPanel_MouseMove(form, 1, 1, splitter.Left(), form.Printertray.Top() - splitter.Height());
@@ -161,10 +160,7 @@ void SidePanelTray_tray_Resize(core::BaseForm& form)
     SetScrollArrows(form, *tray);
 }
 
-double GetBigButtonLeft(const core::BaseForm& form)
-{
-    return form.Width() - form.BigButton.Width() - 10 * Vpx(form);
-}
+double GetBigButtonLeft(const core::BaseForm& form) { return form.Width() - form.BigButton.Width() - 10 * Vpx(form); }
 
 void PlaceBigButton(core::BaseForm& form)
 {
@@ -220,8 +216,8 @@ void MainPanel_MouseMove(core::BaseForm& form, int, int, double, double Y)
     if (y < vpx || y + splitter.Height() > form.NewBoxxBut.Top())
         return;
     core::SetObjectTop(splitter, core::GetSafeValue(y, 0, GetMaxSplitterTop(form)));
-    core::SetObjectHeight(form.AllActiveTray_tray, std::max(0.0, splitter.Top() - form.AllActiveTray_tray.Top()
-                                                                  - form.AllActive_down.Height() - 4 * vpx));
+    core::SetObjectHeight(form.AllActiveTray_tray, std::max(0.0, splitter.Top() - form.AllActiveTray_tray.Top() -
+                                                                     form.AllActive_down.Height() - 4 * vpx));
     const double top = splitter.Height() + splitter.Top() + form.AllStored_up.Height() + 4 * vpx;
     core::SetObjectTop(form.AllStoredTray_tray, top);
     core::SetObjectHeight(form.AllStoredTray_tray,
@@ -271,8 +267,8 @@ bool IsActiveStackHidden(const core::BaseForm& form)
 
 bool IsActiveStackFullyShown(const core::BaseForm& form)
 {
-    return IsNear(form.AllActiveTray_tray.Height(), form.ActiveStackH, Hpx(form))
-           || IsNear(form.MainPanelSplitter.Top(), GetMaxSplitterTop(form), Vpx(form));
+    return IsNear(form.AllActiveTray_tray.Height(), form.ActiveStackH, Hpx(form)) ||
+           IsNear(form.MainPanelSplitter.Top(), GetMaxSplitterTop(form), Vpx(form));
 }
 
 void MPdaAction(core::BaseForm& form, int Button, int Shift, double x, double)

@@ -87,8 +87,8 @@ void PlacePageBack(core::BaseForm& form)
 double GetTopInForm(const forms::Control& control)
 {
     double top = control.Top();
-    for (auto* c = dynamic_cast<const forms::Control*>(control.container());
-         c && !dynamic_cast<const forms::Form*>(c); c = dynamic_cast<const forms::Control*>(c->container()))
+    for (auto* c = dynamic_cast<const forms::Control*>(control.container()); c && !dynamic_cast<const forms::Form*>(c);
+         c = dynamic_cast<const forms::Control*>(c->container()))
         top += c->Top();
     return top;
 }
@@ -101,8 +101,8 @@ void SetScrollArrows(core::BaseForm& form, forms::PictureBox& inContainer)
     const auto* viewport = dynamic_cast<const forms::Control*>(inContainer.container());
     if (!viewport)
         return;
-    const double contentHeight = pageMenu ? form.NextPageMenuTop + form.PageMenuItem[0].Height() + 10 * Px
-                                          : inContainer.Height();
+    const double contentHeight =
+        pageMenu ? form.NextPageMenuTop + form.PageMenuItem[0].Height() + 10 * Px : inContainer.Height();
     const bool roomy = viewport->Height() >= 16 * Px;
     const bool showUp = roomy && inContainer.Top() < 0;
     const bool showDown = roomy && inContainer.Top() + contentHeight > viewport->Height();

@@ -6,7 +6,7 @@ class BaseForm;
 namespace forms {
 class Control;
 class PictureBox;
-}
+} // namespace forms
 
 // What a page switch asks of the window layout: the split between Button
 // Section and Box Section, the page background and the scroll arrows.

@@ -4,11 +4,11 @@
 #include "window/PageSplit.h"
 
 #include "core/BaseForm.h"
-#include "forms/App.h"
 #include "core/DeferredRefresh.h"
 #include "core/Geometry.h"
 #include "engine/ActionLoop.h"
 #include "engine/FunctionLoop.h"
+#include "forms/App.h"
 #include "pages/PageOrder.h"
 
 #include <algorithm>
@@ -125,14 +125,14 @@ bool IsBoxxAreaWiderThanMaxW(const core::BaseForm& form)
 
 bool IsBoxxAreaTooNarrow(const core::BaseForm& form)
 {
-    return Edge(form) + form.viewer.Left() + PageValue(form.BoxxAreaMaxW, pages::GetCurrentPage(form), 0)
-           > form.MainPanel.Left();
+    return Edge(form) + form.viewer.Left() + PageValue(form.BoxxAreaMaxW, pages::GetCurrentPage(form), 0) >
+           form.MainPanel.Left();
 }
 
 bool IsMainPanelAtMinWidth(const core::BaseForm& form)
 {
-    return core::SnapToPixels(form.MainPanel.Width())
-           <= core::SnapToPixels(form.NewBoxxBut.Width() + 2 * form.MPedge[1].Width());
+    return core::SnapToPixels(form.MainPanel.Width()) <=
+           core::SnapToPixels(form.NewBoxxBut.Width() + 2 * form.MPedge[1].Width());
 }
 
 bool IsMainPanelFullForm(const core::BaseForm& form) { return form.MainPanel.Left() == 0; }

@@ -15,10 +15,7 @@ namespace window {
 
 namespace {
 
-double Px(const core::BaseForm& form, double n)
-{
-    return n * form.app().env().screen->TwipsPerPixelX();
-}
+double Px(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelX(); }
 
 double NickWidth(core::BaseForm& form, int bidx)
 {

@@ -10,7 +10,7 @@ class BaseForm;
 namespace forms {
 class Control;
 class PictureBox;
-}
+} // namespace forms
 
 // The main window's appearance: the colour scheme with its shades, the area
 // colours, raised and sunken frames, and text measuring.

@@ -4,8 +4,8 @@
 
 #include "boxes/CurrentBoxx.h"
 #include "buttons/ButtonModel.h"
-#include "buttons/Nicknames.h"
 #include "buttons/ButtonPress.h"
+#include "buttons/Nicknames.h"
 #include "core/ActiveClass.h"
 #include "core/BaseForm.h"
 #include "core/IndexAllocation.h"
@@ -110,13 +110,13 @@ void ZipMouseMove(core::BaseForm& form, ZipLineForm& zForm, int, int, double, do
         double width = form.InfoCaption.Width() / 2;
         const QString fitted = buttons::FitNickToWidth(form, width, form.InfoCaption.font().Size, names, 0);
         if (!fitted.isEmpty()) {
-            infobar::SetMainTitle(form, tip + QStringLiteral(" Double click to also press the buttons labeled: ")
-                                            + fitted + u'.');
+            infobar::SetMainTitle(form, tip + QStringLiteral(" Double click to also press the buttons labeled: ") +
+                                            fitted + u'.');
             return;
         }
     }
-    infobar::SetMainTitle(form, tip + QStringLiteral(" Double click to also press the button labeled: ")
-                                    + form.ButtNickname[i].Tag + u'.');
+    infobar::SetMainTitle(form, tip + QStringLiteral(" Double click to also press the button labeled: ") +
+                                    form.ButtNickname[i].Tag + u'.');
 }
 
 void ZipAction(core::BaseForm& form, ZipLineForm& zForm, int, int, double, double)

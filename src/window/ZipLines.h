@@ -8,7 +8,7 @@ class BaseForm;
 namespace forms {
 class Control;
 class Form;
-}
+} // namespace forms
 
 // The main window's side of the ZipLines: what a click, a double click, a
 // hover, a drag over and a drop on a line do, and which lines show.
@@ -21,8 +21,7 @@ void TagDrop(core::BaseForm& form, forms::Control& source, ZipLineForm& zForm);
 // Brings the program back (the configuration screen when it is open);
 // Button 1 then shows CLIF and holds the InfoBar hint, Button 2 hides CLIF.
 void ZipClick(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
-void ZipDragOver(core::BaseForm& form, ZipLineForm& zForm, forms::Control& source, double X, double Y,
-                 int State);
+void ZipDragOver(core::BaseForm& form, ZipLineForm& zForm, forms::Control& source, double X, double Y, int State);
 // The line's InfoBar hint, naming what a double click would press.
 void ZipMouseMove(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
 // Presses the remembered button, after showing its page.

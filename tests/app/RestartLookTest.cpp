@@ -17,11 +17,12 @@ void CollectShown(const forms::Container& parent, const QString& path, QStringLi
     const double right = parent.ScaleLeft() + parent.ScaleWidth();
     const double bottom = parent.ScaleTop() + parent.ScaleHeight();
     for (forms::Control* c : parent.children()) {
-        const bool inView = c->Left() < right && c->Top() < bottom && c->Left() + c->Width() > parent.ScaleLeft()
-                            && c->Top() + c->Height() > parent.ScaleTop();
+        const bool inView = c->Left() < right && c->Top() < bottom && c->Left() + c->Width() > parent.ScaleLeft() &&
+                            c->Top() + c->Height() > parent.ScaleTop();
         if (!c->Visible() || !inView)
             continue;
-        const QString name = path + u'/' + c->Name() + (c->Index() >= 0 ? QStringLiteral("(%1)").arg(c->Index()) : QString());
+        const QString name =
+            path + u'/' + c->Name() + (c->Index() >= 0 ? QStringLiteral("(%1)").arg(c->Index()) : QString());
         out << QStringLiteral("%1 %2,%3 %4x%5").arg(name).arg(c->Left()).arg(c->Top()).arg(c->Width()).arg(c->Height());
         if (const forms::Container* inner = const_cast<forms::Control*>(c)->asContainer())
             CollectShown(*inner, name, out);
@@ -72,8 +73,8 @@ TEST(StartUp, ARestartShowsTheWindowAsTheFirstStartLeftIt)
         if (!first.controls.contains(line))
             onlyRestart << line;
     EXPECT_TRUE(onlyFirst.isEmpty() && onlyRestart.isEmpty())
-        << "first start only:\n  " << onlyFirst.join(QStringLiteral("\n  ")).toStdString()
-        << "\nrestart only:\n  " << onlyRestart.join(QStringLiteral("\n  ")).toStdString();
+        << "first start only:\n  " << onlyFirst.join(QStringLiteral("\n  ")).toStdString() << "\nrestart only:\n  "
+        << onlyRestart.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(first.picture == restart.picture);
     t.form.DataLoaded = false;
 }

@@ -1,13 +1,13 @@
 #include "DataFixture.h"
 
+#include "boxes/BoxxCreation.h"
+#include "buttons/ButtonCreation.h"
 #include "core/BoxxesFile.h"
 #include "core/ButtonsFile.h"
 #include "core/DataRecords.h"
 #include "core/RecordFile.h"
 #include "core/SettingsFile.h"
 #include "core/Timers.h"
-#include "boxes/BoxxCreation.h"
-#include "buttons/ButtonCreation.h"
 #include "engine/TagChain.h"
 #include "pages/PageCreation.h"
 #include "pages/PageNameField.h"
@@ -348,7 +348,7 @@ TEST(SettingsFile, DefaultsWithoutAFileAndClampedEdgeWidths)
 
     QByteArray bytes;
     for (int n = 1; n <= core::SettingRecordCount; ++n)
-        bytes += core::EncodeSettingRecord({QStringLiteral("k"), n == 3 ? QStringLiteral("25,1")
+        bytes += core::EncodeSettingRecord({QStringLiteral("k"), n == 3    ? QStringLiteral("25,1")
                                                                  : n == 10 ? QStringLiteral("5|0|0|12")
                                                                            : QStringLiteral("0")})
                      .bytes();

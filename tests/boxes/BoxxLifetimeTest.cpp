@@ -89,8 +89,8 @@ TEST_F(BoxxLifetimeTest, EveryKindGetsItsOwnParts)
 
     for (int i : {folder, fancy, running, empty})
         EXPECT_TRUE(form.BoxxTitleTray.exists(i) && form.BoxxMenuBar_tray.exists(i) && form.h4.exists(i));
-    EXPECT_TRUE(form.FileList.exists(folder) && form.ShowFiles.exists(folder) && form.FoldHistTray.exists(folder)
-                && form.drag1.exists(folder) && form.BoxxArr2.exists(folder) && form.gauge.exists(folder));
+    EXPECT_TRUE(form.FileList.exists(folder) && form.ShowFiles.exists(folder) && form.FoldHistTray.exists(folder) &&
+                form.drag1.exists(folder) && form.BoxxArr2.exists(folder) && form.gauge.exists(folder));
     EXPECT_TRUE(form.FolderList.exists(fancy));
     EXPECT_FALSE(form.Filter.exists(fancy) || form.FileList.exists(fancy) || form.gauge.exists(fancy));
     EXPECT_EQ(form.BoxxMenuBar_text[fancy].Caption(), QStringLiteral("Special Folders"));

@@ -11,20 +11,25 @@ TEST(GetBoxxKind, MapsSavedRootsExactly)
         const char* root;
         int kind;
     } cases[] = {
-        {"Running Programs", 1},  {"COMPARTMENT ACTION", 4}, {"MPSTORED ACTION", 5},
-        {"BOXXAREA ACTION", 6},   {"Empty Box", -1},         {"0", -1},
-        {"Fancy Buttons", 0},     {"Special Folders", 0},    {"Stored Action", 0},
-        {"ACTIVE ACTION", 0},     {"running programs", 0},   {"/home/user/Documents", 0},
+        {"Running Programs", 1},
+        {"COMPARTMENT ACTION", 4},
+        {"MPSTORED ACTION", 5},
+        {"BOXXAREA ACTION", 6},
+        {"Empty Box", -1},
+        {"0", -1},
+        {"Fancy Buttons", 0},
+        {"Special Folders", 0},
+        {"Stored Action", 0},
+        {"ACTIVE ACTION", 0},
+        {"running programs", 0},
+        {"/home/user/Documents", 0},
         {"", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetBoxxKind(QString::fromUtf8(c.root)), c.kind) << c.root;
 }
 
-TEST(BoxxRowHeight, IsFourteenPixels)
-{
-    EXPECT_EQ(BoxxRowHeight(), 210);
-}
+TEST(BoxxRowHeight, IsFourteenPixels) { EXPECT_EQ(BoxxRowHeight(), 210); }
 
 using BoxxKindTests = BoxxFixture;
 

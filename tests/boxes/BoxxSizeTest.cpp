@@ -61,9 +61,9 @@ TEST_F(BoxxSizeTest, TheOldHeightIsLimitedToTheRoomBelowAndToTheCompressedHeight
         int oldHeight;
         double expected;
     } cases[] = {
-        {9000, 3000, 1755},  // cut to the viewer's bottom
-        {10500, 3000, 255},  // even below the compressed height
-        {2000, 200, 525},    // never lower than the compressed height
+        {9000, 3000, 1755}, // cut to the viewer's bottom
+        {10500, 3000, 255}, // even below the compressed height
+        {2000, 200, 525},   // never lower than the compressed height
         {2000, 3000, 3000},
     };
     for (const auto& c : cases) {

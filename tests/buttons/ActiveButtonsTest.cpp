@@ -200,7 +200,7 @@ TEST_F(ActiveButtonsTest, ClosingAWindowRemovesItsButtonsEverywhere)
     tick();
     launchFromPage(3);
     desk.list.front().caption = QStringLiteral("Goes on");
-    form.AllActiveTray_tray.Tag.clear();  // let the next run copy both windows again
+    form.AllActiveTray_tray.Tag.clear(); // let the next run copy both windows again
     for (int i : buttonsOf(502))
         if (form.ButtTray[i].container() == &form.AllActiveTray)
             engine::RemoveButton(form, i, 1, false);
@@ -215,7 +215,7 @@ TEST_F(ActiveButtonsTest, ClosingAWindowRemovesItsButtonsEverywhere)
         for (int i : members(tray->Tag))
             EXPECT_TRUE(form.ButtTray.exists(i)) << "chain keeps removed button " << i;
     // The button that stays closes the gap at the top of the stack.
-    const int left = buttonsOf(501).front() ;
+    const int left = buttonsOf(501).front();
     EXPECT_NEAR(form.ButtTray[left].Top(), 2 * 15, 15);
 }
 

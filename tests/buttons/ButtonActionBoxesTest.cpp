@@ -68,8 +68,8 @@ TEST_F(ButtonActionBoxes, OneBoxByClassAndKindBesideTheButton)
     const double storedTop = snap(600 + 300 + 30 + 1000 - 150);
     const double right = snap(9000 - 3380 + 15);
     const Case cases[] = {
-        {"file on a page", 0, "/data/a.txt", false, 2, "", "Copy Path and Filename Text", "No Stored Items Selected",
-         0, pageTop},
+        {"file on a page", 0, "/data/a.txt", false, 2, "", "Copy Path and Filename Text", "No Stored Items Selected", 0,
+         pageTop},
         {"file in the Stored Section", 0, "/data/a.txt", true, 2, "", "Copy Path and Filename Text",
          "No Stored Items Selected", right, storedTop},
         {"web link", 0, web, false, 2, "", "Copy URL Text", "1 URL", 0, pageTop},
@@ -77,8 +77,8 @@ TEST_F(ButtonActionBoxes, OneBoxByClassAndKindBesideTheButton)
          "No Stored Items Selected", 0, pageTop},
         {"Text Block", 10, "Text Block", false, 2, "FancySAB", "Copy Text Block", "No Stored Items Selected", 0,
          pageTop},
-        {"page button", 20, "2", true, 2, "PageButtonSAB", "Copy Path and Filename Text",
-         "No Stored Items Selected", right, storedTop},
+        {"page button", 20, "2", true, 2, "PageButtonSAB", "Copy Path and Filename Text", "No Stored Items Selected",
+         right, storedTop},
         {"active button", 1, "4242", false, 3, "", "", "No Active Items Selected", 0, pageTop},
     };
     os.windows.open(4242, QStringLiteral("Editor"));

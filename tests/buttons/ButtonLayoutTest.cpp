@@ -107,8 +107,8 @@ TEST_F(ButtonLayoutTest, SeparatorRulesSpanTheTray)
     forms::PictureBox& page1 = page(1, QStringLiteral("One"));
     form.AllStoredTray.setWidth(3000);
     int bidx = 1;
-    for (forms::Container* tray : {static_cast<forms::Container*>(&page1),
-                                   static_cast<forms::Container*>(&form.AllStoredTray)}) {
+    for (forms::Container* tray :
+         {static_cast<forms::Container*>(&page1), static_cast<forms::Container*>(&form.AllStoredTray)}) {
         button(bidx, ClassFancy, QStringLiteral("Separator Line"), *tray);
         forms::Line& top = form.SepTop.load(bidx);
         forms::Line& bottom = form.SepBot.load(bidx);

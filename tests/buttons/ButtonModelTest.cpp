@@ -88,8 +88,8 @@ TEST_F(ButtonModelTest, RenamedCodesFollowTheMarkAndTheOption)
         int cls;
         int renamedCode;
     };
-    const Case cases[] = {{ClassActive, 11}, {ClassBoxx, 151}, {ClassPage, 201}, {ClassBoxxClone, 251},
-                          {ClassStored, 0}, {ClassFancy, 10}};
+    const Case cases[] = {{ClassActive, 11},     {ClassBoxx, 151}, {ClassPage, 201},
+                          {ClassBoxxClone, 251}, {ClassStored, 0}, {ClassFancy, 10}};
     int bidx = 1;
     for (const Case& c : cases) {
         button(bidx, c.cls, QStringLiteral("1"), form.AllStoredTray);

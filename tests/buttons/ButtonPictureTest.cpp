@@ -77,9 +77,10 @@ TEST_F(ButtonPictureTest, EveryClassAndFancyKindOnAPageAndInTheStoredSection)
     form.AllStoredTray_tray.Move(0, 0, 3400, 9000);
     form.AllStoredTray.Move(0, 0, 3400, 9000);
     form.AllActiveTray_tray.setVisible(false);
-    for (forms::Control* other : {static_cast<forms::Control*>(&form.viewer), static_cast<forms::Control*>(&form.PageBack),
-                                  static_cast<forms::Control*>(&form.MPedge[1]), static_cast<forms::Control*>(&form.Recycletray),
-                                  static_cast<forms::Control*>(&form.Printertray), static_cast<forms::Control*>(&form.NewBoxxBut)})
+    for (forms::Control* other :
+         {static_cast<forms::Control*>(&form.viewer), static_cast<forms::Control*>(&form.PageBack),
+          static_cast<forms::Control*>(&form.MPedge[1]), static_cast<forms::Control*>(&form.Recycletray),
+          static_cast<forms::Control*>(&form.Printertray), static_cast<forms::Control*>(&form.NewBoxxBut)})
         other->setVisible(false);
     form.AllActiveTray.setWidth(3400);
 

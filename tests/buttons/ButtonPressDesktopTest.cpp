@@ -35,7 +35,8 @@ TEST(ButtonPressDesktop, PressOnATextFileButtonOpensItInTheDefaultApplication)
 
     XdgTree tree;
     const QString log = tree.root.filePath("opened.log");
-    const QString editor = tree.write("bin/fake-editor", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + log.toUtf8() + "'\n");
+    const QString editor =
+        tree.write("bin/fake-editor", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + log.toUtf8() + "'\n");
     QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     tree.application("fake-editor.desktop", "Fake Editor", editor.toUtf8() + " %f", "MimeType=text/plain;\n");
     tree.write("config/mimeapps.list", "[Default Applications]\ntext/plain=fake-editor.desktop\n");
@@ -47,9 +48,11 @@ TEST(ButtonPressDesktop, PressOnATextFileButtonOpensItInTheDefaultApplication)
     platform::X11DesktopWindows windows(x11.display());
     ASSERT_TRUE(waitUntil([&] { return windows.isAvailable(); }));
     platform::QProcessStarter starter;
-    platform::LinuxShell shell(starter, tree.dirs,
-                               [](const QString&, const std::vector<const platform::DesktopEntry*>&)
-                                   -> const platform::DesktopEntry* { return nullptr; });
+    platform::LinuxShell shell(
+        starter, tree.dirs,
+        [](const QString&, const std::vector<const platform::DesktopEntry*>&) -> const platform::DesktopEntry* {
+            return nullptr;
+        });
     platform::FakeFiles files;
     platform::ThemeIcons icons;
     platform::FakeHttp http;

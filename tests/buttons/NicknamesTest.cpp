@@ -1,5 +1,5 @@
-#include "buttons/ButtonModel.h"
 #include "buttons/Nicknames.h"
+#include "buttons/ButtonModel.h"
 #include "window/Window.h"
 
 #include "ButtonFixture.h"
@@ -34,14 +34,14 @@ TEST_F(NicknamesTest, FitNickToWidthCutsTheMiddle)
         const char* expected;
     };
     const Case cases[] = {
-        {widthOf(5) + 1, QStringLiteral("Short"), "Short"},          // narrower than W: whole
-        {widthOf(5), QStringLiteral("Short"), "Sh..."},              // exactly W is cut; no candidate
-        {widthOf(6), QStringLiteral("Sixsix"), "Si..."},             // below 8 characters: no candidate
-        {widthOf(17) + 1, twenty, "ABCDEFG...NOPQRST"},              // k = 7 fits first
-        {widthOf(13) + 1, twenty, "ABCDE...PQRST"},                  // k = 7, 6 do not fit
-        {widthOf(9) + 1, fifteen, "AB...NO"},                        // k runs 4, 4, 2, 2: never 3
+        {widthOf(5) + 1, QStringLiteral("Short"), "Short"}, // narrower than W: whole
+        {widthOf(5), QStringLiteral("Short"), "Sh..."},     // exactly W is cut; no candidate
+        {widthOf(6), QStringLiteral("Sixsix"), "Si..."},    // below 8 characters: no candidate
+        {widthOf(17) + 1, twenty, "ABCDEFG...NOPQRST"},     // k = 7 fits first
+        {widthOf(13) + 1, twenty, "ABCDE...PQRST"},         // k = 7, 6 do not fit
+        {widthOf(9) + 1, fifteen, "AB...NO"},               // k runs 4, 4, 2, 2: never 3
         {widthOf(11) + 1, fifteen, "ABCD...LMNO"},
-        {1, twenty, "AB..."},                                        // nothing fits
+        {1, twenty, "AB..."}, // nothing fits
     };
     for (const Case& c : cases)
         EXPECT_EQ(fit(c.width, c.text), QLatin1String(c.expected)) << c.text.toStdString() << " " << c.width;
@@ -132,7 +132,7 @@ TEST_F(NicknamesTest, StripMemberNicknameShowsUnderTheStrip)
     ShowStripNick(form, 32);
     const forms::Label& right = form.ButtNickname[32];
     EXPECT_DOUBLE_EQ(right.Left(), core::SnapToPixels(3000 - right.Width() - 90)); // 6 px from the right end
-    EXPECT_DOUBLE_EQ(left.Top(), core::SnapToPixels(-1972)); // the other nickname is hidden away
+    EXPECT_DOUBLE_EQ(left.Top(), core::SnapToPixels(-1972));                       // the other nickname is hidden away
 
     // Showing the same member again places nothing.
     form.ButtNickname[32].setLeft(5);

@@ -148,9 +148,10 @@ TEST_F(OutsideDrops, FilesDroppedOnAStripBecomeItsMembers)
 
 TEST_F(OutsideDrops, DragHintsOverButtonsAndStrips)
 {
-    form.ButtStrip.on().OLEDragOver(form.ButtStrip.load(1), *std::make_unique<forms::DataObject>(
-                                                                QStringList{QStringLiteral("/data/a.txt")}, QString()),
-                                    *std::make_unique<int>(0), 1, 0, 0, 0, 0);
+    form.ButtStrip.on().OLEDragOver(
+        form.ButtStrip.load(1),
+        *std::make_unique<forms::DataObject>(QStringList{QStringLiteral("/data/a.txt")}, QString()),
+        *std::make_unique<int>(0), 1, 0, 0, 0, 0);
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
 
     forms::PictureBox& page = form.SidePanelTray[1];

@@ -40,8 +40,8 @@ struct PressFixture : ShellFormFixture, ::testing::Test {
         forms::PictureBox& tray = form.ButtTray[bidx];
         tray.setContainer(container);
         tray.Move(0, top, 1500, 450);
-        container.Tag = (container.Tag.isEmpty() ? QStringLiteral(",") : container.Tag)
-            + (cls == 1 ? QStringLiteral("a%1,") : QStringLiteral("%1,")).arg(bidx);
+        container.Tag = (container.Tag.isEmpty() ? QStringLiteral(",") : container.Tag) +
+                        (cls == 1 ? QStringLiteral("a%1,") : QStringLiteral("%1,")).arg(bidx);
         return bidx;
     }
 

@@ -42,9 +42,11 @@ struct RunningWindowsDesktop : ::testing::Test {
     forms::App app{services.environment()};
     platform::X11DesktopWindows windows{server ? server->display() : QByteArray()};
     platform::FakeProcessStarter starter;
-    platform::LinuxShell shell{starter, platform::XdgDirs::fromEnvironment(),
-                               [](const QString&, const std::vector<const platform::DesktopEntry*>&)
-                                   -> const platform::DesktopEntry* { return nullptr; }};
+    platform::LinuxShell shell{
+        starter, platform::XdgDirs::fromEnvironment(),
+        [](const QString&, const std::vector<const platform::DesktopEntry*>&) -> const platform::DesktopEntry* {
+            return nullptr;
+        }};
     platform::FakeFiles files;
     platform::ThemeIcons icons;
     platform::FakeHttp http;
@@ -135,17 +137,15 @@ TEST_F(RunningWindowsDesktop, ButtonsFollowWindowsAndBringThemForward)
     EXPECT_TRUE(waitUntil([&] { return windows.activeWindow() == second; }));
 
     // Its miniature marks it as the foreground window on the next change.
-    EXPECT_TRUE(tickUntil([&] {
-        return form->ButtWinT[b].FillColor() == forms::SystemColor(forms::vbActiveTitleBar);
-    }, std::chrono::seconds(3)));
+    EXPECT_TRUE(tickUntil([&] { return form->ButtWinT[b].FillColor() == forms::SystemColor(forms::vbActiveTitleBar); },
+                          std::chrono::seconds(3)));
 }
 
 TEST_F(RunningWindowsDesktop, ZipLineClickBringsTheMainWindowBack)
 {
     client(QStringLiteral("covering client"));
     ASSERT_TRUE(tickUntil([&] { return buttonFor("covering client") != 0; }));
-    const WindowId covering =
-        platform::windowIdFromText(form->ButtIcon[buttonFor("covering client")].Tag).value_or(0);
+    const WindowId covering = platform::windowIdFromText(form->ButtIcon[buttonFor("covering client")].Tag).value_or(0);
     ASSERT_TRUE(waitUntil([&] {
         windows.bringForward(covering);
         return windows.activeWindow() == covering;

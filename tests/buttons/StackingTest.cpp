@@ -73,8 +73,7 @@ TEST_P(Skootch, RestacksTheTray)
 // 15 twips to the pixel: the gap is 30 twips.
 INSTANTIATE_TEST_SUITE_P(Table, Skootch,
                          testing::Values(SkootchCase{{300, 2000}, 1, {30, 660}},
-                                         SkootchCase{{300, 2000}, 0, {300, 2000}},
-                                         SkootchCase{{30, 500}, 0, {30, 660}},
+                                         SkootchCase{{300, 2000}, 0, {300, 2000}}, SkootchCase{{30, 500}, 0, {30, 660}},
                                          SkootchCase{{-200, 300, 2000}, 1, {30, 660, 1290}},
                                          SkootchCase{{-200, 700, 2000}, 0, {30, 700, 2000}},
                                          SkootchCase{{-200, 300, 2000}, 0, {30, 660, 2000}},

@@ -2,11 +2,11 @@
 #include "core/IndexAllocation.h"
 
 #include "forms/ControlArray.h"
+#include "forms/FormsFixture.h"
 #include "forms/Label.h"
 #include "forms/Line.h"
-#include "forms/TextBox.h"
 #include "forms/PictureBox.h"
-#include "forms/FormsFixture.h"
+#include "forms/TextBox.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,12 @@ TEST(ControlSetters, GeometryIsWrittenOnlyWhenThePixelChanges)
 {
     Trays t;
     PictureBox& b = t.ButtTray[1];
-    const struct { double current; double requested; double after; } lefts[] = {
-        {1231, 1234, 1231},  // both snap to 1230: nothing written
+    const struct {
+        double current;
+        double requested;
+        double after;
+    } lefts[] = {
+        {1231, 1234, 1231}, // both snap to 1230: nothing written
         {1229, 1234, 1230},
         {0, -20, -30},
     };
@@ -71,7 +75,7 @@ TEST(ControlSetters, LineEndsCaptionsAndTexts)
     Trays t;
     auto& line = t.BaseForm.create<forms::Line>(QStringLiteral("butbord"), &t.BaseForm);
     line.setY1(31);
-    core::SetLineY1(line, 44);   // both in the pixel at 30
+    core::SetLineY1(line, 44); // both in the pixel at 30
     EXPECT_EQ(line.Y1(), 31);
     core::SetLineY2(line, -20);
     EXPECT_EQ(line.Y2(), -30);
@@ -128,7 +132,10 @@ TEST(ControlSetters, IsInContainerTable)
 
 TEST(ControlSetters, TranslateColorTable)
 {
-    const struct { forms::OleColor in; qint32 out; } cases[] = {
+    const struct {
+        forms::OleColor in;
+        qint32 out;
+    } cases[] = {
         {forms::RGB(1, 2, 3), 0x030201},
         {forms::SystemColor(forms::vbDesktop), forms::RGB(58, 110, 165)},
         {0x02112233u, 0x112233},

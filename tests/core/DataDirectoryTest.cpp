@@ -19,7 +19,8 @@ mode_t Mode(const QString& path)
 // Points XDG_DATA_HOME at a folder for one test.
 class DataHome {
 public:
-    explicit DataHome(const QString& path) : saved_(qgetenv("XDG_DATA_HOME")), had_(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    explicit DataHome(const QString& path)
+        : saved_(qgetenv("XDG_DATA_HOME")), had_(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(path));
     }

@@ -16,15 +16,21 @@ const PathFacts onRemovable{true, false, true};
 
 TEST(FileExistence, LeniencyTable)
 {
-    const struct { const char* path; PathFacts facts; bool lenient; bool strict; bool isFolder; } cases[] = {
+    const struct {
+        const char* path;
+        PathFacts facts;
+        bool lenient;
+        bool strict;
+        bool isFolder;
+    } cases[] = {
         {"/home/ann/a.txt", file, true, true, false},
         {"/home/ann", folder, true, true, true},
         {"/home/ann/gone.txt", missing, false, false, false},
-        {"//server/share/a.txt", file, false, false, false},      // a double slash is never an item
+        {"//server/share/a.txt", file, false, false, false}, // a double slash is never an item
         {"/home//ann", folder, false, false, false},
         {"Fancy Buttons", missing, true, false, false},
-        {"Special Folders", folder, true, true, false},            // the pseudo-root is no folder
-        {"fancy buttons", missing, false, false, false},           // pseudo-roots are case-sensitive
+        {"Special Folders", folder, true, true, false},  // the pseudo-root is no folder
+        {"fancy buttons", missing, false, false, false}, // pseudo-roots are case-sensitive
         {"/anywhere/Google_PM.htm", missing, true, false, false},
         {"/cdrom/disc/a.txt", absentOnRemovable, true, false, false}, // no disc: still kept
         {"/media/ann/stick/a.txt", missing, true, false, false},
@@ -32,7 +38,7 @@ TEST(FileExistence, LeniencyTable)
         {"/mnt/backup/a", missing, true, false, false},
         {"/media", missing, false, false, false},
         {"/mediafiles/a", missing, false, false, false},
-        {"relative.txt", absentOnRemovable, false, false, false},   // no "/": no drive leniency
+        {"relative.txt", absentOnRemovable, false, false, false}, // no "/": no drive leniency
     };
     for (const auto& c : cases) {
         EXPECT_EQ(core::DoesFileExist(c.path, c.facts), c.lenient) << c.path;
@@ -46,7 +52,7 @@ TEST(FileExistence, NotAvailableSuffix)
     const QString suffix = " (Not Currently Available)";
     EXPECT_EQ(core::NotAvailableSuffix(absentOnRemovable, "Stick"), suffix);
     EXPECT_EQ(core::NotAvailableSuffix(absentOnRemovable, "Stick" + suffix), "");
-    EXPECT_EQ(core::NotAvailableSuffix(missing, "Gone"), "");  // a fixed drive gets no suffix
+    EXPECT_EQ(core::NotAvailableSuffix(missing, "Gone"), ""); // a fixed drive gets no suffix
     EXPECT_EQ(core::NotAvailableSuffix(onRemovable, "Stick"), "");
 
     EXPECT_EQ(core::ClearNotAvailableSuffix(onRemovable, "Stick" + suffix), "Stick");
@@ -69,7 +75,13 @@ TEST(FileExistence, FactsComeFromTheMounts)
     files.addFile("/home/ann/a.txt");
     files.addFile("/net/share/there.txt");
 
-    const struct { const char* path; bool lenient; bool strict; bool removable; const char* root; } cases[] = {
+    const struct {
+        const char* path;
+        bool lenient;
+        bool strict;
+        bool removable;
+        const char* root;
+    } cases[] = {
         {"/home/ann/a.txt", true, true, false, "/"},
         {"/home/ann/gone.txt", false, false, false, "/"},
         {"/tmp/gone", false, false, false, "/tmp/"},

@@ -4,7 +4,9 @@
 
 TEST(Geometry, SnapToPixelsRoundsDownToWholePixels)
 {
-    const struct { double in, out; } cases[] = {
+    const struct {
+        double in, out;
+    } cases[] = {
         {29, 15}, {-20, -30}, {0, 0}, {1230, 1230}, {1234, 1230}, {1229, 1215}, {-15, -15}, {14.99, 0},
     };
     for (const auto& c : cases)
@@ -13,10 +15,12 @@ TEST(Geometry, SnapToPixelsRoundsDownToWholePixels)
 
 TEST(Geometry, GetSafeValueTable)
 {
-    const struct { double in, low, high, out; } cases[] = {
-        {5, 10, 0, 10}, {50, 10, 30, 30}, {7, 10, 5, 5}, {3, 10, 5, 10}, {-5, -10, -8, -8},
-        {10, 10, 30, 10}, {30, 10, 30, 30}, {-40, 0, 0, 0}, {99, 0, 0, 99},
-        {500, 100, -50, 0},   // a window too small: the size is 0, never negative
+    const struct {
+        double in, low, high, out;
+    } cases[] = {
+        {5, 10, 0, 10},           {50, 10, 30, 30},   {7, 10, 5, 5},    {3, 10, 5, 10},
+        {-5, -10, -8, -8},        {10, 10, 30, 10},   {30, 10, 30, 30}, {-40, 0, 0, 0},
+        {99, 0, 0, 99},           {500, 100, -50, 0}, // a window too small: the size is 0, never negative
         {-500, -1000, -50, -500},
     };
     for (const auto& c : cases)

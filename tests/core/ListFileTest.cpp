@@ -7,10 +7,7 @@
 
 namespace {
 
-QByteArray Line(const QByteArray& text)
-{
-    return text + QByteArray(510 - text.size(), ' ') + "\r\n";
-}
+QByteArray Line(const QByteArray& text) { return text + QByteArray(510 - text.size(), ' ') + "\r\n"; }
 
 QByteArray ReadAll(const QString& path)
 {
@@ -54,11 +51,17 @@ TEST(ListFile, EntriesLoseOuterSpacesLineBreaksAndWhatDoesNotFit)
 
 TEST(ListFile, ReaderTakesAnyLineEndAndDamagedBytes)
 {
-    const struct { QByteArray in; QStringList out; } cases[] = {
+    const struct {
+        QByteArray in;
+        QStringList out;
+    } cases[] = {
         {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
         {"a\r\n\r\nb\r\n", {"a", "", "b"}},
         {" \t x \r\n", {"\t x"}},
-        {QByteArray("\xff" "ok\0z", 5), {QStringLiteral(u"\uFFFDok") + QChar(0) + "z"}},
+        {QByteArray("\xff"
+                    "ok\0z",
+                    5),
+         {QStringLiteral(u"\uFFFDok") + QChar(0) + "z"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(core::ParseListFile(c.in), c.out) << c.in.toHex().constData();
@@ -75,8 +78,14 @@ TEST(ListFile, FailedSaveIsReported)
 TEST(ListFile, IsInListIsExactAndCountsTheEmptyTextAsHeld)
 {
     const QStringList rows{"/home/ann", "Report"};
-    const struct { const char* text; bool held; } cases[] = {
-        {"/home/ann", true}, {"report", false}, {"", true}, {"/home/ann/", false},
+    const struct {
+        const char* text;
+        bool held;
+    } cases[] = {
+        {"/home/ann", true},
+        {"report", false},
+        {"", true},
+        {"/home/ann/", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(core::IsInList(rows, c.text), c.held) << c.text;

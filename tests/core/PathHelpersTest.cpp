@@ -4,7 +4,12 @@
 
 TEST(PathHelpers, CuttingTable)
 {
-    const struct { const char* path; const char* parentDir; const char* parentString; const char* fileName; } cases[] = {
+    const struct {
+        const char* path;
+        const char* parentDir;
+        const char* parentString;
+        const char* fileName;
+    } cases[] = {
         {"/home/a/b.txt", "/home/a/", "/b.txt", "b.txt"},
         {"/home/a/b/", "/home/a/", "/b/", "/home/a/b/"},
         {"/b.txt", "/", "/b.txt", "b.txt"},

@@ -17,7 +17,12 @@ TEST(RecordBuffer, FieldsArePackedLittleEndianAtAnyOffset)
     rec.setSingle(3, 1.5f);
     rec.setText(7, 6, u"ab");
     rec.setInt16(13, 300);
-    EXPECT_EQ(rec.bytes().toHex(), QByteArray("00" "feff" "0000c03f" "616220202020" "2c01" "00"));
+    EXPECT_EQ(rec.bytes().toHex(), QByteArray("00"
+                                              "feff"
+                                              "0000c03f"
+                                              "616220202020"
+                                              "2c01"
+                                              "00"));
 
     const RecordBuffer back(rec.bytes(), 16);
     EXPECT_EQ(back.int16At(1), -2);
@@ -29,9 +34,12 @@ TEST(RecordBuffer, FieldsArePackedLittleEndianAtAnyOffset)
 TEST(RecordBuffer, IntegerFieldsRoundHalfToEvenAndClamp)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const struct { double in; qint16 out; } cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {1234.49, 1234}, {-0.4, 0},
-        {32767.4, 32767}, {40000, 32767}, {-40000, -32768}, {1e300, 32767}, {nan, 0},
+    const struct {
+        double in;
+        qint16 out;
+    } cases[] = {
+        {2.5, 2},  {3.5, 4},         {-2.5, -2},     {0.5, 0},         {1.5, 2},       {1234.49, 1234},
+        {-0.4, 0}, {32767.4, 32767}, {40000, 32767}, {-40000, -32768}, {1e300, 32767}, {nan, 0},
     };
     for (const auto& c : cases) {
         RecordBuffer rec(2);
@@ -60,7 +68,10 @@ TEST(RecordBuffer, DamagedTextNeverFails)
 {
     // A never-written field reads empty; invalid UTF-8 becomes replacement characters.
     EXPECT_EQ(RecordBuffer(6).textAt(0, 6, Trim::Both), "");
-    const RecordBuffer garbage(QByteArray("\xff\xfe" "ab\0z", 6), 6);
+    const RecordBuffer garbage(QByteArray("\xff\xfe"
+                                          "ab\0z",
+                                          6),
+                               6);
     EXPECT_EQ(garbage.textAt(0, 6, Trim::Right), QStringLiteral(u"\uFFFD\uFFFDab"));
 }
 

@@ -69,7 +69,10 @@ private:
 TEST(RecordReader, ReadsRecordsFromOneAndZeroFillsPastTheEnd)
 {
     // Two whole 4-byte records and one cut short after 1 byte.
-    const RecordReader reader(QByteArray::fromHex("0100aaaa" "0200bbbb" "03"), 4);
+    const RecordReader reader(QByteArray::fromHex("0100aaaa"
+                                                  "0200bbbb"
+                                                  "03"),
+                              4);
     EXPECT_EQ(reader.recordCount(), 3);
     EXPECT_EQ(reader.record(1).bytes().toHex(), "0100aaaa");
     EXPECT_EQ(reader.record(2).bytes().toHex(), "0200bbbb");

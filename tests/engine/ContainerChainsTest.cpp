@@ -1,7 +1,7 @@
 #include "engine/ContainerChains.h"
 
-#include "forms/PictureBox.h"
 #include "forms/FormsFixture.h"
+#include "forms/PictureBox.h"
 #include "forms/RuntimeError.h"
 
 #include <gtest/gtest.h>

@@ -33,9 +33,9 @@ struct FunctionLoopTest : TrayFixture, testing::Test {
 TEST_F(FunctionLoopTest, EmptyChainGivesEmptyButTheClassStringsGiveAComma)
 {
     page(1);
-    for (const char* verb : {"GETINDEXCOUNT", "CREATEBELOWLIST", "GETGROUPNAMES", "FILELISTFROMBUTTONS",
-                             "FIRSTSTRIPLABELEDACTIVES", "ISACTIVEIN", "ISPAGEMARKERIN", "STOREDBOXXES",
-                             "GETMAXBOXXAREAWIDTH", "NOSUCHVERB"})
+    for (const char* verb :
+         {"GETINDEXCOUNT", "CREATEBELOWLIST", "GETGROUPNAMES", "FILELISTFROMBUTTONS", "FIRSTSTRIPLABELEDACTIVES",
+          "ISACTIVEIN", "ISPAGEMARKERIN", "STOREDBOXXES", "GETMAXBOXXAREAWIDTH", "NOSUCHVERB"})
         for (const QString& chain : {QString(), QStringLiteral(",")})
             EXPECT_FALSE(query(chain, verb).isValid()) << verb;
     EXPECT_EQ(query(QString(), "ACTIVESTRING").toString(), ",");

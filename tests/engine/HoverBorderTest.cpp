@@ -24,8 +24,7 @@ struct HoverBorder : BaseFormFixture, ::testing::Test {
         form.AllStoredTray.setWidth(2400);
     }
 
-    forms::PictureBox& button(int bidx, forms::Container& in, const QString& kind = QStringLiteral("/tmp"),
-                              int cls = 0)
+    forms::PictureBox& button(int bidx, forms::Container& in, const QString& kind = QStringLiteral("/tmp"), int cls = 0)
     {
         buttons::LoadButton(form, bidx, cls, QString());
         form.ButtIcon[bidx].Tag = kind;
@@ -68,10 +67,10 @@ struct Case {
 TEST_F(HoverBorder, FrameAndWidthFollowTheKindOfControl)
 {
     const Case cases[] = {
-        {"page button", [](HoverBorder& t) -> forms::Control& { return t.button(1, t.form.SidePanelTray[1]); },
-         30, 2925 + Px, 300 - Px, 750 + Px, 2925},
-        {"page strip", [](HoverBorder& t) -> forms::Control& { return t.form.ButtTray[(t.strip(2), 2)]; },
-         30, 2940 + Px, 300 - Px, 750 + Px, 2940},
+        {"page button", [](HoverBorder& t) -> forms::Control& { return t.button(1, t.form.SidePanelTray[1]); }, 30,
+         2925 + Px, 300 - Px, 750 + Px, 2925},
+        {"page strip", [](HoverBorder& t) -> forms::Control& { return t.form.ButtTray[(t.strip(2), 2)]; }, 30,
+         2940 + Px, 300 - Px, 750 + Px, 2940},
         {"stored section button", [](HoverBorder& t) -> forms::Control& { return t.button(3, t.form.AllStoredTray); },
          30, 2370 + Px, 300 - Px, 750 + Px, 2370},
         {"strip member",
@@ -84,7 +83,8 @@ TEST_F(HoverBorder, FrameAndWidthFollowTheKindOfControl)
          600, 600 + 300 + Px, 30 - Px, 430 + Px, 300},
         {"page menu entry",
          [](HoverBorder& t) -> forms::Control& {
-             forms::PictureBox& e = t.form.PageMenuItem.exists(1) ? t.form.PageMenuItem[1] : t.form.PageMenuItem.load(1);
+             forms::PictureBox& e =
+                 t.form.PageMenuItem.exists(1) ? t.form.PageMenuItem[1] : t.form.PageMenuItem.load(1);
              e.container()->setWidth(2000);
              e.Move(45, 100, 500, 240);
              return e;
@@ -102,12 +102,12 @@ TEST_F(HoverBorder, FrameAndWidthFollowTheKindOfControl)
              return t.form.Bpanel_Up;
          },
          45, 45 + 615 + Px, 600 - 25 * Px, 600 - 25 * Px + 100 + 2 * Px, 615},
-        {"sizer image", [](HoverBorder& t) -> forms::Control& { return t.form.MPsizer[7]; },
-         20, 20 + 240 + Px, 40 - Px, 280, 240},
-        {"page turner arrow", [](HoverBorder& t) -> forms::Control& { return t.form.Comp_nex; },
-         285, 285 + 285 + Px, -20 - Px, 300, 285},
-        {"new box button", [](HoverBorder& t) -> forms::Control& { return t.form.NewBoxxBut; },
-         1800, 1800 + 780 + Px, 8040 - Px, 8860 + Px, 780},
+        {"sizer image", [](HoverBorder& t) -> forms::Control& { return t.form.MPsizer[7]; }, 20, 20 + 240 + Px, 40 - Px,
+         280, 240},
+        {"page turner arrow", [](HoverBorder& t) -> forms::Control& { return t.form.Comp_nex; }, 285, 285 + 285 + Px,
+         -20 - Px, 300, 285},
+        {"new box button", [](HoverBorder& t) -> forms::Control& { return t.form.NewBoxxBut; }, 1800, 1800 + 780 + Px,
+         8040 - Px, 8860 + Px, 780},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

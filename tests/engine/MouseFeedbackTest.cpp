@@ -35,8 +35,8 @@ TEST_F(MouseFeedback, ADragStartsAfterMoreThanTwoPixelsWithThePrimaryButtonAlone
         bool drags;
     };
     const Case cases[] = {
-        {2 * Px, 0, 1, false}, {0, 2 * Px, 1, false},   {2 * Px, 2 * Px, 1, false}, {3 * Px, 0, 1, true},
-        {0, 3 * Px, 1, true},  {0, -3 * Px, 1, true},   {9 * Px, 9 * Px, 2, false}, {9 * Px, 9 * Px, 3, false},
+        {2 * Px, 0, 1, false}, {0, 2 * Px, 1, false}, {2 * Px, 2 * Px, 1, false}, {3 * Px, 0, 1, true},
+        {0, 3 * Px, 1, true},  {0, -3 * Px, 1, true}, {9 * Px, 9 * Px, 2, false}, {9 * Px, 9 * Px, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " button " << c.button);

@@ -54,7 +54,8 @@ TEST_F(OpenItems, AFailedPrintShowsTwoMessages)
     EXPECT_TRUE(services.prompt.shown().isEmpty());
 
     shell.failWith = QStringLiteral("lp is not installed.");
-    services.prompt.expect(QStringLiteral("'Minor Oopsey' error in trying to print this item: Error: lp is not installed."));
+    services.prompt.expect(
+        QStringLiteral("'Minor Oopsey' error in trying to print this item: Error: lp is not installed."));
     services.prompt.expect(QStringLiteral("Try printing from Windows Explorer"));
     engine::PrintItem(form, QStringLiteral("/tmp/a.txt"));
     EXPECT_TRUE(services.prompt.allAnswered());

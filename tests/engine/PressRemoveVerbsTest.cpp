@@ -29,8 +29,8 @@ TEST_F(PressVerbs, ActivatePressesStoredItemsAndStripMembersButNotActivesOrTheMa
 
     ActionLoop(form, page(1).Tag, QStringLiteral("ACTIVATE"));
 
-    EXPECT_EQ(shell.calls, (QStringList{QStringLiteral("open /a/1"), QStringLiteral("open /a/2"),
-                                        QStringLiteral("open /a/3")}));
+    EXPECT_EQ(shell.calls,
+              (QStringList{QStringLiteral("open /a/1"), QStringLiteral("open /a/2"), QStringLiteral("open /a/3")}));
     EXPECT_TRUE(os.windows.requests.empty());
 }
 
@@ -69,8 +69,7 @@ TEST_F(PressVerbs, CloseActivesAsksListedWindowsOnlyAndKeepsTheButtons)
     button(4, Stored, QStringLiteral("/a/1"), page(1));
     form.HoverBidx = 2;
     ActionLoop(form, page(1).Tag, QStringLiteral("CLOSEACTIVES"));
-    EXPECT_EQ(os.windows.requests,
-              (std::vector<Request>{{Action::Close, 101}, {Action::BringForward, 101}}));
+    EXPECT_EQ(os.windows.requests, (std::vector<Request>{{Action::Close, 101}, {Action::BringForward, 101}}));
     EXPECT_TRUE(exists(2));
     EXPECT_TRUE(exists(3));
     EXPECT_EQ(form.HoverBidx, 0);
@@ -195,8 +194,7 @@ TEST_F(RemoveVerbs, DeleteFilesMovesConfirmedItemsToTheTrash)
 
     EXPECT_TRUE(services.prompt.allAnswered());
     EXPECT_EQ(services.prompt.shown().size(), 3);
-    EXPECT_EQ(os.files.trashCalls,
-              (QList<QStringList>{{QStringLiteral("/data/a.txt")}, {QStringLiteral("/data/f")}}));
+    EXPECT_EQ(os.files.trashCalls, (QList<QStringList>{{QStringLiteral("/data/a.txt")}, {QStringLiteral("/data/f")}}));
     EXPECT_FALSE(exists(2));
     EXPECT_TRUE(exists(3));
     EXPECT_FALSE(exists(4));
@@ -294,7 +292,8 @@ TEST_F(CloneVerbs, ClonePageButtonsCopiesAllButTheMarkerInPlace)
         kinds << form.ButtIcon[element.toInt()].Tag;
         tops << form.ButtTray[element.toInt()].Top();
     }
-    EXPECT_EQ(kinds, (QStringList{QStringLiteral("/data/a.txt"), QStringLiteral("Button Strip"), QStringLiteral("Spacer")}));
+    EXPECT_EQ(kinds,
+              (QStringList{QStringLiteral("/data/a.txt"), QStringLiteral("Button Strip"), QStringLiteral("Spacer")}));
     EXPECT_EQ(tops, (QList<double>{300, 1500, 3000}));
     const int copiedStrip = chain[2].toInt();
     const QStringList stripChain = form.ButtStrip[copiedStrip].Tag.split(u',', Qt::SkipEmptyParts);

@@ -7,7 +7,13 @@ using namespace engine;
 TEST(TagChain, ReadersTable)
 {
     // Button 3 is the page marker in the second reading of FirstBidxInTag.
-    const struct { const char* chain; QStringList walk; int last; int first; int firstPastMarker3; } cases[] = {
+    const struct {
+        const char* chain;
+        QStringList walk;
+        int last;
+        int first;
+        int firstPastMarker3;
+    } cases[] = {
         {"", {}, 0, 0, 0},
         {",", {}, 0, 0, 0},
         {",3,a5,7,", {"3", "5", "7"}, 7, 3, 5},
@@ -40,13 +46,14 @@ TEST(TagChain, CommaAndCutPositionsAreOneBased)
 
 TEST(TagChain, RemoveTable)
 {
-    const struct { const char* chain; int index; std::optional<QString> out; } cases[] = {
-        {",15,5,", 5, ",15,"},
-        {",3,a5,7,", 5, ",3,7,"},
-        {",a5,", 5, ","},
-        {",3,5,", 9, std::nullopt},
-        {",a5,5,", 5, ",a5,"},   // the plain element goes first
-        {",5,3,5,", 5, ",3,5,"}, // only the first
+    const struct {
+        const char* chain;
+        int index;
+        std::optional<QString> out;
+    } cases[] = {
+        {",15,5,", 5, ",15,"},      {",3,a5,7,", 5, ",3,7,"}, {",a5,", 5, ","},
+        {",3,5,", 9, std::nullopt}, {",a5,5,", 5, ",a5,"}, // the plain element goes first
+        {",5,3,5,", 5, ",3,5,"},                           // only the first
         {"", 5, std::nullopt},
     };
     for (const auto& c : cases)

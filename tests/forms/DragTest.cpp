@@ -109,21 +109,26 @@ TEST_F(Dragging, HowADragEnds)
         std::function<void()> end;
         QStringList expected;
     } cases[] = {
-        {"release on the source itself", [&] { sim.release(source(), QPointF(600, 600)); },
+        {"release on the source itself",
+         [&] { sim.release(source(), QPointF(600, 600)); },
          {"target DragOver source 1 -2250 600", "source DragDrop source 600 600"}},
-        {"release on empty ground", [&] { sim.release(form, QPointF(3000, 3000)); },
+        {"release on empty ground",
+         [&] { sim.release(form, QPointF(3000, 3000)); },
          {"target DragOver source 1 0 2850", "TestForm DragDrop source 3000 3000"}},
-        {"Esc", [&] {
+        {"Esc",
+         [&] {
              sim.key(target, vbKeyEscape);
              sim.release(form, QPointF(3000, 3000));
          },
          {"target DragOver source 1 150 150"}},
-        {"cancel from code", [&] {
+        {"cancel from code",
+         [&] {
              source().Drag(vbCancelDrag);
              sim.release(target, QPointF(150, 150));
          },
          {"target DragOver source 1 150 150"}},
-        {"end from code drops where the pointer is", [&] {
+        {"end from code drops where the pointer is",
+         [&] {
              source().Drag(vbEndDrag);
              sim.release(target, QPointF(300, 300));
          },

@@ -1,5 +1,5 @@
-#include "FormsFixture.h"
 #include "forms/FileListBox.h"
+#include "FormsFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,8 +41,10 @@ TEST_F(Files, PatternsMatchLikeTheClassicWildcards)
         const char* pattern;
         QStringList expected;
     } cases[] = {
-        {"*.*", {".hidden", "a.b.c", "notes.txt", "photo.jpeg", "readme", "rep.doc", "Report.TXT", "x.txtold", "Zeta.txt"}},
-        {"**", {".hidden", "a.b.c", "notes.txt", "photo.jpeg", "readme", "rep.doc", "Report.TXT", "x.txtold", "Zeta.txt"}},
+        {"*.*",
+         {".hidden", "a.b.c", "notes.txt", "photo.jpeg", "readme", "rep.doc", "Report.TXT", "x.txtold", "Zeta.txt"}},
+        {"**",
+         {".hidden", "a.b.c", "notes.txt", "photo.jpeg", "readme", "rep.doc", "Report.TXT", "x.txtold", "Zeta.txt"}},
         {"*.txt", {"notes.txt", "Report.TXT", "Zeta.txt"}},
         {"*.txt;.", {"notes.txt", "Report.TXT", "Zeta.txt"}},
         {"rep*", {"rep.doc", "Report.TXT"}},
@@ -66,7 +68,8 @@ TEST_F(Files, AMissingFolderRaises76AndKeepsTheListing)
     files.setPattern(QStringLiteral("*.txt"));
     files.setPath(dir.path() + QStringLiteral("/"));
     EXPECT_EQ(files.Path(), dir.path());
-    for (const QString& bad : {dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("readme")), QString()}) {
+    for (const QString& bad :
+         {dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("readme")), QString()}) {
         try {
             files.setPath(bad);
             ADD_FAILURE() << "no error for " << bad.toStdString();

@@ -1,5 +1,5 @@
-#include "FormsFixture.h"
 #include "forms/ImageList.h"
+#include "FormsFixture.h"
 #include "forms/ListView.h"
 #include "forms/PictureBox.h"
 

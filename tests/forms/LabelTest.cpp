@@ -1,5 +1,5 @@
-#include "FormsFixture.h"
 #include "forms/Label.h"
+#include "FormsFixture.h"
 #include "forms/PictureBox.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "forms/ListBox.h"
 #include "FormsFixture.h"
 #include "forms/ComboBox.h"
-#include "forms/ListBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>

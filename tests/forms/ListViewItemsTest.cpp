@@ -52,7 +52,8 @@ TEST_F(Items, KeysAreUniqueAndLookupsRaiseTheirClassicErrors)
         {"index past the end", [&] { (void)items.item(items.Count() + 1); }, errIndexOutOfBounds},
         {"add past the end", [&] { items.Add(items.Count() + 2); }, errIndexOutOfBounds},
         {"remove unknown key", [&] { items.Remove(QStringLiteral("zz")); }, errElementNotFound},
-        {"sub-item beyond the columns", [&] { items.item(1).setSubItems(1, QStringLiteral("x")); }, errInvalidPropertyValue},
+        {"sub-item beyond the columns", [&] { items.item(1).setSubItems(1, QStringLiteral("x")); },
+         errInvalidPropertyValue},
         {"sub-item 0", [&] { (void)items.item(1).SubItems(0); }, errInvalidPropertyValue},
     };
     for (const auto& c : cases)

@@ -91,8 +91,8 @@ TEST_F(QtPath, KeysReachTheFocusControlAndKeyPressEditsTheNativeText)
     EXPECT_EQ(text.Text(), QStringLiteral("bz"));
     EXPECT_EQ(log.take(), (QStringList{"text KeyDown 88 0", "text KeyPress 120", "text KeyDown 65 0",
                                        "text KeyPress 97", "text KeyDown 90 0", "text KeyPress 122",
-                                       "text KeyDown 17 2", "text KeyDown 65 2", "text KeyPress 1",
-                                       "text KeyDown 37 0", "text KeyDown 37 0", "text KeyDown 37 0", "text KeyUp 37"}));
+                                       "text KeyDown 17 2", "text KeyDown 65 2", "text KeyPress 1", "text KeyDown 37 0",
+                                       "text KeyDown 37 0", "text KeyDown 37 0", "text KeyUp 37"}));
 }
 
 TEST_F(QtPath, DropsOnTheFormWidgetBecomeOleEvents)

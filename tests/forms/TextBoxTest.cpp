@@ -1,5 +1,5 @@
-#include "FormsFixture.h"
 #include "forms/TextBox.h"
+#include "FormsFixture.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -217,8 +217,7 @@ TEST_F(PageMenuTest, RenderFivePages)
     PopPageMenu(form, x, y, 0);
     const QImage shot = form.snapshot();
     const QRect menu(forms::twipsToPixels(form.PageMenuBase.Left()), forms::twipsToPixels(form.PageMenuBase.Top()),
-                     forms::twipsToPixels(form.PageMenuBase.Width()),
-                     forms::twipsToPixels(form.PageMenuBase.Height()));
+                     forms::twipsToPixels(form.PageMenuBase.Width()), forms::twipsToPixels(form.PageMenuBase.Height()));
     const QImage cut = shot.copy(menu.adjusted(-10, -10, 10, 10));
     ASSERT_FALSE(cut.isNull());
     EXPECT_TRUE(cut.save(QStringLiteral("page_menu_five_pages.png")));

@@ -1,5 +1,5 @@
-#include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
+#include "pages/PageCreation.h"
 
 #include "support/BaseFormFixture.h"
 
@@ -36,8 +36,8 @@ TEST(PageSortKey, FormatAndRead)
         double top;
         QString key;
     };
-    for (const Case& c : {Case{45, "    45,12"}, Case{-120, "  -120,12"}, Case{330, "   330,12"},
-                          Case{0, "     0,12"}}) {
+    for (const Case& c :
+         {Case{45, "    45,12"}, Case{-120, "  -120,12"}, Case{330, "   330,12"}, Case{0, "     0,12"}}) {
         f.form.PageMenuItem[12].setTop(c.top);
         EXPECT_EQ(GetPageSortKey(f.form, 12), c.key) << c.top;
         EXPECT_EQ(SortKeyTop(c.key), c.top);

@@ -18,7 +18,7 @@ DesktopEntry entryWithExec(const QString& exec)
     return e;
 }
 
-}  // namespace
+} // namespace
 
 TEST(DesktopEntryExec, ExpandsFieldCodesIntoWholeArguments)
 {
@@ -36,8 +36,9 @@ TEST(DesktopEntryExec, ExpandsFieldCodesIntoWholeArguments)
         {"viewer %F", {}, QStringList{"viewer"}},
         {"viewer %f", {}, QStringList{"viewer"}},
         {"viewer", {"/p q"}, QStringList{"viewer", "/p q"}},
-        {"viewer %i %c %k", {}, QStringList{"viewer", "--icon", "viewer-icon", "Viewer",
-                                            "/usr/share/applications/viewer.desktop"}},
+        {"viewer %i %c %k",
+         {},
+         QStringList{"viewer", "--icon", "viewer-icon", "Viewer", "/usr/share/applications/viewer.desktop"}},
         {"viewer 100%% %d %D %n %N %v %m %f", {"/p"}, QStringList{"viewer", "100%", "/p"}},
         {"\"/opt/My App/bin/app\" -x %f", {"/p"}, QStringList{"/opt/My App/bin/app", "-x", "/p"}},
         {"app \"a \\\"b\\\" \\$c \\`d\\` \\\\e\"", {}, QStringList{"app", "a \"b\" $c `d` \\e"}},
@@ -53,16 +54,15 @@ TEST(DesktopEntryExec, ExpandsFieldCodesIntoWholeArguments)
 TEST(DesktopEntryFile, ReadsTheApplicationGroupOnly)
 {
     XdgTree tree;
-    const QString path = tree.write("app.desktop",
-        "# comment\n"
-        "[Desktop Action new]\nName=Wrong\nExec=wrong\n"
-        "[Desktop Entry]\n"
-        "Type=Application\n"
-        "Name=Text Viewer\n"
-        "Exec=viewer\\s--flag %f\n"
-        "MimeType=text/plain;text/x-csrc;;\n"
-        "Terminal=true\n"
-        "StartupWMClass=ViewerWin\n");
+    const QString path = tree.write("app.desktop", "# comment\n"
+                                                   "[Desktop Action new]\nName=Wrong\nExec=wrong\n"
+                                                   "[Desktop Entry]\n"
+                                                   "Type=Application\n"
+                                                   "Name=Text Viewer\n"
+                                                   "Exec=viewer\\s--flag %f\n"
+                                                   "MimeType=text/plain;text/x-csrc;;\n"
+                                                   "Terminal=true\n"
+                                                   "StartupWMClass=ViewerWin\n");
     const auto entry = DesktopEntry::load(path, "app.desktop");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->name, "Text Viewer");

@@ -72,8 +72,7 @@ TEST_F(FilesTest, TrashKeepsTheFileAndItsTrashInfo)
     writeFile(at("report.txt"), "keep me");
     writeFile(at("folder/inner.txt"), "inner");
 
-    const platform::TrashResult result =
-        files.moveToTrash({at("report.txt"), at("folder"), at("gone.txt")});
+    const platform::TrashResult result = files.moveToTrash({at("report.txt"), at("folder"), at("gone.txt")});
 
     EXPECT_EQ(result.trashed, QStringList({at("report.txt"), at("folder")}));
     ASSERT_EQ(result.failed.size(), 1);
@@ -100,18 +99,20 @@ TEST_F(FilesTest, CopyRefusesACopyIntoItselfOrItsOwnSubfolder)
         const char* source;
         const char* destination;
     } cases[] = {
-        {"src", "src"},            // into itself
-        {"src", "src/sub"},        // into its own subfolder
-        {"src/a.txt", "src"},      // onto itself in its own folder
-        {"src/sub", "src/sub/"},   // written with a trailing slash
+        {"src", "src"},          // into itself
+        {"src", "src/sub"},      // into its own subfolder
+        {"src/a.txt", "src"},    // onto itself in its own folder
+        {"src/sub", "src/sub/"}, // written with a trailing slash
     };
     for (const auto& c : cases) {
         int asked = 0;
         CopyCallbacks callbacks;
-        callbacks.askReplace = [&](const QString&) { ++asked; return ReplaceAnswer::Replace; };
+        callbacks.askReplace = [&](const QString&) {
+            ++asked;
+            return ReplaceAnswer::Replace;
+        };
         // The harmless first source must not be copied either: refusal comes first.
-        const platform::CopyResult result =
-            files.copy({at("other/c.txt"), at(c.source)}, at(c.destination), callbacks);
+        const platform::CopyResult result = files.copy({at("other/c.txt"), at(c.source)}, at(c.destination), callbacks);
         EXPECT_EQ(result.status, CopyStatus::Refused) << c.source << " -> " << c.destination;
         EXPECT_TRUE(result.copied.isEmpty());
         EXPECT_EQ(asked, 0);
@@ -147,7 +148,7 @@ TEST_F(FilesTest, CopyCopiesFoldersAndNeverReplacesWithoutAsking)
     };
     result = files.copy({at("src")}, at("dst"), callbacks);
     EXPECT_EQ(result.status, CopyStatus::Done) << result.failures.join('\n').toStdString();
-    EXPECT_EQ(readFile(at("dst/src/a.txt")), "new a");   // a fresh folder asks nothing
+    EXPECT_EQ(readFile(at("dst/src/a.txt")), "new a"); // a fresh folder asks nothing
     EXPECT_TRUE(asked.isEmpty());
 
     result = files.copy({at("src/a.txt"), at("src/b.txt")}, at("dst"), callbacks);
@@ -199,7 +200,8 @@ TEST_F(FilesTest, RenameNeverReplacesAnExistingName)
         {"missing.txt", QStringLiteral("c.txt"), RenameStatus::SourceMissing},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(files.rename(at(c.from), c.newName).status, c.expected) << c.from << " -> " << c.newName.toStdString();
+        EXPECT_EQ(files.rename(at(c.from), c.newName).status, c.expected)
+            << c.from << " -> " << c.newName.toStdString();
     EXPECT_EQ(readFile(at("a.txt")), "a");
     EXPECT_EQ(readFile(at("b.txt")), "b");
 
@@ -238,19 +240,19 @@ TEST_F(FilesTest, DetailsAndFigures)
 
 TEST_F(FilesTest, SpecialFoldersFromTheUserDirectories)
 {
-    writeFile(root.filePath(QStringLiteral("config/user-dirs.dirs")),
-              "# written by xdg-user-dirs-update\n"
-              "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
-              "XDG_MUSIC_DIR=\"$HOME/Musik\"\n"
-              "XDG_DOCUMENTS_DIR=\"$HOME/\"\n"
-              "XDG_DOWNLOAD_DIR=\"" + tree().toLocal8Bit() + "\"\n");
+    writeFile(root.filePath(QStringLiteral("config/user-dirs.dirs")), "# written by xdg-user-dirs-update\n"
+                                                                      "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
+                                                                      "XDG_MUSIC_DIR=\"$HOME/Musik\"\n"
+                                                                      "XDG_DOCUMENTS_DIR=\"$HOME/\"\n"
+                                                                      "XDG_DOWNLOAD_DIR=\"" +
+                                                                          tree().toLocal8Bit() + "\"\n");
     QDir().mkpath(root.filePath(QStringLiteral("Bilder")));
     QDir().mkpath(root.filePath(QStringLiteral("Desktop")));
 
     using platform::SpecialFolder;
     EXPECT_EQ(files.specialFolder(SpecialFolder::Pictures), root.filePath(QStringLiteral("Bilder")));
-    EXPECT_EQ(files.specialFolder(SpecialFolder::Music), QString());       // configured, not there
-    EXPECT_EQ(files.specialFolder(SpecialFolder::Documents), QString());   // switched off: the home folder
+    EXPECT_EQ(files.specialFolder(SpecialFolder::Music), QString());     // configured, not there
+    EXPECT_EQ(files.specialFolder(SpecialFolder::Documents), QString()); // switched off: the home folder
     EXPECT_EQ(files.specialFolder(SpecialFolder::Downloads), tree());
     EXPECT_EQ(files.specialFolder(SpecialFolder::Desktop), root.filePath(QStringLiteral("Desktop")));
     EXPECT_EQ(files.specialFolder(SpecialFolder::Videos), QString());

@@ -25,10 +25,7 @@ QByteArray pngBytes()
     return buffer.data();
 }
 
-void page(QTcpSocket& socket, const QByteArray& html)
-{
-    TestHttpServer::respond(socket, 200, html);
-}
+void page(QTcpSocket& socket, const QByteArray& html) { TestHttpServer::respond(socket, 200, html); }
 
 class HttpTitleTest : public ::testing::Test {
 protected:
@@ -98,7 +95,7 @@ TEST_F(HttpTitleTest, AnswersWithoutATitle)
     for (const char* path : {"/notitle", "/emptytitle", "/missing-page"}) {
         const platform::TitleResult result = title(path);
         EXPECT_EQ(result.outcome, TitleOutcome::NotFound) << path;
-        EXPECT_TRUE(result.title.isEmpty()) << path;   // not the error page's "404 Not Found"
+        EXPECT_TRUE(result.title.isEmpty()) << path; // not the error page's "404 Not Found"
     }
 }
 
@@ -116,14 +113,11 @@ TEST_F(HttpTitleTest, FollowsAtMostFiveRedirectsAndOnlyToTheWeb)
 
 TEST_F(HttpTitleTest, TheTimeLimitHolds)
 {
-    EXPECT_EQ(title("/slow").outcome, TitleOutcome::NotFound);   // answered, but no title in time
+    EXPECT_EQ(title("/slow").outcome, TitleOutcome::NotFound); // answered, but no title in time
     EXPECT_EQ(title("/silent").outcome, TitleOutcome::Unreachable);
 }
 
-TEST_F(HttpTitleTest, TheSizeCapHolds)
-{
-    EXPECT_EQ(title("/huge").outcome, TitleOutcome::NotFound);
-}
+TEST_F(HttpTitleTest, TheSizeCapHolds) { EXPECT_EQ(title("/huge").outcome, TitleOutcome::NotFound); }
 
 TEST(HttpAddressTest, OnlyWebAddressesAreFetched)
 {
@@ -133,9 +127,9 @@ TEST(HttpAddressTest, OnlyWebAddressesAreFetched)
     closed.close();
 
     platform::QtHttp http(QStringLiteral("TestAgent"));
-    for (const QString& address : {QStringLiteral("http://127.0.0.1:%1/").arg(port), QStringLiteral("ftp://127.0.0.1/"),
-                                   QStringLiteral("file:///etc/hostname"), QStringLiteral("https:///nohost"),
-                                   QString()}) {
+    for (const QString& address :
+         {QStringLiteral("http://127.0.0.1:%1/").arg(port), QStringLiteral("ftp://127.0.0.1/"),
+          QStringLiteral("file:///etc/hostname"), QStringLiteral("https:///nohost"), QString()}) {
         EXPECT_EQ(http.pageTitle(QUrl(address)).outcome, TitleOutcome::Unreachable) << address.toStdString();
         EXPECT_FALSE(http.fetchFavicon(QUrl(address), QStringLiteral("/nonexistent/icon.ico")));
     }
@@ -190,7 +184,8 @@ TEST_F(HttpFaviconTest, AnErrorAnswerLeavesTheOldIcon)
 
 TEST_F(HttpFaviconTest, AnImageBeyondTheCapIsRefused)
 {
-    serve([](QTcpSocket& s) { TestHttpServer::respond(s, 200, pngBytes() + QByteArray(600 * 1024, '\0'), "image/png"); });
+    serve(
+        [](QTcpSocket& s) { TestHttpServer::respond(s, 200, pngBytes() + QByteArray(600 * 1024, '\0'), "image/png"); });
     EXPECT_FALSE(fetch());
     EXPECT_EQ(targetBytes(), "<missing>");
 }

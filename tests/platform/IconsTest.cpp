@@ -10,10 +10,7 @@
 
 namespace {
 
-bool hasBothSizes(const QIcon& icon)
-{
-    return !icon.pixmap(16, 16).isNull() && !icon.pixmap(32, 32).isNull();
-}
+bool hasBothSizes(const QIcon& icon) { return !icon.pixmap(16, 16).isNull() && !icon.pixmap(32, 32).isNull(); }
 
 TEST(IconsTest, NumberedShellIconsHaveAPictureAtBothSizes)
 {

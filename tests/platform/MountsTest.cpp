@@ -1,5 +1,5 @@
-#include "Figures.h"
 #include "Mounts.h"
+#include "Figures.h"
 
 #include <gtest/gtest.h>
 
@@ -45,28 +45,27 @@ TEST(DriveTypeTest, ByFileSystemTypeAndMountPoint)
 
 TEST(MountTableTest, KeepsUserVisibleMountsAndUnescapesPaths)
 {
-    const QByteArray table =
-        "/dev/vda1 / ext4 rw,relatime 0 0\n"
-        "proc /proc proc rw 0 0\n"
-        "sysfs /sys sysfs rw 0 0\n"
-        "tmpfs /run tmpfs rw 0 0\n"
-        "tmpfs /run/user/1000 tmpfs rw 0 0\n"
-        "devpts /dev/pts devpts rw 0 0\n"
-        "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n"
-        "tmpfs /tmp tmpfs rw 0 0\n"
-        "server:/export /mnt/nfs nfs4 rw 0 0\n"
-        "user@host: /home/u/remote fuse.sshfs rw 0 0\n"
-        "/dev/sdb1 /run/media/u/My\\040Stick vfat rw 0 0\n"
-        "portal /run/user/1000/doc fuse.portal rw 0 0\n"
-        "/dev/sdc1 /mnt/old ext4 rw 0 0\n"
-        "/dev/sdd1 /mnt/old xfs rw 0 0\n";
+    const QByteArray table = "/dev/vda1 / ext4 rw,relatime 0 0\n"
+                             "proc /proc proc rw 0 0\n"
+                             "sysfs /sys sysfs rw 0 0\n"
+                             "tmpfs /run tmpfs rw 0 0\n"
+                             "tmpfs /run/user/1000 tmpfs rw 0 0\n"
+                             "devpts /dev/pts devpts rw 0 0\n"
+                             "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n"
+                             "tmpfs /tmp tmpfs rw 0 0\n"
+                             "server:/export /mnt/nfs nfs4 rw 0 0\n"
+                             "user@host: /home/u/remote fuse.sshfs rw 0 0\n"
+                             "/dev/sdb1 /run/media/u/My\\040Stick vfat rw 0 0\n"
+                             "portal /run/user/1000/doc fuse.portal rw 0 0\n"
+                             "/dev/sdc1 /mnt/old ext4 rw 0 0\n"
+                             "/dev/sdd1 /mnt/old xfs rw 0 0\n";
     const QList<platform::Drive> drives = platform::parseMountTable(table);
 
     QStringList roots;
     for (const platform::Drive& d : drives)
         roots.append(d.root);
     EXPECT_EQ(roots, QStringList({"/", "/tmp", "/mnt/nfs", "/home/u/remote", "/run/media/u/My Stick", "/mnt/old"}));
-    EXPECT_EQ(drives.last().fileSystemType, "xfs");   // the later mount hides the earlier one
+    EXPECT_EQ(drives.last().fileSystemType, "xfs"); // the later mount hides the earlier one
 }
 
 TEST(MountTableTest, DriveOfAPathIsItsLongestMountPrefix)
@@ -102,10 +101,9 @@ TEST(NotReadyTest, UnreadableMediaErrors)
 
 TEST(MemoryFiguresTest, FromMeminfoIn64Bits)
 {
-    const platform::SpaceFigures figures = platform::memoryFromMeminfo(
-        "MemTotal:       65856220 kB\n"
-        "MemFree:         1234567 kB\n"
-        "MemAvailable:   40000000 kB\n");
+    const platform::SpaceFigures figures = platform::memoryFromMeminfo("MemTotal:       65856220 kB\n"
+                                                                       "MemFree:         1234567 kB\n"
+                                                                       "MemAvailable:   40000000 kB\n");
     EXPECT_EQ(figures.total, 65856220ull * 1024);
     EXPECT_EQ(figures.free, 40000000ull * 1024);
 

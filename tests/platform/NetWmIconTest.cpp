@@ -19,12 +19,9 @@ constexpr quint32 Red = 0xffff0000;
 constexpr quint32 Blue = 0xff0000ff;
 constexpr quint32 Green = 0xff00ff00;
 
-QRgb centre(const QImage& image)
-{
-    return image.pixel(image.width() / 2, image.height() / 2);
-}
+QRgb centre(const QImage& image) { return image.pixel(image.width() / 2, image.height() / 2); }
 
-}  // namespace
+} // namespace
 
 TEST(NetWmIcon, PicksTheSmallestImageThatIsLargeEnough)
 {

@@ -16,10 +16,7 @@ QStringList ids(const std::vector<const DesktopEntry*>& entries)
     return result;
 }
 
-QString idOf(const DesktopEntry* e)
-{
-    return e ? e->id : QString();
-}
+QString idOf(const DesktopEntry* e) { return e ? e->id : QString(); }
 
 class OpenWithChooserTest : public ::testing::Test {
 protected:
@@ -31,23 +28,20 @@ protected:
         tree.application("a-editor.desktop", "Editor", "editor %f", "MimeType=text/plain;\n");
         tree.application("b-notes.desktop", "Notes", "notes %f", "MimeType=text/plain;\n");
         tree.application("c-ide.desktop", "IDE", "ide %F", "MimeType=text/x-csrc;\n");
-        tree.application("d-browser.desktop", "Browser", "browser %u",
-                         "MimeType=x-scheme-handler/http;text/html;\n");
+        tree.application("d-browser.desktop", "Browser", "browser %u", "MimeType=x-scheme-handler/http;text/html;\n");
         tree.application("e-hexer.desktop", "Hexer", "hexer %f", "MimeType=application/octet-stream;\n");
         tree.application("f-hidden-tool.desktop", "Tool", "tool", "NoDisplay=true\n");
-        tree.application("g-absent.desktop", "Absent", "absent %f",
-                         "TryExec=absent\nMimeType=text/plain;\n");
+        tree.application("g-absent.desktop", "Absent", "absent %f", "TryExec=absent\nMimeType=text/plain;\n");
         tree.application("h-paint.desktop", "Paint", "paint %f", "MimeType=image/png;\n");
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(OpenWithChooserTest, AssociatedApplicationsInPreferenceOrder)
 {
     const OpenWithChooser chooser(tree.dirs, programs);
-    EXPECT_EQ(ids(chooser.applicationsFor("text/plain")),
-              (QStringList{"a-editor.desktop", "b-notes.desktop"}))
+    EXPECT_EQ(ids(chooser.applicationsFor("text/plain")), (QStringList{"a-editor.desktop", "b-notes.desktop"}))
         << "an entry whose TryExec program is missing is left out";
     EXPECT_EQ(idOf(chooser.defaultFor("text/plain")), "a-editor.desktop");
     EXPECT_EQ(ids(chooser.applicationsFor("text/x-csrc")),
@@ -63,15 +57,13 @@ TEST_F(OpenWithChooserTest, AssociatedApplicationsInPreferenceOrder)
 
 TEST_F(OpenWithChooserTest, MimeAppsListsChooseAddAndRemove)
 {
-    tree.write("usr/applications/mimeapps.list",
-               "[Default Applications]\ntext/plain=b-notes.desktop\n");
-    tree.write("config/mimeapps.list",
-               "[Default Applications]\n"
-               "text/plain=not-installed.desktop;h-paint.desktop;\n"
-               "[Added Associations]\n"
-               "image/png=a-editor.desktop;\n"
-               "[Removed Associations]\n"
-               "image/png=h-paint.desktop;\n");
+    tree.write("usr/applications/mimeapps.list", "[Default Applications]\ntext/plain=b-notes.desktop\n");
+    tree.write("config/mimeapps.list", "[Default Applications]\n"
+                                       "text/plain=not-installed.desktop;h-paint.desktop;\n"
+                                       "[Added Associations]\n"
+                                       "image/png=a-editor.desktop;\n"
+                                       "[Removed Associations]\n"
+                                       "image/png=h-paint.desktop;\n");
     const OpenWithChooser chooser(tree.dirs, programs);
     EXPECT_EQ(idOf(chooser.defaultFor("text/plain")), "h-paint.desktop")
         << "the user's list wins and skips what is not installed";
@@ -85,8 +77,8 @@ TEST_F(OpenWithChooserTest, ChoicesListTheTypesApplicationsThenEveryOtherByName)
 {
     const OpenWithChooser chooser(tree.dirs, programs);
     EXPECT_EQ(ids(chooser.choicesFor("image/png")),
-              (QStringList{"h-paint.desktop", "d-browser.desktop", "a-editor.desktop",
-                           "e-hexer.desktop", "c-ide.desktop", "b-notes.desktop"}))
+              (QStringList{"h-paint.desktop", "d-browser.desktop", "a-editor.desktop", "e-hexer.desktop",
+                           "c-ide.desktop", "b-notes.desktop"}))
         << "no NoDisplay entries, none whose program is missing";
 }
 
@@ -102,6 +94,5 @@ TEST_F(OpenWithChooserTest, TerminalProgramsRunInsideATerminal)
     EXPECT_FALSE(chooser.command(*top, {}));
 
     programs.installed.insert("xterm");
-    EXPECT_EQ(chooser.command(*top, {}),
-              (QStringList{"/usr/bin/xterm", "-e", "top", "-d", "1"}));
+    EXPECT_EQ(chooser.command(*top, {}), (QStringList{"/usr/bin/xterm", "-e", "top", "-d", "1"}));
 }

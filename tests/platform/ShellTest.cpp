@@ -19,7 +19,7 @@ protected:
     QTemporaryDir items;
     FakeProcessStarter starter;
     std::vector<std::pair<QString, QStringList>> pickerCalls;
-    QString pickId;  // what the scripted user picks; empty cancels
+    QString pickId; // what the scripted user picks; empty cancels
     LinuxShell shell{starter, tree.dirs, [this](const QString& path, const auto& choices) {
                          QStringList ids;
                          for (const DesktopEntry* e : choices)
@@ -35,7 +35,8 @@ protected:
     {
         tree.application("viewer.desktop", "Viewer", "viewer --open %f", "MimeType=text/plain;\n");
         tree.application("files.desktop", "Files", "files %U", "MimeType=inode/directory;\n");
-        tree.application("browser.desktop", "Browser", "browser %u", "MimeType=x-scheme-handler/http;"
+        tree.application("browser.desktop", "Browser", "browser %u",
+                         "MimeType=x-scheme-handler/http;"
                          "x-scheme-handler/https;x-scheme-handler/ftp;\n");
         tree.application("paint.desktop", "Paint", "paint %f", "MimeType=image/png;\n");
     }
@@ -67,12 +68,13 @@ bool waitUntilExists(const QString& path)
     return QFileInfo::exists(path);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ShellTest, AwkwardFileNamesTravelAsOneUnchangedArgument)
 {
-    const char* names[] = {"-rf.txt", "-", "my notes.txt", "it's \"quoted\".txt", "$(touch pwned).txt",
-                           "a;b&c|d`e`>f.txt", "new\nline.txt", "--help.txt"};
+    const char* names[] = {
+        "-rf.txt",       "-",         "my notes.txt", "it's \"quoted\".txt", "$(touch pwned).txt", "a;b&c|d`e`>f.txt",
+        "new\nline.txt", "--help.txt"};
     starter.installed.insert("lp");
     for (const char* name : names) {
         starter.started.clear();
@@ -122,8 +124,8 @@ TEST_F(ShellTest, OpensFoldersProgramsAndMissingItems)
     const std::vector<Started> expected{
         {"files", {items.filePath("sub folder")}, {}},
         {program, {}, items.path()},
-        {"viewer", {"--open", executableText}, {}},  // an execute bit alone makes no program
-        {"files", {items.path()}, {}},               // the nearest folder that exists
+        {"viewer", {"--open", executableText}, {}}, // an execute bit alone makes no program
+        {"files", {items.path()}, {}},              // the nearest folder that exists
         {"viewer", {"--open", executableText}, {}},
     };
     EXPECT_EQ(starter.started, expected);
@@ -153,7 +155,7 @@ TEST_F(ShellTest, OnlyWebAddressesReachTheBrowser)
 {
     struct Case {
         const char* address;
-        const char* passed;  // null: refused
+        const char* passed; // null: refused
     };
     const Case cases[] = {
         {"http://example.com/", "http://example.com/"},
@@ -229,28 +231,45 @@ TEST(ShellPanels, TheFirstInstalledToolIsStartedElseAMessage)
         std::optional<Started> expected;
     };
     const Case cases[] = {
-        {"printers", &Shell::openPrintersPanel, {"system-config-printer", "xdg-open"},
+        {"printers",
+         &Shell::openPrintersPanel,
+         {"system-config-printer", "xdg-open"},
          Started{"/usr/bin/system-config-printer", {}, {}}},
-        {"date gnome", &Shell::openDateTimeSettings, {"systemsettings", "gnome-control-center"},
+        {"date gnome",
+         &Shell::openDateTimeSettings,
+         {"systemsettings", "gnome-control-center"},
          Started{"/usr/bin/gnome-control-center", {"datetime"}, {}}},
-        {"date kde", &Shell::openDateTimeSettings, {"systemsettings", "xfce4-datetime-settings"},
+        {"date kde",
+         &Shell::openDateTimeSettings,
+         {"systemsettings", "xfce4-datetime-settings"},
          Started{"/usr/bin/systemsettings", {"kcm_clock"}, {}}},
-        {"date xfce", &Shell::openDateTimeSettings, {"xfce4-datetime-settings"},
+        {"date xfce",
+         &Shell::openDateTimeSettings,
+         {"xfce4-datetime-settings"},
          Started{"/usr/bin/xfce4-datetime-settings", {}, {}}},
         {"date none", &Shell::openDateTimeSettings, {"xterm"}, std::nullopt},
-        {"monitor gnome", &Shell::openSystemMonitor, {"lxtask", "gnome-system-monitor"},
+        {"monitor gnome",
+         &Shell::openSystemMonitor,
+         {"lxtask", "gnome-system-monitor"},
          Started{"/usr/bin/gnome-system-monitor", {}, {}}},
-        {"monitor plasma", &Shell::openSystemMonitor, {"plasma-systemmonitor", "xterm"},
+        {"monitor plasma",
+         &Shell::openSystemMonitor,
+         {"plasma-systemmonitor", "xterm"},
          Started{"/usr/bin/plasma-systemmonitor", {}, {}}},
-        {"monitor xfce", &Shell::openSystemMonitor, {"xfce4-taskmanager"},
+        {"monitor xfce",
+         &Shell::openSystemMonitor,
+         {"xfce4-taskmanager"},
          Started{"/usr/bin/xfce4-taskmanager", {}, {}}},
-        {"monitor mate", &Shell::openSystemMonitor, {"mate-system-monitor"},
+        {"monitor mate",
+         &Shell::openSystemMonitor,
+         {"mate-system-monitor"},
          Started{"/usr/bin/mate-system-monitor", {}, {}}},
         {"monitor lxde", &Shell::openSystemMonitor, {"lxtask"}, Started{"/usr/bin/lxtask", {}, {}}},
-        {"monitor top in a terminal", &Shell::openSystemMonitor, {"xterm", "x-terminal-emulator"},
+        {"monitor top in a terminal",
+         &Shell::openSystemMonitor,
+         {"xterm", "x-terminal-emulator"},
          Started{"/usr/bin/x-terminal-emulator", {"-e", "top"}, {}}},
-        {"monitor top in xterm", &Shell::openSystemMonitor, {"xterm"},
-         Started{"/usr/bin/xterm", {"-e", "top"}, {}}},
+        {"monitor top in xterm", &Shell::openSystemMonitor, {"xterm"}, Started{"/usr/bin/xterm", {"-e", "top"}, {}}},
         {"monitor none", &Shell::openSystemMonitor, {}, std::nullopt},
     };
     XdgTree empty;

@@ -5,10 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-void TestHttpServer::route(const QByteArray& path, Route handler)
-{
-    m_routes.insert(path, std::move(handler));
-}
+void TestHttpServer::route(const QByteArray& path, Route handler) { m_routes.insert(path, std::move(handler)); }
 
 void TestHttpServer::start()
 {
@@ -35,16 +32,15 @@ QByteArrayList TestHttpServer::requests() const
 
 void TestHttpServer::respond(QTcpSocket& socket, int status, const QByteArray& body, const QByteArray& contentType)
 {
-    socket.write("HTTP/1.1 " + QByteArray::number(status) + " Answer\r\nContent-Type: " + contentType
-                 + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
+    socket.write("HTTP/1.1 " + QByteArray::number(status) + " Answer\r\nContent-Type: " + contentType +
+                 "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
     socket.write(body);
     socket.disconnectFromHost();
 }
 
 void TestHttpServer::redirect(QTcpSocket& socket, const QByteArray& location)
 {
-    socket.write("HTTP/1.1 302 Found\r\nLocation: " + location
-                 + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket.write("HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     socket.disconnectFromHost();
 }
 

@@ -6,8 +6,8 @@ using namespace platform;
 
 TEST(WindowId, TextRoundTripKeepsEveryBit)
 {
-    for (const WindowId id : {WindowId(1), WindowId(0x01000001), WindowId(0x7fffffff),
-                              WindowId(0xfffffffe), WindowId(0xffffffff)}) {
+    for (const WindowId id :
+         {WindowId(1), WindowId(0x01000001), WindowId(0x7fffffff), WindowId(0xfffffffe), WindowId(0xffffffff)}) {
         EXPECT_EQ(windowIdFromText(windowIdText(id)), id) << id;
     }
     EXPECT_EQ(windowIdText(0xffffffff), "4294967295");

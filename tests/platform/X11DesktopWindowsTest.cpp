@@ -32,7 +32,7 @@ public:
         xcb_window_t transientFor = XCB_WINDOW_NONE;
         bool skipTaskbar = false;
         bool dialogType = false;
-        QByteArray wmClass;  // instance and class, each NUL-terminated
+        QByteArray wmClass; // instance and class, each NUL-terminated
     };
 
     explicit RawClient(const QByteArray& display)
@@ -50,8 +50,8 @@ public:
     xcb_window_t create(const Props& props)
     {
         const xcb_window_t w = xcb_generate_id(c_);
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root_, 10, 10, 120, 80, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root_, 10, 10, 120, 80, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
         if (!props.title.isEmpty())
             setProperty(w, ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING, 8, props.title.size(), props.title.constData());
         if (!props.icon.empty())
@@ -76,8 +76,8 @@ public:
 
     std::vector<uint32_t> atoms(xcb_window_t w, xcb_atom_t property)
     {
-        xcb_get_property_reply_t* r = xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, w, property, XCB_ATOM_ANY, 0, 1 << 16), nullptr);
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, XCB_ATOM_ANY, 0, 1 << 16), nullptr);
         std::vector<uint32_t> result;
         if (r && r->format == 32) {
             const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
@@ -89,10 +89,8 @@ public:
 
     void requestMaximised(xcb_window_t w)
     {
-        xcb_ewmh_request_change_wm_state(&ewmh_, screen_, w, XCB_EWMH_WM_STATE_ADD,
-                                         ewmh_._NET_WM_STATE_MAXIMIZED_VERT,
-                                         ewmh_._NET_WM_STATE_MAXIMIZED_HORZ,
-                                         XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        xcb_ewmh_request_change_wm_state(&ewmh_, screen_, w, XCB_EWMH_WM_STATE_ADD, ewmh_._NET_WM_STATE_MAXIMIZED_VERT,
+                                         ewmh_._NET_WM_STATE_MAXIMIZED_HORZ, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
         xcb_flush(c_);
     }
 
@@ -122,8 +120,8 @@ private:
     int screen_ = 0;
     xcb_window_t root_ = 0;
 
-    void setProperty(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, uint8_t format,
-                     size_t length, const void* data)
+    void setProperty(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, uint8_t format, size_t length,
+                     const void* data)
     {
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, property, type, format, uint32_t(length), data);
     }
@@ -152,8 +150,8 @@ private:
 
 std::optional<DesktopWindow> findByCaption(const std::vector<DesktopWindow>& list, const QString& caption)
 {
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&](const DesktopWindow& w) { return w.caption == caption; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const DesktopWindow& w) { return w.caption == caption; });
     return it == list.end() ? std::nullopt : std::optional(*it);
 }
 
@@ -263,9 +261,8 @@ TEST_F(X11DesktopWindowsTest, BringForwardActivatesAndRaisesEvenFromMinimised)
     ASSERT_TRUE(waitUntil([&] { return positionOf(desktop->windows(), lower) == 1; }));
 
     ASSERT_TRUE(desktop->bringForward(lower));
-    EXPECT_TRUE(waitUntil([&] {
-        return desktop->activeWindow() == lower && positionOf(desktop->windows(), lower) == 0;
-    }));
+    EXPECT_TRUE(
+        waitUntil([&] { return desktop->activeWindow() == lower && positionOf(desktop->windows(), lower) == 0; }));
 
     ASSERT_TRUE(desktop->minimise(lower));
     ASSERT_TRUE(waitUntil([&] {
@@ -353,21 +350,26 @@ TEST_F(X11DesktopWindowsTest, ListsOnlyOtherProgramsApplicationWindows)
         return s;
     };
     const auto none = [](RawClient::Props&) {};
-    const xcb_window_t plain =
-        raw.create(props("Plain \xe2\x80\x93 \xc3\xbc", [&](auto& s) { s.icon = icon; }));
+    const xcb_window_t plain = raw.create(props("Plain \xe2\x80\x93 \xc3\xbc", [&](auto& s) { s.icon = icon; }));
     const xcb_window_t hidden[] = {
-        raw.create(props("Own", [&](auto& s) { s.pid = ownPid; s.machine = host; })),
+        raw.create(props("Own",
+                         [&](auto& s) {
+                             s.pid = ownPid;
+                             s.machine = host;
+                         })),
         raw.create(props("Owned dialog", [&](auto& s) { s.transientFor = plain; })),
         raw.create(props("Skips the task bar", [](auto& s) { s.skipTaskbar = true; })),
         raw.create(props("Dialog type", [](auto& s) { s.dialogType = true; })),
         raw.create(props("", none)),
     };
-    const xcb_window_t sameNumberElsewhere = raw.create(
-        props("Same pid elsewhere", [&](auto& s) { s.pid = ownPid; s.machine = "another-host"; }));
+    const xcb_window_t sameNumberElsewhere = raw.create(props("Same pid elsewhere", [&](auto& s) {
+        s.pid = ownPid;
+        s.machine = "another-host";
+    }));
 
     ASSERT_TRUE(waitUntil([&] {
-        return raw.managed(plain) && raw.managed(sameNumberElsewhere)
-               && std::all_of(std::begin(hidden), std::end(hidden), [&](auto w) { return raw.managed(w); });
+        return raw.managed(plain) && raw.managed(sameNumberElsewhere) &&
+               std::all_of(std::begin(hidden), std::end(hidden), [&](auto w) { return raw.managed(w); });
     }));
     const auto list = desktop->windows();
     ASSERT_EQ(list.size(), 2u);
@@ -449,11 +451,11 @@ TEST(X11DesktopWindowsIcons, WindowsWithoutIconsShowTheirApplicationsIconElseAPl
     EXPECT_NE(plain->icon.pixel(16, 16), 0xff00ff00u);
 }
 
-}  // namespace
+} // namespace
 
 TEST(X11DesktopWindowsNoDisplay, IsUnavailableAndRefusesEverything)
 {
-    X11DesktopWindows desktop(":65000");  // no server there
+    X11DesktopWindows desktop(":65000"); // no server there
     EXPECT_FALSE(desktop.isAvailable());
     EXPECT_TRUE(desktop.windows().empty());
     EXPECT_FALSE(desktop.info(1));

@@ -17,7 +17,7 @@ void stopWithTest(QProcess& process)
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
-}  // namespace
+} // namespace
 
 X11Session::~X11Session()
 {
@@ -48,8 +48,7 @@ bool X11Session::startServer()
     server_->setProcessChannelMode(QProcess::SeparateChannels);
     server_->setStandardErrorFile(QProcess::nullDevice());
     // -displayfd lets the server choose a free display and tell us its number.
-    server_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                            "-noreset"});
+    server_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
     if (!server_->waitForStarted(5000))
         return false;
     QByteArray number;

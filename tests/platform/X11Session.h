@@ -33,11 +33,10 @@ private:
     QByteArray display_;
     QTemporaryDir home_;
     std::unique_ptr<QProcess> server_;
-    std::vector<std::unique_ptr<QProcess>> processes_;  // stopped newest first
+    std::vector<std::unique_ptr<QProcess>> processes_; // stopped newest first
 
     QProcess* spawn(const QString& program, const QStringList& arguments);
 };
 
 // Polls `done` (letting Qt deliver process events) until it holds or the time is up.
-bool waitUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));

@@ -30,8 +30,7 @@ public:
     }
 
     // A minimal application entry in the system folder.
-    QString application(const QString& id, const QByteArray& name, const QByteArray& exec,
-                        const QByteArray& extra = {})
+    QString application(const QString& id, const QByteArray& name, const QByteArray& exec, const QByteArray& extra = {})
     {
         return write("usr/applications/" + id,
                      "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\n" + extra);

@@ -24,8 +24,8 @@ struct TrayFixture : BaseFormFixture {
     }
 
     // Button bidx in container at top, chained there.
-    forms::PictureBox& button(int bidx, forms::Container& container, double top, double height = 450,
-                              int cls = Stored, const QString& kind = QStringLiteral("/tmp"))
+    forms::PictureBox& button(int bidx, forms::Container& container, double top, double height = 450, int cls = Stored,
+                              const QString& kind = QStringLiteral("/tmp"))
     {
         buttons::LoadButton(form, bidx, cls, QString());
         forms::PictureBox& tray = form.ButtTray[bidx];

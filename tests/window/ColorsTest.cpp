@@ -16,18 +16,18 @@ TEST(GetColors, ShadeTable)
         const char* out;
     };
     const Case cases[] = {
-        {"16777215", "HighLight", "&HFFFFFF"},      // 255 x 1.25 stays 255
+        {"16777215", "HighLight", "&HFFFFFF"},       // 255 x 1.25 stays 255
         {"10841658", "Shadow", "&H52371D"},          // halves, rounded down
         {"10841658", "HighLightSlight", "&HD7A06C"}, // + 50 each
         {"10841658", "HighLightSlighter", "&HC7905C"},
         {"10841658", "HighLightBluish", "&HA57844"}, // blue stays
         {"10841658", "ShadowSlight", "&H946334"},
         {"10841658", "HighLight", "&HCE8948"},
-        {"327680", "Safe", "&H050000"},              // leading zero
-        {"10841658", "ShadowSlighter", "&HA56E3A"},  // not a shade: unchanged
-        {"10841658", "highlight", "&HA56E3A"},       // names are exact
-        {"&HA56E3A", "Safe", "&HA56E3A"},            // the hex form reads back
-        {"&H1000000", "Safe", "&HFFFFFF"},           // not a colour: white
+        {"327680", "Safe", "&H050000"},             // leading zero
+        {"10841658", "ShadowSlighter", "&HA56E3A"}, // not a shade: unchanged
+        {"10841658", "highlight", "&HA56E3A"},      // names are exact
+        {"&HA56E3A", "Safe", "&HA56E3A"},           // the hex form reads back
+        {"&H1000000", "Safe", "&HFFFFFF"},          // not a colour: white
         {"&H1000000", "Shadow", "&H7F7F7F"},
         {"&H1000000", "ShadowSlight", "&HE5E5E5"},
         {"0", "HighLight", "&H000000"},

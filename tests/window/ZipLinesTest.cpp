@@ -163,8 +163,8 @@ TEST_F(ZipLinesTest, TextOrFilesDraggedInMakeTheNextClickPrimary)
 
 TEST_F(ZipLinesTest, HoverHintNamesWhatADoubleClickPresses)
 {
-    const QString tip = QStringLiteral(
-        "Click to return to Pendrowmack and display CLIF / Click with seconday mouse to hide CLIF /");
+    const QString tip =
+        QStringLiteral("Click to return to Pendrowmack and display CLIF / Click with seconday mouse to hide CLIF /");
     window::ZipMouseMove(form, form.zipT, 0, 0, 1, 1);
     EXPECT_EQ(form.InfoCaption.Caption(),
               tip + " Drop a button here to be able to press the button by double clicking this ZipLine.");
@@ -177,7 +177,8 @@ TEST_F(ZipLinesTest, HoverHintNamesWhatADoubleClickPresses)
 
 TEST_F(ZipLinesTest, DragOverHintsOnlyForActiveButtonsAndGroupHeads)
 {
-    const QString hint = QStringLiteral("Drop button here to be able to press the button by double clicking this ZipLine.");
+    const QString hint =
+        QStringLiteral("Drop button here to be able to press the button by double clicking this ZipLine.");
     const int stored = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
     window::ZipDragOver(form, form.zipT, form.ButtTray[stored], 1, 1, 2);
     EXPECT_NE(form.InfoCaption.Caption(), hint);
