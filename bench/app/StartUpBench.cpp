@@ -10,8 +10,8 @@
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
 #include "core/PlatformServices.h"
-#include "core/StartUp.h"
-#include "core/Timers.h"
+#include "lifecycle/StartUp.h"
+#include "lifecycle/Timers.h"
 #include "forms/RealServices.h"
 
 #include <QDir>
@@ -212,7 +212,7 @@ struct Started {
         loadMs = double(step.restart());
         program->mainForm().Show();
         showMs = double(step.restart());
-        core::TimerAA_Timer(program->mainForm());
+        lifecycle::TimerAA_Timer(program->mainForm());
         firstTickMs = double(step.elapsed());
     }
     // Ends without saving: the TaskBook stays as generated.
@@ -260,7 +260,7 @@ void ShutdownSave(benchmark::State& state)
     Started started;
     core::BaseForm& form = started.program->mainForm();
     for (auto _ : state)
-        core::Form_Unload(form);
+        lifecycle::Form_Unload(form);
     state.counters["buttons_file_KiB"] =
         double(QFile(core::PMDirectory() + QStringLiteral("_PMbuttons.dat")).size()) / 1024;
     state.counters["peak_KiB"] = double(peakResidentKiB());

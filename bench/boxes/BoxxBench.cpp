@@ -5,11 +5,11 @@
 
 #include "boxes/BoxxCreation.h"
 #include "boxes/BoxxDrawing.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxRemoval.h"
 
 #include "core/BaseForm.h"
-#include "core/PlatformServices.h"
+#include "core/TestPlatform.h"
 
 #include "forms/App.h"
 #include "forms/TestServices.h"
@@ -51,7 +51,7 @@ void CreateAndRemoveBoxes(benchmark::State& state)
     const int count = int(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < count; ++i)
-            page.make(i % 2 ? boxes::KindRunning : boxes::KindFolder,
+            page.make(i % 2 ? core::KindRunning : core::KindFolder,
                       i % 2 ? QStringLiteral("Running Programs") : dir.path());
         for (int i = count; i >= 1; --i)
             boxes::RemoveBoxx(page.form, i);
@@ -65,9 +65,9 @@ void RedrawUnchangedFolderBox(benchmark::State& state)
 {
     Page page;
     QTemporaryDir dir;
-    const int i = page.make(boxes::KindFolder, dir.path());
+    const int i = page.make(core::KindFolder, dir.path());
     for (auto _ : state)
-        boxes::DrawBoxx(page.form, i, boxes::KindFolder, false);
+        boxes::DrawBoxx(page.form, i, core::KindFolder, false);
 }
 BENCHMARK(RedrawUnchangedFolderBox)->Unit(benchmark::kMicrosecond);
 
@@ -75,12 +75,12 @@ void LiveResizeFolderBox(benchmark::State& state)
 {
     Page page;
     QTemporaryDir dir;
-    const int i = page.make(boxes::KindFolder, dir.path());
+    const int i = page.make(core::KindFolder, dir.path());
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 100;
         page.form.Boxx[i].Move(300, 300, 4005 + step * 15, 3600 + step * 15);
-        boxes::DrawBoxx(page.form, i, boxes::KindFolder, false);
+        boxes::DrawBoxx(page.form, i, core::KindFolder, false);
     }
 }
 BENCHMARK(LiveResizeFolderBox)->Unit(benchmark::kMicrosecond);

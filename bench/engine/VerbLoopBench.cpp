@@ -5,7 +5,7 @@
 
 #include "buttons/ButtonLayout.h"
 #include "core/BaseForm.h"
-#include "core/PlatformServices.h"
+#include "core/TestPlatform.h"
 #include "engine/ActionLoop.h"
 #include "pages/PageCreation.h"
 

@@ -6,11 +6,11 @@
 #include "support/PeakMemory.h"
 
 #include "core/BaseForm.h"
-#include "core/PlatformServices.h"
-#include "core/RunningWindows.h"
+#include "core/TestPlatform.h"
+#include "lifecycle/RunningWindows.h"
 #include "forms/App.h"
 #include "forms/TestServices.h"
-#include "platform/X11DesktopWindows.h"
+#include "platform/x11/X11DesktopWindows.h"
 #include "platform/X11Session.h"
 
 #include <QDir>
@@ -43,10 +43,10 @@ struct Desk {
 // Runs the tick under the benchmark and reports its CPU time per period.
 void Measure(benchmark::State& state, core::BaseForm& form)
 {
-    core::WatchRunningWindows(form);
+    lifecycle::WatchRunningWindows(form);
     const std::clock_t start = std::clock();
     for (auto _ : state)
-        core::WatchRunningWindows(form);
+        lifecycle::WatchRunningWindows(form);
     const double cpuMsPerTick = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC /
                                 double(std::max<benchmark::IterationCount>(1, state.iterations()));
     int buttons = 0;

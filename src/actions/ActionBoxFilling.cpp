@@ -3,7 +3,7 @@
 #include "actions/ListUpkeep.h"
 #include "actions/StoredActionLayout.h"
 #include "boxes/ButtonEntries.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "engine/ActionLoop.h"
@@ -85,7 +85,7 @@ void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx)
     forms::ListView& list = form.FileList[lidx];
     list.setLabelEdit(forms::lvwManual);
     const bool members = !form.AListStored.isEmpty() || !form.AListURL.isEmpty();
-    if (!members || !buttons::HeadsGroup(form, bidx)) {
+    if (!members || !core::HeadsGroup(form, bidx)) {
         SetSABDelTag(form, path, false, nullptr);
         boxes::AddButtToBoxxList(form, bidx, path);
     } else {
@@ -114,7 +114,7 @@ void PopulateAAB(core::BaseForm& form, const QString& path, int bidx)
     if (columns.Count() == 1)
         columns.item(1).setText(QStringLiteral("Program Name"));
     ResetFolderList(form, n);
-    if (!buttons::HeadsGroup(form, bidx))
+    if (!core::HeadsGroup(form, bidx))
         boxes::AddButtToBoxxList(form, bidx, QString());
     else if (!form.AListActive.isEmpty())
         engine::ActionLoop(form, form.AListActive, QStringLiteral("POPULATEAAB"));

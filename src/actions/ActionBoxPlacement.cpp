@@ -1,7 +1,7 @@
 #include "actions/ActionBoxPlacement.h"
 
-#include "boxes/BoxxModel.h"
-#include "buttons/ButtonModel.h"
+#include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "pages/PageOrder.h"
 
@@ -30,7 +30,7 @@ bool IsCaddieOffThePages(const core::BaseForm& form)
 
 double BoxSectionRightEdge(const core::BaseForm& form, double width)
 {
-    const forms::PictureBox* area = form.BoxxArea.find(pages::GetCurrentPage(form));
+    const forms::PictureBox* area = form.BoxxArea.find(core::GetCurrentPage(form));
     return (area ? area->Width() : 0) - width + PixelX(form);
 }
 
@@ -40,7 +40,7 @@ double GetActionBoxxWidth(const core::BaseForm& form, int bidx)
 {
     if (bidx < 0)
         return 4000;
-    return 3200 + 2 * boxes::BoxEdgeTwips(form);
+    return 3200 + 2 * core::BoxEdgeTwips(form);
 }
 
 double GetActionBoxxLeft(const core::BaseForm& form, int bidx)
@@ -48,7 +48,7 @@ double GetActionBoxxLeft(const core::BaseForm& form, int bidx)
     const double width = GetActionBoxxWidth(form, bidx);
     if (bidx < 0)
         return std::abs(bidx) - width / 2 - form.viewer.Left() + PixelX(form);
-    const bool onPage = form.ButtTray.exists(bidx) && buttons::IsInSidePanelTray(form, bidx);
+    const bool onPage = form.ButtTray.exists(bidx) && core::IsInSidePanelTray(form, bidx);
     if (!onPage || (bidx == 0 && IsCaddieOffThePages(form)))
         return BoxSectionRightEdge(form, width);
     return 0;
@@ -58,9 +58,9 @@ double GetActionBoxxTop(const core::BaseForm& form, int bidx)
 {
     if (!form.ButtTray.exists(bidx))
         return 0;
-    const QString tray = buttons::GetButtonContainerName(form, bidx);
+    const QString tray = core::GetButtonContainerName(form, bidx);
     const bool inMainPanel = tray == u"AllStoredTray" || tray == u"AllActiveTray";
-    if (!inMainPanel && !buttons::IsInSidePanelTray(form, bidx))
+    if (!inMainPanel && !core::IsInSidePanelTray(form, bidx))
         return 0;
     const forms::PictureBox& button = form.ButtTray[bidx];
     const forms::Container* in = Holder(button);

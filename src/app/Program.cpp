@@ -1,7 +1,7 @@
 #include "Program.h"
 
 #include "buttons/ButtonParts.h"
-#include "core/StartUp.h"
+#include "lifecycle/StartUp.h"
 #include "pages/PageEvents.h"
 #include "window/Layout.h"
 
@@ -13,8 +13,8 @@ Program::Program(forms::Environment env, core::Platform platform) : app_(env), m
     pages::ConnectPageEvents(main_);
     buttons::ConnectButtonEvents(main_);
     window::ConnectWindowEvents(main_);
-    core::ConnectUnload(main_);
-    started_ = core::Form_Load(main_);
+    lifecycle::ConnectUnload(main_);
+    started_ = lifecycle::Form_Load(main_);
 }
 
 } // namespace app

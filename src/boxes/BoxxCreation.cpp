@@ -1,7 +1,7 @@
 #include "boxes/BoxxCreation.h"
 
 #include "boxes/BoxxDrawing.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxPlacement.h"
 #include "boxes/CurrentBoxx.h"
 #include "boxes/FolderPart.h"
@@ -75,7 +75,7 @@ void CreateBoxx(core::BaseForm& form, double& Left, double& Top, double& Width, 
     PlaceBoxx(form, ref, lidx, Left, Top, Width, Height, init);
     FitBoxxInBoxxArea(form, lidx);
     DrawBoxx(form, lidx, kind, false);
-    if (kind == KindFolder || kind == KindRunning || kind == KindItemFind)
+    if (kind == core::KindFolder || kind == core::KindRunning || kind == core::KindItemFind)
         OpenBoxxRoot(form, lidx, root);
     SetBoxxVis(form, lidx, true);
     SetTrayVis(form, lidx, true);
@@ -92,7 +92,7 @@ void NewBoxxForPath(core::BaseForm& form, const QString& path, double x, double 
         return;
     double width = GetDefaultBoxxWidth(form);
     double height = 5000;
-    CreateBoxx(form, x, y, width, height, KindFolder, path, true);
+    CreateBoxx(form, x, y, width, height, core::KindFolder, path, true);
     SetCurrentBoxx(form, form.NewBoxxIdx);
 }
 
@@ -114,7 +114,7 @@ bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)
         return false;
     }
     form.TopPageButText.Tag = QString::number(saved.cidx);
-    const int kind = GetBoxxKind(saved.root);
+    const int kind = core::GetBoxxKind(saved.root);
     LoadBoxxControls(form, lidx, kind, saved.root);
     if (forms::CheckBox* close = form.CloseBoxx.find(lidx)) {
         close->setValue(forms::vbUnchecked);
@@ -123,7 +123,7 @@ bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)
     PlaceActiveColors(form, 0, lidx);
     forms::PictureBox& box = form.Boxx[lidx];
     box.Move(saved.Left, saved.Top, saved.Width, saved.Height);
-    if (form.Filter.exists(lidx) && (kind == KindFolder || kind == KindRunning))
+    if (form.Filter.exists(lidx) && (kind == core::KindFolder || kind == core::KindRunning))
         form.Filter[lidx].setText(saved.filter);
     form.OldBoxxTop[std::size_t(lidx)] = int(std::lrint(saved.OldTop));
     form.OldBoxxHeight[std::size_t(lidx)] = int(std::lrint(saved.OldHeight));
@@ -131,7 +131,7 @@ bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)
     PlaceBoxx(form, lidx, lidx, left, top, width, height, true);
     DrawBoxx(form, lidx, kind, false);
     OpenBoxxRoot(form, lidx, saved.root);
-    if (kind == KindFolder && !IsSpecialBoxx(form, lidx))
+    if (kind == core::KindFolder && !IsSpecialBoxx(form, lidx))
         HideFolderListAndHist(form, lidx);
     SetTrayVis(form, lidx, true);
     SetBoxxVis(form, lidx, true);
@@ -191,7 +191,7 @@ void LoadBoxxFrame(core::BaseForm& form, int lidx, const QString& root)
     form.titLeft[lidx].setContainer(titleTray);
     form.BoxxTitleText[lidx].setContainer(titleTray);
 
-    const int page = pages::GetCurrentPage(form);
+    const int page = core::GetCurrentPage(form);
     if (!form.BoxxArea.exists(page)) {
         pages::AddLoadedPageTrays(form, page);
         pages::LoadPageMenuItem(form, page);
@@ -206,25 +206,25 @@ void LoadBoxxFrame(core::BaseForm& form, int lidx, const QString& root)
 void LoadBoxxParts(core::BaseForm& form, int lidx, int kind)
 {
     switch (kind) {
-    case KindFolder:
+    case core::KindFolder:
         LoadStoredItemBoxx(form, lidx);
         break;
-    case KindRunning:
+    case core::KindRunning:
         LoadActiveItemBoxx(form, lidx);
         break;
-    case KindStoredAction:
+    case core::KindStoredAction:
         actions::LoadSAB(form);
         break;
-    case KindActiveAction:
+    case core::KindActiveAction:
         actions::LoadAAB(form);
         break;
-    case KindPageAction:
+    case core::KindPageAction:
         actions::LoadCompActionBoxx(form, lidx);
         break;
-    case KindMPStoredAction:
+    case core::KindMPStoredAction:
         actions::LoadMPSActionBoxx(form, lidx);
         break;
-    case KindBoxxAreaAction:
+    case core::KindBoxxAreaAction:
         actions::LoadBAB(form, lidx);
         break;
     default:

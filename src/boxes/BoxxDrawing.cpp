@@ -1,14 +1,14 @@
 #include "boxes/BoxxDrawing.h"
 
 #include "boxes/BoxxLists.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxTop.h"
 #include "boxes/FolderBoxxLayout.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 
-#include "infobar/InfoBar.h"
+#include "infobar/HintLine.h"
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ void DrawBoxxFrame(core::BaseForm& form, int Index)
     forms::PictureBox& box = form.Boxx[Index];
     forms::PictureBox& tray = form.BoxxTray[Index];
     const double E = BoxEdgeTwips(form);
-    const double n = E != 0 ? 2 * Px() : 0;
+    const double n = E != 0 ? 2 * core::Px() : 0;
     const double W = box.Width(), H = box.Height();
 
     if (tray.Left() != E || tray.Top() != E)
@@ -36,19 +36,19 @@ void DrawBoxxFrame(core::BaseForm& form, int Index)
     const int border = E != 0 ? 1 : 0;
     if (box.BorderStyle() != border)
         box.setBorderStyle(border);
-    core::SetObjectWidth(tray, W - 2 * E - n + Px());
+    core::SetObjectWidth(tray, W - 2 * E - n + core::Px());
 
     forms::PictureBox& titleTray = form.BoxxTitleTray[Index];
-    core::SetObjectWidth(titleTray, tray.Width() + Px());
+    core::SetObjectWidth(titleTray, tray.Width() + core::Px());
     form.titTop[Index].setX2(titleTray.Width());
     forms::Label& title = form.BoxxTitleText[Index];
-    core::SetObjectWidth(title, titleTray.Width() - 2 * title.Left() - 2 * Px());
+    core::SetObjectWidth(title, titleTray.Width() - 2 * title.Left() - 2 * core::Px());
     forms::Shape& shadow = form.BoxxTitleTrayShad[Index];
-    core::SetObjectWidth(shadow, tray.Width() - std::floor(2 * shadow.Left()) - 2 * Px());
+    core::SetObjectWidth(shadow, tray.Width() - std::floor(2 * shadow.Left()) - 2 * core::Px());
     forms::PictureBox& base = form.BoxxMenuBar_base[Index];
-    core::SetObjectWidth(base, tray.Width() - std::floor(2 * base.Left()) - Px());
-    core::SetObjectWidth(form.BoxxMenuBar_tray[Index], base.Width() - 8 * Px());
-    core::SetObjectHeight(tray, H - 2 * E - n + Px());
+    core::SetObjectWidth(base, tray.Width() - std::floor(2 * base.Left()) - core::Px());
+    core::SetObjectWidth(form.BoxxMenuBar_tray[Index], base.Width() - 8 * core::Px());
+    core::SetObjectHeight(tray, H - 2 * E - n + core::Px());
     hash(form, Index);
     RefreshBoxxTop(form, Index);
 }
@@ -66,7 +66,7 @@ void hash(core::BaseForm& form, int Index)
 
     if (IsItemFindBoxx(form, Index)) {
         form.BoxxLineR[Index].setEnds(W, left.Y1(), W, left.Y2());
-        form.BoxxLineB[Index].setEnds(top.X1(), H - 3 * Px(), top.X2(), H - 3 * Px());
+        form.BoxxLineB[Index].setEnds(top.X1(), H - 3 * core::Px(), top.X2(), H - 3 * core::Px());
         left.setY2(H);
         return;
     }
@@ -79,7 +79,7 @@ void hash(core::BaseForm& form, int Index)
     forms::Line& h2 = form.h2[Index];
     forms::Line& v1 = form.v1[Index];
     forms::Line& v2 = form.v2[Index];
-    const double b = h1.BorderWidth() * Px();
+    const double b = h1.BorderWidth() * core::Px();
 
     h1.setEnds(h1.X1(), a, W, a);
     h2.setEnds(h2.X1(), h1.Y1() + b, W, h1.Y1() + b);
@@ -102,14 +102,14 @@ namespace {
 void DrawItemActionBoxx(core::BaseForm& form, int Index, bool init, const forms::Control& list, forms::PictureBox& rows)
 {
     forms::PictureBox& base = form.BoxxMenuBar_base[Index];
-    base.setTop(list.Top() + list.Height() + 2 * Px());
-    form.BoxxMenuBar_tray[Index].setTop(base.Top() + 2 * Px());
+    base.setTop(list.Top() + list.Height() + 2 * core::Px());
+    form.BoxxMenuBar_tray[Index].setTop(base.Top() + 2 * core::Px());
     rows.setTop(base.Top() + base.Height());
     if (!init)
         return;
     forms::PictureBox& tray = form.BoxxTray[Index];
-    tray.setHeight(rows.Top() + rows.Height() + Px());
-    form.Boxx[Index].setHeight(tray.Height() + 2 * BoxEdgeTwips(form) + 2 * Px());
+    tray.setHeight(rows.Top() + rows.Height() + core::Px());
+    form.Boxx[Index].setHeight(tray.Height() + 2 * BoxEdgeTwips(form) + 2 * core::Px());
     hash(form, Index);
 }
 
@@ -130,16 +130,16 @@ void DrawAABBoxx(core::BaseForm& form, int Index, bool init)
 void DrawBoxxByKind(core::BaseForm& form, int Index, int boxxtype, bool init)
 {
     switch (boxxtype) {
-    case KindFolder:
+    case core::KindFolder:
         DrawStoredItemBoxx(form, Index);
         break;
-    case KindRunning:
+    case core::KindRunning:
         DrawActiveItemBoxx(form, Index);
         break;
-    case KindStoredAction:
+    case core::KindStoredAction:
         DrawSABBoxx(form, Index, init);
         break;
-    case KindActiveAction:
+    case core::KindActiveAction:
         DrawAABBoxx(form, Index, init);
         break;
     default:

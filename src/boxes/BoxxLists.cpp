@@ -1,6 +1,6 @@
 #include "boxes/BoxxLists.h"
 
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/FolderBoxxLayout.h"
 
 #include "core/BaseForm.h"
@@ -109,41 +109,41 @@ void PlaceFolderList(core::BaseForm& form, int index)
     const forms::PictureBox& tray = form.BoxxTray[index];
     const double MB = form.BoxxMenuBar_base[index].Width();
     const auto fillDown = [&] {
-        const double height = tray.Height() - folders.Top() - 2 * Px();
+        const double height = tray.Height() - folders.Top() - 2 * core::Px();
         if (height > 0)
             core::SetObjectHeight(folders, height);
     };
     const int kind = BoxxKindOf(form, index);
-    if (kind == KindRunning) {
+    if (kind == core::KindRunning) {
         if (folders.ColumnHeaders().Count() >= 1)
             folders.ColumnHeaders().item(1).setWidth(MB);
         core::SetObjectWidth(folders, MB);
         const forms::TextBox& filter = form.Filter[index];
-        core::SetObjectTop(folders, filter.Top() + filter.Height() + 4 * Px());
+        core::SetObjectTop(folders, filter.Top() + filter.Height() + 4 * core::Px());
         fillDown();
-    } else if (kind == KindFolder && IsSpecialBoxx(form, index)) {
+    } else if (kind == core::KindFolder && IsSpecialBoxx(form, index)) {
         core::SetObjectWidth(folders, MB);
         const forms::PictureBox& strip = form.BoxxMenuBar_tray[index];
-        core::SetObjectTop(folders, strip.Top() + strip.Height() + 8 * Px());
+        core::SetObjectTop(folders, strip.Top() + strip.Height() + 8 * core::Px());
         fillDown();
         FitFolderListColumns(form, index);
-    } else if (kind == KindFolder) {
+    } else if (kind == core::KindFolder) {
         core::SetObjectWidth(folders, MB);
         const forms::PictureBox& history = form.FoldHistTray[index];
-        core::SetObjectTop(folders, history.Top() + history.Height() + 6 * Px());
+        core::SetObjectTop(folders, history.Top() + history.Height() + 6 * core::Px());
         if (folders.Tag != QString::number(folders.ListItems().Count()))
             ExtendListToCount(form, index, folders);
-    } else if (kind == KindActiveAction) {
+    } else if (kind == core::KindActiveAction) {
         core::SetObjectWidth(folders, MB);
         if (form.h1[index].Tag != QString::number(form.Boxx[index].Width(), 'g', 12) &&
             folders.ColumnHeaders().Count() >= 1)
-            folders.ColumnHeaders().item(1).setWidth(folders.Width() - 4 * Px());
+            folders.ColumnHeaders().item(1).setWidth(folders.Width() - 4 * core::Px());
         ExtendListToCount(form, index, folders);
         folders.setHeight(std::min(folders.Height(), 3000.0));
         const forms::PictureBox& strip = form.BoxxMenuBar_tray[index];
         folders.setTop(form.BoxxMenuBar_tray[0].Top());
         if (SizeChangedSinceDrawn(form, index))
-            form.AABTray[index].setTop(strip.Top() + strip.Height() + 8 * Px());
+            form.AABTray[index].setTop(strip.Top() + strip.Height() + 8 * core::Px());
     }
 }
 
@@ -151,8 +151,8 @@ void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list)
 {
     const int count = list.ListItems().Count();
     const double needed =
-        (forms::ListView::HeaderPixels + forms::ListView::RowPixels * count + 2 * forms::ListView::BorderPixels) * Px();
-    const double room = form.BoxxTray[index].Height() - list.Top() - 2 * Px();
+        (forms::ListView::HeaderPixels + forms::ListView::RowPixels * count + 2 * forms::ListView::BorderPixels) * core::Px();
+    const double room = form.BoxxTray[index].Height() - list.Top() - 2 * core::Px();
     core::SetObjectHeight(list, std::max(0.0, std::min(needed, room)));
     list.Tag = QString::number(count);
 }
@@ -160,7 +160,7 @@ void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list)
 void SetFolderListVis(core::BaseForm& form, int index)
 {
     forms::ListView& folders = form.FolderList[index];
-    core::SetObjectVis(folders, folders.Height() >= 8 * Px() && folders.ListItems().Count() > 0);
+    core::SetObjectVis(folders, folders.Height() >= 8 * core::Px() && folders.ListItems().Count() > 0);
 }
 
 void ParsePath(core::BaseForm& form, const QString& root, int index, bool)

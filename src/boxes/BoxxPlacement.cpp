@@ -1,6 +1,6 @@
 #include "boxes/BoxxPlacement.h"
 
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -88,28 +88,28 @@ void PlaceInCell(core::BaseForm& form, int ref, forms::PictureBox& box, double x
 
 } // namespace
 
-double GetDefaultBoxxWidth(const core::BaseForm& form) { return 196 * Px() + 2 * BoxEdgeTwips(form); }
+double GetDefaultBoxxWidth(const core::BaseForm& form) { return 196 * core::Px() + 2 * BoxEdgeTwips(form); }
 
 double GetCompressedBoxxHeight(const core::BaseForm& form) { return form.BoxxTop.Height() + 2 * BoxEdgeTwips(form); }
 
 double NewBoxxButGridX1(const core::BaseForm& form)
 {
-    return SnapToPixels((form.NewBoxxBut.Width() - 4 * Px()) / 3) + 3 * Px();
+    return SnapToPixels((form.NewBoxxBut.Width() - 4 * core::Px()) / 3) + 3 * core::Px();
 }
 
 double NewBoxxButGridX2(const core::BaseForm& form)
 {
-    return SnapToPixels((form.NewBoxxBut.Width() - 4 * Px()) * 0.67);
+    return SnapToPixels((form.NewBoxxBut.Width() - 4 * core::Px()) * 0.67);
 }
 
 double NewBoxxButGridY1(const core::BaseForm& form)
 {
-    return SnapToPixels((form.NewBoxxBut.Height() - 4 * Px()) / 3) + 3 * Px();
+    return SnapToPixels((form.NewBoxxBut.Height() - 4 * core::Px()) / 3) + 3 * core::Px();
 }
 
 double NewBoxxButGridY2(const core::BaseForm& form)
 {
-    return SnapToPixels((form.NewBoxxBut.Height() - 4 * Px()) * 0.67);
+    return SnapToPixels((form.NewBoxxBut.Height() - 4 * core::Px()) * 0.67);
 }
 
 void PlaceBoxx(core::BaseForm& form, int ref, int lidx, double& Left, double& Top, double& Width, double& Height,
@@ -135,7 +135,7 @@ void PlaceBoxx(core::BaseForm& form, int ref, int lidx, double& Left, double& To
 void FitBoxxInBoxxArea(core::BaseForm& form, int lidx)
 {
     forms::PictureBox& box = form.Boxx[lidx];
-    const forms::PictureBox& area = form.BoxxArea[pages::GetCurrentPage(form)];
+    const forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
     if (box.Left() < 0)
         box.setLeft(0);
     const auto overflow = [&] { return float(box.Left() + box.Width()) - float(area.Width()); };
@@ -155,7 +155,7 @@ void FixHiddenBoxx(core::BaseForm& form, int lidx)
     forms::PictureBox& box = form.Boxx[lidx];
     const forms::Control& area = *box.container();
     const forms::Control& view = form.viewer;
-    if (box.Left() + box.Width() > area.Left() + view.Width() + Px())
+    if (box.Left() + box.Width() > area.Left() + view.Width() + core::Px())
         box.setLeft(view.Width() - area.Left() - box.Width());
     if (box.Left() < 0)
         box.setLeft(0);

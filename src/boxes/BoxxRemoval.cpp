@@ -1,6 +1,6 @@
 #include "boxes/BoxxRemoval.h"
 
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 
 #include "actions/ActionBoxes.h"
 #include "boxes/CurrentBoxx.h"
@@ -11,7 +11,7 @@
 #include "core/ControlSetters.h"
 #include "engine/ContainerChains.h"
 #include "engine/MouseFeedback.h"
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
 #include "pages/PageOrder.h"
 
@@ -45,22 +45,22 @@ void RemoveBoxx(core::BaseForm& form, int index)
 
     const int kind = BoxxKindOf(form, index);
     switch (kind) {
-    case KindStoredAction:
+    case core::KindStoredAction:
         actions::UnloadBoxxStoredAction(form, index);
         break;
-    case KindActiveAction:
+    case core::KindActiveAction:
         actions::UnloadBoxxActiveAction(form, index);
         break;
-    case KindPageAction:
+    case core::KindPageAction:
         actions::UnloadCompActionBoxx(form, index);
         break;
-    case KindMPStoredAction:
+    case core::KindMPStoredAction:
         actions::UnloadMPSActionBoxx(form, index);
         break;
-    case KindBoxxAreaAction:
+    case core::KindBoxxAreaAction:
         actions::UnloadBAB(form, index);
         break;
-    case KindItemFind:
+    case core::KindItemFind:
         UnloadBoxx(form, index);
         return;
     default:
@@ -81,7 +81,7 @@ void RemoveBoxx(core::BaseForm& form, int index)
         UnloadIfThere(form.ShowFiles, index);
     }
     form.BoxxTitleTrayShad.unload(index);
-    if (kind == KindRunning || IsFolderBoxx(form, index) || IsSpecialBoxx(form, index)) {
+    if (kind == core::KindRunning || IsFolderBoxx(form, index) || IsSpecialBoxx(form, index)) {
         UnloadIfThere(form.Filter, index);
         if (form.gauge.exists(index)) {
             form.gauge.unload(index);
@@ -100,8 +100,8 @@ void RemoveBoxx(core::BaseForm& form, int index)
     form.Boxx.unload(index);
     form.updateNow();
 
-    const forms::PictureBox* area = form.BoxxArea.find(pages::GetCurrentPage(form));
-    const int last = area ? engine::LastTagIndex(area->Tag) : 0;
+    const forms::PictureBox* area = form.BoxxArea.find(core::GetCurrentPage(form));
+    const int last = area ? core::LastTagIndex(area->Tag) : 0;
     form.NewBoxxBut.Tag = QString::number(last);
     core::SetTimerBCOn(form);
 }

@@ -1,6 +1,6 @@
 #include "boxes/BoxxSize.h"
 
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxPlacement.h"
 
 #include "core/BaseForm.h"
@@ -44,9 +44,9 @@ void ExtendBox(core::BaseForm& form, int index)
 {
     forms::PictureBox& box = form.Boxx[index];
     if (TemplateAreaTop(form) < 0)
-        box.setTop(std::abs(TemplateAreaTop(form)) - 4 * Px());
+        box.setTop(std::abs(TemplateAreaTop(form)) - 4 * core::Px());
     box.setHeight(
-        core::GetSafeValue(std::abs(form.viewer.Height() - box.Top()) - 4 * Px(), GetCompressedBoxxHeight(form), 0));
+        core::GetSafeValue(std::abs(form.viewer.Height() - box.Top()) - 4 * core::Px(), GetCompressedBoxxHeight(form), 0));
 }
 
 void SetOldDimensions(core::BaseForm& form, int oIndex, int index)
@@ -60,7 +60,7 @@ void ResizeToOldDimensions(core::BaseForm& form, int index, bool keepTop)
 {
     forms::PictureBox& box = form.Boxx[index];
     const double minH = GetCompressedBoxxHeight(form);
-    if (!keepTop && box.Height() != minH + 5 * Px())
+    if (!keepTop && box.Height() != minH + 5 * core::Px())
         box.setTop(form.OldBoxxTop[std::size_t(index)]);
     box.setHeight(core::GetSafeValue(form.OldBoxxHeight[std::size_t(index)], minH, form.viewer.Height() - box.Top()));
 }

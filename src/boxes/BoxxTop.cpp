@@ -2,7 +2,7 @@
 
 #include "boxes/BoxxSize.h"
 #include "core/BaseForm.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include "forms/App.h"
 

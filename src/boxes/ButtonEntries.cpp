@@ -1,7 +1,7 @@
 #include "boxes/ButtonEntries.h"
 
-#include "boxes/BoxxModel.h"
-#include "buttons/ButtonModel.h"
+#include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/TextHelpers.h"
 #include "infobar/ClifMatch.h"
@@ -12,7 +12,7 @@ namespace {
 
 QString Nickname(const core::BaseForm& form, int bidx)
 {
-    if (buttons::IsTextBlockButton(form, bidx))
+    if (core::IsTextBlockButton(form, bidx))
         return form.ButtText[bidx].Text().left(128);
     return form.ButtNickname[bidx].Tag;
 }
@@ -55,7 +55,7 @@ void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText)
     const QString stored = QStringLiteral("Stored");
     forms::ListItemCollection& files = form.FileList[lidx].ListItems();
 
-    if (buttons::IsActiveButton(form, bidx)) {
+    if (core::IsActiveButton(form, bidx)) {
         const QString key = ItemKeyPrefix(bidx, 3) + form.ButtIcon[bidx].Tag;
         if (!clif) {
             form.FolderList[lidx].ListItems().Add({}, key, form.ButtFullname[bidx].Tag);
@@ -66,7 +66,7 @@ void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText)
             entry.setSubItems(1, QStringLiteral("Active"));
         return;
     }
-    if (buttons::IsPageMarkerButton(form, bidx)) {
+    if (core::IsPageMarkerButton(form, bidx)) {
         const QString page = form.PageMenuItemText[form.ButtTray[bidx].container()->Index()].Caption();
         forms::ListItem& entry = files.Add({}, ItemKeyPrefix(bidx, kind) + page, page);
         if (clif && prefix != infobar::CLIFPrefixPage())
@@ -75,20 +75,20 @@ void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText)
     }
     QString key;
     QString text = Nickname(form, bidx);
-    if (buttons::IsPageButton(form, bidx)) {
+    if (core::IsPageButton(form, bidx)) {
         key = ItemKeyPrefix(bidx, kind) + text;
-    } else if (buttons::IsBoxxCloneButton(form, bidx)) {
+    } else if (core::IsBoxxCloneButton(form, bidx)) {
         key = ItemKeyPrefix(bidx, kind) + QStringLiteral("BoxxCloneButton");
-    } else if (buttons::IsBoxxButton(form, bidx)) {
+    } else if (core::IsBoxxButton(form, bidx)) {
         key = ItemKeyPrefix(bidx, kind) + QStringLiteral("BoxxButton");
-    } else if (buttons::IsStoredButton(form, bidx) || IsFancyName(itemText)) {
+    } else if (core::IsStoredButton(form, bidx) || IsFancyName(itemText)) {
         key = core::IsURL(itemText) ? ItemKeyPrefix(bidx, 2) + form.ButtFullname[bidx].Tag
                                     : ItemKeyPrefix(bidx, kind) + itemText;
     } else {
         return;
     }
     forms::ListItem& entry = files.Add({}, key, text);
-    if (clif && !(buttons::IsStoredButton(form, bidx) && buttons::IsInAllActiveTray(form, bidx)))
+    if (clif && !(core::IsStoredButton(form, bidx) && core::IsInAllActiveTray(form, bidx)))
         entry.setSubItems(1, stored);
 }
 

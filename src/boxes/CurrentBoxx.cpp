@@ -1,6 +1,6 @@
 #include "boxes/CurrentBoxx.h"
 
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxSize.h"
 
 #include "buttons/BoxxChain.h"
@@ -10,7 +10,7 @@
 
 #include "forms/RuntimeError.h"
 
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 namespace boxes {
 

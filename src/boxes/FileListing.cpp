@@ -1,7 +1,7 @@
 #include "boxes/FileListing.h"
 
 #include "boxes/BoxxLists.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/ButtonEntries.h"
 #include "core/BaseForm.h"
 #include "core/NumberText.h"

@@ -1,7 +1,7 @@
 #include "boxes/FolderBoxxLayout.h"
 
 #include "boxes/BoxxLists.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/FolderPart.h"
 
 #include "core/BaseForm.h"
@@ -39,14 +39,14 @@ void DrawStoredItemBoxx(core::BaseForm& form, int Index)
         return;
     }
     const double MB = MenuBarWidth(form, Index);
-    const double R = BoxxRowHeight();
+    const double R = core::BoxxRowHeight();
     forms::PictureBox& tray = form.BoxxTray[Index];
     forms::ListView& files = form.FileList[Index];
     forms::ListView& folders = form.FolderList[Index];
     forms::PictureBox& cover = form.ShowFiles[Index];
 
     core::SetObjectWidth(form.FoldHistTray[Index], MB);
-    core::SetObjectWidth(cover, MB + Px());
+    core::SetObjectWidth(cover, MB + core::Px());
     if (cover.Visible())
         core::SetObjectVis(files, false);
     core::SetObjectWidth(files, MB);
@@ -54,21 +54,21 @@ void DrawStoredItemBoxx(core::BaseForm& form, int Index)
     core::SetObjectWidth(form.Filter[Index], MB);
     if (folders.Top() + folders.Height() > tray.Height() - R && !IsFilterUnderFoldHist(form, Index) &&
         !IsFilterUnderMenuBar(form, Index))
-        MoveBoxxSplitter(form, Index, tray.Height() - R / 2 - 2 * Px());
-    core::SetObjectHeight(cover, tray.Height() - files.Top() - 2 * Px());
-    core::SetObjectHeight(files, tray.Height() - files.Top() - 2 * Px());
+        MoveBoxxSplitter(form, Index, tray.Height() - R / 2 - 2 * core::Px());
+    core::SetObjectHeight(cover, tray.Height() - files.Top() - 2 * core::Px());
+    core::SetObjectHeight(files, tray.Height() - files.Top() - 2 * core::Px());
     SetBoxxSplitter(form, Index);
 }
 
 void PlaceFilter(core::BaseForm& form, int Index)
 {
     forms::TextBox& filter = form.Filter[Index];
-    const double R = BoxxRowHeight();
+    const double R = core::BoxxRowHeight();
     const int kind = BoxxKindOf(form, Index);
-    if (kind == KindRunning) {
+    if (kind == core::KindRunning) {
         const forms::PictureBox& base = form.BoxxMenuBar_base[Index];
-        filter.setTop(base.Top() + base.Height() + 3 * Px());
-    } else if (kind == KindFolder) {
+        filter.setTop(base.Top() + base.Height() + 3 * core::Px());
+    } else if (kind == core::KindFolder) {
         if (HasEntries(form, Index)) {
             const forms::ListView& folders = form.FolderList[Index];
             filter.setTop(folders.Top() + folders.Height() + R);
@@ -86,15 +86,15 @@ void PlaceFileList(core::BaseForm& form, int Index)
     forms::PictureBox& tray = form.BoxxTray[Index];
     core::SetObjectWidth(files, MenuBarWidth(form, Index));
     const int kind = BoxxKindOf(form, Index);
-    if (kind == KindFolder) {
+    if (kind == core::KindFolder) {
         const forms::TextBox& filter = form.Filter[Index];
         core::SetObjectTop(files, filter.Top() + filter.Height() + 20);
-        const double room = tray.Height() - files.Top() - 2 * Px();
+        const double room = tray.Height() - files.Top() - 2 * core::Px();
         if (room > 0)
             core::SetObjectHeight(files, room);
         PlaceShowFiles(form, Index);
     }
-    if (kind != KindStoredAction) {
+    if (kind != core::KindStoredAction) {
         files.Refresh();
         tray.Refresh();
         form.Boxx[Index].Refresh();
@@ -107,7 +107,7 @@ void PlaceFileList(core::BaseForm& form, int Index)
     files.setHeight(std::clamp(files.Height(), 0.0, 3000.0));
     if (SizeChangedSinceDrawn(form, Index)) {
         const forms::PictureBox& strip = form.BoxxMenuBar_tray[Index];
-        form.SABTray[Index].setTop(strip.Top() + strip.Height() + 8 * Px());
+        form.SABTray[Index].setTop(strip.Top() + strip.Height() + 8 * core::Px());
     }
 }
 
@@ -115,16 +115,16 @@ void SetBoxxSplitter(core::BaseForm& form, int Index)
 {
     const double W = form.BoxxTray[Index].Width();
     const double third = std::floor(W / 3);
-    const double R = BoxxRowHeight();
-    const double y = form.Filter[Index].Top() - std::floor(R / 2) - Px();
+    const double R = core::BoxxRowHeight();
+    const double y = form.Filter[Index].Top() - std::floor(R / 2) - core::Px();
     forms::Image& arr1 = form.BoxxArr1[Index];
     forms::Image& arr2 = form.BoxxArr2[Index];
     const double aw = arr2.Width(), ah = arr2.Height();
 
     form.drag1[Index].setEnds(third, y, W - third, y);
-    form.drag4[Index].setEnds(third, y + 2 * Px(), W - third, y + 2 * Px());
-    form.dragL[Index].setEnds(third, y, third, y + 2 * Px());
-    form.dragR[Index].setEnds(W - third - Px(), y, W - third - Px(), y + 3 * Px());
+    form.drag4[Index].setEnds(third, y + 2 * core::Px(), W - third, y + 2 * core::Px());
+    form.dragL[Index].setEnds(third, y, third, y + 2 * core::Px());
+    form.dragR[Index].setEnds(W - third - core::Px(), y, W - third - core::Px(), y + 3 * core::Px());
     arr1.Move(third / 2 - aw / 2, y - ah / 2, aw, ah);
     arr2.Move(W - (aw / 2 + third / 2), y - arr1.Height() / 2, aw, ah);
 
@@ -180,8 +180,8 @@ bool IsFolderListAtMax(core::BaseForm& form, int Index)
     if (N == 0)
         return true;
     const double TH = form.TextHeight(folders->ListItems().item(1).Text());
-    const double needed = TH * (N + 1) + 4 * Px() + (TH / 2.6) * N;
-    const double room = form.BoxxTray[Index].Height() - 2 * BoxEdgeTwips(form) - 2 * Px() - folders->Top();
+    const double needed = TH * (N + 1) + 4 * core::Px() + (TH / 2.6) * N;
+    const double room = form.BoxxTray[Index].Height() - 2 * BoxEdgeTwips(form) - 2 * core::Px() - folders->Top();
     return room <= folders->Height() || folders->Height() >= needed;
 }
 
@@ -192,9 +192,9 @@ void FitFolderListColumns(core::BaseForm& form, int Index)
     auto& columns = folders.ColumnHeaders();
     if (root == QLatin1String("Special Folders") || root == QLatin1String("Fancy Buttons")) {
         if (columns.Count() >= 1)
-            columns.item(1).setWidth(folders.Width() - 4 * Px());
+            columns.item(1).setWidth(folders.Width() - 4 * core::Px());
     } else if (columns.Count() >= 2) {
-        columns.item(2).setWidth(folders.Width() - columns.item(1).Width() - 4 * Px());
+        columns.item(2).setWidth(folders.Width() - columns.item(1).Width() - 4 * core::Px());
     }
     folders.Refresh();
 }

@@ -1,7 +1,7 @@
 #include "boxes/FolderPart.h"
 
 #include "boxes/BoxxLists.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/FolderBoxxLayout.h"
 
 #include "core/BaseForm.h"
@@ -16,7 +16,7 @@ void SetBoxxVis(core::BaseForm& form, int lidx, bool vis)
     form.BoxxMenuBar_tray[lidx].setVisible(vis);
     form.BoxxMenuBar_text[lidx].setVisible(vis);
     const int kind = BoxxKindOf(form, lidx);
-    form.BoxxMenuBar_img[lidx].setVisible(kind >= KindStoredAction && kind <= KindBoxxAreaAction ? false : vis);
+    form.BoxxMenuBar_img[lidx].setVisible(kind >= core::KindStoredAction && kind <= core::KindBoxxAreaAction ? false : vis);
     form.BoxxLineT[lidx].setVisible(vis);
     form.BoxxLineL[lidx].setVisible(vis);
     form.BoxxTitleTray[lidx].setVisible(vis);
@@ -46,7 +46,7 @@ void SetTrayVis(core::BaseForm& form, int index, bool bSwitch)
     if (forms::Shape* bar = form.gauge.find(index))
         bar->setVisible(bSwitch);
     const int kind = BoxxKindOf(form, index);
-    if (kind == KindFolder || kind == KindRunning)
+    if (kind == core::KindFolder || kind == core::KindRunning)
         form.BoxxMenuBar_ico[index].setVisible(bSwitch);
     form.BoxxTray[index].Refresh();
 }
@@ -71,7 +71,7 @@ void HideFolderListAndHist(core::BaseForm& form, int index)
     form.FoldHistTray[index].setVisible(false);
     folders.setVisible(false);
     const forms::PictureBox& base = form.BoxxMenuBar_base[index];
-    form.Filter[index].setTop(base.Top() + base.Height() + BoxxRowHeight());
+    form.Filter[index].setTop(base.Top() + base.Height() + core::BoxxRowHeight());
     SetBoxxSplitter(form, index);
     PlaceFileList(form, index);
 }
@@ -82,7 +82,7 @@ bool IsFilterUnderMenuBar(const core::BaseForm& form, int index)
     if (!filter)
         return false;
     const forms::PictureBox& base = form.BoxxMenuBar_base[index];
-    return float(base.Top() + base.Height() + BoxxRowHeight()) == float(filter->Top());
+    return float(base.Top() + base.Height() + core::BoxxRowHeight()) == float(filter->Top());
 }
 
 bool IsFilterUnderFoldHist(const core::BaseForm& form, int index)
@@ -91,18 +91,18 @@ bool IsFilterUnderFoldHist(const core::BaseForm& form, int index)
     const forms::PictureBox* strip = form.FoldHistTray.find(index);
     if (!filter || !strip)
         return false;
-    return float(strip->Top() + strip->Height() + BoxxRowHeight()) == float(filter->Top());
+    return float(strip->Top() + strip->Height() + core::BoxxRowHeight()) == float(filter->Top());
 }
 
 void MoveBoxxSplitter(core::BaseForm& form, int index, double Y)
 {
     const double H = form.BoxxTray[index].Height();
-    const double R = BoxxRowHeight();
+    const double R = core::BoxxRowHeight();
     forms::Line& upper = form.drag1[index];
     forms::Line& lower = form.drag4[index];
-    core::SetLineY1(upper, core::GetSafeValue(Y + 2 * Px(), 0, H - R / 2));
+    core::SetLineY1(upper, core::GetSafeValue(Y + 2 * core::Px(), 0, H - R / 2));
     core::SetLineY2(upper, upper.Y1());
-    core::SetLineY1(lower, Y + Px());
+    core::SetLineY1(lower, Y + core::Px());
     core::SetLineY2(lower, lower.Y1());
     const forms::PictureBox& strip = form.FoldHistTray[index];
     core::SetObjectTop(form.Filter[index], core::GetSafeValue(upper.Y2() + R / 2, strip.Top() + strip.Height() + R, H));
@@ -118,7 +118,7 @@ void PlaceShowFiles(core::BaseForm& form, int index)
 {
     forms::PictureBox& cover = form.ShowFiles[index];
     const forms::ListView& files = form.FileList[index];
-    cover.Move(files.Left(), files.Top(), form.Filter[index].Width() + Px(), std::max(0.0, files.Height()));
+    cover.Move(files.Left(), files.Top(), form.Filter[index].Width() + core::Px(), std::max(0.0, files.Height()));
     cover.ZOrder(0);
 }
 

@@ -1,7 +1,7 @@
 #include "ActiveButtons.h"
 
 #include "ButtonLayout.h"
-#include "ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "ButtonTop.h"
 #include "Nicknames.h"
 #include "Stacking.h"
@@ -9,12 +9,12 @@
 
 #include "core/ActiveClass.h"
 #include "core/BaseForm.h"
-#include "core/BoxxesFile.h"
-#include "core/ButtonsFile.h"
+#include "lifecycle/BoxxesFile.h"
+#include "lifecycle/ButtonsFile.h"
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
-#include "core/SettingsFile.h"
+#include "lifecycle/SettingsFile.h"
 #include "engine/ActionLoop.h"
 #include "engine/ButtonFit.h"
 #include "engine/FunctionLoop.h"
@@ -48,7 +48,7 @@ void AddStackButton(core::BaseForm& form, platform::WindowId h)
     const int bidx = core::NextAvl(form.ButtTray, form.MaxBidx);
     if (bidx == 0)
         return;
-    LoadButton(form, bidx, ClassActive, QString());
+    LoadButton(form, bidx, core::ClassActive, QString());
     core::PutInContainer(form.ButtTray[bidx], form.AllActiveTray, form.HoverBidx);
     SetButtonType(form, bidx);
     SetActiveIconAndInfo(form, h, bidx);
@@ -74,7 +74,7 @@ void AddLaunchPageButton(core::BaseForm& form, platform::WindowId h, int p)
     const int bidx2 = core::NextAvl(form.ButtTray, form.MaxBidx);
     if (bidx2 == 0)
         return;
-    LoadButton(form, bidx2, ClassActive, QString());
+    LoadButton(form, bidx2, core::ClassActive, QString());
     core::PutInContainer(form.ButtTray[bidx2], form.SidePanelTray[p], form.HoverBidx);
     engine::GetButtonOlds(form, &form.ButtIcon[bidx2], &form.ButtDT[bidx2], &form.ButtNickname[bidx2],
                           &form.ButtFullname[bidx2]);
@@ -127,9 +127,9 @@ void AddToAllActive(core::BaseForm& form)
     if (form.StartingUp)
         core::SetPointer(form, 0);
 
-    core::ButtonsSave(form);
-    core::BoxxesSave(form);
-    core::SettingsSave(form);
+    lifecycle::ButtonsSave(form);
+    lifecycle::BoxxesSave(form);
+    lifecycle::SettingsSave(form);
 }
 
 platform::WindowId GetButtonWindow(const core::BaseForm& form, int bidx)

@@ -1,7 +1,7 @@
 #include "ActiveUpkeep.h"
 
 #include "ActiveButtons.h"
-#include "ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "Stacking.h"
 
 #include "core/BaseForm.h"
@@ -15,7 +15,7 @@ namespace buttons {
 
 namespace {
 
-bool IsActiveClass(const core::BaseForm& form, int bidx) { return core::Val(form.ButtTray[bidx].Tag) == ClassActive; }
+bool IsActiveClass(const core::BaseForm& form, int bidx) { return core::Val(form.ButtTray[bidx].Tag) == core::ClassActive; }
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "core/NumberText.h"
 
 #include "engine/ContainerChains.h"
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
 namespace buttons {
 
@@ -14,7 +14,7 @@ void AddtoBoxxList(core::BaseForm& form, int lidx)
     forms::Container& area = *box.container();
     if (!form.StartingUp)
         engine::RemoveFromTagChain(area.Tag, box);
-    area.Tag = engine::ChainWith(area.Tag, lidx, core::Val(box.Tag) == 1);
+    area.Tag = core::ChainWith(area.Tag, lidx, core::Val(box.Tag) == 1);
 }
 
 } // namespace buttons

@@ -5,9 +5,9 @@
 #include "actions/StoredActionLayout.h"
 #include "boxes/BoxxCreation.h"
 #include "boxes/BoxxDrawing.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/ButtonEntries.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "engine/ActionLoop.h"
 #include "engine/FunctionLoop.h"
@@ -34,9 +34,9 @@ void OpenBox(core::BaseForm& form, int bidx, int kind, const std::function<void(
     double left = actions::GetActionBoxxLeft(form, bidx);
     double at = top ? *top : actions::GetActionBoxxTop(form, bidx);
     double width = actions::GetActionBoxxWidth(form, bidx);
-    double height = kind == boxes::KindStoredAction ? StoredActionHeight : ActiveActionHeight;
+    double height = kind == core::KindStoredAction ? StoredActionHeight : ActiveActionHeight;
     const QString root =
-        kind == boxes::KindStoredAction ? QStringLiteral("Stored Action") : QStringLiteral("Active Action");
+        kind == core::KindStoredAction ? QStringLiteral("Stored Action") : QStringLiteral("Active Action");
     boxes::CreateBoxx(form, left, at, width, height, kind, root, true);
     const int lidx = form.NewBoxxIdx;
     fill(lidx);
@@ -49,7 +49,7 @@ void OpenBox(core::BaseForm& form, int bidx, int kind, const std::function<void(
 void OpenStored(core::BaseForm& form, int bidx, const std::function<void(int lidx)>& fill,
                 std::optional<double> top = {})
 {
-    OpenBox(form, bidx, boxes::KindStoredAction, fill, top);
+    OpenBox(form, bidx, core::KindStoredAction, fill, top);
 }
 
 // The stored members, the web-address members and the active members.
@@ -67,7 +67,7 @@ void OpenOwnBox(core::BaseForm& form, int bidx)
 {
     const QString kind = GetButtonKind(form, bidx);
     if (IsActiveButton(form, bidx)) {
-        OpenBox(form, bidx, boxes::KindActiveAction, [&](int) { actions::PopulateAAB(form, kind, bidx); });
+        OpenBox(form, bidx, core::KindActiveAction, [&](int) { actions::PopulateAAB(form, kind, bidx); });
         return;
     }
     OpenStored(form, bidx, [&](int lidx) {
@@ -116,7 +116,7 @@ void OpenMemberBoxes(core::BaseForm& form, int bidx)
     if (!form.AListActive.isEmpty()) {
         const double top = button.Top() + (tray ? tray->Top() : 0) + 2 * PixelY(form);
         OpenBox(
-            form, bidx, boxes::KindActiveAction, [&](int) { actions::PopulateAAB(form, kind, bidx); }, top);
+            form, bidx, core::KindActiveAction, [&](int) { actions::PopulateAAB(form, kind, bidx); }, top);
         form.AListActive.clear();
     }
 }

@@ -1,10 +1,10 @@
 #include "buttons/ButtonActions.h"
 
 #include "boxes/BoxxSize.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/NumberText.h"
-#include "infobar/InfoBar.h"
+#include "infobar/HintLine.h"
 #include "pages/PageOrder.h"
 #include "pages/PageShow.h"
 
@@ -56,7 +56,7 @@ void PageButtonAction(core::BaseForm& form, int bidx, bool hint)
 QString GetBoxxButtonHintStart(const core::BaseForm& form, int bidx)
 {
     const int page = BoxxPage(form, KindIndex(form, bidx));
-    if (page == pages::GetCurrentPage(form))
+    if (page == core::GetCurrentPage(form))
         return QStringLiteral("Click to ");
     return QStringLiteral("Click to turn to the ") + Q + PageName(form, page) + Q + QStringLiteral(" page and ");
 }
@@ -67,7 +67,7 @@ void BoxxButtonAction(core::BaseForm& form, int bidx, bool hint)
     if (!form.Boxx.exists(lidx))
         return;
     const int page = BoxxPage(form, lidx);
-    const bool onCurrentPage = page == pages::GetCurrentPage(form);
+    const bool onCurrentPage = page == core::GetCurrentPage(form);
     if (!boxes::IsBoxxFullyExtended(form, lidx)) {
         if (hint) {
             infobar::SetMainTitle(form,

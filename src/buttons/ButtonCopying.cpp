@@ -2,7 +2,7 @@
 
 #include "buttons/ButtonCloning.h"
 #include "buttons/ButtonLayout.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/FancyButtons.h"
 #include "buttons/FavIcons.h"
 #include "buttons/StripPlacement.h"
@@ -10,7 +10,7 @@
 #include "core/ControlSetters.h"
 #include "engine/ButtonCopy.h"
 #include "engine/FunctionLoop.h"
-#include "infobar/InfoBar.h"
+#include "infobar/HintLine.h"
 
 namespace buttons {
 

@@ -1,7 +1,7 @@
 #include "buttons/ButtonCreation.h"
 
 #include "buttons/ButtonLayout.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/FancyButtons.h"
 #include "buttons/Nicknames.h"
 #include "buttons/StripPlacement.h"
@@ -27,7 +27,7 @@ bool CreateButtonAt(core::BaseForm& form, double x, double top, int buttClass, c
     SetButtonNickname(form, bidx, nickname);
     SetButtonFullname(form, bidx, fullname);
     SetButtonFancy(form, bidx);
-    if (buttClass == ClassStored)
+    if (buttClass == core::ClassStored)
         SetStoredIcon(form, kind, bidx);
     if (kind == u"Text Block")
         SetTextBlockText(form, bidx, fullname);

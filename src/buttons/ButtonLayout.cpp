@@ -2,12 +2,12 @@
 
 #include "buttons/ActiveButtons.h"
 #include "buttons/ActiveUpkeep.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/NumberText.h"
 #include "engine/FunctionLoop.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include "forms/App.h"
 
@@ -30,16 +30,16 @@ int ClassArgument(int code)
     switch (code) {
     case 2:
     case 7:
-        return ClassStored;
+        return core::ClassStored;
     case 3:
     case 11:
-        return ClassActive;
+        return core::ClassActive;
     case 151:
-        return ClassBoxx;
+        return core::ClassBoxx;
     case 201:
-        return ClassPage;
+        return core::ClassPage;
     case 251:
-        return ClassBoxxClone;
+        return core::ClassBoxxClone;
     default:
         return code;
     }

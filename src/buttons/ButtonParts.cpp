@@ -7,7 +7,7 @@
 #include "buttons/TextBlockTip.h"
 #include "core/BaseForm.h"
 #include "engine/MouseFeedback.h"
-#include "infobar/InfoBar.h"
+#include "infobar/HintLine.h"
 #include "pages/PageMenu.h"
 
 #include "forms/DataObject.h"

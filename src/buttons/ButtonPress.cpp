@@ -3,14 +3,14 @@
 #include "actions/ActionBoxPlacement.h"
 #include "boxes/BoxxCreation.h"
 #include "boxes/BoxxDrawing.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxPlacement.h"
 #include "boxes/BoxxTop.h"
 #include "boxes/CurrentBoxx.h"
 #include "boxes/FolderPart.h"
 #include "buttons/ButtonActionBoxes.h"
 #include "buttons/ButtonActions.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/NicknameRefresh.h"
 #include "buttons/Nicknames.h"
 #include "buttons/Stacking.h"
@@ -24,7 +24,7 @@
 #include "engine/HoverBorder.h"
 #include "engine/MouseFeedback.h"
 #include "engine/OpenItems.h"
-#include "infobar/InfoBar.h"
+#include "infobar/HintLine.h"
 #include "pages/PageOrder.h"
 
 namespace buttons {
@@ -107,7 +107,7 @@ void WriteHint(core::BaseForm& form, int bidx, double X, double Y)
         const int lidx = core::ValInt16(GetButtonKind(form, bidx));
         const forms::PictureBox* boxx = form.Boxx.find(lidx);
         const forms::Container* area = boxx ? boxx->container() : nullptr;
-        if (area && area->Name() == QLatin1String("BoxxArea") && area->Index() == pages::GetCurrentPage(form))
+        if (area && area->Name() == QLatin1String("BoxxArea") && area->Index() == core::GetCurrentPage(form))
             boxes::ActivateBoxx(form, lidx, true);
     } else if (IsPageButton(form, bidx)) {
         PageButtonAction(form, bidx, true);
@@ -156,9 +156,9 @@ void ShowBoxxOfButton(core::BaseForm& form, int bidx)
     form.BoxxTop.setVisible(false);
     BoxxButtonAction(form, bidx, false);
     boxes::FitBoxxInBoxxArea(form, lidx);
-    boxes::DrawBoxx(form, lidx, boxes::BoxxKindOf(form, lidx), false);
+    boxes::DrawBoxx(form, lidx, core::BoxxKindOf(form, lidx), false);
     // An open folder part is laid out again for the box's new size.
-    if (boxes::IsFolderBoxx(form, lidx) && !boxes::IsSpecialBoxx(form, lidx) &&
+    if (core::IsFolderBoxx(form, lidx) && !core::IsSpecialBoxx(form, lidx) &&
         !boxes::IsFilterUnderMenuBar(form, lidx) && !boxes::IsFilterUnderFoldHist(form, lidx))
         boxes::ShowFolderList(form, lidx);
     core::SetTimerBCOn(form);
@@ -168,8 +168,8 @@ void ShowBoxxOfButton(core::BaseForm& form, int bidx)
 void CloneBoxxOfButton(core::BaseForm& form, int bidx)
 {
     const QString root = GetButtonFullname(form, bidx);
-    const int kind = boxes::GetBoxxKind(root);
-    if (kind == boxes::KindFolder && !core::DoesFileExist(*form.os().files, root))
+    const int kind = core::GetBoxxKind(root);
+    if (kind == core::KindFolder && !core::DoesFileExist(*form.os().files, root))
         return;
     core::SetPointer(form, 11);
     double left = actions::GetActionBoxxLeft(form, bidx);
@@ -181,7 +181,7 @@ void CloneBoxxOfButton(core::BaseForm& form, int bidx)
     actions::KeepBoxxInContainer(form, lidx);
     if (forms::TextBox* filter = form.Filter.find(lidx))
         filter->setText(GetButtonKind(form, bidx));
-    if (boxes::IsFolderBoxx(form, lidx) && !boxes::IsSpecialBoxx(form, lidx))
+    if (core::IsFolderBoxx(form, lidx) && !core::IsSpecialBoxx(form, lidx))
         boxes::HideFolderListAndHist(form, lidx);
     boxes::SetCurrentBoxx(form, lidx);
     core::SetPointer(form, 0);

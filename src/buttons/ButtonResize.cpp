@@ -1,12 +1,12 @@
 #include "buttons/ButtonResize.h"
 
 #include "buttons/ButtonLayout.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
 #include "core/Geometry.h"
 #include "engine/ActionLoop.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include "forms/App.h"
 

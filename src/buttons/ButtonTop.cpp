@@ -2,7 +2,7 @@
 
 #include "core/BaseForm.h"
 #include "engine/ActionLoop.h"
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 #include "forms/App.h"
 
 namespace buttons {
@@ -14,7 +14,7 @@ int BelowWhichButton(core::BaseForm& form, const forms::Control& mObject)
         return 0;
     engine::ActionLoop(form, container->Tag, QStringLiteral("REORGTAG"));
     int above = 0;
-    for (const QString& item : engine::ChainItems(container->Tag)) {
+    for (const QString& item : core::ChainItems(container->Tag)) {
         bool ok = false;
         const int k = item.toInt(&ok);
         if (!ok || !form.ButtTray.exists(k) || !form.ButtIcon.exists(k))

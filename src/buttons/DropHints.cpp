@@ -1,6 +1,6 @@
 #include "buttons/DropHints.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
 #include "core/NumberText.h"
@@ -52,7 +52,7 @@ QString GetTrayDropHint(core::BaseForm& form, const forms::Control& source, cons
 
 QString GetButtDropHint(const core::BaseForm& form, const forms::Control& source, const forms::Control& target)
 {
-    const bool active = ClassOf(source) == ClassActive;
+    const bool active = ClassOf(source) == core::ClassActive;
     const QString from = ContainerName(source);
     if (source.container() == &target)
         return Relocate;
@@ -67,9 +67,9 @@ QString GetButtDropHint(const core::BaseForm& form, const forms::Control& source
         return GrouperOnly;
     const bool otherTray = source.Name() == u"ButtTray" && target.Name() != from;
     const bool fromStack = from == u"AllActiveTray";
-    const bool copies = !fromStack || (ClassOf(source) == ClassFancy && fromStack) ||
+    const bool copies = !fromStack || (ClassOf(source) == core::ClassFancy && fromStack) ||
                         (active && fromStack && target.Name() == u"SidePanelTray") ||
-                        (ClassOf(source) == ClassStored && target.Name() == u"AllStoredTray");
+                        (ClassOf(source) == core::ClassStored && target.Name() == u"AllStoredTray");
     return otherTray && copies ? Copy : QString();
 }
 

@@ -1,14 +1,14 @@
 #include "buttons/FancyButtons.h"
 
 #include "buttons/ButtonLayout.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/Nicknames.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "forms/App.h"
 
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 namespace buttons {
 

@@ -1,6 +1,6 @@
 #include "buttons/FavIcons.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/FancyButtons.h"
 #include "core/BaseForm.h"
 #include "core/DataDirectory.h"

@@ -1,6 +1,6 @@
 #include "buttons/NicknameRefresh.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/FancyButtons.h"
 #include "buttons/FavIcons.h"
 #include "buttons/Nicknames.h"
@@ -10,7 +10,7 @@
 #include "core/FileExistence.h"
 #include "core/NumberText.h"
 #include "engine/ActionLoop.h"
-#include "infobar/InfoBar.h"
+#include "infobar/HintLine.h"
 
 #include <QFile>
 #include <QUrl>

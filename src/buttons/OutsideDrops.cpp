@@ -3,7 +3,7 @@
 #include "boxes/BoxxCreation.h"
 #include "buttons/ButtonCloning.h"
 #include "buttons/ButtonLayout.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/ButtonTop.h"
 #include "buttons/FancyButtons.h"
 #include "buttons/Nicknames.h"
@@ -16,7 +16,7 @@
 #include "core/TextHelpers.h"
 #include "engine/ActionLoop.h"
 #include "engine/MouseFeedback.h"
-#include "infobar/InfoBar.h"
+#include "infobar/HintLine.h"
 
 #include "forms/App.h"
 #include "forms/DataObject.h"

@@ -1,7 +1,7 @@
 #include "buttons/PageMiniature.h"
 
 #include "core/BaseForm.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include "forms/App.h"
 

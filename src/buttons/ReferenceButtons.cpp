@@ -1,6 +1,6 @@
 #include "buttons/ReferenceButtons.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
 #include "core/NumberText.h"

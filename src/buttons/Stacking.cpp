@@ -1,13 +1,13 @@
 #include "buttons/Stacking.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/NumberText.h"
 #include "engine/ActionLoop.h"
 #include "engine/ContainerChains.h"
 #include "engine/StackSortKey.h"
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
 #include "forms/App.h"
 
@@ -31,7 +31,7 @@ std::vector<int> RowIndices(const forms::ListBox& list)
 std::vector<int> ChainIndices(const QString& chain)
 {
     std::vector<int> out;
-    for (const QString& item : engine::ChainItems(chain))
+    for (const QString& item : core::ChainItems(chain))
         out.push_back(core::StrictInt16(item));
     return out;
 }

@@ -2,7 +2,7 @@
 
 #include "ActiveButtons.h"
 #include "ButtonLayout.h"
-#include "ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "Nicknames.h"
 #include "Stacking.h"
 
@@ -38,7 +38,7 @@ bool PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, do
         icon.setBackColor(form.ButtStrip[s].BackColor());
     engine::SetMaxWForButton(form, i);
     AddtoButtonChain(form, i, QStringLiteral("PlaceInButtonStrip"));
-    if (core::Val(tray.Tag) == ClassActive) {
+    if (core::Val(tray.Tag) == core::ClassActive) {
         // The upkeep removes a button whose window has gone, tray and all.
         ShowActiveButtonMarkers(form, i);
         if (!form.ButtTray.exists(i))

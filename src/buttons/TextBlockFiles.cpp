@@ -1,9 +1,9 @@
 #include "buttons/TextBlockFiles.h"
 
 #include "core/BaseForm.h"
-#include "core/Timers.h"
+#include "lifecycle/Timers.h"
 #include "engine/OpenItems.h"
-#include "infobar/InfoBar.h"
+#include "infobar/HintLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,7 +109,7 @@ void OpenTextBlockAsFile(core::BaseForm& form, int bidx)
     form.TimerRmF.Tag += path + u'|';
 }
 
-void RemoveTextBlockFiles(core::BaseForm& form) { core::TimerRmF_Timer(form); }
+void RemoveTextBlockFiles(core::BaseForm& form) { lifecycle::TimerRmF_Timer(form); }
 
 void RemoveLeftoverTextBlockFiles()
 {

@@ -8,7 +8,7 @@ namespace config {
 
 namespace {
 
-std::array<window::ZipLineForm*, 4> Lines(core::BaseForm& form)
+std::array<core::ZipLineForm*, 4> Lines(core::BaseForm& form)
 {
     return {&form.zipT, &form.zipB, &form.zipL, &form.zipR};
 }
@@ -44,7 +44,7 @@ void SetSliders(core::BaseForm& form, const QString& text)
 QString GetSlidersText(const core::BaseForm& form)
 {
     QStringList entries;
-    for (const window::ZipLineForm* line : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
+    for (const core::ZipLineForm* line : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
         entries << QStringLiteral("%1,%2:%3")
                        .arg(line->SliderStart)
                        .arg(line->SliderLength)

@@ -8,10 +8,10 @@ BaseForm::BaseForm(forms::App& app, Platform platform)
       ButtFamily(static_cast<forms::Form&>(*this), *this), BoxxFamily(static_cast<forms::Form&>(*this), *this),
       ActionRowFamily(static_cast<forms::Form&>(*this), *this), BoxPicturesFamily(static_cast<forms::Form&>(*this)),
       BoxTopFamily(static_cast<forms::Form&>(*this), BoxxTop, icbar_ext1, icbar_ext2), ConfigForm(app),
-      Runners(platform.windows), zipT(app, *this, QStringLiteral("zipT"), window::ZipEdge::Top),
-      zipB(app, *this, QStringLiteral("zipB"), window::ZipEdge::Bottom),
-      zipL(app, *this, QStringLiteral("zipL"), window::ZipEdge::Left),
-      zipR(app, *this, QStringLiteral("zipR"), window::ZipEdge::Right), platform_(platform)
+      Runners(platform.windows), zipT(app, QStringLiteral("zipT"), ZipEdge::Top),
+      zipB(app, QStringLiteral("zipB"), ZipEdge::Bottom),
+      zipL(app, QStringLiteral("zipL"), ZipEdge::Left),
+      zipR(app, QStringLiteral("zipR"), ZipEdge::Right), platform_(platform)
 {}
 
 } // namespace core

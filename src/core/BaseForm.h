@@ -6,16 +6,16 @@
 #include "BoxTopFamily.h"
 #include "BoxxFamily.h"
 #include "ButtFamily.h"
+#include "ConfigForm.h"
 #include "FormState.h"
 #include "FrameLinesFamily.h"
 #include "MainWindowControls.h"
 #include "PageFamily.h"
 #include "Platform.h"
 #include "SplashForm.h"
+#include "ZipLineForm.h"
 
-#include "config/ConfigForm.h"
 #include "forms/Form.h"
-#include "window/ZipLineForm.h"
 
 #include <memory>
 
@@ -42,7 +42,7 @@ public:
     const Platform& os() const { return platform_; }
 
     // The configuration screen, whose option controls hold the live options.
-    config::ConfigForm ConfigForm;
+    core::ConfigForm ConfigForm;
 
     // The start-up splash, while start-up runs.
     std::unique_ptr<SplashForm> StartUp;
@@ -51,7 +51,7 @@ public:
     ActiveClass Runners;
 
     // The ZipLines on the top, bottom, left and right screen edges.
-    window::ZipLineForm zipT, zipB, zipL, zipR;
+    ZipLineForm zipT, zipB, zipL, zipR;
 
 private:
     Platform platform_;

@@ -2,15 +2,12 @@
 
 #include "Platform.h"
 
-#include "platform/FakeDesktopWindows.h"
-#include "platform/FakeFiles.h"
-#include "platform/FakeHttp.h"
 #include "platform/LinuxFiles.h"
 #include "platform/LinuxShell.h"
 #include "platform/ProcessStarter.h"
 #include "platform/QtHttp.h"
 #include "platform/ThemeIcons.h"
-#include "platform/X11DesktopWindows.h"
+#include "platform/x11/X11DesktopWindows.h"
 
 namespace core {
 
@@ -22,23 +19,6 @@ struct PlatformServices {
     platform::LinuxFiles files;
     platform::ThemeIcons icons;
     platform::QtHttp http{QStringLiteral("Pendrowmack")};
-
-    Platform platform() { return Platform{&windows, &shell, &files, &icons, &http}; }
-};
-
-// The platform of a test: fake windows, files and web; a real shell whose
-// programs are only recorded; the real icon theme.
-struct TestPlatform {
-    platform::FakeDesktopWindows windows;
-    platform::FakeProcessStarter starter;
-    platform::LinuxShell shell{
-        starter, platform::XdgDirs::fromEnvironment(),
-        [](const QString&, const std::vector<const platform::DesktopEntry*>&) -> const platform::DesktopEntry* {
-            return nullptr;
-        }};
-    platform::FakeFiles files;
-    platform::ThemeIcons icons;
-    platform::FakeHttp http;
 
     Platform platform() { return Platform{&windows, &shell, &files, &icons, &http}; }
 };

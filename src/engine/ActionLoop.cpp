@@ -2,7 +2,7 @@
 
 #include "engine/ChainRepair.h"
 #include "engine/LoopCall.h"
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
 #include "core/BaseForm.h"
 #include "core/Geometry.h"
@@ -39,13 +39,13 @@ Owner ResolveOwner(const core::BaseForm& form, const QString& text, ChainKind ki
         return {QStringLiteral("AllActiveTray"), &form.AllActiveTray};
     if (text == form.AllStoredTray.Tag)
         return {QStringLiteral("AllStoredTray"), &form.AllStoredTray};
-    const int page = pages::GetCurrentPage(form);
-    if (pages::IsPageButtChain(form, text))
+    const int page = core::GetCurrentPage(form);
+    if (core::IsPageButtChain(form, text))
         return {QStringLiteral("SidePanelTray"), &form.SidePanelTray[page]};
-    if (pages::IsPageBoxxChain(form, text))
+    if (core::IsPageBoxxChain(form, text))
         return {QStringLiteral("BoxxArea"), &form.BoxxArea[page]};
     // Element 0 is the hidden template, never a member.
-    const int i = LastTagIndex(text);
+    const int i = core::LastTagIndex(text);
     const forms::Control* last = MemberControl(form, kind, i);
     if (!last || !last->container())
         return {};
@@ -93,7 +93,7 @@ struct Element {
 std::vector<Element> ReadElements(const core::BaseForm& form, const QString& stag, ChainKind kind)
 {
     std::vector<Element> elements;
-    for (const QString& text : ChainItems(stag)) {
+    for (const QString& text : core::ChainItems(stag)) {
         bool ok = false;
         const int i = text.toInt(&ok);
         elements.push_back({text, ok && kind != ChainKind::Any && MemberControl(form, kind, i)});

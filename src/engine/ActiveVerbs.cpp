@@ -3,7 +3,7 @@
 #include "buttons/ActiveButtons.h"
 #include "buttons/ActiveUpkeep.h"
 #include "buttons/ButtonLayout.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "engine/ActionLoop.h"
 
@@ -14,9 +14,9 @@ void RefreshButtonsMember(LoopCall& call, int i)
     core::BaseForm& form = call.form;
     if (!form.ButtTray.exists(i))
         return;
-    if (buttons::IsButtStrip(form, i) && form.ButtStrip.exists(i))
+    if (core::IsButtStrip(form, i) && form.ButtStrip.exists(i))
         ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
-    else if (buttons::IsActiveButton(form, i))
+    else if (core::IsActiveButton(form, i))
         buttons::RefreshActiveButt(form, i);
 }
 
@@ -29,11 +29,11 @@ void RemoveOldActivesMember(LoopCall& call, int i)
 void ShowSPActivesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if (buttons::IsButtStrip(form, i) && form.ButtStrip.exists(i)) {
+    if (core::IsButtStrip(form, i) && form.ButtStrip.exists(i)) {
         ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
         return;
     }
-    if (!buttons::IsActiveButton(form, i))
+    if (!core::IsActiveButton(form, i))
         return;
     const platform::WindowId id = buttons::GetButtonWindow(form, i);
     for (int n = 0; n < 3; ++n)
@@ -43,7 +43,7 @@ void ShowSPActivesMember(LoopCall& call, int i)
 void CloseActivesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if (!buttons::IsActiveButton(form, i))
+    if (!core::IsActiveButton(form, i))
         return;
     const platform::WindowId id = buttons::GetButtonWindow(form, i);
     // Ids are reused: only a window the tracker still lists is asked.
@@ -58,13 +58,13 @@ void ClearHoverBidx(LoopCall& call) { call.form.HoverBidx = 0; }
 
 void SetDTSmallMember(LoopCall& call, int i)
 {
-    if (buttons::IsActiveButton(call.form, i))
+    if (core::IsActiveButton(call.form, i))
         buttons::SetButtDTSmall(call.form, i);
 }
 
 void SetDTLargeMember(LoopCall& call, int i)
 {
-    if (buttons::IsActiveButton(call.form, i))
+    if (core::IsActiveButton(call.form, i))
         buttons::SetButtDTLarge(call.form, i);
 }
 

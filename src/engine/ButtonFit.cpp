@@ -1,15 +1,15 @@
 #include "engine/ButtonFit.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "window/TrayWidths.h"
 
 namespace engine {
 
 void SetMaxWForButton(core::BaseForm& form, int bidx)
 {
-    if (buttons::IsPageMarkerButton(form, bidx))
+    if (core::IsPageMarkerButton(form, bidx))
         return;
-    const QString tray = buttons::GetButtonContainerName(form, bidx);
+    const QString tray = core::GetButtonContainerName(form, bidx);
     if (tray == u"AllStoredTray" || tray == u"AllActiveTray")
         window::SetMaxWMain(form, bidx);
     else if (tray == u"SidePanelTray")

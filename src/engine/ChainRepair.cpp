@@ -1,11 +1,11 @@
 #include "engine/ChainRepair.h"
 
 #include "engine/RemoveButton.h"
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxRemoval.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "pages/PageOrder.h"
 
@@ -30,19 +30,19 @@ void RebuildTray(core::BaseForm& form, forms::Container& tray, const QString& no
     tray.Tag.clear();
     for (int i : form.ButtTray.indices())
         if (i > 0 && form.ButtTray[i].container() == &tray)
-            buttons::AddtoButtonChain(form, i, note);
+            core::AddtoButtonChain(form, i, note);
 }
 
 } // namespace
 
 void FixBoxxList(core::BaseForm& form, int index)
 {
-    const int page = pages::GetCurrentPage(form);
+    const int page = core::GetCurrentPage(form);
     if (forms::PictureBox* area = form.BoxxArea.find(page)) {
         area->Tag.clear();
         for (int l : form.Boxx.indices())
             if (l > 0 && form.Boxx[l].container() == area)
-                area->Tag = ChainWith(area->Tag, l, boxes::BoxxKindOf(form, l) == boxes::KindRunning);
+                area->Tag = core::ChainWith(area->Tag, l, core::BoxxKindOf(form, l) == core::KindRunning);
     }
     if (index == 0)
         return;
@@ -66,7 +66,7 @@ void FixButtonList(core::BaseForm& form, int index, forms::Container* walked)
 {
     RebuildTray(form, form.AllActiveTray, QStringLiteral("FIXBUTTONLIST (ALLACTIVE)"));
     RebuildTray(form, form.AllStoredTray, QStringLiteral("FIXBUTTONLIST (ALLSTORED)"));
-    forms::PictureBox* page = form.SidePanelTray.find(pages::GetCurrentPage(form));
+    forms::PictureBox* page = form.SidePanelTray.find(core::GetCurrentPage(form));
     if (page)
         RebuildTray(form, *page, QStringLiteral("FIXBUTTONLIST (CURRENT SIDEPANEL)"));
     // The chain that failed may be another page's or a strip's.

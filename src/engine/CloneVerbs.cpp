@@ -1,13 +1,13 @@
 #include "engine/CloneVerbs.h"
 
 #include "engine/MouseFeedback.h"
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
 #include "boxes/BoxxCreation.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/CurrentBoxx.h"
 #include "buttons/ButtonCopying.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "pages/PageOrder.h"
 #include "window/SectionWidths.h"
@@ -25,11 +25,11 @@ bool IsTransientKind(int kind) { return kind == 2 || kind == 3 || kind == 7; }
 void ClonePageButtonsMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if (!buttons::IsPageMarkerButton(form, i)) {
+    if (!core::IsPageMarkerButton(form, i)) {
         ClearMouseDown(form);
         forms::PictureBox& source = form.ButtTray[i];
         buttons::CreateButtonFromButton(form, source, source.Left(), source.Top(),
-                                        form.SidePanelTray[pages::GetCurrentPage(form)], false, false);
+                                        form.SidePanelTray[core::GetCurrentPage(form)], false, false);
     }
     form.updateNow();
 }
@@ -37,14 +37,14 @@ void ClonePageButtonsMember(LoopCall& call, int i)
 void FitAfterClonePageButtons(LoopCall& call)
 {
     core::BaseForm& form = call.form;
-    if (const forms::PictureBox* page = form.SidePanelTray.find(pages::GetCurrentPage(form)))
-        window::SetMaxHContainer(form, LastTagIndex(page->Tag), false);
+    if (const forms::PictureBox* page = form.SidePanelTray.find(core::GetCurrentPage(form)))
+        window::SetMaxHContainer(form, core::LastTagIndex(page->Tag), false);
 }
 
 void ClonePageBoxxesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    const int kind = boxes::BoxxKindOf(form, i);
+    const int kind = core::BoxxKindOf(form, i);
     if (IsTransientKind(kind))
         return;
     const forms::PictureBox& box = form.Boxx[i];

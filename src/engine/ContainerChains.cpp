@@ -8,7 +8,7 @@ namespace engine {
 
 int GetTagItemIndex(int endPos, int startPos, const forms::Object& obj)
 {
-    return core::StrictInt16(GetTagItem(endPos, startPos, obj.Tag));
+    return core::StrictInt16(core::GetTagItem(endPos, startPos, obj.Tag));
 }
 
 void RemoveFromTagChain(const QString& text, const forms::Control& obj)
@@ -16,7 +16,7 @@ void RemoveFromTagChain(const QString& text, const forms::Control& obj)
     forms::Container* container = obj.container();
     if (!container)
         return;
-    if (auto chain = ChainWithout(text, obj.Index()))
+    if (auto chain = core::ChainWithout(text, obj.Index()))
         container->Tag = *chain;
 }
 

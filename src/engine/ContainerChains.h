@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
 #include "core/NumberText.h"
 

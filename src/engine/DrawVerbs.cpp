@@ -1,14 +1,14 @@
 #include "engine/DrawVerbs.h"
 
 #include "boxes/BoxxDrawing.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxPlacement.h"
 #include "boxes/BoxxTop.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 namespace engine {
 
@@ -37,7 +37,7 @@ void ButtonAutoRedrawOff(LoopCall& call, int i)
 
 void DrawBevelMember(LoopCall& call, int i)
 {
-    if (!buttons::IsFancyButton(call.form, i) && !buttons::IsButtStrip(call.form, i))
+    if (!core::IsFancyButton(call.form, i) && !core::IsButtStrip(call.form, i))
         window::DrawBevel(call.form.ButtTray[i]);
 }
 
@@ -45,11 +45,11 @@ void RedrawBoxxesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
     forms::PictureBox& box = form.Boxx[i];
-    const double edges = 2 * boxes::BoxEdgeTwips(form);
+    const double edges = 2 * core::BoxEdgeTwips(form);
     box.setWidth(core::GetSafeValue(box.Width(), PixelsX(form, 196) + edges, 0));
     box.setHeight(core::GetSafeValue(box.Height(), boxes::GetCompressedBoxxHeight(form), 0));
     if (box.BorderStyle() != 0)
-        boxes::DrawBoxx(form, i, boxes::BoxxKindOf(form, i), false);
+        boxes::DrawBoxx(form, i, core::BoxxKindOf(form, i), false);
 }
 
 void FixHiddenBoxxesMember(LoopCall& call, int i) { boxes::FixHiddenBoxx(call.form, i); }
@@ -62,13 +62,13 @@ void SetBoxxVisOnMember(LoopCall& call, int i)
 
 void SetButVisOnMember(LoopCall& call, int i)
 {
-    if (!buttons::IsPageMarkerButton(call.form, i))
+    if (!core::IsPageMarkerButton(call.form, i))
         call.form.ButtTray[i].setVisible(true);
 }
 
 void SetButVisOffMember(LoopCall& call, int i)
 {
-    if (!buttons::IsPageMarkerButton(call.form, i))
+    if (!core::IsPageMarkerButton(call.form, i))
         call.form.ButtTray[i].setVisible(false);
 }
 

@@ -1,12 +1,12 @@
 #include "engine/FunctionLoop.h"
 
 #include "engine/ActionLoop.h"
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "buttons/ActiveButtons.h"
 #include "buttons/ButtonCloning.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/PageMiniature.h"
 #include "buttons/StripPlacement.h"
 #include "core/BaseForm.h"
@@ -14,7 +14,7 @@
 #include "core/FileExistence.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include "forms/App.h"
 
@@ -31,7 +31,7 @@ namespace {
 // member stopped the walk.
 bool ForEachMember(const QString& stag, const std::function<bool(int)>& visit)
 {
-    for (const QString& text : ChainItems(stag))
+    for (const QString& text : core::ChainItems(stag))
         if (!visit(core::StrictInt16(text)))
             return false;
     return true;
@@ -49,7 +49,7 @@ QVariant ClassString(const Query& q, bool active)
 {
     QString result;
     ForEachMember(q.stag, [&](int m) {
-        if (buttons::IsActiveButton(q.form, m) == active)
+        if (core::IsActiveButton(q.form, m) == active)
             result += u',' + QString::number(m);
         return true;
     });
@@ -66,7 +66,7 @@ QVariant CloneStripButtons(const Query& q)
     core::BaseForm& form = q.form;
     const int strip = q.dataIndex();
     ForEachMember(q.stag, [&](int m) {
-        if (buttons::IsActiveButton(form, m) && !buttons::IsInSidePanelTray(form, strip))
+        if (core::IsActiveButton(form, m) && !core::IsInSidePanelTray(form, strip))
             return true;
         buttons::CloneButton(form, m);
         buttons::PlaceInButtonStrip(form, form.ButtTray[form.NewBidx], strip, form.ButtTray[m].Left());
@@ -82,7 +82,7 @@ QVariant CreateBelowList(const Query& q)
     QString result;
     ForEachMember(q.stag, [&](int m) {
         if (q.form.ButtTray[m].Top() >= top && m != reference)
-            result = (result.isEmpty() ? QStringLiteral(",") : result) + buttons::ChainElement(q.form, m);
+            result = (result.isEmpty() ? QStringLiteral(",") : result) + core::ChainElement(q.form, m);
         return true;
     });
     return result.isEmpty() ? QVariant() : QVariant(result);
@@ -90,12 +90,12 @@ QVariant CreateBelowList(const Query& q)
 
 QVariant GetGroupNames(const Query& q)
 {
-    const int first = FirstBidxInTag(q.stag, [&](int b) { return buttons::IsPageMarkerButton(q.form, b); });
+    const int first = core::FirstBidxInTag(q.stag, [&](int b) { return core::IsPageMarkerButton(q.form, b); });
     QString result;
     ForEachMember(q.stag, [&](int m) {
-        if (buttons::IsGroupHeadButton(q.form, m) && m != first)
+        if (core::IsGroupHeadButton(q.form, m) && m != first)
             return false;
-        if (!buttons::IsSeparatorDotsButton(q.form, m))
+        if (!core::IsSeparatorDotsButton(q.form, m))
             result += q.form.ButtNickname[m].Tag + QStringLiteral(", ");
         return true;
     });
@@ -140,7 +140,7 @@ QVariant DrawPageButtons(const Query& q)
         return {};
     ForEachMember(q.stag, [&](int m) {
         QString kind;
-        if (buttons::IsButtStrip(form, m))
+        if (core::IsButtStrip(form, m))
             kind = QStringLiteral("STRIP");
         else if (core::DoesFolderExist(*form.os().files, form.ButtIcon[m].Tag))
             kind = QStringLiteral("FOLDER");
@@ -179,7 +179,7 @@ QVariant FileListFromButtons(const Query& q)
     QString result;
     ForEachMember(q.stag, [&](int m) {
         const QString target = q.form.ButtIcon[m].Tag;
-        if (buttons::IsStoredButton(q.form, m) && core::DoesFileReallyExist(*q.form.os().files, target))
+        if (core::IsStoredButton(q.form, m) && core::DoesFileReallyExist(*q.form.os().files, target))
             result += target + QChar(0);
         return true;
     });
@@ -190,7 +190,7 @@ QVariant FirstStripLabeledActives(const Query& q)
 {
     QVariant result;
     ForEachMember(q.stag, [&](int m) {
-        if (buttons::IsButtStrip(q.form, m) && q.form.ButtNickname[m].Tag == u"Actives") {
+        if (core::IsButtStrip(q.form, m) && q.form.ButtNickname[m].Tag == u"Actives") {
             result = m;
             return false;
         }
@@ -256,7 +256,7 @@ QVariant IsActiveIn(const Query& q)
     const qulonglong window = qulonglong(std::llround(q.inData));
     QVariant result;
     ForEachMember(q.stag, [&](int m) {
-        if (!buttons::IsActiveButton(q.form, m))
+        if (!core::IsActiveButton(q.form, m))
             return true;
         const platform::WindowId id = buttons::GetButtonWindow(q.form, m);
         if (id != 0 && id == window) {
@@ -273,7 +273,7 @@ QVariant IsPageMarkerIn(const Query& q)
 {
     QVariant result;
     ForEachMember(q.stag, [&](int m) {
-        if (buttons::IsPageMarkerButton(q.form, m))
+        if (core::IsPageMarkerButton(q.form, m))
             result = true;
         return true;
     });
@@ -284,7 +284,7 @@ QVariant ShowFilesFix(const Query& q)
 {
     const int keep = q.dataIndex();
     ForEachMember(q.stag, [&](int m) {
-        if (m == keep || !q.form.Boxx.exists(m) || boxes::BoxxKindOf(q.form, m) != boxes::KindFolder)
+        if (m == keep || !q.form.Boxx.exists(m) || core::BoxxKindOf(q.form, m) != core::KindFolder)
             return true;
         if (forms::Label* label = q.form.ShowFilesText.find(m); label && label->font().Underline) {
             forms::Font font = label->font();
@@ -300,7 +300,7 @@ QVariant StoredBoxxes(const Query& q)
 {
     QVariant result;
     ForEachMember(q.stag, [&](int m) {
-        if (boxes::BoxxKindOf(q.form, m) == boxes::KindFolder && !boxes::IsSpecialBoxx(q.form, m)) {
+        if (core::BoxxKindOf(q.form, m) == core::KindFolder && !core::IsSpecialBoxx(q.form, m)) {
             result = true;
             return false;
         }

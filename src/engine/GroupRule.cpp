@@ -1,16 +1,16 @@
 #include "engine/GroupRule.h"
 
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 
 namespace engine {
 
 bool EndsGroup(LoopCall& call, int i)
 {
-    if (!buttons::IsGroupHeadButton(call.form, i))
+    if (!core::IsGroupHeadButton(call.form, i))
         return false;
-    const int first = FirstBidxInTag(call.stag, [&](int b) { return buttons::IsPageMarkerButton(call.form, b); });
+    const int first = core::FirstBidxInTag(call.stag, [&](int b) { return core::IsPageMarkerButton(call.form, b); });
     if (i == first)
         return false;
     call.stop = true;

@@ -1,12 +1,12 @@
 #include "engine/HoverBorder.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
 #include "pages/PageMenu.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include "forms/KeyCodes.h"
 
@@ -50,7 +50,7 @@ Extent Horizontal(core::BaseForm& form, forms::Control& obj)
     if (IsButtTray(obj) && tray) {
         const QString trayName = tray->Name();
         if (trayName == QLatin1String("SidePanelTray")) {
-            const double margin = buttons::IsButtStrip(form, obj.Index()) ? 2 * Px : 3 * Px;
+            const double margin = core::IsButtStrip(form, obj.Index()) ? 2 * Px : 3 * Px;
             obj.setWidth(core::SnapToPixels(core::GetSafeValue(tray->Width() - left - margin, 0, 0)));
             return {left, obj.Width() + Px};
         }
@@ -128,7 +128,7 @@ void PlaceHoverBorder(core::BaseForm& form, forms::Control& obj, bool keepHidden
     form.butbord[2].setEnds(x.x2, y.top, x.x2, y.bottom);
     form.butbord[4].setEnds(x.x1 - Px, y.top, x.x1 - Px, y.bottom);
 
-    if (IsButtTray(obj) && buttons::IsInButtStrip(form, obj.Index())) {
+    if (IsButtTray(obj) && core::IsInButtStrip(form, obj.Index())) {
         if (IsStripCrowded(form, obj.container()->Index())) {
             SetHoverBorderVis(form, false);
             return;

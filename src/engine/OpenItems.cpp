@@ -4,7 +4,7 @@
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "core/TextHelpers.h"
-#include "infobar/InfoBar.h"
+#include "infobar/HintLine.h"
 
 #include "forms/App.h"
 #include "forms/Environment.h"

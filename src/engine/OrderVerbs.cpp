@@ -5,9 +5,9 @@
 #include "engine/ContainerChains.h"
 #include "engine/FunctionLoop.h"
 #include "engine/StackSortKey.h"
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -33,9 +33,9 @@ bool Passes(const core::BaseForm& form, int i, ClassFilter filter)
 {
     switch (filter) {
     case ClassFilter::Active:
-        return buttons::IsActiveButton(form, i);
+        return core::IsActiveButton(form, i);
     case ClassFilter::Stored:
-        return !buttons::IsActiveButton(form, i);
+        return !core::IsActiveButton(form, i);
     case ClassFilter::All:
         break;
     }
@@ -45,12 +45,12 @@ bool Passes(const core::BaseForm& form, int i, ClassFilter filter)
 // Page markers and strip members keep their places when a tray is stacked.
 bool Stackable(const core::BaseForm& form, int i, ClassFilter filter)
 {
-    return !buttons::IsPageMarkerButton(form, i) && !buttons::IsInButtStrip(form, i) && Passes(form, i, filter);
+    return !core::IsPageMarkerButton(form, i) && !core::IsInButtStrip(form, i) && Passes(form, i, filter);
 }
 
 int FirstMember(const LoopCall& call)
 {
-    return FirstBidxInTag(call.stag, [&](int b) { return buttons::IsPageMarkerButton(call.form, b); });
+    return core::FirstBidxInTag(call.stag, [&](int b) { return core::IsPageMarkerButton(call.form, b); });
 }
 
 // Ascending position, negatives included; equal positions in the text order
@@ -79,16 +79,16 @@ void Rebuild(LoopCall& call, const std::vector<StackRow>& rows)
     if (last == kSidePanelTray)
         AddSortListNegToChain(form.SortListNeg, form.ButtTray, [&](int marker) {
             if (form.ButtTray[marker].container() == walked)
-                buttons::AddtoButtonChain(form, marker, QStringLiteral("SORTTOPSFROMLISTS"));
+                core::AddtoButtonChain(form, marker, QStringLiteral("SORTTOPSFROMLISTS"));
         });
     // Members are appended to their own container's chain; building the
     // walked container's text in one piece keeps a long re-sort linear.
     QString chain = walked->Tag.isEmpty() ? QStringLiteral(",") : walked->Tag;
     for (const StackRow& row : rows) {
         if (form.ButtTray[row.index].container() == walked)
-            chain += buttons::ChainElement(form, row.index);
+            chain += core::ChainElement(form, row.index);
         else
-            buttons::AddtoButtonChain(form, row.index, call.verb);
+            core::AddtoButtonChain(form, row.index, call.verb);
     }
     walked->Tag = chain;
 }
@@ -149,7 +149,7 @@ int WalkedPage(const LoopCall& call)
     forms::Container* walked = call.walked();
     if (walked && walked->Name() == kSidePanelTray)
         return walked->Index();
-    return pages::GetCurrentPage(call.form);
+    return core::GetCurrentPage(call.form);
 }
 
 } // namespace
@@ -180,9 +180,9 @@ void ClearSortLists(LoopCall& call)
 void EnterPosition(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if (buttons::IsInButtStrip(form, i)) {
+    if (core::IsInButtStrip(form, i)) {
         call.rows.push_back({form.ButtTray[i].Left(), i});
-    } else if (buttons::IsPageMarkerButton(form, i)) {
+    } else if (core::IsPageMarkerButton(form, i)) {
         form.SortListNeg.Tag = QString::number(i);
     } else {
         call.rows.push_back({form.ButtTray[i].Top(), i});
@@ -233,7 +233,7 @@ void AfterStackLow(LoopCall& call)
     // A stack taller than the viewport runs above its top: stack it from the
     // top instead, in position order.
     const QString chain = WalkedChain(call);
-    const forms::PictureBox* highest = call.form.ButtTray.find(LastTagIndex(chain));
+    const forms::PictureBox* highest = call.form.ButtTray.find(core::LastTagIndex(chain));
     if (highest && highest->Top() < 0) {
         ActionLoop(call.form, chain, QStringLiteral("REORGTAG"));
         ActionLoop(call.form, WalkedChain(call), QStringLiteral("STACKH"));
@@ -274,13 +274,13 @@ void SpaceEqually(LoopCall& call, int i)
 
 void HideStripNick(LoopCall& call, int i)
 {
-    if (buttons::IsInButtStrip(call.form, i))
+    if (core::IsInButtStrip(call.form, i))
         core::SetObjectTop(call.form.ButtNickname[i], -1972);
 }
 
 void CenterStripNicks(LoopCall& call, int i)
 {
-    if (!buttons::IsButtStrip(call.form, i))
+    if (!core::IsButtStrip(call.form, i))
         return;
     ActionLoop(call.form, call.form.ButtStrip[i].Tag, QStringLiteral("HIDESTRIPNICKS"));
     buttons::PlaceNickname(call.form, i);
@@ -316,7 +316,7 @@ void StartNeededWidth(LoopCall& call)
 
 void RaiseNeededWidth(LoopCall& call, int i)
 {
-    if (buttons::IsButtStrip(call.form, i))
+    if (core::IsButtStrip(call.form, i))
         ActionLoop(call.form, call.form.ButtStrip[i].Tag, QStringLiteral("SETMAXWSTRIP"));
     SetMaxWForButton(call.form, i);
 }

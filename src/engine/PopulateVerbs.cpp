@@ -4,10 +4,10 @@
 #include "engine/FunctionLoop.h"
 #include "engine/GroupRule.h"
 
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/ButtonEntries.h"
 #include "boxes/FileListing.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
@@ -22,7 +22,7 @@ const QString& KindText(const core::BaseForm& form, int i) { return form.ButtIco
 bool IsSeparator(const core::BaseForm& form, int i)
 {
     const QString& kind = KindText(form, i);
-    return buttons::IsFancyButton(form, i) &&
+    return core::IsFancyButton(form, i) &&
            (kind == u"Separator Dots" || kind == u"Separator Line" || kind == u"Spacer");
 }
 
@@ -39,7 +39,7 @@ bool Fits(const core::BaseForm& form, const QString& text)
 
 bool FindTextFits(const core::BaseForm& form, int i)
 {
-    return Fits(form, buttons::GetButtonFindText(form, i, form.NewBoxxIdx));
+    return Fits(form, core::GetButtonFindText(form, i, form.NewBoxxIdx));
 }
 
 // A stored web-address button is listed by its address, any other by its item.
@@ -51,15 +51,15 @@ QString StoredItemPath(const core::BaseForm& form, int i)
 
 void ListMarkerByPageName(core::BaseForm& form, int i)
 {
-    if (buttons::IsPageMarkerButton(form, i) && Fits(form, MarkerPageName(form, i)))
+    if (core::IsPageMarkerButton(form, i) && Fits(form, MarkerPageName(form, i)))
         boxes::AddButtToBoxxList(form, i, QString());
 }
 
 void FindInActiveStack(core::BaseForm& form, int i)
 {
-    if (!buttons::IsInAllActiveTray(form, i))
+    if (!core::IsInAllActiveTray(form, i))
         return;
-    if (!buttons::IsActiveButton(form, i) && !(buttons::IsFancyButton(form, i) && buttons::IsGroupTitleButton(form, i)))
+    if (!core::IsActiveButton(form, i) && !(core::IsFancyButton(form, i) && core::IsGroupTitleButton(form, i)))
         return;
     if (FindTextFits(form, i))
         boxes::AddButtToBoxxList(form, i, KindText(form, i));
@@ -68,21 +68,21 @@ void FindInActiveStack(core::BaseForm& form, int i)
 void FindAnyButton(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if (IsSeparator(form, i) || buttons::IsPageMarkerButton(form, i)) {
+    if (IsSeparator(form, i) || core::IsPageMarkerButton(form, i)) {
         ListMarkerByPageName(form, i);
-    } else if (buttons::IsActiveButton(form, i)) {
+    } else if (core::IsActiveButton(form, i)) {
         // Listed once, through the window's button in the ActiveStack.
         const double window = double(KindText(form, i).trimmed().toULongLong());
         if (FindTextFits(form, i) &&
             FunctionLoop(form, form.AllActiveTray.Tag, QStringLiteral("ISACTIVEIN"), window).toBool())
             boxes::AddButtToBoxxList(form, i, QString());
-    } else if (!buttons::IsStoredButton(form, i)) {
+    } else if (!core::IsStoredButton(form, i)) {
         if (FindTextFits(form, i))
             boxes::AddButtToBoxxList(form, i, KindText(form, i));
     } else if (FindTextFits(form, i)) {
         boxes::AddButtToBoxxList(form, i, StoredItemPath(form, i));
     }
-    if (buttons::IsButtStrip(form, i) && form.ButtStrip.exists(i))
+    if (core::IsButtStrip(form, i) && form.ButtStrip.exists(i))
         ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
 }
 
@@ -102,28 +102,28 @@ void CreateAListsMember(LoopCall& call, int i)
     core::BaseForm& form = call.form;
     if (EndsGroup(call, i))
         return;
-    if (buttons::IsStoredButton(form, i))
-        buttons::AddtoAList(form, i, core::IsURL(form.ButtFullname[i].Tag) ? form.AListURL : form.AListStored);
-    else if (buttons::IsActiveButton(form, i))
-        buttons::AddtoAList(form, i, form.AListActive);
+    if (core::IsStoredButton(form, i))
+        core::AddtoAList(form, i, core::IsURL(form.ButtFullname[i].Tag) ? form.AListURL : form.AListStored);
+    else if (core::IsActiveButton(form, i))
+        core::AddtoAList(form, i, form.AListActive);
 }
 
 void CreateAllAListMember(LoopCall& call, int i)
 {
-    if (buttons::IsActiveButton(call.form, i))
-        buttons::AddtoAList(call.form, i, call.form.AListActive);
+    if (core::IsActiveButton(call.form, i))
+        core::AddtoAList(call.form, i, call.form.AListActive);
 }
 
 void PopulateAABMember(LoopCall& call, int i)
 {
-    if (!EndsGroup(call, i) && !buttons::IsFancyButton(call.form, i))
+    if (!EndsGroup(call, i) && !core::IsFancyButton(call.form, i))
         boxes::AddButtToBoxxList(call.form, i, QString());
 }
 
 void PopulateSABMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if (EndsGroup(call, i) || buttons::IsFancyButton(form, i) || buttons::IsActiveButton(form, i))
+    if (EndsGroup(call, i) || core::IsFancyButton(form, i) || core::IsActiveButton(form, i))
         return;
     boxes::AddButtToBoxxList(form, i, StoredItemPath(form, i));
 }
@@ -162,7 +162,7 @@ void PopulateItemFindMember(LoopCall& call, int i)
     form.NewBoxxIdx = core::ValInt16(form.InfoTray.Tag);
     if (form.InfoText.Text().isEmpty() || infobar::GetCLIFPrefix(form) != infobar::CLIFPrefixBoxx())
         return;
-    if (boxes::IsFolderBoxx(form, i) && !boxes::IsSpecialBoxx(form, i))
+    if (core::IsFolderBoxx(form, i) && !core::IsSpecialBoxx(form, i))
         boxes::PopulateItemLister(form, i, false);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/GroupRule.h"
 
 #include "buttons/ActiveButtons.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/ButtonPress.h"
 #include "core/BaseForm.h"
 #include "core/NumberText.h"
@@ -24,7 +24,7 @@ void Press(core::BaseForm& form, int i)
 
 bool IsLiveActive(const core::BaseForm& form, int i)
 {
-    return buttons::IsActiveButton(form, i) && form.Runners.IsActive(buttons::GetButtonWindow(form, i));
+    return core::IsActiveButton(form, i) && form.Runners.IsActive(buttons::GetButtonWindow(form, i));
 }
 
 } // namespace
@@ -32,11 +32,11 @@ bool IsLiveActive(const core::BaseForm& form, int i)
 void ActivateMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if (buttons::IsButtStrip(form, i)) {
+    if (core::IsButtStrip(form, i)) {
         ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
         return;
     }
-    if (buttons::IsActiveButton(form, i) || buttons::IsPageMarkerButton(form, i))
+    if (core::IsActiveButton(form, i) || core::IsPageMarkerButton(form, i))
         return;
     Press(form, i);
 }
@@ -44,7 +44,7 @@ void ActivateMember(LoopCall& call, int i)
 void AfterActivate(LoopCall& call)
 {
     core::BaseForm& form = call.form;
-    if (forms::PictureBox* tray = form.SidePanelTray.find(pages::GetCurrentPage(form))) {
+    if (forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form))) {
         window::SetScrollArrows(form, *tray);
         tray->Refresh();
     }

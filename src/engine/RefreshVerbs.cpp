@@ -5,12 +5,12 @@
 
 #include "actions/ActionBoxes.h"
 #include "actions/ListUpkeep.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxRemoval.h"
 #include "boxes/FileListing.h"
 #include "boxes/FolderPart.h"
 #include "boxes/RunningList.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/ButtonResize.h"
 #include "buttons/DateTimeText.h"
 #include "buttons/Nicknames.h"
@@ -31,13 +31,13 @@ void RefreshOrDescend(LoopCall& call, int i, Refresher refresh)
     if (!form.ButtTray.exists(i))
         return;
     refresh(form, i);
-    if (form.ButtTray.exists(i) && buttons::IsButtStrip(form, i) && form.ButtStrip.exists(i))
+    if (form.ButtTray.exists(i) && core::IsButtStrip(form, i) && form.ButtStrip.exists(i))
         ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
 }
 
 bool IsListableFolderBoxx(const core::BaseForm& form, int i)
 {
-    return boxes::BoxxKindOf(form, i) == 0 && form.Filter.exists(i) &&
+    return core::BoxxKindOf(form, i) == 0 && form.Filter.exists(i) &&
            core::DoesFileReallyExist(*form.os().files, form.BoxxTitleText[i].Tag);
 }
 
@@ -58,7 +58,7 @@ void CloseBoxx(LoopCall& call, int i)
 void ClocksMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if (form.ButtTray.exists(i) && buttons::IsFancyButton(form, i) && buttons::IsDateTimeButt(form, i))
+    if (form.ButtTray.exists(i) && core::IsFancyButton(form, i) && core::IsDateTimeButt(form, i))
         buttons::SetDateTimeText(form, i);
 }
 
@@ -81,12 +81,12 @@ void RefreshButtonBordersMember(LoopCall& call, int i)
     buttons::ButtTray_Resize(form, i);
     if (forms::PictureBox* icon = form.ButtIcon.find(i))
         icon->Refresh();
-    if (buttons::IsFancyButton(form, i) && buttons::IsDateTimeButt(form, i) && tray.container() &&
+    if (core::IsFancyButton(form, i) && core::IsDateTimeButt(form, i) && tray.container() &&
         tray.container()->Name() != u"SidePanelTray") {
         forms::Label& nick = form.ButtNickname[i];
         nick.Move(0, nick.Top(), tray.Width());
     }
-    if (buttons::IsButtStrip(form, i) && form.ButtStrip.exists(i)) {
+    if (core::IsButtStrip(form, i) && form.ButtStrip.exists(i)) {
         ActionLoop(form, form.ButtStrip[i].Tag, QStringLiteral("HIDESTRIPNICKS"));
         buttons::PlaceNickname(form, i);
     }
@@ -95,7 +95,7 @@ void RefreshButtonBordersMember(LoopCall& call, int i)
 void RefreshBoxxesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    switch (boxes::BoxxKindOf(form, i)) {
+    switch (core::BoxxKindOf(form, i)) {
     case 1:
         boxes::PopulateRunningList(form, i);
         break;
@@ -134,14 +134,14 @@ void RefreshSibsMember(LoopCall& call, int i)
 
 void SetBabCapsMember(LoopCall& call, int i)
 {
-    if (boxes::BoxxKindOf(call.form, i) == 6)
+    if (core::BoxxKindOf(call.form, i) == 6)
         actions::PlaceBABActions(call.form, i);
 }
 
 void RepaintViewTrays(LoopCall& call)
 {
     core::BaseForm& form = call.form;
-    if (forms::PictureBox* page = form.SidePanelTray.find(pages::GetCurrentPage(form)))
+    if (forms::PictureBox* page = form.SidePanelTray.find(core::GetCurrentPage(form)))
         page->Refresh();
     form.AllActiveTray.Refresh();
     form.AllStoredTray.Refresh();

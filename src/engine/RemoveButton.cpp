@@ -4,7 +4,7 @@
 #include "engine/ContainerChains.h"
 #include "engine/HoverBorder.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/FavIcons.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
@@ -46,7 +46,7 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
             if (container->Name() != u"AllActiveTray")
                 ActionLoop(form, container->Tag, QStringLiteral("SETMAXH"));
         }
-        if (buttons::IsInButtStrip(form, bidx)) {
+        if (core::IsInButtStrip(form, bidx)) {
             const int strip = container->Index();
             ActionLoop(form, container->Tag, QStringLiteral("REORGTAG"));
             ActionLoop(form, container->Tag, QStringLiteral("SPACEEQUALLY"));

@@ -4,9 +4,9 @@
 #include "engine/RemoveButton.h"
 
 #include "boxes/BoxxRemoval.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
-#include "core/BoxxesFile.h"
+#include "lifecycle/BoxxesFile.h"
 #include "core/FileExistence.h"
 #include "core/NumberText.h"
 #include "pages/PageOrder.h"
@@ -26,7 +26,7 @@ forms::Container* ButtonSectionOf(LoopCall& call)
 {
     if (forms::Container* walked = call.walked())
         return walked;
-    return call.form.SidePanelTray.find(pages::GetCurrentPage(call.form));
+    return call.form.SidePanelTray.find(core::GetCurrentPage(call.form));
 }
 
 void ResetTray(core::BaseForm& form, forms::PictureBox& tray, double height)
@@ -49,14 +49,14 @@ bool AskToTrash(core::BaseForm& form, const QString& path)
 
 void ClearActiveMember(LoopCall& call, int i)
 {
-    if (buttons::IsActiveButton(call.form, i))
+    if (core::IsActiveButton(call.form, i))
         RemoveButton(call.form, i, 1, true);
 }
 
 void ClearStoredMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if ((buttons::IsStoredButton(form, i) || buttons::IsFancyButton(form, i)) && !buttons::IsPageMarkerButton(form, i))
+    if ((core::IsStoredButton(form, i) || core::IsFancyButton(form, i)) && !core::IsPageMarkerButton(form, i))
         RemoveButton(form, i, 1, true);
 }
 
@@ -93,7 +93,7 @@ void ResetAfterClearAllMP(LoopCall& call)
 void DeleteFilesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if (!buttons::IsStoredButton(form, i) || buttons::IsURLButtDefaultIcon(form, i))
+    if (!core::IsStoredButton(form, i) || core::IsURLButtDefaultIcon(form, i))
         return;
     platform::Files& files = *form.os().files;
     // The item the button opens is the one tested, deleted and tested again.
@@ -112,7 +112,7 @@ void DeleteFilesMember(LoopCall& call, int i)
 void RemapBoxxButtonsMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if (!buttons::IsBoxxButton(form, i))
+    if (!core::IsBoxxButton(form, i))
         return;
     const double old = core::Val(form.ButtIcon[i].Tag);
     if (old < 0 || old >= double(form.BoxxIndexMap.size()))
@@ -126,16 +126,16 @@ void RemovePageButtonsMember(LoopCall& call, int i)
     if (!form.ButtTray.exists(i))
         return;
     const int page = core::ValInt16(form.ButtIcon[i].Tag);
-    if (buttons::IsPageButton(form, i) && (page < 1 || !form.PageMenuItem.exists(page))) {
+    if (core::IsPageButton(form, i) && (page < 1 || !form.PageMenuItem.exists(page))) {
         RemoveButton(form, i, 1, false);
         return;
     }
-    if (buttons::IsButtStrip(form, i) && form.ButtStrip.exists(i))
+    if (core::IsButtStrip(form, i) && form.ButtStrip.exists(i))
         ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
 }
 
 void RemoveAllBoxxesMember(LoopCall& call, int i) { boxes::RemoveBoxx(call.form, i); }
 
-void SaveAfterRemoveAllBoxxes(LoopCall& call) { core::BoxxesSave(call.form); }
+void SaveAfterRemoveAllBoxxes(LoopCall& call) { lifecycle::BoxxesSave(call.form); }
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #include "PageMenu.h"
 #include "PageOrder.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
@@ -63,7 +63,7 @@ void LoadPageMarker(core::BaseForm& form, int cidx, int bidx)
     form.ButtDT.load(bidx).setContainer(tray);
     icon.Tag = QStringLiteral("page");
     tray.Tag = QStringLiteral("0");
-    buttons::AddtoButtonChain(form, bidx, QStringLiteral("LoadPageMarker"));
+    core::AddtoButtonChain(form, bidx, QStringLiteral("LoadPageMarker"));
 }
 
 void AddPageMenuEntry(core::BaseForm& form)
@@ -81,8 +81,8 @@ void AddPageMenuEntry(core::BaseForm& form)
         LoadPageMarker(form, cidx, bidx);
     // Alone in the menu, the entry stands where its key says, as the restack
     // at the next start puts it: the keys saved then stay as they are.
-    const int lastPage = SortKeyPage(form.cat_list.List(form.cat_list.ListCount() - 1));
-    entry.setTop(lastPage == cidx ? SortKeyTop(entry.Tag) : form.PageMenuItem[lastPage].Top());
+    const int lastPage = core::SortKeyPage(form.cat_list.List(form.cat_list.ListCount() - 1));
+    entry.setTop(lastPage == cidx ? core::SortKeyTop(entry.Tag) : form.PageMenuItem[lastPage].Top());
 }
 
 void AddLoadedPage(core::BaseForm& form, const LoadedPageRecord& record)

@@ -6,7 +6,7 @@
 #include "PageTurner.h"
 
 #include "core/BaseForm.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 namespace pages {
 

@@ -3,7 +3,7 @@
 #include "PageCreation.h"
 #include "PageOrder.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
@@ -11,7 +11,7 @@
 #include "core/NumberText.h"
 
 #include "window/PageSplit.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include "forms/App.h"
 #include "forms/Units.h"
@@ -198,7 +198,7 @@ void PopPageMenuAtFloater(core::BaseForm& form, double, double Y)
     }
     forms::Container* c = form.Floater.container();
     const auto* tray = dynamic_cast<const forms::Control*>(c);
-    const QString trayName = tray ? buttons::GetTrayNameOf(form, *tray) : QString();
+    const QString trayName = tray ? core::GetTrayNameOf(form, *tray) : QString();
     double x = 0;
     if (tray && trayName != u"AllStoredTray" && trayName != u"AllActiveTray") {
         const auto* outer = dynamic_cast<const forms::Control*>(tray->container());
@@ -224,7 +224,7 @@ void SetLoadedPageMenuItem(core::BaseForm& form, const LoadedPageRecord& record)
     forms::PictureBox& entry = form.PageMenuItem[p];
     entry.setWidth(form.PageNameMaxW);
     entry.Tag = RightTrimmed(record.containerCode);
-    entry.setTop(SortKeyTop(entry.Tag));
+    entry.setTop(core::SortKeyTop(entry.Tag));
     entry.setVisible(true);
     form.WorkPageCidx = p;
 }

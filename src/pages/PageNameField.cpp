@@ -10,7 +10,7 @@
 #include "core/IndexAllocation.h"
 #include "engine/HoverBorder.h"
 #include "engine/MouseFeedback.h"
-#include "infobar/InfoBar.h"
+#include "infobar/HintLine.h"
 
 #include "forms/App.h"
 #include "forms/KeyCodes.h"
@@ -37,7 +37,7 @@ int AddPageFromField(core::BaseForm& form, const QString& name)
     forms::PictureBox& entry = form.PageMenuItem[cidx];
     const int rows = form.cat_list.ListCount();
     const forms::PictureBox* last =
-        rows > 0 ? form.PageMenuItem.find(SortKeyPage(form.cat_list.List(rows - 1))) : nullptr;
+        rows > 0 ? form.PageMenuItem.find(core::SortKeyPage(form.cat_list.List(rows - 1))) : nullptr;
     entry.setTop((last ? last->Top() : 0) + entry.Height() + 2 * Px);
     form.PageMenuItemText[cidx].setCaption(name);
     entry.setVisible(true);

@@ -17,32 +17,12 @@ namespace {
 
 constexpr double Px = forms::TwipsPerPixel;
 
-// A Top as plain decimal text: no leading blank, a fraction only when there
-// is one (single precision, as entries keep their places).
-QString TopText(double top)
-{
-    if (top == std::floor(top) && std::abs(top) < 1e15)
-        return QString::number(qint64(top));
-    return QString::number(float(top), 'g', 7);
-}
-
 int RowCount(const core::BaseForm& form) { return form.cat_list.ListCount(); }
 
 // The page of a 1-based cat_list row.
-int RowPage(const core::BaseForm& form, int row) { return SortKeyPage(form.cat_list.List(row - 1)); }
+int RowPage(const core::BaseForm& form, int row) { return core::SortKeyPage(form.cat_list.List(row - 1)); }
 
 } // namespace
-
-int GetCurrentPage(const core::BaseForm& form) { return core::ValInt16(form.TopPageButText.Tag); }
-
-QString GetPageSortKey(const core::BaseForm& form, int p)
-{
-    return TopText(form.PageMenuItem[p].Top()).rightJustified(6, u' ') + u',' + QString::number(p);
-}
-
-double SortKeyTop(const QString& key) { return core::Val(QStringView(key).left(6)); }
-
-int SortKeyPage(const QString& key) { return core::ValInt16(QStringView(key).mid(7)); }
 
 void RebuildCatList(core::BaseForm& form)
 {
@@ -64,7 +44,7 @@ void SplitCatList(core::BaseForm& form)
     form.SortListPos.Clear();
     for (int row = 1; row <= RowCount(form); ++row) {
         const QString key = form.cat_list.List(row - 1);
-        const forms::PictureBox* entry = form.PageMenuItem.find(SortKeyPage(key));
+        const forms::PictureBox* entry = form.PageMenuItem.find(core::SortKeyPage(key));
         if (entry && entry->Top() < 0)
             form.SortListNeg.AddItem(key);
         else
@@ -77,13 +57,13 @@ void SkootchPageMenuItems(core::BaseForm& form)
     // A key whose entry has gone (a stale row) keeps nothing in place.
     const forms::PictureBox* above = nullptr;
     for (int i = 0; i < form.SortListNeg.ListCount(); ++i) {
-        if (forms::PictureBox* entry = form.PageMenuItem.find(SortKeyPage(form.SortListNeg.List(i)))) {
+        if (forms::PictureBox* entry = form.PageMenuItem.find(core::SortKeyPage(form.SortListNeg.List(i)))) {
             entry->setTop(3 * Px);
             above = entry;
         }
     }
     for (int i = 0; i < form.SortListPos.ListCount(); ++i) {
-        forms::PictureBox* entry = form.PageMenuItem.find(SortKeyPage(form.SortListPos.List(i)));
+        forms::PictureBox* entry = form.PageMenuItem.find(core::SortKeyPage(form.SortListPos.List(i)));
         if (!entry)
             continue;
         const double top = above ? above->Top() + above->Height() + 2 * Px : 3 * Px;
@@ -110,7 +90,7 @@ void SetNextPageMenuTop(core::BaseForm& form)
         form.TopPageButText.setCaption(QStringLiteral("First Page"));
         return;
     }
-    const double lastTop = SortKeyTop(form.cat_list.List(RowCount(form) - 1));
+    const double lastTop = core::SortKeyTop(form.cat_list.List(RowCount(form) - 1));
     form.NextPageMenuTop = std::round(lastTop + form.PageMenuItem[0].Height() + 2 * Px);
 }
 
@@ -151,18 +131,6 @@ void SetPageCursorFromIndex(core::BaseForm& form, int cidx)
             return;
         }
     }
-}
-
-bool IsPageButtChain(const core::BaseForm& form, const QString& text)
-{
-    const forms::PictureBox* tray = form.SidePanelTray.find(GetCurrentPage(form));
-    return tray && tray->Tag == text;
-}
-
-bool IsPageBoxxChain(const core::BaseForm& form, const QString& text)
-{
-    const forms::PictureBox* area = form.BoxxArea.find(GetCurrentPage(form));
-    return area && area->Tag == text;
 }
 
 void SetPageMenuHeightAfterLoad(core::BaseForm& form)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PageLookup.h"
+
 #include <QString>
 
 namespace core {
@@ -10,16 +12,6 @@ class BaseForm;
 // the hidden sorted list cat_list, one PageSortKey row per page; PageCursor is
 // the current page's row there (1-based).
 namespace pages {
-
-// The page shown: TopPageButText.Tag as a number.
-int GetCurrentPage(const core::BaseForm& form);
-
-// The key of page p's entry at its present Top: the Top right-aligned in six
-// characters, ",", the page index.
-QString GetPageSortKey(const core::BaseForm& form, int p);
-// A key's parts: the Top from characters 1 to 6, the page from character 8.
-double SortKeyTop(const QString& key);
-int SortKeyPage(const QString& key);
 
 // Rebuilds cat_list and every entry's Tag from the entries' Tops; creates the
 // first page when none is loaded.
@@ -37,10 +29,6 @@ void SetNextPageMenuTop(core::BaseForm& form);
 int GetPrevPageCidx(core::BaseForm& form, bool move);
 int GetNextPageCidx(core::BaseForm& form, bool move);
 void SetPageCursorFromIndex(core::BaseForm& form, int cidx);
-
-// The text is the current page's button (box) chain.
-bool IsPageButtChain(const core::BaseForm& form, const QString& text);
-bool IsPageBoxxChain(const core::BaseForm& form, const QString& text);
 
 // Restacks and sizes the PageMenu once the buttons file has been read.
 void SetPageMenuHeightAfterLoad(core::BaseForm& form);

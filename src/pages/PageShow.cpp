@@ -8,8 +8,8 @@
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "engine/MouseFeedback.h"
-#include "engine/TagChain.h"
-#include "infobar/InfoBar.h"
+#include "core/TagChain.h"
+#include "infobar/HintLine.h"
 #include "window/PageSplit.h"
 #include "window/SectionWidths.h"
 
@@ -83,7 +83,7 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
     area.ZOrder(0);
     form.PageBack.ZOrder(1);
     form.updateNow();
-    boxes::PlaceActiveColors(form, 1, engine::LastTagIndex(area.Tag));
+    boxes::PlaceActiveColors(form, 1, core::LastTagIndex(area.Tag));
 
     form.TimerBC.Tag = QStringLiteral("MAYTURNPAGE");
     form.TimerBC.setEnabled(true);

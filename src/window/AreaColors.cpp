@@ -1,4 +1,4 @@
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include "core/BaseForm.h"
 
@@ -20,7 +20,7 @@ void TopBar(core::BaseForm& form, OleColor c)
     form.TopPageButCount.setForeColor(form.TopPageButText.ForeColor());
     form.BigButton.setForeColor(form.TopPageButText.ForeColor());
 
-    config::ConfigForm& config = form.ConfigForm;
+    core::ConfigForm& config = form.ConfigForm;
     SetBack(c, config, config.FrameBut, config.FrameBox);
     SetBack(c, config.FrameApp, config.ReDrawBoxxC, config.RenameAct_ck, config.AddActive_ck, config.Colors_ck);
 

@@ -2,12 +2,13 @@
 
 #include "window/PageSplit.h"
 #include "window/SectionWidths.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
+#include "window/ZipLines.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
-#include "core/StartUp.h"
+#include "lifecycle/StartUp.h"
 #include "engine/ActionLoop.h"
 #include "forms/App.h"
 #include "pages/PageMenu.h"
@@ -96,7 +97,7 @@ void Form_Resize(core::BaseForm& form)
         PlaceFirstStart(form);
         if (form.SizerDragMode == 0) {
             FitPanelsToForm(form);
-            SetPanelHeightsFromForm(form, pages::GetCurrentPage(form));
+            SetPanelHeightsFromForm(form, core::GetCurrentPage(form));
             RefreshMPButtonBorders(form);
         }
     }
@@ -147,7 +148,7 @@ void SetPanelHeightsFromForm(core::BaseForm& form, int page)
 
 void SidePanelTray_tray_Resize(core::BaseForm& form)
 {
-    const int page = pages::GetCurrentPage(form);
+    const int page = core::GetCurrentPage(form);
     forms::PictureBox* tray = page > 0 ? form.SidePanelTray.find(page) : nullptr;
     if (!tray)
         return;
@@ -198,7 +199,7 @@ void Form_MouseUp(core::BaseForm& form, int, int, double, double)
 {
     core::SetPointer(form, 0);
     if (form.SizerDragMode == 1) {
-        if (forms::PictureBox* tray = form.SidePanelTray.find(pages::GetCurrentPage(form)))
+        if (forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form)))
             engine::ActionLoop(form, tray->Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     } else if (form.SizerDragMode == 2) {
         RefreshMPButtonBorders(form);
@@ -302,13 +303,14 @@ bool IsNear(double value, double target, double tolerance)
 
 void ConnectWindowEvents(core::BaseForm& form)
 {
+    ConnectZipLineEvents(form);
     using forms::Control;
     forms::Handlers& main = form.on();
     main.Resize = [&form](Control&) { Form_Resize(form); };
     main.MouseMove = [&form](Control&, int b, int s, double x, double y) { Form_MouseMove(form, b, s, x, y); };
     main.MouseUp = [&form](Control&, int b, int s, double x, double y) { Form_MouseUp(form, b, s, x, y); };
-    main.KeyDown = [&form](Control&, int& key, int shift) { core::Form_KeyDown(form, key, shift); };
-    main.KeyUp = [&form](Control&, int& key, int shift) { core::Form_KeyUp(form, key, shift); };
+    main.KeyDown = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyDown(form, key, shift); };
+    main.KeyUp = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyUp(form, key, shift); };
     form.SidePanelTray_tray.on().Resize = [&form](Control&) { SidePanelTray_tray_Resize(form); };
     form.MainPanel.on().MouseMove = [&form](Control&, int b, int s, double x, double y) {
         MainPanel_MouseMove(form, b, s, x, y);

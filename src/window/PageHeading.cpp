@@ -1,4 +1,4 @@
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include "core/BaseForm.h"
 

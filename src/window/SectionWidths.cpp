@@ -49,7 +49,7 @@ void SetSPWidth(core::BaseForm& form, double width)
     form.SizerDragMode = 0;
     const double tolerance = 2 * Hpx(form);
     if (!IsNear(w, GetMinSPWidth(), tolerance) && !IsNear(old, GetMinSPWidth(), tolerance))
-        if (const forms::PictureBox* tray = form.SidePanelTray.find(pages::GetCurrentPage(form)))
+        if (const forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form)))
             engine::ActionLoop(form, tray->Tag, QStringLiteral("SETDTLARGE"));
 }
 
@@ -97,35 +97,35 @@ bool IsSPAtMinWidth(const core::BaseForm& form) { return form.SidePanelTray_tray
 
 bool IsSPAtMaxW(const core::BaseForm& form)
 {
-    const double needed = PageValue(form.CompMaxW, pages::GetCurrentPage(form), GetMinSPWidth());
+    const double needed = PageValue(form.CompMaxW, core::GetCurrentPage(form), GetMinSPWidth());
     return IsNear(core::SnapToPixels(form.SidePanelTray_tray.Width()), core::SnapToPixels(needed), Edge(form));
 }
 
 bool IsSPWiderThanMaxW(const core::BaseForm& form)
 {
-    const double needed = PageValue(form.CompMaxW, pages::GetCurrentPage(form), GetMinSPWidth());
+    const double needed = PageValue(form.CompMaxW, core::GetCurrentPage(form), GetMinSPWidth());
     return core::SnapToPixels(form.SidePanelTray_tray.Width()) > core::SnapToPixels(needed);
 }
 
 bool IsBoxxAreaEmpty(const core::BaseForm& form)
 {
-    const forms::PictureBox* area = form.BoxxArea.find(pages::GetCurrentPage(form));
+    const forms::PictureBox* area = form.BoxxArea.find(core::GetCurrentPage(form));
     return !area || area->Tag.size() < 2;
 }
 
 bool IsBoxxAreaAtMaxW(const core::BaseForm& form)
 {
-    return form.viewer.Width() - Edge(form) == PageValue(form.BoxxAreaMaxW, pages::GetCurrentPage(form), 0);
+    return form.viewer.Width() - Edge(form) == PageValue(form.BoxxAreaMaxW, core::GetCurrentPage(form), 0);
 }
 
 bool IsBoxxAreaWiderThanMaxW(const core::BaseForm& form)
 {
-    return form.viewer.Width() - Edge(form) > PageValue(form.BoxxAreaMaxW, pages::GetCurrentPage(form), 0);
+    return form.viewer.Width() - Edge(form) > PageValue(form.BoxxAreaMaxW, core::GetCurrentPage(form), 0);
 }
 
 bool IsBoxxAreaTooNarrow(const core::BaseForm& form)
 {
-    return Edge(form) + form.viewer.Left() + PageValue(form.BoxxAreaMaxW, pages::GetCurrentPage(form), 0) >
+    return Edge(form) + form.viewer.Left() + PageValue(form.BoxxAreaMaxW, core::GetCurrentPage(form), 0) >
            form.MainPanel.Left();
 }
 
@@ -139,7 +139,7 @@ bool IsMainPanelFullForm(const core::BaseForm& form) { return form.MainPanel.Lef
 
 void SetMaxWBoxxArea(core::BaseForm& form)
 {
-    const int page = pages::GetCurrentPage(form);
+    const int page = core::GetCurrentPage(form);
     if (const forms::PictureBox* area = form.BoxxArea.find(page))
         form.BoxxAreaMaxW[page] =
             engine::FunctionLoop(form, area->Tag, QStringLiteral("GETMAXBOXXAREAWIDTH")).toDouble();

@@ -1,11 +1,11 @@
 #include "window/TrayWidths.h"
 
-#include "window/Window.h"
+#include "window/Appearance.h"
 
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
 #include "engine/FunctionLoop.h"
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
 #include "forms/App.h"
 
@@ -27,7 +27,7 @@ double NickWidth(core::BaseForm& form, int bidx)
 double StripRow(core::BaseForm& form, int bidx, double margin)
 {
     const QString& chain = form.ButtTray[bidx].container()->Tag;
-    if (engine::LastTagIndex(chain) != bidx)
+    if (core::LastTagIndex(chain) != bidx)
         return 0;
     const int members = engine::FunctionLoop(form, chain, QStringLiteral("GETINDEXCOUNT")).toInt();
     return (form.ButtTray[bidx].Width() + Px(form, margin)) * members;
@@ -43,18 +43,18 @@ double PlainWidth(core::BaseForm& form, int bidx, double w, double margin)
 
 void SetMaxWComp(core::BaseForm& form, int bidx)
 {
-    if (buttons::IsPageMarkerButton(form, bidx))
+    if (core::IsPageMarkerButton(form, bidx))
         return;
-    double& needed = form.CompMaxW[buttons::GetButtonPageIndex(form, bidx)];
+    double& needed = form.CompMaxW[core::GetButtonPageIndex(form, bidx)];
     const double w = NickWidth(form, bidx);
-    if (buttons::IsInButtStrip(form, bidx)) {
+    if (core::IsInButtStrip(form, bidx)) {
         needed = std::max({needed, w + Px(form, 24), StripRow(form, bidx, 8)});
-    } else if (buttons::IsButtStrip(form, bidx)) {
+    } else if (core::IsButtStrip(form, bidx)) {
         needed = std::max(needed, w + Px(form, 24));
     } else {
         needed = std::max(needed, PlainWidth(form, bidx, w, 24));
     }
-    if (buttons::IsDateTimeButt(form, bidx)) {
+    if (core::IsDateTimeButt(form, bidx)) {
         CopyFontToWidthBuddy(form, form.ButtFullname[bidx]);
         needed = std::max(needed, GetTextWidth(form, form.ButtFullname[bidx].Tag) + form.ButtNickname[0].Left());
     }
@@ -65,9 +65,9 @@ void SetMaxWMain(core::BaseForm& form, int bidx)
     const double w = NickWidth(form, bidx);
     if (form.ButtTray[bidx].container()->Name() == u"AllActiveTray") {
         form.ActiveMaxW = std::max(form.ActiveMaxW, PlainWidth(form, bidx, w, 20));
-    } else if (buttons::IsDateTimeButt(form, bidx) || buttons::IsButtStrip(form, bidx)) {
+    } else if (core::IsDateTimeButt(form, bidx) || core::IsButtStrip(form, bidx)) {
         form.StoredMaxW = std::max(form.StoredMaxW, w + GetTextWidth(form, QStringLiteral("WWW")));
-    } else if (buttons::IsInButtStrip(form, bidx)) {
+    } else if (core::IsInButtStrip(form, bidx)) {
         form.StoredMaxW = std::max({form.StoredMaxW, w, StripRow(form, bidx, 4)});
     } else {
         form.StoredMaxW = std::max(form.StoredMaxW, PlainWidth(form, bidx, w, 12));

@@ -1,9 +1,9 @@
 #include "ZipLines.h"
 
-#include "ZipLineForm.h"
+#include "core/ZipLineForm.h"
 
 #include "boxes/CurrentBoxx.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/ButtonPress.h"
 #include "buttons/Nicknames.h"
 #include "core/ActiveClass.h"
@@ -13,7 +13,7 @@
 #include "engine/FunctionLoop.h"
 #include "engine/MouseFeedback.h"
 #include "infobar/Clif.h"
-#include "infobar/InfoBar.h"
+#include "infobar/HintLine.h"
 #include "pages/PageMenu.h"
 #include "pages/PageShow.h"
 
@@ -88,7 +88,7 @@ void ZipDragOver(core::BaseForm& form, ZipLineForm&, forms::Control& source, dou
     if (source.Name() != u"ButtTray")
         return;
     const int bidx = source.Index();
-    if (buttons::IsActiveButton(form, bidx) || buttons::IsGroupHeadButton(form, bidx))
+    if (core::IsActiveButton(form, bidx) || core::IsGroupHeadButton(form, bidx))
         infobar::SetMainTitle(
             form, QStringLiteral("Drop button here to be able to press the button by double clicking this ZipLine."));
 }
@@ -103,7 +103,7 @@ void ZipMouseMove(core::BaseForm& form, ZipLineForm& zForm, int, int, double, do
     }
     if (engine::CheckRunOnce(form, zForm.Name()))
         return;
-    if (buttons::IsGroupHeadButton(form, i)) {
+    if (core::IsGroupHeadButton(form, i)) {
         const QString chain = form.ButtTray[i].container()->Tag;
         const QString below = engine::FunctionLoop(form, chain, QStringLiteral("CREATEBELOWLIST"), i).toString();
         const QString names = engine::FunctionLoop(form, below, QStringLiteral("GETGROUPNAMES"), 0).toString();

@@ -4,7 +4,8 @@
 
 namespace core {
 class BaseForm;
-}
+class ZipLineForm;
+} // namespace core
 namespace forms {
 class Control;
 class Form;
@@ -14,7 +15,10 @@ class Form;
 // hover, a drag over and a drop on a line do, and which lines show.
 namespace window {
 
-class ZipLineForm;
+using core::ZipLineForm;
+
+// Connects the four lines' events to the main window's operations.
+void ConnectZipLineEvents(core::BaseForm& form);
 
 // A button dropped on a line is remembered by it; any other control is not.
 void TagDrop(core::BaseForm& form, forms::Control& source, ZipLineForm& zForm);

@@ -2,7 +2,7 @@
 
 #include "support/BaseFormFixture.h"
 
-#include "core/StartUp.h"
+#include "lifecycle/StartUp.h"
 #include "window/Layout.h"
 
 #include <QByteArray>
@@ -40,7 +40,7 @@ struct StartedForm : BaseFormFixture {
     StartedForm()
     {
         window::ConnectWindowEvents(form);
-        core::ConnectUnload(form);
+        lifecycle::ConnectUnload(form);
     }
-    void start() { started = core::Form_Load(form); }
+    void start() { started = lifecycle::Form_Load(form); }
 };

@@ -1,6 +1,6 @@
 #include "DataFixture.h"
 
-#include "core/Timers.h"
+#include "lifecycle/Timers.h"
 #include "window/Layout.h"
 #include "window/SectionWidths.h"
 
@@ -13,7 +13,7 @@ struct Laid : DataFolder, StartedForm {
     {
         start();
         form.DataLoaded = false;
-        core::TimerAA_Timer(form);
+        lifecycle::TimerAA_Timer(form);
     }
 };
 

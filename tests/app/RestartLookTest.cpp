@@ -1,6 +1,6 @@
 #include "DataFixture.h"
 
-#include "core/Timers.h"
+#include "lifecycle/Timers.h"
 
 #include "forms/Container.h"
 
@@ -40,7 +40,7 @@ Look TakeLook(StartedForm& t)
 {
     core::BaseForm& form = t.form;
     form.Show();
-    core::TimerAA_Timer(form);
+    lifecycle::TimerAA_Timer(form);
     form.FirstStart.setVisible(false);
     Look look;
     CollectShown(form, form.Name(), look.controls);

@@ -2,13 +2,13 @@
 
 #include "boxes/BoxxCreation.h"
 #include "buttons/ButtonCreation.h"
-#include "core/BoxxesFile.h"
-#include "core/ButtonsFile.h"
+#include "lifecycle/BoxxesFile.h"
+#include "lifecycle/ButtonsFile.h"
 #include "core/DataRecords.h"
 #include "core/RecordFile.h"
-#include "core/SettingsFile.h"
-#include "core/Timers.h"
-#include "engine/TagChain.h"
+#include "lifecycle/SettingsFile.h"
+#include "lifecycle/Timers.h"
+#include "core/TagChain.h"
 #include "pages/PageCreation.h"
 #include "pages/PageNameField.h"
 #include "pages/PageOrder.h"
@@ -89,11 +89,11 @@ TEST(StartUp, FirstStartBuildsTheSamplePageTheStoredSamplesAndTwoBoxes)
     t.start();
     ASSERT_TRUE(t.started);
     core::BaseForm& form = t.form;
-    const int page = pages::GetCurrentPage(form);
+    const int page = core::GetCurrentPage(form);
     ASSERT_EQ(page, 1);
     EXPECT_TRUE(form.FirstStart.Visible());
 
-    const QStringList pageChain = engine::ChainItems(form.SidePanelTray[page].Tag);
+    const QStringList pageChain = core::ChainItems(form.SidePanelTray[page].Tag);
     QList<double> tops;
     for (const QString& item : pageChain)
         if (form.ButtIcon[item.toInt()].Tag != u"page")
@@ -101,8 +101,8 @@ TEST(StartUp, FirstStartBuildsTheSamplePageTheStoredSamplesAndTwoBoxes)
     const QList<double> expected{30,   413,  563,  1193, 1823, 2813, 2963, 3113, 3263, 3893, 4043,
                                  4193, 4343, 4973, 5603, 6233, 6383, 7013, 7643, 7793, 8176, 8326};
     EXPECT_EQ(tops, expected);
-    EXPECT_EQ(engine::ChainItems(form.AllStoredTray.Tag).size(), 6);
-    EXPECT_EQ(engine::ChainItems(form.BoxxArea[page].Tag).size(), 2);
+    EXPECT_EQ(core::ChainItems(form.AllStoredTray.Tag).size(), 6);
+    EXPECT_EQ(core::ChainItems(form.BoxxArea[page].Tag).size(), 2);
     EXPECT_EQ(form.BoxxTitleText[1].Tag, u"Fancy Buttons");
     EXPECT_EQ(form.BoxxTitleText[2].Tag, u"Running Programs");
     EXPECT_GT(form.Boxx[2].Top(), form.Boxx[1].Top());
@@ -134,7 +134,7 @@ TEST(StartUp, ShutdownSavesAndTheNextStartRestoresEverything)
     {
         StartedForm first;
         first.start();
-        core::TimerAA_Timer(first.form);
+        lifecycle::TimerAA_Timer(first.form);
         first.form.Unload();
     }
     const QByteArray buttons = data.read(Buttons);
@@ -150,7 +150,7 @@ TEST(StartUp, ShutdownSavesAndTheNextStartRestoresEverything)
     StartedForm second;
     second.start();
     EXPECT_FALSE(second.form.FirstStart.Visible());
-    core::TimerAA_Timer(second.form);
+    lifecycle::TimerAA_Timer(second.form);
     EXPECT_FALSE(second.form.StartingUp);
     second.form.Unload();
     ExpectSameFile(data.read(Buttons), buttons, ButtonLines);
@@ -169,10 +169,10 @@ TEST(StartUp, AMissingBoxesFileAloneGetsTheDefaultBoxesButNoSamples)
     QFile::remove(data.path(Boxes));
     StartedForm second;
     second.start();
-    const int page = pages::GetCurrentPage(second.form);
+    const int page = core::GetCurrentPage(second.form);
     EXPECT_FALSE(second.form.FirstStart.Visible());
-    EXPECT_EQ(engine::ChainItems(second.form.BoxxArea[page].Tag).size(), 2);
-    EXPECT_EQ(engine::ChainItems(second.form.SidePanelTray[page].Tag).size(), 23);
+    EXPECT_EQ(core::ChainItems(second.form.BoxxArea[page].Tag).size(), 2);
+    EXPECT_EQ(core::ChainItems(second.form.SidePanelTray[page].Tag).size(), 23);
 }
 
 // Two pages, a renamed button, a strip with two members, a separator in the
@@ -185,11 +185,11 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
         StartedForm t;
         t.start();
         core::BaseForm& form = t.form;
-        core::TimerAA_Timer(form);
+        lifecycle::TimerAA_Timer(form);
         form.HoldFired = 0;
         form.EditOrAddPage.setText(QStringLiteral("Second"));
         pages::EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
-        const int page2 = pages::GetCurrentPage(form);
+        const int page2 = core::GetCurrentPage(form);
         ASSERT_EQ(form.PageMenuItemText[page2].Caption(), u"Second");
         buttons::CreateButtonAt(form, 0, 100, 10, QStringLiteral("Strip"), QString(), QStringLiteral("Button Strip"),
                                 form.SidePanelTray[page2]);
@@ -203,7 +203,7 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
         buttons::CreateButtonAt(form, 0, 700, 20, QStringLiteral("My page"), QStringLiteral("Second"),
                                 QString::number(page2), form.SidePanelTray[1]);
         form.ButtNickname[form.NewBidx].ToolTipText = QStringLiteral("My page");
-        ASSERT_TRUE(core::ButtonsSave(form));
+        ASSERT_TRUE(lifecycle::ButtonsSave(form));
         first = data.read(Buttons);
         form.DataLoaded = false;
     }
@@ -233,9 +233,9 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
     StartedForm again;
     again.start();
     core::BaseForm& form = again.form;
-    EXPECT_EQ(engine::ChainItems(form.ButtStrip[strip->index].Tag).size(), 2);
+    EXPECT_EQ(core::ChainItems(form.ButtStrip[strip->index].Tag).size(), 2);
     EXPECT_EQ(form.ButtTray[renamed->index].Tag, u"20");
-    ASSERT_TRUE(core::ButtonsSave(form));
+    ASSERT_TRUE(lifecycle::ButtonsSave(form));
     ExpectSameFile(data.read(Buttons), first, ButtonLines);
     form.DataLoaded = false;
 }
@@ -277,7 +277,7 @@ TEST(BoxesFile, RoundTripKeepsEverySavedKind)
         addFolder(t.os.files);
         t.start();
         core::BaseForm& form = t.form;
-        core::TimerAA_Timer(form);
+        lifecycle::TimerAA_Timer(form);
         const auto make = [&form](int kind, const QString& root) {
             double left = 300, top = 0, width = 3000, height = 1500;
             boxes::CreateBoxx(form, left, top, width, height, kind, root, false);
@@ -298,8 +298,8 @@ TEST(BoxesFile, RoundTripKeepsEverySavedKind)
         make(5, QStringLiteral("MPSTORED ACTION"));
         make(6, QStringLiteral("BOXXAREA ACTION"));
         make(1, QStringLiteral("Running Programs"));
-        ASSERT_TRUE(core::BoxxesSave(form));
-        ASSERT_TRUE(core::ButtonsSave(form));
+        ASSERT_TRUE(lifecycle::BoxxesSave(form));
+        ASSERT_TRUE(lifecycle::ButtonsSave(form));
         first = data.read(Boxes);
         form.DataLoaded = false;
     }
@@ -316,7 +316,7 @@ TEST(BoxesFile, RoundTripKeepsEverySavedKind)
     StartedForm again;
     addFolder(again.os.files);
     again.start();
-    ASSERT_TRUE(core::BoxxesSave(again.form));
+    ASSERT_TRUE(lifecycle::BoxxesSave(again.form));
     ExpectSameFile(data.read(Boxes), first, BoxLines);
     again.form.DataLoaded = false;
 }
@@ -328,7 +328,7 @@ TEST(BoxesFile, ActionBoxesForASelectionAreNeverSaved)
     t.start();
     core::BaseForm& form = t.form;
     form.Boxx[1].Tag = QStringLiteral("2");
-    ASSERT_TRUE(core::BoxxesSave(form));
+    ASSERT_TRUE(lifecycle::BoxxesSave(form));
     const QByteArray bytes = data.read(Boxes);
     ASSERT_EQ(bytes.size(), core::BoxxRecordLength);
     const auto record = core::DecodeBoxxRecord(core::RecordBuffer(bytes, core::BoxxRecordLength));
@@ -353,12 +353,12 @@ TEST(SettingsFile, DefaultsWithoutAFileAndClampedEdgeWidths)
                                                                            : QStringLiteral("0")})
                      .bytes();
     data.write(Settings, bytes);
-    core::SettingsLoad(form);
+    lifecycle::SettingsLoad(form);
     EXPECT_EQ(form.MPEdgeWidth, 20);
     EXPECT_EQ(form.BoxEdgeWidth, 3);
     EXPECT_EQ(form.zipT.Tag, u"5");
     EXPECT_EQ(form.zipL.Tag, u"12");
-    ASSERT_TRUE(core::SettingsSave(form));
+    ASSERT_TRUE(lifecycle::SettingsSave(form));
     const core::RecordReader reader(data.read(Settings), core::SettingRecordLength);
     EXPECT_EQ(core::DecodeSettingRecord(reader.record(3)).value, u"20,3");
     EXPECT_EQ(core::DecodeSettingRecord(reader.record(6)).value, core::DecodeSettingRecord(reader.record(5)).value);
@@ -388,7 +388,7 @@ TEST(SettingsFile, RoundTripOfDefaultsAndOfClampedValues)
         for (int run = 0; run < 2; ++run) {
             StartedForm t;
             t.start();
-            ASSERT_TRUE(core::SettingsSave(t.form));
+            ASSERT_TRUE(lifecycle::SettingsSave(t.form));
             if (run == 0)
                 written = data.read(Settings);
             else
@@ -491,7 +491,7 @@ TEST(ButtonsFile, PlausibleGarbageStartsAndRestarts)
                 t.services.prompt.expect(QString());
             t.start();
             ASSERT_TRUE(t.started);
-            core::TimerAA_Timer(t.form);
+            lifecycle::TimerAA_Timer(t.form);
             EXPECT_FALSE(t.form.StartingUp);
             t.form.Unload();
         }
@@ -508,19 +508,19 @@ TEST(StartUp, ARestartKeepsTheActiveButtonsOfWindowsStillOpen)
         first.os.windows.open(0x400001, QStringLiteral("Editor"));
         first.os.windows.open(0x500001, QStringLiteral("Mail"));
         first.start();
-        core::TimerAA_Timer(first.form);
-        ASSERT_EQ(engine::ChainItems(first.form.AllActiveTray.Tag).size(), 2);
+        lifecycle::TimerAA_Timer(first.form);
+        ASSERT_EQ(core::ChainItems(first.form.AllActiveTray.Tag).size(), 2);
         first.form.Unload();
     }
     StartedForm t;
     t.os.windows.open(0x400001, QStringLiteral("Editor"));
     t.start();
     ASSERT_TRUE(t.started);
-    EXPECT_EQ(engine::ChainItems(t.form.AllActiveTray.Tag).size(), 2);
-    core::TimerAA_Timer(t.form);
-    const QStringList kept = engine::ChainItems(t.form.AllActiveTray.Tag);
+    EXPECT_EQ(core::ChainItems(t.form.AllActiveTray.Tag).size(), 2);
+    lifecycle::TimerAA_Timer(t.form);
+    const QStringList kept = core::ChainItems(t.form.AllActiveTray.Tag);
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(t.form.ButtNickname[engine::LastTagIndex(t.form.AllActiveTray.Tag)].Tag, u"Editor");
+    EXPECT_EQ(t.form.ButtNickname[core::LastTagIndex(t.form.AllActiveTray.Tag)].Tag, u"Editor");
     t.form.DataLoaded = false;
 }
 

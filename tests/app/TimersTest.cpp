@@ -1,6 +1,6 @@
 #include "DataFixture.h"
 
-#include "core/Timers.h"
+#include "lifecycle/Timers.h"
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
 
@@ -27,7 +27,7 @@ TEST(Timers, TheFirstTickEndsStartUpAndShowsTheSavedPage)
     EXPECT_TRUE(form.StartingUp);
     t.tick(300);
     EXPECT_FALSE(form.StartingUp);
-    EXPECT_EQ(pages::GetCurrentPage(form), second);
+    EXPECT_EQ(core::GetCurrentPage(form), second);
     EXPECT_TRUE(form.MainPanel.Visible());
     EXPECT_TRUE(form.BigButton.Visible());
 }
@@ -37,7 +37,7 @@ TEST(Timers, AGoneSavedPageShowsTheLastPageOfTheOrder)
     Running t;
     t.form.PageBack.Tag = QStringLiteral("77");
     t.tick(300);
-    EXPECT_EQ(pages::GetCurrentPage(t.form), pages::SortKeyPage(t.form.cat_list.List(t.form.cat_list.ListCount() - 1)));
+    EXPECT_EQ(core::GetCurrentPage(t.form), core::SortKeyPage(t.form.cat_list.List(t.form.cat_list.ListCount() - 1)));
 }
 
 TEST(Timers, ActiveButtonsAreAddedOnlyWhenTheWindowsChange)
@@ -107,7 +107,7 @@ TEST(Timers, TheDeferredJobIsDroppedDuringStartUp)
 {
     Running t;
     t.form.TimerBC.Tag = QStringLiteral("MAYTURNPAGE");
-    core::TimerBC_Timer(t.form);
+    lifecycle::TimerBC_Timer(t.form);
     EXPECT_FALSE(t.form.TimerBC.Enabled());
     EXPECT_EQ(t.form.TimerBC.Tag, u"MAYTURNPAGE");
 }
@@ -122,7 +122,7 @@ TEST(Timers, PendingTemporaryFilesAreAllDeletedByOneTick)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     t.form.TimerRmF.Tag = a + u'|' + b + u'|';
-    core::TimerRmF_Timer(t.form);
+    lifecycle::TimerRmF_Timer(t.form);
     EXPECT_FALSE(QFile::exists(a));
     EXPECT_FALSE(QFile::exists(b));
     EXPECT_TRUE(t.form.TimerRmF.Tag.isEmpty());

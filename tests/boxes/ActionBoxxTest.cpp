@@ -2,7 +2,7 @@
 
 #include "boxes/BoxxCreation.h"
 #include "boxes/BoxxDrawing.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxRemoval.h"
 
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@ struct ActionBoxxTest : BoxxFixture {
 
 TEST_F(ActionBoxxTest, StoredAndActiveActionBodies)
 {
-    const int sab = Make(KindStoredAction, QStringLiteral("Stored Action"));
+    const int sab = Make(core::KindStoredAction, QStringLiteral("Stored Action"));
     EXPECT_EQ(form.Boxx[sab].Tag, QStringLiteral("2"));
     EXPECT_EQ(form.CloseBoxx[sab].Top(), 3645);
     EXPECT_EQ(form.CloseBoxx[sab].Value(), forms::vbChecked);
@@ -33,7 +33,7 @@ TEST_F(ActionBoxxTest, StoredAndActiveActionBodies)
     EXPECT_EQ(base.Top(), form.FileList[sab].Top() + form.FileList[sab].Height() + 30);
     EXPECT_EQ(form.SABTray[sab].Top(), base.Top() + base.Height());
 
-    const int aab = Make(KindActiveAction, QStringLiteral("Active Action"));
+    const int aab = Make(core::KindActiveAction, QStringLiteral("Active Action"));
     EXPECT_EQ(form.Boxx[aab].Tag, QStringLiteral("3"));
     EXPECT_EQ(form.BoxxTitleText[aab].Tag, QStringLiteral("ACTIVE ACTION"));
     EXPECT_EQ(form.BoxxMenuBar_text[aab].Caption(), QStringLiteral(" Available Actions: "));
@@ -42,20 +42,20 @@ TEST_F(ActionBoxxTest, StoredAndActiveActionBodies)
 
 TEST_F(ActionBoxxTest, FirstDrawingFitsTheBoxToItsRows)
 {
-    const int fitted = Make(KindActiveAction, QStringLiteral("Active Action"), true);
-    DrawBoxx(form, fitted, KindActiveAction, true);
+    const int fitted = Make(core::KindActiveAction, QStringLiteral("Active Action"), true);
+    DrawBoxx(form, fitted, core::KindActiveAction, true);
     const forms::PictureBox& rows = form.AABTray[fitted];
     EXPECT_EQ(form.BoxxTray[fitted].Height(), rows.Top() + rows.Height() + 15);
     EXPECT_EQ(form.Boxx[fitted].Height(), form.BoxxTray[fitted].Height() + 180 + 30);
     double l = 300, t = 300, w = 3615, h = 4095;
-    CreateBoxx(form, l, t, w, h, KindActiveAction, QStringLiteral("Active Action"), true);
-    DrawBoxx(form, form.NewBoxxIdx, KindActiveAction, false);
+    CreateBoxx(form, l, t, w, h, core::KindActiveAction, QStringLiteral("Active Action"), true);
+    DrawBoxx(form, form.NewBoxxIdx, core::KindActiveAction, false);
     EXPECT_EQ(form.Boxx[form.NewBoxxIdx].Height(), 4095);
 }
 
 TEST_F(ActionBoxxTest, PageAndMainPanelActionBodies)
 {
-    const int page = Make(KindPageAction, QStringLiteral("COMPARTMENT ACTION"));
+    const int page = Make(core::KindPageAction, QStringLiteral("COMPARTMENT ACTION"));
     EXPECT_EQ(form.BoxxTitleText[page].Caption(), QStringLiteral("Current Page - Button Section"));
     EXPECT_EQ(form.CloseBoxx[page].Top(), 4605);
     // Each dark line g pixels under its row's bottom snapped down to a pixel.
@@ -69,7 +69,7 @@ TEST_F(ActionBoxxTest, PageAndMainPanelActionBodies)
         EXPECT_EQ((*pairs[p][1])[page].Y1(), dark[p] + 15) << p;
     }
 
-    const int stored = Make(KindMPStoredAction, QStringLiteral("MPSTORED ACTION"));
+    const int stored = Make(core::KindMPStoredAction, QStringLiteral("MPSTORED ACTION"));
     const forms::ControlArray<forms::Label>* rows[] = {&form.CompActionBoxx_Cle, &form.CompActionBoxx_Act,
                                                        &form.CompActionBoxx_SkU, &form.CompActionBoxx_SkD,
                                                        &form.CompActionBoxx_StH, &form.CompActionBoxx_StL};
@@ -84,14 +84,14 @@ TEST_F(ActionBoxxTest, PageAndMainPanelActionBodies)
 
 TEST_F(ActionBoxxTest, BoxSectionActionsOfferRefreshOnlyWithAFolderBox)
 {
-    const int bare = Make(KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION"));
+    const int bare = Make(core::KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION"));
     EXPECT_FALSE(form.BAB_Pop[bare].Visible());
     EXPECT_EQ(form.BAB_Rem[bare].Top(), 455);
     EXPECT_EQ(form.CloseBoxx[bare].Top(), 845);
 
     QTemporaryDir dir;
-    Make(KindFolder, dir.path());
-    const int withFolder = Make(KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION"));
+    Make(core::KindFolder, dir.path());
+    const int withFolder = Make(core::KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION"));
     EXPECT_TRUE(form.BAB_Pop[withFolder].Visible());
     EXPECT_EQ(form.BAB_Pop[withFolder].Top(), 455);
     EXPECT_EQ(form.BAB_Rem[withFolder].Top(), 830);
@@ -116,8 +116,8 @@ TEST_F(ActionBoxxTest, ARestoredActionBoxHasItsCheckBoxUnticked)
 
 TEST_F(ActionBoxxTest, CloseBoxxIfCheckedRemovesOnlyATickedBox)
 {
-    const int kept = Make(KindPageAction, QStringLiteral("COMPARTMENT ACTION"));
-    const int gone = Make(KindMPStoredAction, QStringLiteral("MPSTORED ACTION"));
+    const int kept = Make(core::KindPageAction, QStringLiteral("COMPARTMENT ACTION"));
+    const int gone = Make(core::KindMPStoredAction, QStringLiteral("MPSTORED ACTION"));
     form.CloseBoxx[kept].setValue(forms::vbUnchecked);
     CloseBoxxIfChecked(form, kept);
     EXPECT_TRUE(form.Boxx.exists(kept));
@@ -131,6 +131,6 @@ TEST_F(ActionBoxxTest, CloseBoxxIfCheckedRemovesOnlyATickedBox)
 TEST_F(ActionBoxxTest, TheActionTraysLoadBorderless)
 {
     InitBoxxTemplates(form);
-    const int i = Make(KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION"));
+    const int i = Make(core::KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION"));
     EXPECT_EQ(form.BABTray[i].BorderStyle(), 0);
 }

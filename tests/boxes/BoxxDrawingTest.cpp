@@ -2,12 +2,12 @@
 
 #include "boxes/BoxxCreation.h"
 #include "boxes/BoxxDrawing.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 
 using namespace boxes;
 
 struct BoxxDrawingTest : BoxxFixture {
-    int Make(double w, double h, int kind = KindEmpty, const QString& root = QStringLiteral("Empty Box"))
+    int Make(double w, double h, int kind = core::KindEmpty, const QString& root = QStringLiteral("Empty Box"))
     {
         double l = 600, t = 600;
         CreateBoxx(form, l, t, w, h, kind, root, true);
@@ -81,7 +81,7 @@ TEST_F(BoxxDrawingTest, TheRecordedSizeFollowsEveryDrawing)
 {
     const int i = Make(3615, 4095);
     form.Boxx[i].Move(0, 0, 5000, 2000);
-    DrawBoxx(form, i, KindEmpty, false);
+    DrawBoxx(form, i, core::KindEmpty, false);
     EXPECT_EQ(form.h1[i].Tag, QStringLiteral("5000"));
     EXPECT_EQ(form.v1[i].Tag, QStringLiteral("2000"));
     EXPECT_EQ(form.BoxxTray[i].Width(), 4800);
@@ -89,9 +89,9 @@ TEST_F(BoxxDrawingTest, TheRecordedSizeFollowsEveryDrawing)
 
 TEST_F(BoxxDrawingTest, ARunningProgramsBoxTitledFancyButtonsSaysSo)
 {
-    const int i = Make(4000, 3600, KindRunning, QStringLiteral("Running Programs"));
+    const int i = Make(4000, 3600, core::KindRunning, QStringLiteral("Running Programs"));
     form.BoxxTitleText[i].setCaption(QStringLiteral("Fancy Buttons"));
-    DrawBoxx(form, i, KindRunning, false);
+    DrawBoxx(form, i, core::KindRunning, false);
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("something's wrong!"));
     // Filter 3 pixels under the menu bar, the list 4 pixels under the filter
     // down to 2 pixels above the tray's bottom.

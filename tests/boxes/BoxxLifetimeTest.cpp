@@ -1,7 +1,7 @@
 #include "BoxxFixture.h"
 
 #include "boxes/BoxxCreation.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxRemoval.h"
 #include "boxes/FolderPart.h"
 
@@ -37,22 +37,22 @@ TEST_F(BoxxLifetimeTest, CreatingThenRemovingABoxOfEveryKindLeavesNoControlBehin
         int kind;
         QString root;
     } kinds[] = {
-        {KindEmpty, QStringLiteral("Empty Box")},
-        {KindFolder, dir.path()},
-        {KindFolder, QStringLiteral("Fancy Buttons")},
-        {KindFolder, QStringLiteral("Special Folders")},
-        {KindRunning, QStringLiteral("Running Programs")},
-        {KindStoredAction, QStringLiteral("Stored Action")},
-        {KindActiveAction, QStringLiteral("Active Action")},
-        {KindPageAction, QStringLiteral("COMPARTMENT ACTION")},
-        {KindMPStoredAction, QStringLiteral("MPSTORED ACTION")},
-        {KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION")},
+        {core::KindEmpty, QStringLiteral("Empty Box")},
+        {core::KindFolder, dir.path()},
+        {core::KindFolder, QStringLiteral("Fancy Buttons")},
+        {core::KindFolder, QStringLiteral("Special Folders")},
+        {core::KindRunning, QStringLiteral("Running Programs")},
+        {core::KindStoredAction, QStringLiteral("Stored Action")},
+        {core::KindActiveAction, QStringLiteral("Active Action")},
+        {core::KindPageAction, QStringLiteral("COMPARTMENT ACTION")},
+        {core::KindMPStoredAction, QStringLiteral("MPSTORED ACTION")},
+        {core::KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION")},
     };
     for (const auto& k : kinds) {
         const int before = forms::Object::liveCount();
         const int lidx = Make(k.kind, k.root);
         EXPECT_GT(forms::Object::liveCount(), before);
-        EXPECT_EQ(chain(), k.kind == KindRunning ? QStringLiteral(",a1,") : QStringLiteral(",1,"));
+        EXPECT_EQ(chain(), k.kind == core::KindRunning ? QStringLiteral(",a1,") : QStringLiteral(",1,"));
         RemoveBoxx(form, lidx);
         EXPECT_EQ(forms::Object::liveCount(), before) << k.root.toStdString();
         EXPECT_EQ(chain(), QStringLiteral(","));
@@ -63,7 +63,7 @@ TEST_F(BoxxLifetimeTest, CreatingThenRemovingABoxOfEveryKindLeavesNoControlBehin
 
 TEST_F(BoxxLifetimeTest, RemovingACLIFResultBoxLeavesTheCurrentBoxAndTheTimer)
 {
-    const int current = Make(KindEmpty, QStringLiteral("Empty Box"));
+    const int current = Make(core::KindEmpty, QStringLiteral("Empty Box"));
     form.TimerBC.setEnabled(false);
     const int before = forms::Object::liveCount();
     // The CLIF result box's own set: frame lines all round and a file list.
@@ -82,10 +82,10 @@ TEST_F(BoxxLifetimeTest, RemovingACLIFResultBoxLeavesTheCurrentBoxAndTheTimer)
 
 TEST_F(BoxxLifetimeTest, EveryKindGetsItsOwnParts)
 {
-    const int folder = Make(KindFolder, dir.path());
-    const int fancy = Make(KindFolder, QStringLiteral("Fancy Buttons"));
-    const int running = Make(KindRunning, QStringLiteral("Running Programs"));
-    const int empty = Make(KindEmpty, QStringLiteral("Empty Box"));
+    const int folder = Make(core::KindFolder, dir.path());
+    const int fancy = Make(core::KindFolder, QStringLiteral("Fancy Buttons"));
+    const int running = Make(core::KindRunning, QStringLiteral("Running Programs"));
+    const int empty = Make(core::KindEmpty, QStringLiteral("Empty Box"));
 
     for (int i : {folder, fancy, running, empty})
         EXPECT_TRUE(form.BoxxTitleTray.exists(i) && form.BoxxMenuBar_tray.exists(i) && form.h4.exists(i));
@@ -109,20 +109,20 @@ TEST_F(BoxxLifetimeTest, EveryKindGetsItsOwnParts)
 
 TEST_F(BoxxLifetimeTest, TheLowestFreeIndexIsReused)
 {
-    Make(KindEmpty, QStringLiteral("Empty Box"));
-    const int middle = Make(KindFolder, dir.path());
-    Make(KindEmpty, QStringLiteral("Empty Box"));
+    Make(core::KindEmpty, QStringLiteral("Empty Box"));
+    const int middle = Make(core::KindFolder, dir.path());
+    Make(core::KindEmpty, QStringLiteral("Empty Box"));
     EXPECT_EQ(form.MaxBoxxIdx, 3);
     RemoveBoxx(form, middle);
     EXPECT_EQ(chain(), QStringLiteral(",1,3,"));
-    EXPECT_EQ(Make(KindRunning, QStringLiteral("Running Programs")), middle);
+    EXPECT_EQ(Make(core::KindRunning, QStringLiteral("Running Programs")), middle);
     EXPECT_EQ(chain(), QStringLiteral(",1,3,a2,"));
     EXPECT_EQ(form.MaxBoxxIdx, 3);
 }
 
 TEST_F(BoxxLifetimeTest, SwitchingAFolderBoxToRunningProgramsDropsItsFolderParts)
 {
-    const int i = Make(KindFolder, dir.path());
+    const int i = Make(core::KindFolder, dir.path());
     const int before = forms::Object::liveCount();
     LoadActiveItemBoxx(form, i);
     EXPECT_FALSE(form.FileList.exists(i) || form.ShowFiles.exists(i) || form.FoldHistTray.exists(i));

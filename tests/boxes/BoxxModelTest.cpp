@@ -1,7 +1,7 @@
 #include "BoxxFixture.h"
 
 #include "boxes/BoxxCreation.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 
 using namespace boxes;
 
@@ -26,17 +26,17 @@ TEST(GetBoxxKind, MapsSavedRootsExactly)
         {"", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetBoxxKind(QString::fromUtf8(c.root)), c.kind) << c.root;
+        EXPECT_EQ(core::GetBoxxKind(QString::fromUtf8(c.root)), c.kind) << c.root;
 }
 
-TEST(BoxxRowHeight, IsFourteenPixels) { EXPECT_EQ(BoxxRowHeight(), 210); }
+TEST(BoxxRowHeight, IsFourteenPixels) { EXPECT_EQ(core::BoxxRowHeight(), 210); }
 
 using BoxxKindTests = BoxxFixture;
 
 TEST_F(BoxxKindTests, SpecialOnlyWhileAFolderKindBox)
 {
     double l = 0, t = 0, w = 4000, h = 3600;
-    CreateBoxx(form, l, t, w, h, KindFolder, QStringLiteral("Fancy Buttons"), true);
+    CreateBoxx(form, l, t, w, h, core::KindFolder, QStringLiteral("Fancy Buttons"), true);
     const int lidx = form.NewBoxxIdx;
     EXPECT_TRUE(IsSpecialBoxx(form, lidx));
     EXPECT_FALSE(IsSpecialFoldersBoxx(form, lidx));
@@ -53,7 +53,7 @@ TEST_F(BoxxKindTests, TheTemplateCountsAsAnEmptyCurrentBox)
     EXPECT_EQ(form.NewBoxxBut.Tag, QStringLiteral("0"));
     EXPECT_TRUE(IsCurrentBoxxEmptyOrAction(form));
     double l = 0, t = 0, w = 4000, h = 3600;
-    CreateBoxx(form, l, t, w, h, KindRunning, QStringLiteral("Running Programs"), true);
+    CreateBoxx(form, l, t, w, h, core::KindRunning, QStringLiteral("Running Programs"), true);
     EXPECT_FALSE(IsCurrentBoxxEmptyOrAction(form));
     EXPECT_TRUE(IsActiveItemBoxx(form, form.NewBoxxIdx));
 }

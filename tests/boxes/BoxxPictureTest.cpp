@@ -2,10 +2,10 @@
 
 #include "boxes/BoxxCreation.h"
 #include "boxes/BoxxDrawing.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/CurrentBoxx.h"
 
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,9 +39,9 @@ TEST_F(BoxxFixture, APageWithAFolderBoxARunningProgramsBoxAndAFancyButtonsBox)
         int kind;
         QString root;
     } boxes[] = {
-        {150, KindFolder, dir.path()},
-        {4500, KindRunning, QStringLiteral("Running Programs")},
-        {8700, KindFolder, QStringLiteral("Fancy Buttons")},
+        {150, core::KindFolder, dir.path()},
+        {4500, core::KindRunning, QStringLiteral("Running Programs")},
+        {8700, core::KindFolder, QStringLiteral("Fancy Buttons")},
     };
     for (const auto& b : boxes) {
         double l = b.left, t = 150, w = 4100, h = 6000;
@@ -76,9 +76,9 @@ TEST_F(BoxxFixture, AStoredActionBoxAPageActionBoxAndABoxSectionActionBox)
         int kind;
         QString root;
     } boxes[] = {
-        {150, KindStoredAction, QStringLiteral("Stored Action")},
-        {4500, KindPageAction, QStringLiteral("COMPARTMENT ACTION")},
-        {8700, KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION")},
+        {150, core::KindStoredAction, QStringLiteral("Stored Action")},
+        {4500, core::KindPageAction, QStringLiteral("COMPARTMENT ACTION")},
+        {8700, core::KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION")},
     };
     for (const auto& b : boxes) {
         double l = b.left, t = 150, w = 4100, h = 7000;

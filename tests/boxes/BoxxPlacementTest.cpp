@@ -1,7 +1,7 @@
 #include "BoxxFixture.h"
 
 #include "boxes/BoxxCreation.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxPlacement.h"
 
 #include <QRectF>
@@ -18,14 +18,14 @@ struct BoxxPlacementTest : BoxxFixture {
     // A current reference box placed exactly.
     int Reference(double l, double t, double w, double h)
     {
-        CreateBoxx(form, l, t, w, h, KindEmpty, QStringLiteral("Empty Box"), true);
+        CreateBoxx(form, l, t, w, h, core::KindEmpty, QStringLiteral("Empty Box"), true);
         return form.NewBoxxIdx;
     }
     // A box made by a press at (x, y) inside the new-box button.
     QRectF PressAt(double x, double y)
     {
         double w = 0, h = 0;
-        CreateBoxx(form, x, y, w, h, KindEmpty, QStringLiteral("Empty Box"), false);
+        CreateBoxx(form, x, y, w, h, core::KindEmpty, QStringLiteral("Empty Box"), false);
         return Geometry(form.Boxx[form.NewBoxxIdx]);
     }
 };
@@ -96,7 +96,7 @@ TEST_F(BoxxPlacementTest, WithNoCurrentBoxTheTemplateIsTheReference)
 TEST_F(BoxxPlacementTest, ExactPlacementSnapsAndKeepsSmallSizes)
 {
     double l = 1007, t = 2018, w = 1000, h = 300;
-    CreateBoxx(form, l, t, w, h, KindEmpty, QStringLiteral("Empty Box"), true);
+    CreateBoxx(form, l, t, w, h, core::KindEmpty, QStringLiteral("Empty Box"), true);
     EXPECT_EQ(QRectF(l, t, w, h), QRectF(1005, 2010, 990, 300));
     EXPECT_EQ(Geometry(form.Boxx[form.NewBoxxIdx]), QRectF(1005, 2010, 990, 300));
 }

@@ -1,7 +1,7 @@
 #include "BoxxFixture.h"
 
 #include "boxes/BoxxCreation.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxSize.h"
 
 using namespace boxes;
@@ -11,7 +11,7 @@ struct BoxxSizeTest : BoxxFixture {
     BoxxSizeTest()
     {
         double l = 1005, t = 1995, w = 4005, h = 3000;
-        CreateBoxx(form, l, t, w, h, KindEmpty, QStringLiteral("Empty Box"), true);
+        CreateBoxx(form, l, t, w, h, core::KindEmpty, QStringLiteral("Empty Box"), true);
         i = form.NewBoxxIdx;
     }
     forms::PictureBox& box() { return form.Boxx[i]; }

@@ -1,7 +1,7 @@
 #include "BoxxFixture.h"
 
 #include "boxes/BoxxCreation.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxRemoval.h"
 #include "boxes/CurrentBoxx.h"
 
@@ -11,7 +11,7 @@ struct CurrentBoxxTest : BoxxFixture {
     int Make()
     {
         double l = 300, t = 300, w = 4000, h = 3600;
-        CreateBoxx(form, l, t, w, h, KindEmpty, QStringLiteral("Empty Box"), true);
+        CreateBoxx(form, l, t, w, h, core::KindEmpty, QStringLiteral("Empty Box"), true);
         SetCurrentBoxx(form, form.NewBoxxIdx);
         return form.NewBoxxIdx;
     }

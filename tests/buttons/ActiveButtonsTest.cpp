@@ -4,11 +4,11 @@
 
 #include "buttons/ActiveButtons.h"
 #include "buttons/ButtonCopying.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
-#include "core/RunningWindows.h"
+#include "lifecycle/RunningWindows.h"
 #include "engine/RemoveButton.h"
-#include "engine/TagChain.h"
+#include "core/TagChain.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,13 +32,13 @@ struct OwnDataHome {
 struct ActiveButtonsTest : OwnDataHome, ButtonFixture {
     platform::FakeDesktopWindows& desk = os.windows;
 
-    void tick() { core::WatchRunningWindows(form); }
+    void tick() { lifecycle::WatchRunningWindows(form); }
 
     // The members of a chain as indices, in chain order.
     static QList<int> members(const QString& chain)
     {
         QList<int> out;
-        for (const QString& item : engine::ChainItems(chain))
+        for (const QString& item : core::ChainItems(chain))
             out << item.toInt();
         return out;
     }
@@ -48,7 +48,7 @@ struct ActiveButtonsTest : OwnDataHome, ButtonFixture {
     {
         QList<int> out;
         for (int i : form.ButtTray.indices())
-            if (i > 0 && buttons::IsActiveButton(form, i) && form.ButtIcon[i].Tag == platform::windowIdText(id))
+            if (i > 0 && core::IsActiveButton(form, i) && form.ButtIcon[i].Tag == platform::windowIdText(id))
                 out << i;
         return out;
     }
@@ -134,10 +134,10 @@ TEST_F(ActiveButtonsTest, LaunchFromAPageCopiesTheNewWindowFirstOnThatPage)
 {
     forms::PictureBox& p3 = page(3, QStringLiteral("Work"));
     form.MaxPageCidx = 3;
-    const int stored = button(5, buttons::ClassStored, QStringLiteral("/tmp/notes.txt"), p3);
+    const int stored = button(5, core::ClassStored, QStringLiteral("/tmp/notes.txt"), p3);
     buttons::SetButtonType(form, stored);
     form.ButtTray[stored].setTop(40);
-    buttons::AddtoButtonChain(form, stored);
+    core::AddtoButtonChain(form, stored);
     launchFromPage(3);
 
     desk.open(201, QStringLiteral("Viewer"));
@@ -158,7 +158,7 @@ TEST_F(ActiveButtonsTest, LaunchCopyGoesToTheRightEndOfTheActivesStrip)
     members3.setWidth(2400);
     buttons::SetButtonType(form, 7);
     form.ButtNickname[7].Tag = QStringLiteral("Actives");
-    buttons::AddtoButtonChain(form, 7);
+    core::AddtoButtonChain(form, 7);
     launchFromPage(3);
 
     desk.open(301, QStringLiteral("One"));
@@ -304,7 +304,7 @@ TEST_F(ActiveButtonsTest, ACopyInAStripOfAWindowThatHasClosedIsRemovedAtOnce)
     forms::PictureBox& members3 = strip(7, p3);
     members3.setWidth(2400);
     buttons::SetButtonType(form, 7);
-    buttons::AddtoButtonChain(form, 7);
+    core::AddtoButtonChain(form, 7);
     desk.open(901, QStringLiteral("Gone soon"));
     tick();
     ASSERT_EQ(buttonsOf(901).size(), 1);

@@ -1,7 +1,7 @@
 #include "PressFixture.h"
 
 #include "actions/ActionBoxFilling.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "core/BaseForm.h"
 #include "core/DataDirectory.h"
 

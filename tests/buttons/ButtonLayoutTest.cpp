@@ -1,5 +1,5 @@
 #include "buttons/ButtonLayout.h"
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 
 #include "ButtonFixture.h"
 
@@ -20,14 +20,14 @@ TEST_F(ButtonLayoutTest, LayoutByClassAndContainer)
         double frameHeight, iconSize, nickLeft, nickTop;
     };
     const Case cases[] = {
-        {ClassStored, "/tmp", &form.AllStoredTray, 600 / 1.7, 240, 75 + 240 + 75, 30 + 45},
-        {ClassStored, "/tmp", &page1, 600, 480, 640, 30},
-        {ClassFancy, "Spacer", &form.AllActiveTray, 600 / 1.7, 240, 390, 75},
-        {ClassPage, "1", &page1, 600, 480, 640, 30},
-        {ClassBoxxClone, "", &members, 600 / 1.7, 240, 390, 75},
-        {ClassFancy, "Button Strip", &form.AllStoredTray, 600, 480, 75 + 480 + 75, 30},
-        {ClassActive, "77", &page1, 600, 480, 1260, 30},
-        {ClassActive, "77", &form.AllActiveTray, 600 / 1.7, 240, 24 * 15 + 255 + 60, 75},
+        {core::ClassStored, "/tmp", &form.AllStoredTray, 600 / 1.7, 240, 75 + 240 + 75, 30 + 45},
+        {core::ClassStored, "/tmp", &page1, 600, 480, 640, 30},
+        {core::ClassFancy, "Spacer", &form.AllActiveTray, 600 / 1.7, 240, 390, 75},
+        {core::ClassPage, "1", &page1, 600, 480, 640, 30},
+        {core::ClassBoxxClone, "", &members, 600 / 1.7, 240, 390, 75},
+        {core::ClassFancy, "Button Strip", &form.AllStoredTray, 600, 480, 75 + 480 + 75, 30},
+        {core::ClassActive, "77", &page1, 600, 480, 1260, 30},
+        {core::ClassActive, "77", &form.AllActiveTray, 600 / 1.7, 240, 24 * 15 + 255 + 60, 75},
     };
     int bidx = 1;
     for (const Case& c : cases) {
@@ -51,7 +51,7 @@ TEST_F(ButtonLayoutTest, LayoutByClassAndContainer)
 TEST_F(ButtonLayoutTest, StoredButtonTypedAgainOnAPageKeepsItsRowSize)
 {
     forms::PictureBox& page1 = page(1, QStringLiteral("One"));
-    button(1, ClassStored, QStringLiteral("/tmp"), form.AllStoredTray);
+    button(1, core::ClassStored, QStringLiteral("/tmp"), form.AllStoredTray);
     SetButtonType(form, 1);
     form.ButtTray[1].setContainer(page1);
     SetButtonType(form, 1);
@@ -63,8 +63,8 @@ TEST_F(ButtonLayoutTest, StoredButtonTypedAgainOnAPageKeepsItsRowSize)
 TEST_F(ButtonLayoutTest, ActiveStackButtonsTakeNoOutsideDrops)
 {
     forms::PictureBox& page1 = page(1, QStringLiteral("One"));
-    button(1, ClassActive, QStringLiteral("77"), form.AllActiveTray);
-    button(2, ClassActive, QStringLiteral("77"), page1);
+    button(1, core::ClassActive, QStringLiteral("77"), form.AllActiveTray);
+    button(2, core::ClassActive, QStringLiteral("77"), page1);
     SetButtonType(form, 1);
     SetButtonType(form, 2);
     EXPECT_EQ(form.ButtTray[1].OLEDropMode, forms::vbOLEDropNone);
@@ -75,9 +75,9 @@ TEST_F(ButtonLayoutTest, ActiveStackButtonsTakeNoOutsideDrops)
 
 TEST_F(ButtonLayoutTest, BoxCloneIconFollowsTheRoot)
 {
-    button(1, ClassBoxxClone, QString(), form.AllStoredTray);
+    button(1, core::ClassBoxxClone, QString(), form.AllStoredTray);
     form.ButtFullname[1].Tag = QStringLiteral("Empty Box");
-    button(2, ClassBoxxClone, QString(), form.AllStoredTray);
+    button(2, core::ClassBoxxClone, QString(), form.AllStoredTray);
     form.ButtFullname[2].Tag = QStringLiteral("/home");
     SetButtonType(form, 1);
     SetButtonType(form, 2);
@@ -89,8 +89,8 @@ TEST_F(ButtonLayoutTest, BoxCloneIconFollowsTheRoot)
 TEST_F(ButtonLayoutTest, BoxButtonShowsTheBoxPicture)
 {
     forms::PictureBox& members = strip(30, form.AllStoredTray);
-    button(1, ClassBoxx, QStringLiteral("4"), form.AllStoredTray);
-    button(2, ClassBoxx, QStringLiteral("4"), members);
+    button(1, core::ClassBoxx, QStringLiteral("4"), form.AllStoredTray);
+    button(2, core::ClassBoxx, QStringLiteral("4"), members);
     SetButtonType(form, 1);
     SetButtonType(form, 2);
     EXPECT_DOUBLE_EQ(form.ButtDT[1].Left(), 24 * 15);
@@ -109,7 +109,7 @@ TEST_F(ButtonLayoutTest, SeparatorRulesSpanTheTray)
     int bidx = 1;
     for (forms::Container* tray :
          {static_cast<forms::Container*>(&page1), static_cast<forms::Container*>(&form.AllStoredTray)}) {
-        button(bidx, ClassFancy, QStringLiteral("Separator Line"), *tray);
+        button(bidx, core::ClassFancy, QStringLiteral("Separator Line"), *tray);
         forms::Line& top = form.SepTop.load(bidx);
         forms::Line& bottom = form.SepBot.load(bidx);
         top.setContainer(form.ButtTray[bidx]);
@@ -128,10 +128,10 @@ TEST_F(ButtonLayoutTest, SeparatorRulesSpanTheTray)
 TEST_F(ButtonLayoutTest, LabelStylesOnAPage)
 {
     forms::PictureBox& page1 = page(1, QStringLiteral("One"));
-    button(1, ClassStored, QStringLiteral("/tmp"), page1);
-    button(2, ClassFancy, QStringLiteral("Date & Time"), page1);
-    button(3, ClassStored, QStringLiteral("/tmp"), form.AllStoredTray);
-    button(4, ClassActive, QStringLiteral("5"), form.AllActiveTray);
+    button(1, core::ClassStored, QStringLiteral("/tmp"), page1);
+    button(2, core::ClassFancy, QStringLiteral("Date & Time"), page1);
+    button(3, core::ClassStored, QStringLiteral("/tmp"), form.AllStoredTray);
+    button(4, core::ClassActive, QStringLiteral("5"), form.AllActiveTray);
     for (int b = 1; b <= 4; ++b)
         SetButtonLabelColors(form, b);
     EXPECT_TRUE(form.ButtNickname[1].font().Bold);
@@ -149,7 +149,7 @@ TEST_F(ButtonLayoutTest, LabelStylesOnAPage)
 TEST_F(ButtonLayoutTest, SecondButtonForTheSameWindowIsADupe)
 {
     for (int b = 1; b <= 2; ++b) {
-        button(b, ClassActive, QStringLiteral("4194311"), form.AllActiveTray);
+        button(b, core::ClassActive, QStringLiteral("4194311"), form.AllActiveTray);
         MarkDupeActive(form, b);
         if (b == 1)
             AddtoButtonChain(form, b);
@@ -161,8 +161,8 @@ TEST_F(ButtonLayoutTest, SecondButtonForTheSameWindowIsADupe)
 TEST_F(ButtonLayoutTest, ShowButtonPartsByKind)
 {
     forms::PictureBox& page1 = page(1, QStringLiteral("One"));
-    button(1, ClassStored, QStringLiteral("/tmp"), page1);
-    button(2, ClassFancy, QStringLiteral("Editable Group Title"), page1);
+    button(1, core::ClassStored, QStringLiteral("/tmp"), page1);
+    button(2, core::ClassFancy, QStringLiteral("Editable Group Title"), page1);
     ShowButtonParts(form, 1);
     ShowButtonParts(form, 2);
     EXPECT_TRUE(form.ButtIcon[1].Visible());

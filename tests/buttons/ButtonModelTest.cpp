@@ -1,4 +1,4 @@
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 
 #include "ButtonFixture.h"
 
@@ -12,8 +12,8 @@ struct ButtonModelTest : ButtonFixture {};
 
 TEST_F(ButtonModelTest, ChainWritersAppendTheChainElement)
 {
-    button(5, ClassActive, QStringLiteral("123"), form.AllStoredTray);
-    button(7, ClassStored, QStringLiteral("/tmp"), form.AllStoredTray);
+    button(5, core::ClassActive, QStringLiteral("123"), form.AllStoredTray);
+    button(7, core::ClassStored, QStringLiteral("/tmp"), form.AllStoredTray);
     AddtoButtonChain(form, 5, QStringLiteral("PLACENEWBUTTONS"));
     AddtoButtonChain(form, 7);
     EXPECT_EQ(form.AllStoredTray.Tag, ",a5,7,");
@@ -35,13 +35,13 @@ TEST_F(ButtonModelTest, SaveRecordFieldsByContainer)
 {
     forms::PictureBox& page3 = page(3, QStringLiteral("Work"), QStringLiteral("  3.000"));
     forms::PictureBox& members = strip(12, page3);
-    button(20, ClassStored, QStringLiteral("/a"), members);
+    button(20, core::ClassStored, QStringLiteral("/a"), members);
     form.ButtTray[20].setLeft(1350);
-    button(21, ClassStored, QStringLiteral("/b"), page3);
+    button(21, core::ClassStored, QStringLiteral("/b"), page3);
     form.ButtTray[21].setTop(1000.5);
-    button(22, ClassStored, QStringLiteral("/c"), form.AllStoredTray);
+    button(22, core::ClassStored, QStringLiteral("/c"), form.AllStoredTray);
     form.ButtTray[22].setTop(1001.5);
-    button(23, ClassActive, QStringLiteral("99"), form.AllActiveTray);
+    button(23, core::ClassActive, QStringLiteral("99"), form.AllActiveTray);
     form.ButtTray[23].setTop(-2.5);
 
     struct Row {
@@ -74,7 +74,7 @@ TEST_F(ButtonModelTest, SaveRecordFieldsByContainer)
 
 TEST_F(ButtonModelTest, PositionsOutside16BitsAreClampedNotWrapped)
 {
-    button(1, ClassStored, QStringLiteral("/a"), form.AllStoredTray);
+    button(1, core::ClassStored, QStringLiteral("/a"), form.AllStoredTray);
     form.ButtTray[1].setTop(40000);
     EXPECT_EQ(GetButtonTop(form, 1), 32767);
     form.ButtTray[1].setTop(-40000);
@@ -88,8 +88,8 @@ TEST_F(ButtonModelTest, RenamedCodesFollowTheMarkAndTheOption)
         int cls;
         int renamedCode;
     };
-    const Case cases[] = {{ClassActive, 11},     {ClassBoxx, 151}, {ClassPage, 201},
-                          {ClassBoxxClone, 251}, {ClassStored, 0}, {ClassFancy, 10}};
+    const Case cases[] = {{core::ClassActive, 11},     {core::ClassBoxx, 151}, {core::ClassPage, 201},
+                          {core::ClassBoxxClone, 251}, {core::ClassStored, 0}, {core::ClassFancy, 10}};
     int bidx = 1;
     for (const Case& c : cases) {
         button(bidx, c.cls, QStringLiteral("1"), form.AllStoredTray);
@@ -154,34 +154,34 @@ TEST_F(ButtonModelTest, PageMarkerIsStoredAndSavedWithBlankNames)
 
 TEST_F(ButtonModelTest, FancyKindsFindAndSaveTexts)
 {
-    button(1, ClassFancy, QStringLiteral("Text Block"), form.AllStoredTray);
+    button(1, core::ClassFancy, QStringLiteral("Text Block"), form.AllStoredTray);
     form.ButtText.load(1).setText(QString(600, QLatin1Char('x')));
     EXPECT_EQ(GetButtonFindText(form, 1, 0).size(), 128);
     EXPECT_EQ(GetButtonSaveText(form, 1).size(), 512);
 
-    button(2, ClassFancy, QStringLiteral("Command Runner"), form.AllStoredTray);
+    button(2, core::ClassFancy, QStringLiteral("Command Runner"), form.AllStoredTray);
     form.ButtFullname[2].Tag = QStringLiteral("Command Runner");
     form.CommandRunner.load(2).setText(QStringLiteral("ls -l"));
     EXPECT_EQ(GetButtonSaveText(form, 2), "ls -l");
 
-    button(3, ClassFancy, QStringLiteral("Date & Time"), form.AllStoredTray);
+    button(3, core::ClassFancy, QStringLiteral("Date & Time"), form.AllStoredTray);
     form.ButtNickname[3].Tag = QStringLiteral("Date & Time");
     form.ButtNickname[3].setCaption(QStringLiteral("Monday, 3 March"));
     EXPECT_EQ(GetButtonFindText(form, 3, 7), "Monday, 3 March");
 
-    button(4, ClassFancy, QStringLiteral("Separator Dots"), form.AllStoredTray);
+    button(4, core::ClassFancy, QStringLiteral("Separator Dots"), form.AllStoredTray);
     EXPECT_TRUE(IsGrouperButton(form, 4));
     EXPECT_FALSE(IsGroupHeadButton(form, 4));
     EXPECT_TRUE(IsSeparatorDotsButton(form, 4));
-    button(5, ClassStored, QStringLiteral("Spacer"), form.AllStoredTray);
+    button(5, core::ClassStored, QStringLiteral("Spacer"), form.AllStoredTray);
     EXPECT_TRUE(IsGrouperButton(form, 5)); // whatever the class
     EXPECT_FALSE(IsGroupHeadButton(form, 5));
-    EXPECT_FALSE(IsGrouperKind(QStringLiteral("spacer")));
+    EXPECT_FALSE(core::IsGrouperKind(QStringLiteral("spacer")));
 }
 
 TEST_F(ButtonModelTest, UrlButtonWithTheDefaultIcon)
 {
-    button(1, ClassStored, core::PMDirectory() + QStringLiteral("_PM.htm"), form.AllStoredTray);
+    button(1, core::ClassStored, core::PMDirectory() + QStringLiteral("_PM.htm"), form.AllStoredTray);
     form.ButtFullname[1].Tag = QStringLiteral("HTTPS://example.org/");
     EXPECT_TRUE(IsURLButtDefaultIcon(form, 1));
     form.ButtFullname[1].Tag = QStringLiteral("/home/me/file.htm");

@@ -1,6 +1,6 @@
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/Nicknames.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include "ButtonFixture.h"
 
@@ -25,20 +25,20 @@ struct ButtonPictureTest : ButtonFixture {
     void fill(forms::Container& tray, int firstBidx)
     {
         const Kind kinds[] = {
-            {ClassStored, "/home/me/notes.txt", "notes.txt", "/home/me/notes.txt"},
-            {ClassActive, "4194311", "Terminal", "me@host: ~"},
-            {ClassBoxx, "2", "Downloads box", "/home/me/Downloads"},
-            {ClassPage, "1", "Work page", "Work"},
-            {ClassBoxxClone, "", "New box like Music", "Empty Box"},
-            {ClassFancy, "Button Strip", "Strip", "Button Strip"},
-            {ClassFancy, "Command Runner", "Command Runner", "Command Runner"},
-            {ClassFancy, "Date & Time", "Date & Time", "Monday"},
-            {ClassFancy, "Editable Group Title", "Group title", "Editable Group Title"},
-            {ClassFancy, "Separator Dots", "Separator Dots", "Separator Dots"},
-            {ClassFancy, "Separator Line", "Separator Line", "Separator Line"},
-            {ClassFancy, "Spacer", "Spacer", "Spacer"},
-            {ClassFancy, "Text Block", "Text Block", "Text Block"},
-            {ClassFancy, "ClipBoard Cubby", "ClipBoard Cubby", "ClipBoard Cubby"},
+            {core::ClassStored, "/home/me/notes.txt", "notes.txt", "/home/me/notes.txt"},
+            {core::ClassActive, "4194311", "Terminal", "me@host: ~"},
+            {core::ClassBoxx, "2", "Downloads box", "/home/me/Downloads"},
+            {core::ClassPage, "1", "Work page", "Work"},
+            {core::ClassBoxxClone, "", "New box like Music", "Empty Box"},
+            {core::ClassFancy, "Button Strip", "Strip", "Button Strip"},
+            {core::ClassFancy, "Command Runner", "Command Runner", "Command Runner"},
+            {core::ClassFancy, "Date & Time", "Date & Time", "Monday"},
+            {core::ClassFancy, "Editable Group Title", "Group title", "Editable Group Title"},
+            {core::ClassFancy, "Separator Dots", "Separator Dots", "Separator Dots"},
+            {core::ClassFancy, "Separator Line", "Separator Line", "Separator Line"},
+            {core::ClassFancy, "Spacer", "Spacer", "Spacer"},
+            {core::ClassFancy, "Text Block", "Text Block", "Text Block"},
+            {core::ClassFancy, "ClipBoard Cubby", "ClipBoard Cubby", "ClipBoard Cubby"},
         };
         const QImage document = platform::drawnIcon(platform::DrawnIcon::Document).pixmap(32).toImage();
         double top = 30;
@@ -47,7 +47,7 @@ struct ButtonPictureTest : ButtonFixture {
             button(bidx, k.cls, QLatin1String(k.kind), tray);
             form.ButtFullname[bidx].Tag = QLatin1String(k.full);
             SetButtonType(form, bidx);
-            if (k.cls == ClassStored || k.cls == ClassFancy)
+            if (k.cls == core::ClassStored || k.cls == core::ClassFancy)
                 form.ButtIcon[bidx].setPicture(document);
             form.ButtTray[bidx].setTop(top);
             SetButtonFullname(form, bidx, QLatin1String(k.full));

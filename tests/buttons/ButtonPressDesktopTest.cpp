@@ -12,7 +12,7 @@
 #include "platform/LinuxShell.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ThemeIcons.h"
-#include "platform/X11DesktopWindows.h"
+#include "platform/x11/X11DesktopWindows.h"
 #include "platform/X11Session.h"
 #include "platform/XdgTree.h"
 

@@ -1,7 +1,7 @@
 #include "PressFixture.h"
 
 #include "boxes/BoxxCreation.h"
-#include "boxes/BoxxModel.h"
+#include "core/BoxxModel.h"
 #include "boxes/BoxxSize.h"
 #include "boxes/FolderPart.h"
 #include "core/BaseForm.h"
@@ -109,7 +109,7 @@ TEST_F(ButtonPress, PageButtonTurnsToItsPageAndPageMarkerActsAsItsEntry)
 {
     const int b = button(7, 20, QStringLiteral("2"), form.AllStoredTray);
     click(b);
-    EXPECT_EQ(pages::GetCurrentPage(form), 2);
+    EXPECT_EQ(core::GetCurrentPage(form), 2);
 
     pages::LoadPageMarker(form, 1, 8);
     click(8, 1, 0);
@@ -260,7 +260,7 @@ TEST_F(ButtonPress, BoxCloneButtonMakesANewBoxWithItsRootAndFilter)
     EXPECT_EQ(form.Filter[lidx].Text(), QStringLiteral("*.txt"));
     EXPECT_TRUE(boxes::IsFilterUnderMenuBar(form, lidx)) << "the folder part starts collapsed";
     EXPECT_TRUE(form.Boxx[lidx].Visible());
-    EXPECT_EQ(boxes::CurrentBoxx(form), lidx);
+    EXPECT_EQ(core::CurrentBoxx(form), lidx);
     EXPECT_TRUE(shell.calls.isEmpty());
 
     // A model folder that is gone makes no box.
@@ -277,7 +277,7 @@ TEST_F(ButtonPress, BoxButtonReopensAnOpenFolderPartForTheNewSize)
     QDir(folder.path()).mkdir(QStringLiteral("sub"));
     os.files.addFolder(folder.path());
     double l = 0, t = 0, w = 3000, h = 3000;
-    boxes::CreateBoxx(form, l, t, w, h, boxes::KindFolder, folder.path(), true);
+    boxes::CreateBoxx(form, l, t, w, h, core::KindFolder, folder.path(), true);
     const int lidx = form.NewBoxxIdx;
     ASSERT_FALSE(boxes::IsFilterUnderMenuBar(form, lidx) || boxes::IsFilterUnderFoldHist(form, lidx));
     const int b = button(72, 15, QString::number(lidx), form.AllStoredTray);

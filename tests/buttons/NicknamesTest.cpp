@@ -1,6 +1,6 @@
 #include "buttons/Nicknames.h"
-#include "buttons/ButtonModel.h"
-#include "window/Window.h"
+#include "core/ButtonModel.h"
+#include "window/Appearance.h"
 
 #include "ButtonFixture.h"
 
@@ -51,7 +51,7 @@ TEST_F(NicknamesTest, FitNickToWidthCutsTheMiddle)
 TEST_F(NicknamesTest, StripMemberMayUseItsNicknameLeftToo)
 {
     forms::PictureBox& members = strip(30, form.AllStoredTray);
-    button(31, ClassStored, QStringLiteral("/a"), members);
+    button(31, core::ClassStored, QStringLiteral("/a"), members);
     form.ButtNickname[31].setLeft(600);
     double width = 100;
     window::CopyFontToWidthBuddy(form, form.ButtNickname[31]);
@@ -63,8 +63,8 @@ TEST_F(NicknamesTest, NicknamesAndFullNamesFitTheirTray)
 {
     forms::PictureBox& page1 = page(1, QStringLiteral("One"));
     form.AllActiveTray.setWidth(3000);
-    button(1, ClassStored, QStringLiteral("/a"), form.AllStoredTray);
-    button(2, ClassStored, QStringLiteral("/b"), page1);
+    button(1, core::ClassStored, QStringLiteral("/a"), form.AllStoredTray);
+    button(2, core::ClassStored, QStringLiteral("/b"), page1);
     SetButtonType(form, 1);
     SetButtonType(form, 2);
     const QString longName(80, QLatin1Char('n'));
@@ -83,8 +83,8 @@ TEST_F(NicknamesTest, NicknamesAndFullNamesFitTheirTray)
 TEST_F(NicknamesTest, RenamedButtonsCarryTheirFullNameAsTooltip)
 {
     forms::PictureBox& page1 = page(1, QStringLiteral("One"));
-    button(1, ClassPage, QStringLiteral("1"), page1);
-    button(2, ClassPage, QStringLiteral("1"), page1);
+    button(1, core::ClassPage, QStringLiteral("1"), page1);
+    button(2, core::ClassPage, QStringLiteral("1"), page1);
     form.ButtFullname[1].Tag = QStringLiteral("One");
     form.ButtFullname[2].Tag = QStringLiteral("One");
     form.ButtNickname[1].ToolTipText = QStringLiteral("mine");
@@ -96,7 +96,7 @@ TEST_F(NicknamesTest, RenamedButtonsCarryTheirFullNameAsTooltip)
 
 TEST_F(NicknamesTest, PlaceNicknameCentresAtTheBottom)
 {
-    button(1, ClassFancy, QStringLiteral("Button Strip"), form.AllStoredTray);
+    button(1, core::ClassFancy, QStringLiteral("Button Strip"), form.AllStoredTray);
     forms::PictureBox& tray = form.ButtTray[1];
     tray.setWidth(3000);
     form.ButtNickname[1].setCaption(QStringLiteral("Strip"));
@@ -114,8 +114,8 @@ TEST_F(NicknamesTest, StripMemberNicknameShowsUnderTheStrip)
     forms::PictureBox& members = strip(30, form.AllStoredTray);
     form.ButtTray[30].setWidth(3000);
     members.setWidth(2900);
-    button(31, ClassStored, QStringLiteral("/a"), members);
-    button(32, ClassStored, QStringLiteral("/b"), members);
+    button(31, core::ClassStored, QStringLiteral("/a"), members);
+    button(32, core::ClassStored, QStringLiteral("/b"), members);
     form.ButtTray[32].setLeft(2800);
     members.Tag = QStringLiteral(",31,32,");
     form.ButtNickname[31].Tag = QStringLiteral("Left one");
@@ -148,9 +148,9 @@ TEST_F(NicknamesTest, HintTails)
 {
     forms::PictureBox& page1 = page(1, QStringLiteral("One"));
     forms::PictureBox& members = strip(30, page1);
-    button(1, ClassStored, QStringLiteral("/a"), page1);
-    button(2, ClassStored, QStringLiteral("/a"), members);
-    button(3, ClassActive, QStringLiteral("5"), page1);
+    button(1, core::ClassStored, QStringLiteral("/a"), page1);
+    button(2, core::ClassStored, QStringLiteral("/a"), members);
+    button(3, core::ClassActive, QStringLiteral("5"), page1);
     EXPECT_EQ(GetButtonHintTail(form, 1, 0), "\" and place active button at the top of this page");
     EXPECT_EQ(GetButtonHintTail(form, 2, 0), "\"");
     EXPECT_EQ(GetButtonHintTail(form, 3, 0), "\"");

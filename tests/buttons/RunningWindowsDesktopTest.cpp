@@ -2,19 +2,19 @@
 // windows: the main window is a real X11 window here, so this program runs
 // Qt on the xcb platform of its own server (its main starts the server before
 // the application object).
-#include "buttons/ButtonModel.h"
+#include "core/ButtonModel.h"
 #include "buttons/ButtonPress.h"
 #include "core/ActiveClass.h"
 #include "core/BaseForm.h"
-#include "core/RunningWindows.h"
+#include "lifecycle/RunningWindows.h"
 #include "window/ZipLines.h"
 
 #include "platform/FakeFiles.h"
 #include "platform/FakeHttp.h"
 #include "platform/LinuxShell.h"
-#include "platform/ProcessStarter.h"
+#include "platform/FakeProcessStarter.h"
 #include "platform/ThemeIcons.h"
-#include "platform/X11DesktopWindows.h"
+#include "platform/x11/X11DesktopWindows.h"
 #include "platform/X11Session.h"
 
 #include "forms/App.h"
@@ -75,7 +75,7 @@ struct RunningWindowsDesktop : ::testing::Test {
         QElapsedTimer clock;
         clock.start();
         while (true) {
-            core::WatchRunningWindows(*form);
+            lifecycle::WatchRunningWindows(*form);
             if (done())
                 return true;
             if (clock.elapsed() > timeout.count())
@@ -92,7 +92,7 @@ struct RunningWindowsDesktop : ::testing::Test {
     {
         QList<int> out;
         for (int i : form->ButtTray.indices())
-            if (i > 0 && buttons::IsActiveButton(*form, i) && form->ButtTray[i].container() == &form->AllActiveTray)
+            if (i > 0 && core::IsActiveButton(*form, i) && form->ButtTray[i].container() == &form->AllActiveTray)
                 out << i;
         return out;
     }

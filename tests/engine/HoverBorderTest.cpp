@@ -3,7 +3,7 @@
 #include "buttons/ButtonLayout.h"
 #include "core/BaseForm.h"
 #include "pages/PageCreation.h"
-#include "window/Window.h"
+#include "window/Appearance.h"
 
 #include "support/BaseFormFixture.h"
 

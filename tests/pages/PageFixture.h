@@ -5,7 +5,7 @@
 #include "pages/PageMenu.h"
 #include "pages/PageOrder.h"
 
-#include "core/Timers.h"
+#include "lifecycle/Timers.h"
 #include "window/Layout.h"
 
 #include "support/BaseFormFixture.h"
@@ -21,7 +21,7 @@ struct PageFixture : BaseFormFixture {
         form.StartingUp = false;
         pages::ConnectPageEvents(form);
         window::ConnectWindowEvents(form);
-        core::ConnectTimers(form);
+        lifecycle::ConnectTimers(form);
     }
     // Pages 1..n named "Page i", in index order.
     void pages(const QStringList& names)

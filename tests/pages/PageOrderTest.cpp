@@ -40,8 +40,8 @@ TEST(PageSortKey, FormatAndRead)
          {Case{45, "    45,12"}, Case{-120, "  -120,12"}, Case{330, "   330,12"}, Case{0, "     0,12"}}) {
         f.form.PageMenuItem[12].setTop(c.top);
         EXPECT_EQ(GetPageSortKey(f.form, 12), c.key) << c.top;
-        EXPECT_EQ(SortKeyTop(c.key), c.top);
-        EXPECT_EQ(SortKeyPage(c.key), 12);
+        EXPECT_EQ(core::SortKeyTop(c.key), c.top);
+        EXPECT_EQ(core::SortKeyPage(c.key), 12);
     }
 }
 

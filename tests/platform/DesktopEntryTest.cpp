@@ -1,4 +1,4 @@
-#include "DesktopEntry.h"
+#include "platform/DesktopEntry.h"
 #include "XdgTree.h"
 
 #include <gtest/gtest.h>

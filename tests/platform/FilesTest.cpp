@@ -1,4 +1,4 @@
-#include "LinuxFiles.h"
+#include "platform/LinuxFiles.h"
 
 #include <QDir>
 #include <QFile>

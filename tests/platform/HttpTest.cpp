@@ -1,4 +1,4 @@
-#include "QtHttp.h"
+#include "platform/QtHttp.h"
 #include "TestHttpServer.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "ThemeIcons.h"
+#include "platform/ThemeIcons.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "Mounts.h"
-#include "Figures.h"
+#include "platform/Mounts.h"
+#include "platform/Figures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "NetWmIcon.h"
+#include "platform/NetWmIcon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "OpenWithChooser.h"
-#include "ProcessStarter.h"
+#include "platform/OpenWithChooser.h"
+#include "platform/FakeProcessStarter.h"
 #include "XdgTree.h"
 
 #include <gtest/gtest.h>

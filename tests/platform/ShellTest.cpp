@@ -1,5 +1,5 @@
-#include "LinuxShell.h"
-#include "ProcessStarter.h"
+#include "platform/LinuxShell.h"
+#include "platform/FakeProcessStarter.h"
 #include "XdgTree.h"
 
 #include <QFile>

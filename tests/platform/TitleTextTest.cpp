@@ -1,4 +1,4 @@
-#include "TitleText.h"
+#include "platform/TitleText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DesktopWindows.h"
+#include "platform/DesktopWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "X11DesktopWindows.h"
+#include "platform/x11/X11DesktopWindows.h"
 #include "X11Session.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "XdgDirs.h"
+#include "platform/XdgDirs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/BaseForm.h"
-#include "core/PlatformServices.h"
+#include "core/TestPlatform.h"
 
 #include "forms/App.h"
 #include "forms/TestServices.h"

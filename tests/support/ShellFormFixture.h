@@ -3,7 +3,7 @@
 #include "RecordingShell.h"
 
 #include "core/BaseForm.h"
-#include "core/PlatformServices.h"
+#include "core/TestPlatform.h"
 
 #include "forms/App.h"
 #include "forms/TestServices.h"

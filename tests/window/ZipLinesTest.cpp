@@ -3,14 +3,14 @@
 // hover hints and which lines show.
 #include "buttons/ButtonFixture.h"
 
-#include "buttons/ButtonModel.h"
-#include "core/RunningWindows.h"
+#include "core/ButtonModel.h"
+#include "lifecycle/RunningWindows.h"
 #include "engine/RemoveButton.h"
 #include "forms/DataObject.h"
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
 #include "pages/PageShow.h"
-#include "window/ZipLineForm.h"
+#include "core/ZipLineForm.h"
 #include "window/ZipLines.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@
 
 namespace {
 
-using window::ZipLineForm;
+using core::ZipLineForm;
 
 // A data directory of its own: every change of the window list saves the data files.
 struct OwnDataHome {
@@ -40,17 +40,17 @@ struct ZipLinesTest : OwnDataHome, ButtonFixture {
 
     int storedButton(int bidx, const QString& path, forms::Container& tray)
     {
-        button(bidx, buttons::ClassStored, path, tray);
+        button(bidx, core::ClassStored, path, tray);
         form.ButtNickname[bidx].Tag = path.section(u'/', -1);
         buttons::SetButtonType(form, bidx);
-        buttons::AddtoButtonChain(form, bidx);
+        core::AddtoButtonChain(form, bidx);
         return bidx;
     }
 
     int activeButton(platform::WindowId id, const QString& caption)
     {
         os.windows.open(id, caption);
-        core::WatchRunningWindows(form);
+        lifecycle::WatchRunningWindows(form);
         for (int i : form.ButtTray.indices())
             if (i > 0 && form.ButtIcon[i].Tag == platform::windowIdText(id))
                 return i;
@@ -73,7 +73,7 @@ TEST_F(ZipLinesTest, DoubleClickShowsTheButtonsPageAndPressesIt)
     for (int p = 1; p <= 3; ++p)
         pages::AddPageMenuEntry(form);
     pages::ShowPage(form, 1, true, false);
-    ASSERT_EQ(pages::GetCurrentPage(form), 1);
+    ASSERT_EQ(core::GetCurrentPage(form), 1);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.txt"));
     QFile(path).open(QIODevice::WriteOnly);
@@ -84,7 +84,7 @@ TEST_F(ZipLinesTest, DoubleClickShowsTheButtonsPageAndPressesIt)
 
     window::TagDrop(form, form.ButtTray[b], form.zipL);
     window::ZipAction(form, form.zipL, 1, 0, 0, 0);
-    EXPECT_EQ(pages::GetCurrentPage(form), 3);
+    EXPECT_EQ(core::GetCurrentPage(form), 3);
     // The press opened the item from page 3: new windows now also go there.
     EXPECT_EQ(form.LaunchedFromPage, 1);
     EXPECT_EQ(form.Bpanel_Up.Tag, u"3");
@@ -117,7 +117,7 @@ TEST_F(ZipLinesTest, DoubleClickOnAnActiveButtonBringsItsWindowForward)
     const int b = activeButton(900, QStringLiteral("Browser"));
     ASSERT_NE(b, 0);
     os.windows.open(901, QStringLiteral("Covering"));
-    core::WatchRunningWindows(form);
+    lifecycle::WatchRunningWindows(form);
     window::TagDrop(form, form.ButtTray[b], form.zipT);
     window::ZipAction(form, form.zipT, 1, 0, 0, 0);
     ASSERT_FALSE(os.windows.requests.empty());

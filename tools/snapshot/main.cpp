@@ -6,7 +6,7 @@
 #include "app/Program.h"
 
 #include "core/PlatformServices.h"
-#include "core/Timers.h"
+#include "lifecycle/Timers.h"
 #include "forms/RealServices.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
         return 1;
     if (restart) {
         program->mainForm().Show();
-        core::TimerAA_Timer(program->mainForm());
+        lifecycle::TimerAA_Timer(program->mainForm());
         program->mainForm().Unload();
         program.reset();
         program = Start(services, os);
@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
         form.Move(form.Left(), form.Top(), forms::pixelsToTwips(args[2].toInt()),
                   forms::pixelsToTwips(args[3].toInt()));
     form.Show();
-    core::TimerAA_Timer(program->mainForm());
+    lifecycle::TimerAA_Timer(program->mainForm());
     QApplication::processEvents();
     if (!form.snapshot().save(args[1])) {
         std::fprintf(stderr, "pm-snapshot: cannot write %s\n", qPrintable(args[1]));

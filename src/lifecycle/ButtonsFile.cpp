@@ -1,0 +1,278 @@
+#include "lifecycle/ButtonsFile.h"
+
+#include "core/BaseForm.h"
+#include "lifecycle/DamagedFiles.h"
+#include "core/DataDirectory.h"
+#include "core/FileExistence.h"
+#include "core/Geometry.h"
+#include "core/RecordFile.h"
+#include "core/SplashForm.h"
+#include "forms/App.h"
+
+#include "buttons/ActiveButtons.h"
+#include "buttons/ButtonLayout.h"
+#include "core/ButtonModel.h"
+#include "buttons/FancyButtons.h"
+#include "buttons/Nicknames.h"
+#include "buttons/StripPlacement.h"
+#include "pages/PageCreation.h"
+#include "pages/PageMarkers.h"
+#include "pages/PageOrder.h"
+#include "platform/DesktopWindows.h"
+#include "window/StackHeights.h"
+#include "window/TrayWidths.h"
+#include "window/Appearance.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace lifecycle {
+
+namespace {
+
+QString ButtonsPath() { return core::PMDirectory() + QLatin1String(core::ButtonsFileName); }
+
+bool IsStackCode(const QString& code) { return code == u"AA" || code == u"AS" || code == u"BS"; }
+
+// A stored item whose target is gone is dropped here; it is not saved again.
+bool PassesLoadRule(core::BaseForm& form, const core::ButtRecord& record)
+{
+    const QString kind = record.kind.trimmed();
+    return record.cls > 0 || kind == u"page" || core::DoesFileExist(*form.os().files, kind);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qsizetype ButtonRecordCount(const QByteArray& contents, SkippedRecords& skipped)
+{
+    return RecordsBeforeEnd(
+        contents, core::ButtRecordLength, [](const core::RecordBuffer& r) { return DecodeButtRecord(r).index == 0; }, skipped);
+}
+
+core::ButtRecord RecordAt(const QByteArray& contents, qsizetype n)
+{
+    return core::DecodeButtRecord(
+        core::RecordBuffer(QByteArrayView(contents).sliced((n - 1) * core::ButtRecordLength, core::ButtRecordLength), core::ButtRecordLength));
+}
+
+// A strip member whose strip is gone would be lost at the next restart: it
+// goes to the Stored Section instead.
+void KeepOrphanMember(core::BaseForm& form, int bidx)
+{
+    form.app().env().prompt->MsgBox(core::ErrorOopsey() + QStringLiteral(": Button Strip not found. Its button \"%1\" "
+                                                                   "was put into the Stored Section.")
+                                                        .arg(form.ButtNickname[bidx].Tag),
+                                    forms::vbExclamation);
+    form.ButtTray[bidx].setContainer(form.AllStoredTray);
+    buttons::SetButtonType(form, bidx);
+    core::AddtoButtonChain(form, bidx, QStringLiteral("BUTTONSLOAD"));
+    window::SetMaxHContainer(form, bidx, false);
+    window::SetMaxWMain(form, bidx);
+    buttons::ShowButtonParts(form, bidx);
+}
+
+void LoadStripButtons(core::BaseForm& form, const QByteArray& contents, const std::vector<qsizetype>& members)
+{
+    // A member goes to the Left its record holds: no grab offset, which the
+    // simulated divider drags of start-up leave behind.
+    form.MouseDownX = 0;
+    for (const qsizetype n : members) {
+        const core::ButtRecord record = RecordAt(contents, n);
+        const int strip = record.containerIndex;
+        if (form.ButtStrip.exists(strip) && strip != record.index)
+            buttons::PlaceInButtonStrip(form, form.ButtTray[record.index], strip, record.position);
+        else
+            KeepOrphanMember(form, record.index);
+    }
+}
+
+} // namespace
+
+bool ButtonsSave(core::BaseForm& form)
+{
+    if (!KeepDamagedOriginal(form, QLatin1String(core::ButtonsFileName)))
+        return false;
+    core::RecordWriter writer(ButtonsPath(), core::ButtRecordLength);
+    bool ok = writer.open();
+    for (int i = 1; ok && i <= form.MaxBidx; ++i) {
+        if (!form.ButtTray.exists(i))
+            continue;
+        core::ButtRecord record;
+        record.index = i;
+        record.cls = core::GetButtonSaveType(form, i);
+        record.nickname = core::GetButtonNick(form, i);
+        record.text = core::GetButtonSaveText(form, i);
+        record.kind = core::GetButtonKind(form, i);
+        record.position = core::GetButtonTop(form, i);
+        record.pageName = core::GetButtonPageName(form, i);
+        record.containerCode = core::GetButtonContainerCode(form, i);
+        record.containerIndex = core::GetButtonContainerIndex(form, i);
+        if (core::IsPageMarkerButton(form, i))
+            BlankPageButtonFields(record);
+        writer.append(EncodeButtRecord(record));
+    }
+    if (!ok || !writer.commit()) {
+        form.app().env().prompt->MsgBox(QStringLiteral("Error in ButtonsSave: ") + writer.errorString(),
+                                        forms::vbExclamation);
+        return false;
+    }
+    ButtonsCheck(form);
+    return true;
+}
+
+void ButtonsCheck(core::BaseForm& form)
+{
+    if (!QFileInfo::exists(ButtonsPath()))
+        return;
+    SplashStatus(form, QStringLiteral("Checking buttons..."));
+    SkippedRecords ignored;
+    const qsizetype total = ButtonRecordCount(ReadAll(ButtonsPath()), ignored) + 1;
+    form.WorkPageCidx = -1;
+    if (form.StartUp) {
+        form.StartUp->Buttons_total.Tag = QString::number(total);
+        SplashCount(form, false, 0);
+    }
+}
+
+void ButtonsLoad(core::BaseForm& form)
+{
+    const double newPageWidth = window::GetTextWidth(form, QStringLiteral("(Add a New Page)"));
+    form.PageNameMaxW = form.PageNameMaxW2 = int(newPageWidth);
+    core::EnsureHtmIconFile();
+    if (!QFileInfo::exists(ButtonsPath()))
+        return;
+    if (form.StartUp)
+        form.StartUp->SetCaptionVis(2);
+    const QByteArray contents = ReadAll(ButtonsPath());
+    SkippedRecords skipped{QLatin1String(core::ButtonsFileName), {}};
+    const qsizetype count = ButtonRecordCount(contents, skipped);
+    form.WorkPageCidx = -1;
+    int highest = form.MaxBidx;
+    std::vector<qsizetype> stripMembers;
+
+    for (qsizetype n = 1; n <= count; ++n) {
+        core::ButtRecord record = RecordAt(contents, n);
+        SplashCount(form, false, n);
+        if (const QString damage = ButtRecordDamage(record); !damage.isEmpty()) {
+            skipped.add(n, damage);
+            continue;
+        }
+        if (record.containerIndex > core::MaxFamilyIndex) {
+            skipped.add(n, QStringLiteral("container index %1 out of range").arg(record.containerIndex));
+            continue;
+        }
+        if (form.ButtTray.exists(record.index)) {
+            skipped.add(n, QStringLiteral("index %1 used twice").arg(record.index));
+            continue;
+        }
+        if (!ValidButtonRecord(form, record))
+            continue;
+        const QString code = record.containerCode.trimmed();
+        if (!IsStackCode(code) && form.WorkPageCidx != record.containerIndex && record.containerIndex != 0 &&
+            !form.SidePanelTray.exists(record.containerIndex))
+            pages::AddLoadedPage(form, {record.containerIndex, record.containerCode, record.pageName});
+        if (!PassesLoadRule(form, record))
+            continue;
+
+        LoadButtonFromRecord(form, record);
+        const int i = record.index;
+        if (code == u"BS") {
+            stripMembers.push_back(n);
+        } else {
+            window::SetMaxHContainer(form, i, false);
+            const QString tray = core::GetButtonContainerName(form, i);
+            if (tray == u"AllStoredTray" || tray == u"AllActiveTray")
+                window::SetMaxWMain(form, i);
+            else
+                window::SetMaxWComp(form, i);
+        }
+        buttons::MarkDupeActive(form, i);
+        if (code != u"BS")
+            core::AddtoButtonChain(form, i, QStringLiteral("BUTTONSLOAD"));
+        form.NewBidx = i;
+        highest = std::max(highest, i);
+    }
+
+    form.MaxBidx = highest;
+    pages::SetPageMenuHeightAfterLoad(form);
+    SplashStatus(form, QStringLiteral("Arranging buttons..."));
+    LoadStripButtons(form, contents, stripMembers);
+    pages::RecreateDefaultPageButtons(form);
+    ReportSkippedRecords(form, skipped);
+}
+
+bool ValidButtonRecord(const core::BaseForm& form, const core::ButtRecord& record)
+{
+    const QString code = record.containerCode.trimmed();
+    const QString kind = record.kind.trimmed();
+    if (code == u"AA" && record.cls == 10 && !core::IsGrouperKind(kind))
+        return false;
+    if (kind == u"page" && form.SidePanelTray.exists(record.containerIndex))
+        return false;
+    return record.index > 0 && core::ValidButtonLocation(record.containerIndex, record.containerCode) &&
+           core::ValidButtType(record.cls);
+}
+
+void LoadButtonFromRecord(core::BaseForm& form, core::ButtRecord& record)
+{
+    FixLegacyFancyKind(record);
+    const int i = record.index;
+    buttons::LoadButton(form, i, record.cls, record.nickname.trimmed());
+    form.ButtIcon[i].Tag = record.kind;
+    SetLoadedButtonContainer(form, record);
+    buttons::SetButtonType(form, i);
+    form.ButtTray[i].setTop(record.position);
+    buttons::SetButtonFullname(form, i, record.text.trimmed());
+
+    platform::Files& files = *form.os().files;
+    const QString target = record.cls == 25 ? record.text.trimmed() : record.kind;
+    buttons::SetButtonNickname(form, i,
+                               core::ClearNotAvailableSuffix(files, record.text.trimmed(), record.nickname) +
+                                   core::NotAvailableSuffix(files, target, record.nickname));
+    if (record.cls == 1 || record.cls == 11)
+        buttons::SetActiveIconAndInfo(form, platform::windowIdFromText(record.kind).value_or(0), i);
+    else if (record.cls == 0)
+        buttons::SetStoredIcon(form, record.kind, i);
+
+    buttons::SetButtonFancy(form, i);
+    buttons::SetTextBlockText(form, i, record.text);
+    if (forms::ComboBox* command = form.CommandRunner.find(i))
+        command->setText(record.text.trimmed());
+    buttons::ShowButtonParts(form, i);
+}
+
+void SetLoadedButtonContainer(core::BaseForm& form, const core::ButtRecord& record)
+{
+    const QString code = record.containerCode.trimmed();
+    forms::PictureBox& tray = form.ButtTray[record.index];
+    if (code == u"AS" || code == u"AA") {
+        tray.setContainer(code == u"AS" ? form.AllStoredTray : form.AllActiveTray);
+        form.ButtIcon[record.index].AutoRedraw = true;
+    } else if (code == u"BS") {
+        tray.setContainer(form.SidePanelTray[0]);
+    } else {
+        tray.setContainer(form.SidePanelTray[record.containerIndex]);
+    }
+}
+
+void FixLegacyFancyKind(core::ButtRecord& record)
+{
+    const QString legacy = QStringLiteral("Editible Title Bar");
+    if (record.kind == legacy || record.text == legacy)
+        record.kind = QStringLiteral("Editable Group Title");
+}
+
+void BlankPageButtonFields(core::ButtRecord& record)
+{
+    record.nickname.clear();
+    record.text.clear();
+    record.cls = 0;
+}
+
+} // namespace lifecycle

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/DataRecords.h"
+
+namespace core {
+class BaseForm;
+}
+
+namespace lifecycle {
+
+// The buttons file: every button of every page, stack and Button Strip, and
+// one page-marker record per page, which carries the page itself.
+
+// Rewrites the file from the buttons in memory; false (after saying so) when
+// it could not be written, the old file then stays as it was.
+bool ButtonsSave(core::BaseForm& form);
+// Counts the records for the splash.
+void ButtonsCheck(core::BaseForm& form);
+// Start-up: creates the pages and the buttons of the file, then puts strip
+// members into their strips and gives every page a page marker. Damaged
+// records are skipped and reported.
+void ButtonsLoad(core::BaseForm& form);
+
+// The record test of both passes: the place and class are valid, only
+// grouper Fancy Buttons go to the ActiveStack, and a page marker counts only
+// for a page not yet created.
+bool ValidButtonRecord(const core::BaseForm& form, const core::ButtRecord& record);
+// Builds the button the record describes.
+void LoadButtonFromRecord(core::BaseForm& form, core::ButtRecord& record);
+// Puts the record's button into the container the record names; a strip
+// member waits in the hidden template tray until its strip is placed.
+void SetLoadedButtonContainer(core::BaseForm& form, const core::ButtRecord& record);
+// The old word "Editible Title Bar" becomes "Editable Group Title".
+void FixLegacyFancyKind(core::ButtRecord& record);
+// A page marker is saved without nickname and text, as class 0.
+void BlankPageButtonFields(core::ButtRecord& record);
+
+} // namespace lifecycle

@@ -1,0 +1,76 @@
+#include "lifecycle/DamagedFiles.h"
+
+#include "core/BaseForm.h"
+#include "core/DataDirectory.h"
+#include "forms/App.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace lifecycle {
+
+void SkippedRecords::add(qsizetype record, const QString& why)
+{
+    notes << QStringLiteral("record %1: %2").arg(record).arg(why);
+}
+
+void ReportSkippedRecords(core::BaseForm& form, const SkippedRecords& skipped)
+{
+    if (skipped.empty())
+        return;
+    constexpr qsizetype shownAtMost = 10;
+    QStringList shown = skipped.notes.mid(0, shownAtMost);
+    if (skipped.notes.size() > shownAtMost)
+        shown << QStringLiteral("... and %1 more").arg(skipped.notes.size() - shownAtMost);
+    form.app().env().prompt->MsgBox(
+        QStringLiteral("The data file %1 is damaged. These records were skipped:\n%2\n\n"
+                       "The original file will be kept as a backup before it is next saved.")
+            .arg(core::PMDirectory() + skipped.fileName, shown.join(u'\n')),
+        forms::vbExclamation);
+    if (!form.FilesToBackUp.contains(skipped.fileName))
+        form.FilesToBackUp << skipped.fileName;
+}
+
+bool KeepDamagedOriginal(core::BaseForm& form, const QString& fileName)
+{
+    if (!form.FilesToBackUp.contains(fileName))
+        return true;
+    const QString original = core::PMDirectory() + fileName;
+    QString backup = original + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(backup); ++n)
+        backup = original + QStringLiteral(".damaged-%1").arg(n);
+    if (QFileInfo::exists(original) && !QFile::copy(original, backup)) {
+        form.app().env().prompt->MsgBox(
+            QStringLiteral("Cannot keep a backup of the damaged file %1 as %2; the file was not saved.")
+                .arg(original, backup),
+            forms::vbExclamation);
+        return false;
+    }
+    form.FilesToBackUp.removeAll(fileName);
+    form.app().env().prompt->MsgBox(
+        QStringLiteral("The damaged data file was kept as %1 before %2 was saved.").arg(backup, original),
+        forms::vbInformation);
+    return true;
+}
+
+qsizetype RecordsBeforeEnd(const QByteArray& contents, int recordLength,
+                           const std::function<bool(const core::RecordBuffer&)>& isEnd, SkippedRecords& skipped)
+{
+    const qsizetype whole = contents.size() / recordLength;
+    for (qsizetype n = 0; n < whole; ++n) {
+        const QByteArrayView bytes = QByteArrayView(contents).sliced(n * recordLength, recordLength);
+        if (!isEnd(core::RecordBuffer(bytes, recordLength)))
+            continue;
+        const QByteArrayView rest = QByteArrayView(contents).sliced((n + 1) * recordLength);
+        if (std::any_of(rest.begin(), rest.end(), [](char c) { return c != 0; }))
+            skipped.add(n + 2, QStringLiteral("data after the end of the records"));
+        return n;
+    }
+    if (contents.size() % recordLength != 0)
+        skipped.add(whole + 1, QStringLiteral("cut short"));
+    return whole;
+}
+
+} // namespace lifecycle

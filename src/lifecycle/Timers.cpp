@@ -1,0 +1,190 @@
+#include "lifecycle/Timers.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/DeferredRefresh.h"
+#include "core/NumberText.h"
+#include "lifecycle/RunningWindows.h"
+#include "core/TextHelpers.h"
+#include "forms/App.h"
+
+#include "engine/ActionLoop.h"
+#include "engine/HoverBorder.h"
+#include "infobar/Clif.h"
+#include "infobar/ClipboardWatch.h"
+#include "pages/AllPagesBroadcasts.h"
+#include "pages/PageMenu.h"
+#include "pages/PageOrder.h"
+#include "pages/PageShow.h"
+#include "window/Layout.h"
+#include "window/PageSplit.h"
+#include "window/SectionWidths.h"
+#include "window/StackHeights.h"
+#include "window/ZipLines.h"
+
+#include <QFile>
+
+namespace lifecycle {
+
+namespace {
+
+void OverChainOf(core::BaseForm& form, const forms::ControlArray<forms::PictureBox>& trays, const QString& verb)
+{
+    if (const forms::PictureBox* tray = trays.find(core::GetCurrentPage(form)))
+        engine::ActionLoop(form, tray->Tag, verb);
+}
+
+// The last page of the page order.
+int LastListIndex(const forms::ListBox& list)
+{
+    return list.ListCount() > 0 ? int(core::Val(QStringView(list.List(list.ListCount() - 1)).mid(7))) : 0;
+}
+
+void OpenConfigForm(core::BaseForm& form)
+{
+    core::ConfigForm& config = form.ConfigForm;
+    const double tpp = form.app().env().screen->TwipsPerPixelX();
+    if (config.WindowState() == forms::vbNormal) {
+        const double w = 16200, h = 11000;
+        const QRect screen = form.app().env().screen->screen();
+        config.Move(screen.width() * tpp / 2 - w / 2, screen.height() * tpp / 2 - h / 2, w, h);
+    }
+    config.Show();
+    window::BringFormForward(form, config);
+    config.BoxEdgeWidth_in.setText(QString::number(form.BoxEdgeWidth));
+    config.MPEdgeWidth_in.setText(QString::number(form.MPEdgeWidth));
+    engine::SetHoverBorderVis(form, false);
+    form.Hide();
+    if (form.FirstStart.Visible()) {
+        form.app().env().prompt->MsgBox(
+            QStringLiteral("Always check the InfoBar at the bottom of the interface for instructional information."),
+            forms::vbOKOnly);
+        form.FirstStart.setVisible(false);
+    }
+}
+
+} // namespace
+
+void ConnectTimers(core::BaseForm& form)
+{
+    form.TimerAA.onTimer = [&form](forms::Timer&) { TimerAA_Timer(form); };
+    form.TimerDate.onTimer = [&form](forms::Timer&) { TimerDate_Timer(form); };
+    form.TimerBC.onTimer = [&form](forms::Timer&) { TimerBC_Timer(form); };
+    form.Timer4Bars.onTimer = [&form](forms::Timer&) { Timer4Bars_Timer(form); };
+    form.TimerRmF.onTimer = [&form](forms::Timer&) { TimerRmF_Timer(form); };
+    form.TimerSFP.onTimer = [&form](forms::Timer&) { TimerSFP_Timer(form); };
+}
+
+void TimerAA_Timer(core::BaseForm& form)
+{
+    OverChainOf(form, form.BoxxArea, QStringLiteral("REFRESHBOXXES"));
+    infobar::CheckClippy(form);
+    if (!WatchRunningWindows(form))
+        return;
+    if (form.StartingUp)
+        FinishStartUp(form);
+}
+
+void FinishStartUp(core::BaseForm& form)
+{
+    SetPointer(form, 11);
+    core::SetObjectVis(form.MainPanel, true);
+    core::SetObjectVis(form.AllActiveTray, true);
+    window::FitActiveStack(form);
+    window::Zips2Top(form);
+    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SETMAXH"));
+    // The Stored Section too: its height was taken before the splitter found
+    // its place, at a moment that differs between a first start and a restart.
+    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXH"));
+    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SETMAXW"));
+    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXW"));
+    pages::RefreshAllBoxxButtons(form);
+    pages::RefreshAllPageButtons(form);
+    window::SetMaxWBoxxAreaLoop(form);
+
+    int p = core::ValInt16(form.PageBack.Tag);
+    if (p == 0 || !form.SidePanelTray.exists(p))
+        p = LastListIndex(form.cat_list);
+    pages::ShowPage(form, p, true, false);
+    form.StartingUp = false;
+    form.PageBack.ZOrder(1);
+    pages::SetPageMenuHeight(form, 0);
+    window::PlacePageBack(form);
+    window::ArrangeTopPageBut(form);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&form.BigButton, &form.TopPageButText,
+                                                                    &form.TopPageButCount, &form.TopPageButPic})
+        c->setVisible(true);
+    form.MouseDownX = form.MouseDownY = 0;
+    SetPointer(form, 0);
+}
+
+void TimerDate_Timer(core::BaseForm& form)
+{
+    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("CLOCKS"));
+    OverChainOf(form, form.SidePanelTray, QStringLiteral("CLOCKS"));
+}
+
+void TimerSFP_Timer(core::BaseForm& form) { form.LaunchedFromPage = 0; }
+
+void TimerBC_Timer(core::BaseForm& form)
+{
+    if (!form.StartingUp) {
+        if (form.TimerBC.Tag == u"MAYTURNPAGE") {
+            pages::RefreshAllBoxxesAutoDraw(form);
+            pages::RefreshAllBoxxButtons(form);
+            pages::RefreshAllSPButtons(form);
+            pages::RemoveAllOldActiveSPButtons(form);
+            form.TimerBC.Tag.clear();
+        } else {
+            pages::RefreshPageButtonsHere(form);
+            pages::RefreshBoxxButtonsHere(form);
+            pages::RefreshBABs(form);
+            window::SetMaxWBoxxArea(form);
+        }
+    }
+    form.TimerBC.setEnabled(false);
+}
+
+void StartTimerBC(core::BaseForm& form, int) { SetTimerBCOn(form); }
+
+void Timer4Bars_Timer(core::BaseForm& form)
+{
+    if (form.EditOrAddPage.Visible() || !form.Timer4Bars.Enabled())
+        return;
+    switch (form.PendingClickJob) {
+    case 1:
+        if (form.PageMenuTray_tray.Visible()) {
+            pages::SetVisPageMenu(form, false);
+            return;
+        }
+        {
+            double x = form.MouseDownX, y = 380;
+            pages::PopPageMenu(form, x, y, 0);
+        }
+        break;
+    case 3:
+        OpenConfigForm(form);
+        break;
+    case 4:
+        infobar::ShowCLIF(form);
+        break;
+    default:
+        break;
+    }
+    form.Timer4Bars.setEnabled(false);
+}
+
+void TimerRmF_Timer(core::BaseForm& form)
+{
+    QString& pending = form.TimerRmF.Tag;
+    while (!pending.isEmpty()) {
+        const QString path = core::ReturnString(pending, QString(), 0, QStringLiteral("|"));
+        const qsizetype bar = pending.indexOf(u'|');
+        pending = bar < 0 ? QString() : pending.mid(bar + 1);
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+    form.TimerRmF.setEnabled(false);
+}
+
+} // namespace lifecycle

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace core {
+class BaseForm;
+}
+
+namespace lifecycle {
+
+// Everything that runs without a direct user action: the 300 ms running-window
+// tick that also ends start-up, the clock tick, the one-shot deferred job and
+// click job, the deletion of temporary files and the end of the period after
+// a launch from a page.
+
+// Connects the tick handlers to the main window's timers.
+void ConnectTimers(core::BaseForm& form);
+
+void TimerAA_Timer(core::BaseForm& form);
+void TimerDate_Timer(core::BaseForm& form);
+void TimerBC_Timer(core::BaseForm& form);
+void Timer4Bars_Timer(core::BaseForm& form);
+void TimerRmF_Timer(core::BaseForm& form);
+void TimerSFP_Timer(core::BaseForm& form);
+
+// Arms the deferred job of TimerBC; the number is not used.
+void StartTimerBC(core::BaseForm& form, int unused = 0);
+
+// The first TimerAA tick: shows the window's areas and the saved page.
+void FinishStartUp(core::BaseForm& form);
+
+} // namespace lifecycle

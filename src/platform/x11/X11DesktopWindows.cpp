@@ -1,0 +1,460 @@
+#include "X11DesktopWindows.h"
+
+#include "platform/DesktopEntry.h"
+#include "platform/NetWmIcon.h"
+#include "platform/XdgDirs.h"
+
+#include <QIcon>
+#include <QProcessEnvironment>
+#include <QSysInfo>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+#include <xcb/xcb_icccm.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
+namespace platform {
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+using PropertyReply = Reply<xcb_get_property_reply_t>;
+
+constexpr uint32_t TextLongs = 1024;     // 4 KiB of caption is plenty
+constexpr uint32_t IconLongs = 1u << 20; // 4 MiB covers a full icon set
+constexpr uint32_t IconicState = 3;
+
+// A view into the reply: valid only while the reply lives.
+std::span<const uint32_t> cardinalsIn(const PropertyReply& r)
+{
+    if (!r || r->format != 32)
+        return {};
+    return {static_cast<const uint32_t*>(xcb_get_property_value(r.get())),
+            size_t(xcb_get_property_value_length(r.get())) / 4};
+}
+
+std::vector<uint32_t> cardinals(const PropertyReply& r)
+{
+    const auto view = cardinalsIn(r);
+    return {view.begin(), view.end()};
+}
+
+QByteArray bytes(const PropertyReply& r)
+{
+    if (!r || r->format != 8)
+        return {};
+    QByteArray text(static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
+    const qsizetype nul = text.indexOf('\0');
+    return nul < 0 ? text : text.left(nul);
+}
+
+struct WindowState {
+    bool hidden = false;
+    bool maximised = false;
+    bool skipTaskbar = false;
+};
+
+} // namespace
+
+class X11DesktopWindows::Connection {
+public:
+    xcb_connection_t* c = nullptr;
+    xcb_ewmh_connection_t ewmh{};
+    xcb_window_t root = 0;
+    int screen = 0;
+    xcb_atom_t wmChangeState = XCB_ATOM_NONE;
+    xcb_window_t timeWindow = XCB_WINDOW_NONE;
+    uint32_t ownPid = uint32_t(getpid());
+    QByteArray ownHost = QSysInfo::machineHostName().toUtf8();
+    std::unique_ptr<DesktopEntryIndex> entryIndex;
+
+    static std::unique_ptr<Connection> open(const QByteArray& displayName);
+    ~Connection();
+
+    bool broken() const { return xcb_connection_has_error(c) != 0; }
+
+    xcb_get_property_cookie_t ask(xcb_window_t w, xcb_atom_t property, uint32_t longs = TextLongs) const
+    {
+        return xcb_get_property(c, 0, w, property, XCB_ATOM_ANY, 0, longs);
+    }
+    PropertyReply take(xcb_get_property_cookie_t cookie) const
+    {
+        return PropertyReply(xcb_get_property_reply(c, cookie, nullptr));
+    }
+
+    // Events are only read for timestamps; errors of requests to windows that
+    // vanished meanwhile would otherwise pile up in the queue.
+    void drainEvents() const
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c))
+            std::free(event);
+    }
+
+    bool wmPresent() const;
+    std::vector<xcb_window_t> clientsTopmostFirst() const;
+    bool exists(xcb_window_t w) const;
+    WindowState state(const PropertyReply& r) const;
+    bool qualifyingType(const PropertyReply& r) const;
+    bool isOwn(const PropertyReply& pid, const PropertyReply& machine) const;
+    // The title as the window manager shows it, empty when the window has none of its own.
+    QString caption(const PropertyReply& visible, const PropertyReply& net, const PropertyReply& legacy) const;
+    QString title(const PropertyReply& net, const PropertyReply& legacy) const;
+    xcb_timestamp_t serverTime();
+    void sendToRoot(xcb_window_t w, xcb_atom_t type, std::initializer_list<uint32_t> data) const;
+    QIcon desktopEntryIcon(const PropertyReply& wmClass);
+};
+
+std::unique_ptr<X11DesktopWindows::Connection> X11DesktopWindows::Connection::open(const QByteArray& displayName)
+{
+    auto x = std::make_unique<Connection>();
+    x->c = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &x->screen);
+    if (x->broken())
+        return nullptr;
+    xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(x->c, &x->ewmh);
+    if (!xcb_ewmh_init_atoms_replies(&x->ewmh, cookies, nullptr)) {
+        x->ewmh.connection = nullptr;
+        return nullptr;
+    }
+    if (x->screen < 0 || x->screen >= x->ewmh.nb_screens)
+        return nullptr;
+    x->root = x->ewmh.screens[x->screen]->root;
+    const char name[] = "WM_CHANGE_STATE";
+    Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(x->c, xcb_intern_atom(x->c, 0, sizeof name - 1, name), nullptr));
+    if (!atom)
+        return nullptr;
+    x->wmChangeState = atom->atom;
+    return x;
+}
+
+X11DesktopWindows::Connection::~Connection()
+{
+    if (ewmh.connection)
+        xcb_ewmh_connection_wipe(&ewmh);
+    if (c)
+        xcb_disconnect(c);
+}
+
+bool X11DesktopWindows::Connection::wmPresent() const
+{
+    // The window manager proves itself with a child window that names itself.
+    const auto check = cardinals(take(ask(root, ewmh._NET_SUPPORTING_WM_CHECK, 1)));
+    if (check.empty() || check[0] == XCB_WINDOW_NONE)
+        return false;
+    const auto self = cardinals(take(ask(check[0], ewmh._NET_SUPPORTING_WM_CHECK, 1)));
+    return !self.empty() && self[0] == check[0];
+}
+
+std::vector<xcb_window_t> X11DesktopWindows::Connection::clientsTopmostFirst() const
+{
+    const uint32_t maxClients = 1u << 16;
+    PropertyReply list = take(ask(root, ewmh._NET_CLIENT_LIST_STACKING, maxClients));
+    if (cardinals(list).empty())
+        list = take(ask(root, ewmh._NET_CLIENT_LIST, maxClients));
+    const auto ids = cardinals(list);
+    return {ids.rbegin(), ids.rend()}; // both lists run bottom to top / oldest first
+}
+
+bool X11DesktopWindows::Connection::exists(xcb_window_t w) const
+{
+    return Reply<xcb_get_geometry_reply_t>(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr)) != nullptr;
+}
+
+WindowState X11DesktopWindows::Connection::state(const PropertyReply& r) const
+{
+    WindowState s;
+    bool vert = false;
+    bool horz = false;
+    for (const uint32_t atom : cardinals(r)) {
+        s.hidden |= atom == ewmh._NET_WM_STATE_HIDDEN;
+        s.skipTaskbar |= atom == ewmh._NET_WM_STATE_SKIP_TASKBAR;
+        vert |= atom == ewmh._NET_WM_STATE_MAXIMIZED_VERT;
+        horz |= atom == ewmh._NET_WM_STATE_MAXIMIZED_HORZ;
+    }
+    s.maximised = vert && horz;
+    return s;
+}
+
+bool X11DesktopWindows::Connection::qualifyingType(const PropertyReply& r) const
+{
+    // The first type this window manager standard knows decides; vendor types are skipped.
+    const xcb_atom_t others[] = {
+        ewmh._NET_WM_WINDOW_TYPE_DESKTOP, ewmh._NET_WM_WINDOW_TYPE_DOCK,          ewmh._NET_WM_WINDOW_TYPE_TOOLBAR,
+        ewmh._NET_WM_WINDOW_TYPE_MENU,    ewmh._NET_WM_WINDOW_TYPE_UTILITY,       ewmh._NET_WM_WINDOW_TYPE_SPLASH,
+        ewmh._NET_WM_WINDOW_TYPE_DIALOG,  ewmh._NET_WM_WINDOW_TYPE_DROPDOWN_MENU, ewmh._NET_WM_WINDOW_TYPE_POPUP_MENU,
+        ewmh._NET_WM_WINDOW_TYPE_TOOLTIP, ewmh._NET_WM_WINDOW_TYPE_NOTIFICATION,  ewmh._NET_WM_WINDOW_TYPE_COMBO,
+        ewmh._NET_WM_WINDOW_TYPE_DND};
+    for (const uint32_t atom : cardinals(r)) {
+        if (atom == ewmh._NET_WM_WINDOW_TYPE_NORMAL)
+            return true;
+        if (std::find(std::begin(others), std::end(others), atom) != std::end(others))
+            return false;
+    }
+    return true;
+}
+
+bool X11DesktopWindows::Connection::isOwn(const PropertyReply& pid, const PropertyReply& machine) const
+{
+    const auto p = cardinals(pid);
+    if (p.empty() || p[0] != ownPid)
+        return false;
+    const QByteArray host = bytes(machine);
+    return host.isEmpty() || host == ownHost;
+}
+
+QString X11DesktopWindows::Connection::caption(const PropertyReply& visible, const PropertyReply& net,
+                                               const PropertyReply& legacy) const
+{
+    // A window manager may name an untitled window itself ("Unnamed Window"):
+    // such a window still has no caption of its own.
+    const QString own = title(net, legacy);
+    if (own.isEmpty())
+        return own;
+    const QByteArray shown = visible && visible->type == ewmh.UTF8_STRING ? bytes(visible) : QByteArray();
+    return shown.isEmpty() ? own : QString::fromUtf8(shown);
+}
+
+QString X11DesktopWindows::Connection::title(const PropertyReply& net, const PropertyReply& legacy) const
+{
+    if (net && net->type == ewmh.UTF8_STRING) {
+        const QByteArray text = bytes(net);
+        if (!text.isEmpty())
+            return QString::fromUtf8(text);
+    }
+    const QByteArray text = bytes(legacy);
+    // Compound text is rare in titles; reading it as Latin-1 keeps its ASCII part.
+    return legacy && legacy->type == ewmh.UTF8_STRING ? QString::fromUtf8(text) : QString::fromLatin1(text);
+}
+
+xcb_timestamp_t X11DesktopWindows::Connection::serverTime()
+{
+    // A property change on a window of our own reports the server's clock.
+    if (timeWindow == XCB_WINDOW_NONE) {
+        timeWindow = xcb_generate_id(c);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, timeWindow, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, timeWindow, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c);
+    while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+        const Reply<xcb_generic_event_t> owned(event);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            continue;
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->window == timeWindow)
+            return notify->time;
+    }
+    return XCB_CURRENT_TIME;
+}
+
+void X11DesktopWindows::Connection::sendToRoot(xcb_window_t w, xcb_atom_t type,
+                                               std::initializer_list<uint32_t> data) const
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = type;
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
+QIcon X11DesktopWindows::Connection::desktopEntryIcon(const PropertyReply& wmClass)
+{
+    // Checks that both names are there and NUL-terminated; they point into the reply.
+    xcb_icccm_get_wm_class_reply_t names;
+    if (!wmClass || !xcb_icccm_get_wm_class_from_reply(&names, wmClass.get()))
+        return {};
+    if (!entryIndex)
+        entryIndex = std::make_unique<DesktopEntryIndex>(XdgDirs::fromEnvironment().applicationDirs());
+    const DesktopEntry* entry =
+        entryIndex->byWmClass(QString::fromUtf8(names.instance_name), QString::fromUtf8(names.class_name));
+    if (!entry || entry->icon.isEmpty())
+        return {};
+    return QIcon::fromTheme(entry->icon, QIcon(entry->icon));
+}
+
+X11DesktopWindows::X11DesktopWindows(const QByteArray& displayName) : displayName_(displayName)
+{
+    if (displayName.isEmpty()) {
+        const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        waylandSession_ = env.value("XDG_SESSION_TYPE") == "wayland" || !env.value("WAYLAND_DISPLAY").isEmpty();
+    }
+}
+
+X11DesktopWindows::~X11DesktopWindows() = default;
+
+X11DesktopWindows::Connection* X11DesktopWindows::connection()
+{
+    if (waylandSession_)
+        return nullptr;
+    if (!x_ || x_->broken())
+        x_ = Connection::open(displayName_); // the display may have come back
+    if (x_)
+        x_->drainEvents();
+    return x_.get();
+}
+
+bool X11DesktopWindows::isAvailable()
+{
+    Connection* x = connection();
+    return x && x->wmPresent();
+}
+
+std::vector<DesktopWindow> X11DesktopWindows::windows()
+{
+    Connection* x = connection();
+    if (!x || !x->wmPresent())
+        return {};
+
+    struct Pending {
+        xcb_window_t id;
+        xcb_get_property_cookie_t type, state, transient, pid, machine, visible, net, legacy, extents;
+        xcb_get_geometry_cookie_t geometry;
+        xcb_translate_coordinates_cookie_t origin;
+    };
+    // All requests go out before the first reply is read: one round trip in all.
+    std::vector<Pending> pending;
+    for (const xcb_window_t id : x->clientsTopmostFirst()) {
+        const auto& e = x->ewmh;
+        pending.push_back({id, x->ask(id, e._NET_WM_WINDOW_TYPE), x->ask(id, e._NET_WM_STATE),
+                           x->ask(id, XCB_ATOM_WM_TRANSIENT_FOR, 1), x->ask(id, e._NET_WM_PID, 1),
+                           x->ask(id, XCB_ATOM_WM_CLIENT_MACHINE), x->ask(id, e._NET_WM_VISIBLE_NAME),
+                           x->ask(id, e._NET_WM_NAME), x->ask(id, XCB_ATOM_WM_NAME),
+                           x->ask(id, e._NET_FRAME_EXTENTS, 4), xcb_get_geometry(x->c, id),
+                           xcb_translate_coordinates(x->c, id, x->root, 0, 0)});
+    }
+
+    std::vector<DesktopWindow> result;
+    for (const Pending& p : pending) {
+        const PropertyReply type = x->take(p.type);
+        const WindowState state = x->state(x->take(p.state));
+        const auto transient = cardinals(x->take(p.transient));
+        const bool own = x->isOwn(x->take(p.pid), x->take(p.machine));
+        const QString caption = x->caption(x->take(p.visible), x->take(p.net), x->take(p.legacy));
+        const auto extents = cardinals(x->take(p.extents));
+        const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x->c, p.geometry, nullptr));
+        const Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(x->c, p.origin, nullptr));
+
+        if (!geometry || !origin || own || state.skipTaskbar || !x->qualifyingType(type) ||
+            (!transient.empty() && transient[0] != XCB_WINDOW_NONE) || caption.isEmpty())
+            continue;
+        QRect frame(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        if (extents.size() == 4)
+            frame.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+        result.push_back({p.id, caption, state.hidden, state.maximised, frame});
+    }
+    return result;
+}
+
+std::optional<WindowInfo> X11DesktopWindows::info(WindowId id)
+{
+    Connection* x = connection();
+    if (!x)
+        return std::nullopt;
+    const auto& e = x->ewmh;
+    const auto visible = x->ask(id, e._NET_WM_VISIBLE_NAME);
+    const auto net = x->ask(id, e._NET_WM_NAME);
+    const auto legacy = x->ask(id, XCB_ATOM_WM_NAME);
+    const auto icon = x->ask(id, e._NET_WM_ICON, IconLongs);
+    const auto wmClass = x->ask(id, XCB_ATOM_WM_CLASS);
+
+    WindowInfo info;
+    info.id = id;
+    info.caption = x->caption(x->take(visible), x->take(net), x->take(legacy));
+    const PropertyReply iconReply = x->take(icon);
+    const PropertyReply classReply = x->take(wmClass);
+    if (info.caption.isEmpty())
+        return std::nullopt;
+
+    const auto iconData = cardinalsIn(iconReply);
+    info.icon = iconFromNetWmIcon(iconData, BigIconSize);
+    info.smallIcon = iconFromNetWmIcon(iconData, SmallIconSize);
+    if (info.icon.isNull()) {
+        QIcon fallback = x->desktopEntryIcon(classReply);
+        if (fallback.isNull())
+            fallback = QIcon::fromTheme("application-x-executable");
+        for (auto [image, size] : {std::pair{&info.icon, BigIconSize}, {&info.smallIcon, SmallIconSize}}) {
+            const QImage themed = fallback.pixmap(size).toImage();
+            *image = themed.isNull() ? genericWindowIcon(size) : squareIcon(themed, size);
+        }
+    }
+    return info;
+}
+
+WindowId X11DesktopWindows::activeWindow()
+{
+    Connection* x = connection();
+    if (!x)
+        return 0;
+    const auto active = cardinals(x->take(x->ask(x->root, x->ewmh._NET_ACTIVE_WINDOW, 1)));
+    return active.empty() ? 0 : active[0];
+}
+
+bool X11DesktopWindows::bringForward(WindowId id)
+{
+    Connection* x = connection();
+    if (!x || !x->wmPresent() || !x->exists(id))
+        return false;
+    // Source 2 marks a pager-like request, which window managers honour
+    // without focus-stealing prevention; the manager un-minimises the window.
+    xcb_ewmh_request_change_active_window(&x->ewmh, x->screen, id, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, x->serverTime(),
+                                          activeWindow());
+    xcb_flush(x->c);
+    return true;
+}
+
+bool X11DesktopWindows::minimise(WindowId id)
+{
+    Connection* x = connection();
+    if (!x || !x->wmPresent() || !x->exists(id))
+        return false;
+    x->sendToRoot(id, x->wmChangeState, {IconicState});
+    return true;
+}
+
+bool X11DesktopWindows::restore(WindowId id)
+{
+    Connection* x = connection();
+    if (!x || !x->wmPresent() || !x->exists(id))
+        return false;
+    xcb_ewmh_request_change_wm_state(&x->ewmh, x->screen, id, XCB_EWMH_WM_STATE_REMOVE,
+                                     x->ewmh._NET_WM_STATE_MAXIMIZED_VERT, x->ewmh._NET_WM_STATE_MAXIMIZED_HORZ,
+                                     XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    return bringForward(id);
+}
+
+bool X11DesktopWindows::close(WindowId id)
+{
+    Connection* x = connection();
+    if (!x || !x->wmPresent() || !x->exists(id))
+        return false;
+    xcb_ewmh_request_close_window(&x->ewmh, x->screen, id, x->serverTime(), XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_flush(x->c);
+    return true;
+}
+
+bool X11DesktopWindows::setAlwaysOnTop(WindowId id, bool onTop)
+{
+    Connection* x = connection();
+    if (!x || !x->wmPresent() || !x->exists(id))
+        return false;
+    xcb_ewmh_request_change_wm_state(&x->ewmh, x->screen, id, onTop ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
+                                     x->ewmh._NET_WM_STATE_ABOVE, XCB_ATOM_NONE, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_flush(x->c);
+    return true;
+}
+
+} // namespace platform

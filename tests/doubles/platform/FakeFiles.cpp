@@ -1,0 +1,85 @@
+#include "FakeFiles.h"
+
+#include "platform/Mounts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+void FakeFiles::addFile(const QString& path) { items.insert(path, false); }
+
+void FakeFiles::addFolder(const QString& path) { items.insert(path, true); }
+
+FileDetails FakeFiles::details(const QString& path) const
+{
+    FileDetails details;
+    details.exists = items.contains(path);
+    details.isFolder = items.value(path, false);
+    const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
+    details.displayName = name.isEmpty() ? path : name;
+    return details;
+}
+
+bool FakeFiles::isNotReady(const QString& path) const { return notReady.contains(path); }
+
+QList<Drive> FakeFiles::drives() { return driveList; }
+
+void FakeFiles::refreshDrives() { ++driveRefreshes; }
+
+Drive FakeFiles::driveOf(const QString& path) { return longestPrefixMount(driveList, path); }
+
+QString FakeFiles::specialFolder(SpecialFolder which) const { return specialFolders.value(which); }
+
+SpaceFigures FakeFiles::diskSpace(const QString& path) const
+{
+    return space.value(longestPrefixMount(driveList, path).root);
+}
+
+SpaceFigures FakeFiles::memory() const { return memoryFigures; }
+
+TrashResult FakeFiles::moveToTrash(const QStringList& paths)
+{
+    trashCalls.append(paths);
+    TrashResult result;
+    for (const QString& path : paths) {
+        if (items.remove(path) > 0)
+            result.trashed.append(path);
+        else
+            result.failed.append(path + QStringLiteral(": not found"));
+    }
+    return result;
+}
+
+CopyResult FakeFiles::copy(const QStringList& sources, const QString& destinationFolder, const CopyCallbacks&)
+{
+    copyCalls.append({sources, destinationFolder});
+    for (const QString& target : nextCopyResult.copied)
+        items.insert(target, false);
+    return nextCopyResult;
+}
+
+RenameResult FakeFiles::rename(const QString& path, const QString& newName)
+{
+    renameCalls.append({path, newName});
+    RenameResult result;
+    if (newName.isEmpty() || newName.contains(QLatin1Char('/')) || newName == QLatin1String("..") ||
+        newName == QLatin1String(".")) {
+        result.status = RenameStatus::InvalidName;
+        return result;
+    }
+    if (!items.contains(path)) {
+        result.status = RenameStatus::SourceMissing;
+        return result;
+    }
+    result.newPath = QDir(QFileInfo(path).path()).filePath(newName);
+    if (items.contains(result.newPath) && result.newPath != path) {
+        result.status = RenameStatus::TargetExists;
+        return result;
+    }
+    items.insert(result.newPath, items.take(path));
+    result.status = RenameStatus::Done;
+    return result;
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Files.h"
+
+#include <QMap>
+#include <QSet>
+
+namespace platform {
+
+// An in-memory file system for tests: items, drives and figures are set by the
+// test; trash, copy and rename are recorded and act on the items.
+class FakeFiles : public Files {
+public:
+    struct CopyCall {
+        QStringList sources;
+        QString destination;
+    };
+
+    void addFile(const QString& path);
+    void addFolder(const QString& path);
+
+    FileDetails details(const QString& path) const override;
+    bool isNotReady(const QString& path) const override;
+    QList<Drive> drives() override;
+    void refreshDrives() override;
+    Drive driveOf(const QString& path) override;
+    QString specialFolder(SpecialFolder which) const override;
+    SpaceFigures diskSpace(const QString& path) const override;
+    SpaceFigures memory() const override;
+    TrashResult moveToTrash(const QStringList& paths) override;
+    CopyResult copy(const QStringList& sources, const QString& destinationFolder,
+                    const CopyCallbacks& callbacks) override;
+    RenameResult rename(const QString& path, const QString& newName) override;
+
+    QMap<QString, bool> items; // path -> is a folder
+    QSet<QString> notReady;
+    QList<Drive> driveList;
+    int driveRefreshes = 0;
+    QMap<SpecialFolder, QString> specialFolders;
+    QMap<QString, SpaceFigures> space; // by drive root
+    SpaceFigures memoryFigures;
+
+    QList<QStringList> trashCalls;
+    QList<CopyCall> copyCalls;
+    CopyResult nextCopyResult; // returned by copy(); copied items are added
+    QList<QPair<QString, QString>> renameCalls;
+};
+
+} // namespace platform
