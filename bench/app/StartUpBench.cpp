@@ -10,9 +10,9 @@
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
 #include "core/PlatformServices.h"
+#include "forms/RealServices.h"
 #include "lifecycle/StartUp.h"
 #include "lifecycle/Timers.h"
-#include "forms/RealServices.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -3,10 +3,9 @@
 // nothing.
 #include "support/PeakMemory.h"
 
+#include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
-#include "boxes/BoxxDrawing.h"
 #include "core/BoxxModel.h"
-#include "boxes/BoxxRemoval.h"
 
 #include "core/BaseForm.h"
 #include "core/TestPlatform.h"

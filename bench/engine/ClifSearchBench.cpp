@@ -4,7 +4,7 @@
 // stops at 21 listed entries. Either must take well under a frame (16 ms).
 #include "support/PeakMemory.h"
 
-#include "buttons/ButtonLayout.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "core/TestPlatform.h"
 #include "engine/ActionLoop.h"

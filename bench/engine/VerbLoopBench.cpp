@@ -3,7 +3,7 @@
 // hidden. The cost must grow no worse than n log n.
 #include "support/PeakMemory.h"
 
-#include "buttons/ButtonLayout.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "core/TestPlatform.h"
 #include "engine/ActionLoop.h"

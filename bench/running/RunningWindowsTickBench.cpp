@@ -7,11 +7,11 @@
 
 #include "core/BaseForm.h"
 #include "core/TestPlatform.h"
-#include "lifecycle/RunningWindows.h"
 #include "forms/App.h"
 #include "forms/TestServices.h"
-#include "platform/x11/X11DesktopWindows.h"
+#include "lifecycle/RunningWindows.h"
 #include "platform/X11Session.h"
+#include "platform/x11/X11DesktopWindows.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,12 +2,11 @@
 
 #include "actions/ListUpkeep.h"
 #include "actions/StoredActionLayout.h"
-#include "boxes/ButtonEntries.h"
-#include "core/ButtonModel.h"
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
-#include "engine/ActionLoop.h"
-#include "engine/HoverBorder.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "actions/Actions.h"
+
 #include <QString>
 
 namespace core {
@@ -14,14 +16,6 @@ namespace actions {
 void ResetFileListImages(core::BaseForm& form, int lidx);
 // The folder list's twin of ResetFileListImages.
 void ResetFolderList(core::BaseForm& form, int lidx);
-
-// Lists button bidx in the Stored Action box lidx, or for a Button Strip or
-// group head with stored members (AListStored, else AListURL) those members;
-// path is the button's item. Every entry ends selected.
-void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx);
-// Lists button bidx, or the active members (AListActive) of a Button Strip or
-// group head, in the Active Action box NewBoxxIdx. Every entry ends selected.
-void PopulateAAB(core::BaseForm& form, const QString& path, int bidx);
 
 // q: selected entries that still have a button; r: selected entries.
 void SetSABCountCaptions(core::BaseForm& form, int lidx, int q, int r);

@@ -1,9 +1,9 @@
-#include "actions/ActionBoxPlacement.h"
+#include "actions/Actions.h"
 
+#include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
-#include "core/BaseForm.h"
-#include "pages/PageOrder.h"
+#include "pages/Pages.h"
 
 #include "forms/App.h"
 

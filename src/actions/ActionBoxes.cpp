@@ -3,8 +3,7 @@
 #include "core/BaseForm.h"
 #include "core/Geometry.h"
 
-#include "engine/FunctionLoop.h"
-#include "engine/HoverBorder.h"
+#include "engine/Engine.h"
 
 #include "forms/RuntimeError.h"
 #include "forms/Units.h"

@@ -1,7 +1,7 @@
 #include "actions/ListUpkeep.h"
 
 #include "core/BaseForm.h"
-#include "engine/HoverBorder.h"
+#include "engine/Engine.h"
 
 #include "forms/App.h"
 

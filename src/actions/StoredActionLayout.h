@@ -1,5 +1,7 @@
 #pragma once
 
+#include "actions/Actions.h"
+
 #include <QString>
 
 namespace core {
@@ -12,20 +14,6 @@ class ListView;
 // The variants of the Stored Action box's rows: which show, where they stand,
 // the captions that change and the marks the rest of the program reads.
 namespace actions {
-
-// The rows for the current selection: one folder, or none or several.
-void SetSABForSelection(core::BaseForm& form, int lidx);
-// Only "Remove Button" and the check box, for a button itself.
-void SetSABRows(core::BaseForm& form, int lidx);
-void SetPageButtonSAB(core::BaseForm& form, int lidx);
-void SetBoxxCloneButtonSAB(core::BaseForm& form, int lidx);
-void SetBoxxButtonSAB(core::BaseForm& form, int lidx);
-// A Fancy Button, group head or Button Strip; a Text Block also gets
-// "Copy Text Block".
-void SetFancySAB(core::BaseForm& form, int lidx);
-// The rows of a box that lists web addresses.
-void LayoutSABForURL(core::BaseForm& form, int lidx);
-bool IsSABForFancy(const core::BaseForm& form, int lidx);
 
 // "Remove Button" for 1, "Remove Buttons" for more, unchanged otherwise.
 void SetSABRemoveCaption(core::BaseForm& form, int lidx, double n);

@@ -1,9 +1,9 @@
 #include "Program.h"
 
-#include "buttons/ButtonParts.h"
-#include "lifecycle/StartUp.h"
-#include "pages/PageEvents.h"
-#include "window/Layout.h"
+#include "buttons/Buttons.h"
+#include "lifecycle/Lifecycle.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 namespace app {
 

@@ -1,13 +1,11 @@
 #include "boxes/BoxxCreation.h"
 
-#include "boxes/BoxxDrawing.h"
-#include "core/BoxxModel.h"
+#include "boxes/Boxes.h"
 #include "boxes/BoxxPlacement.h"
-#include "boxes/CurrentBoxx.h"
-#include "boxes/FolderPart.h"
+#include "core/BoxxModel.h"
 
-#include "actions/ActionBoxes.h"
-#include "buttons/BoxxChain.h"
+#include "actions/Actions.h"
+#include "buttons/Buttons.h"
 
 #include "core/BaseForm.h"
 #include "core/FileExistence.h"
@@ -17,9 +15,7 @@
 #include "forms/Environment.h"
 #include "forms/RuntimeError.h"
 
-#include "pages/AllPagesBroadcasts.h"
-#include "pages/PageCreation.h"
-#include "pages/PageOrder.h"
+#include "pages/Pages.h"
 
 #include <cmath>
 

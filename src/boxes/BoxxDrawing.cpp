@@ -1,14 +1,13 @@
-#include "boxes/BoxxDrawing.h"
+#include "boxes/Boxes.h"
 
 #include "boxes/BoxxLists.h"
-#include "core/BoxxModel.h"
-#include "boxes/BoxxTop.h"
 #include "boxes/FolderBoxxLayout.h"
+#include "core/BoxxModel.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 
-#include "infobar/HintLine.h"
+#include "infobar/InfoBar.h"
 
 #include <cmath>
 

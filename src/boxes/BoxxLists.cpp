@@ -1,7 +1,7 @@
 #include "boxes/BoxxLists.h"
 
-#include "core/BoxxModel.h"
 #include "boxes/FolderBoxxLayout.h"
+#include "core/BoxxModel.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -151,7 +151,8 @@ void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list)
 {
     const int count = list.ListItems().Count();
     const double needed =
-        (forms::ListView::HeaderPixels + forms::ListView::RowPixels * count + 2 * forms::ListView::BorderPixels) * core::Px();
+        (forms::ListView::HeaderPixels + forms::ListView::RowPixels * count + 2 * forms::ListView::BorderPixels) *
+        core::Px();
     const double room = form.BoxxTray[index].Height() - list.Top() - 2 * core::Px();
     core::SetObjectHeight(list, std::max(0.0, std::min(needed, room)));
     list.Tag = QString::number(count);

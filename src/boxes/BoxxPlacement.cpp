@@ -6,8 +6,8 @@
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 
-#include "pages/PageOrder.h"
-#include "window/SectionWidths.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 namespace boxes {
 

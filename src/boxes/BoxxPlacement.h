@@ -1,16 +1,13 @@
 #pragma once
 
+#include "boxes/Boxes.h"
+
 namespace core {
 class BaseForm;
 }
 
 // Where a box goes on creation, on loading and during a live edge resize.
 namespace boxes {
-
-// The minimum box width: 196 pixels and two edges.
-double GetDefaultBoxxWidth(const core::BaseForm& form);
-// The title strip's height and two edges: only the title bar shows.
-double GetCompressedBoxxHeight(const core::BaseForm& form);
 
 // The 3 x 3 grid of the new-box button, for its present size.
 double NewBoxxButGridX1(const core::BaseForm& form);
@@ -24,10 +21,5 @@ double NewBoxxButGridY2(const core::BaseForm& form);
 // exact placement, and no init placement limited to the minimum sizes.
 void PlaceBoxx(core::BaseForm& form, int ref, int lidx, double& Left, double& Top, double& Width, double& Height,
                bool init);
-
-// Keeps a new box inside the current page's Box Section, widening it.
-void FitBoxxInBoxxArea(core::BaseForm& form, int lidx);
-// Moves a box back into the visible part of its Box Section and shows it.
-void FixHiddenBoxx(core::BaseForm& form, int lidx);
 
 } // namespace boxes

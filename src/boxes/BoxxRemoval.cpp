@@ -1,19 +1,17 @@
-#include "boxes/BoxxRemoval.h"
+#include "boxes/Boxes.h"
 
 #include "core/BoxxModel.h"
 
-#include "actions/ActionBoxes.h"
-#include "boxes/CurrentBoxx.h"
+#include "actions/Actions.h"
 
 #include "core/BaseForm.h"
 #include "core/DeferredRefresh.h"
 
 #include "core/ControlSetters.h"
-#include "engine/ContainerChains.h"
-#include "engine/MouseFeedback.h"
 #include "core/TagChain.h"
+#include "engine/Engine.h"
 
-#include "pages/PageOrder.h"
+#include "pages/Pages.h"
 
 namespace boxes {
 

@@ -1,7 +1,7 @@
-#include "boxes/BoxxSize.h"
+#include "boxes/Boxes.h"
 
-#include "core/BoxxModel.h"
 #include "boxes/BoxxPlacement.h"
+#include "core/BoxxModel.h"
 
 #include "core/BaseForm.h"
 #include "core/Geometry.h"
@@ -45,8 +45,8 @@ void ExtendBox(core::BaseForm& form, int index)
     forms::PictureBox& box = form.Boxx[index];
     if (TemplateAreaTop(form) < 0)
         box.setTop(std::abs(TemplateAreaTop(form)) - 4 * core::Px());
-    box.setHeight(
-        core::GetSafeValue(std::abs(form.viewer.Height() - box.Top()) - 4 * core::Px(), GetCompressedBoxxHeight(form), 0));
+    box.setHeight(core::GetSafeValue(std::abs(form.viewer.Height() - box.Top()) - 4 * core::Px(),
+                                     GetCompressedBoxxHeight(form), 0));
 }
 
 void SetOldDimensions(core::BaseForm& form, int oIndex, int index)

@@ -1,8 +1,7 @@
-#include "boxes/BoxxTop.h"
+#include "boxes/Boxes.h"
 
-#include "boxes/BoxxSize.h"
 #include "core/BaseForm.h"
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 #include "forms/App.h"
 

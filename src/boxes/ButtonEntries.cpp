@@ -1,10 +1,10 @@
 #include "boxes/ButtonEntries.h"
 
+#include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
-#include "core/BaseForm.h"
 #include "core/TextHelpers.h"
-#include "infobar/ClifMatch.h"
+#include "infobar/InfoBar.h"
 
 namespace boxes {
 

@@ -1,16 +1,15 @@
-#include "boxes/CurrentBoxx.h"
+#include "boxes/Boxes.h"
 
 #include "core/BoxxModel.h"
-#include "boxes/BoxxSize.h"
 
-#include "buttons/BoxxChain.h"
+#include "buttons/Buttons.h"
 
 #include "core/BaseForm.h"
 #include "core/DeferredRefresh.h"
 
 #include "forms/RuntimeError.h"
 
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 namespace boxes {
 

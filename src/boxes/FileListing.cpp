@@ -1,11 +1,11 @@
-#include "boxes/FileListing.h"
+#include "boxes/Boxes.h"
 
 #include "boxes/BoxxLists.h"
-#include "core/BoxxModel.h"
 #include "boxes/ButtonEntries.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
 #include "core/NumberText.h"
-#include "infobar/ClifMatch.h"
+#include "infobar/InfoBar.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "boxes/FolderBoxxLayout.h"
 
+#include "boxes/Boxes.h"
 #include "boxes/BoxxLists.h"
 #include "core/BoxxModel.h"
-#include "boxes/FolderPart.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"

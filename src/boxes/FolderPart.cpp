@@ -1,8 +1,8 @@
-#include "boxes/FolderPart.h"
+#include "boxes/Boxes.h"
 
 #include "boxes/BoxxLists.h"
-#include "core/BoxxModel.h"
 #include "boxes/FolderBoxxLayout.h"
+#include "core/BoxxModel.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -16,7 +16,8 @@ void SetBoxxVis(core::BaseForm& form, int lidx, bool vis)
     form.BoxxMenuBar_tray[lidx].setVisible(vis);
     form.BoxxMenuBar_text[lidx].setVisible(vis);
     const int kind = BoxxKindOf(form, lidx);
-    form.BoxxMenuBar_img[lidx].setVisible(kind >= core::KindStoredAction && kind <= core::KindBoxxAreaAction ? false : vis);
+    form.BoxxMenuBar_img[lidx].setVisible(kind >= core::KindStoredAction && kind <= core::KindBoxxAreaAction ? false
+                                                                                                             : vis);
     form.BoxxLineT[lidx].setVisible(vis);
     form.BoxxLineL[lidx].setVisible(vis);
     form.BoxxTitleTray[lidx].setVisible(vis);

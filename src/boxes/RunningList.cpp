@@ -1,7 +1,7 @@
-#include "boxes/RunningList.h"
+#include "boxes/Boxes.h"
 
 #include "core/BaseForm.h"
-#include "infobar/ClifMatch.h"
+#include "infobar/InfoBar.h"
 
 namespace boxes {
 

@@ -1,28 +1,20 @@
 #include "ActiveButtons.h"
 
-#include "ButtonLayout.h"
-#include "core/ButtonModel.h"
 #include "ButtonTop.h"
 #include "Nicknames.h"
 #include "Stacking.h"
-#include "StripPlacement.h"
+#include "buttons/Buttons.h"
+#include "core/ButtonModel.h"
 
 #include "core/ActiveClass.h"
 #include "core/BaseForm.h"
-#include "lifecycle/BoxxesFile.h"
-#include "lifecycle/ButtonsFile.h"
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
-#include "lifecycle/SettingsFile.h"
-#include "engine/ActionLoop.h"
-#include "engine/ButtonFit.h"
-#include "engine/FunctionLoop.h"
-#include "engine/MouseFeedback.h"
+#include "engine/Engine.h"
 #include "forms/App.h"
-#include "window/Layout.h"
-#include "window/SectionWidths.h"
-#include "window/StackHeights.h"
+#include "lifecycle/Lifecycle.h"
+#include "window/Window.h"
 
 namespace buttons {
 

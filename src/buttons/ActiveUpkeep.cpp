@@ -1,21 +1,23 @@
-#include "ActiveUpkeep.h"
+#include "buttons/Buttons.h"
 
 #include "ActiveButtons.h"
-#include "core/ButtonModel.h"
 #include "Stacking.h"
+#include "core/ButtonModel.h"
 
 #include "core/BaseForm.h"
 #include "core/NumberText.h"
-#include "engine/ActionLoop.h"
-#include "engine/RemoveButton.h"
-#include "pages/AllPagesBroadcasts.h"
-#include "window/Layout.h"
+#include "engine/Engine.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 namespace buttons {
 
 namespace {
 
-bool IsActiveClass(const core::BaseForm& form, int bidx) { return core::Val(form.ButtTray[bidx].Tag) == core::ClassActive; }
+bool IsActiveClass(const core::BaseForm& form, int bidx)
+{
+    return core::Val(form.ButtTray[bidx].Tag) == core::ClassActive;
+}
 
 } // namespace
 

@@ -1,10 +1,10 @@
-#include "buttons/BoxxChain.h"
+#include "buttons/Buttons.h"
 
 #include "core/BaseForm.h"
 #include "core/NumberText.h"
 
-#include "engine/ContainerChains.h"
 #include "core/TagChain.h"
+#include "engine/Engine.h"
 
 namespace buttons {
 

@@ -1,16 +1,11 @@
 #include "buttons/ButtonActionBoxes.h"
 
-#include "actions/ActionBoxFilling.h"
-#include "actions/ActionBoxPlacement.h"
-#include "actions/StoredActionLayout.h"
-#include "boxes/BoxxCreation.h"
-#include "boxes/BoxxDrawing.h"
-#include "core/BoxxModel.h"
-#include "boxes/ButtonEntries.h"
-#include "core/ButtonModel.h"
+#include "actions/Actions.h"
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
-#include "engine/ActionLoop.h"
-#include "engine/FunctionLoop.h"
+#include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
+#include "engine/Engine.h"
 
 #include "forms/App.h"
 

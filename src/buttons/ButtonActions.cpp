@@ -1,12 +1,11 @@
 #include "buttons/ButtonActions.h"
 
-#include "boxes/BoxxSize.h"
-#include "core/ButtonModel.h"
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/NumberText.h"
-#include "infobar/HintLine.h"
-#include "pages/PageOrder.h"
-#include "pages/PageShow.h"
+#include "infobar/InfoBar.h"
+#include "pages/Pages.h"
 
 namespace buttons {
 

@@ -1,6 +1,5 @@
-#include "buttons/ButtonCloning.h"
+#include "buttons/Buttons.h"
 
-#include "buttons/ButtonLayout.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
 #include "core/IndexAllocation.h"

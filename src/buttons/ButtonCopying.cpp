@@ -1,16 +1,12 @@
 #include "buttons/ButtonCopying.h"
 
-#include "buttons/ButtonCloning.h"
-#include "buttons/ButtonLayout.h"
-#include "core/ButtonModel.h"
-#include "buttons/FancyButtons.h"
+#include "buttons/Buttons.h"
 #include "buttons/FavIcons.h"
-#include "buttons/StripPlacement.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
-#include "engine/ButtonCopy.h"
-#include "engine/FunctionLoop.h"
-#include "infobar/HintLine.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
 
 namespace buttons {
 

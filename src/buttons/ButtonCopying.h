@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buttons/Buttons.h"
+
 namespace core {
 class BaseForm;
 }
@@ -18,11 +20,5 @@ bool CanCreateButtonHere(core::BaseForm& form, int bidx, const forms::Container&
 
 // The members of strip button source copied into the new strip button to.
 void CloneButtStrip(core::BaseForm& form, int source, int to);
-
-// A copy of Source (a button) in dObject at X, Y, left in NewBidx. Nothing
-// when dObject is Source's own container, unless forceClone: that is a move.
-// With noPlace the caller places it.
-void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double X, double Y, forms::Container& dObject,
-                            bool noPlace, bool forceClone);
 
 } // namespace buttons

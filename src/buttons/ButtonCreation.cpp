@@ -1,10 +1,7 @@
-#include "buttons/ButtonCreation.h"
+#include "buttons/Buttons.h"
 
-#include "buttons/ButtonLayout.h"
-#include "core/ButtonModel.h"
-#include "buttons/FancyButtons.h"
 #include "buttons/Nicknames.h"
-#include "buttons/StripPlacement.h"
+#include "core/ButtonModel.h"
 
 #include "core/BaseForm.h"
 #include "core/IndexAllocation.h"

@@ -1,13 +1,12 @@
-#include "buttons/ButtonLayout.h"
+#include "buttons/Buttons.h"
 
 #include "buttons/ActiveButtons.h"
-#include "buttons/ActiveUpkeep.h"
-#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/NumberText.h"
-#include "engine/FunctionLoop.h"
-#include "window/Appearance.h"
+#include "engine/Engine.h"
+#include "window/Window.h"
 
 #include "forms/App.h"
 

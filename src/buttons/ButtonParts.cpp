@@ -1,14 +1,14 @@
 #include "buttons/ButtonParts.h"
 
-#include "buttons/ButtonPress.h"
+#include "buttons/Buttons.h"
 #include "buttons/DropHints.h"
 #include "buttons/NicknameRefresh.h"
 #include "buttons/OutsideDrops.h"
 #include "buttons/TextBlockTip.h"
 #include "core/BaseForm.h"
-#include "engine/MouseFeedback.h"
-#include "infobar/HintLine.h"
-#include "pages/PageMenu.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
+#include "pages/Pages.h"
 
 #include "forms/DataObject.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buttons/Buttons.h"
+
 namespace core {
 class BaseForm;
 }
@@ -12,10 +14,6 @@ class DataObject;
 // mouse, drag and drop events on to the body ButtTray of the same index, with
 // X and Y translated into the body's frame, so the button behaves as one object.
 namespace buttons {
-
-// Installs the body's press, hover, release and key handlers and the
-// forwarding of every part.
-void ConnectButtonEvents(core::BaseForm& form);
 
 // The key last pressed while a body has the focus: a digit key 1 to 9 as its
 // digit, any other key as its decimal code.

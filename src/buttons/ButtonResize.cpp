@@ -1,12 +1,11 @@
-#include "buttons/ButtonResize.h"
+#include "buttons/Buttons.h"
 
-#include "buttons/ButtonLayout.h"
-#include "core/ButtonModel.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/Geometry.h"
-#include "engine/ActionLoop.h"
-#include "window/Appearance.h"
+#include "engine/Engine.h"
+#include "window/Window.h"
 
 #include "forms/App.h"
 

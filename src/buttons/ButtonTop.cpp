@@ -1,8 +1,8 @@
 #include "ButtonTop.h"
 
 #include "core/BaseForm.h"
-#include "engine/ActionLoop.h"
 #include "core/TagChain.h"
+#include "engine/Engine.h"
 #include "forms/App.h"
 
 namespace buttons {

@@ -1,4 +1,4 @@
-#include "buttons/DateTimeText.h"
+#include "buttons/Buttons.h"
 
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"

@@ -1,8 +1,8 @@
 #include "buttons/DropHints.h"
 
-#include "core/ButtonModel.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/NumberText.h"
 
 #include "forms/App.h"

@@ -1,14 +1,13 @@
-#include "buttons/FancyButtons.h"
+#include "buttons/Buttons.h"
 
-#include "buttons/ButtonLayout.h"
-#include "core/ButtonModel.h"
 #include "buttons/Nicknames.h"
+#include "core/ButtonModel.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "forms/App.h"
 
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 namespace buttons {
 

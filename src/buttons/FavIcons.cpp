@@ -1,8 +1,8 @@
 #include "buttons/FavIcons.h"
 
-#include "core/ButtonModel.h"
-#include "buttons/FancyButtons.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
 
 #include <QFile>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buttons/Buttons.h"
+
 #include <QString>
 
 namespace core {
@@ -11,10 +13,6 @@ namespace buttons {
 
 // The cache file of button bidx's web-site icon.
 QString FavIconPath(int bidx);
-
-// Deletes the cached icon of a web-address button, when there is one, so an
-// index reused later finds no stale file.
-void DeleteFavIcon(const core::BaseForm& form, int bidx);
 
 // The copy of a button gets its source's icon: a web-address button's cached
 // site icon as its own file, any other the icon of its item.

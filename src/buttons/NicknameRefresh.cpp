@@ -1,16 +1,16 @@
 #include "buttons/NicknameRefresh.h"
 
-#include "core/ButtonModel.h"
-#include "buttons/FancyButtons.h"
+#include "buttons/Buttons.h"
 #include "buttons/FavIcons.h"
 #include "buttons/Nicknames.h"
 #include "buttons/ReferenceButtons.h"
 #include "buttons/WebPageTitle.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/FileExistence.h"
 #include "core/NumberText.h"
-#include "engine/ActionLoop.h"
-#include "infobar/HintLine.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
 
 #include <QFile>
 #include <QUrl>

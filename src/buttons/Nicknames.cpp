@@ -1,11 +1,11 @@
 #include "buttons/Nicknames.h"
 
-#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/NumberText.h"
-#include "engine/ActionLoop.h"
-#include "window/Appearance.h"
+#include "engine/Engine.h"
+#include "window/Window.h"
 
 #include "forms/App.h"
 #include "forms/CheckBox.h"

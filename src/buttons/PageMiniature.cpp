@@ -1,7 +1,7 @@
-#include "buttons/PageMiniature.h"
+#include "buttons/Buttons.h"
 
 #include "core/BaseForm.h"
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 #include "forms/App.h"
 

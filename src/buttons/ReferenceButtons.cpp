@@ -1,12 +1,11 @@
 #include "buttons/ReferenceButtons.h"
 
-#include "core/ButtonModel.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/NumberText.h"
 #include "core/PathHelpers.h"
-#include "engine/FunctionLoop.h"
-#include "engine/RemoveButton.h"
+#include "engine/Engine.h"
 
 namespace buttons {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buttons/Buttons.h"
+
 #include <QString>
 
 namespace core {
@@ -8,13 +10,6 @@ class BaseForm;
 
 // Page and box buttons follow the page or box they stand for.
 namespace buttons {
-
-// A page button whose page is gone is removed; otherwise its miniature is
-// redrawn and, unless renamed, its nickname is the page's name.
-void RefreshPageButton(core::BaseForm& form, int bidx);
-// A box button whose box is gone is removed; otherwise, unless renamed, its
-// nickname follows the box.
-void RefreshBoxxButton(core::BaseForm& form, int bidx);
 
 // The name a box button shows for box lidx: its root for the "Fancy Buttons"
 // box and boxes that do not list a folder, else the folder's last name.

@@ -1,13 +1,11 @@
 #include "buttons/Stacking.h"
 
-#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/NumberText.h"
-#include "engine/ActionLoop.h"
-#include "engine/ContainerChains.h"
-#include "engine/StackSortKey.h"
 #include "core/TagChain.h"
+#include "engine/Engine.h"
 
 #include "forms/App.h"
 

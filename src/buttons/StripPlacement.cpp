@@ -1,18 +1,14 @@
-#include "StripPlacement.h"
+#include "buttons/Buttons.h"
 
 #include "ActiveButtons.h"
-#include "ButtonLayout.h"
-#include "core/ButtonModel.h"
 #include "Nicknames.h"
 #include "Stacking.h"
+#include "core/ButtonModel.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/NumberText.h"
-#include "engine/ActionLoop.h"
-#include "engine/ButtonFit.h"
-#include "engine/HoverBorder.h"
-#include "engine/MouseFeedback.h"
+#include "engine/Engine.h"
 #include "forms/App.h"
 
 namespace buttons {

@@ -1,9 +1,9 @@
 #include "buttons/TextBlockFiles.h"
 
 #include "core/BaseForm.h"
-#include "lifecycle/Timers.h"
-#include "engine/OpenItems.h"
-#include "infobar/HintLine.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
+#include "lifecycle/Lifecycle.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buttons/Buttons.h"
+
 #include <QString>
 
 namespace core {
@@ -18,13 +20,5 @@ namespace buttons {
 void OpenTextBlockAsFile(core::BaseForm& form, int bidx);
 // text without CR LF pairs and without \ / : * ? < > | and the double quote.
 QString SafeFileNamePart(QString text);
-
-// The private folder of the temporary files: 0700, owned by this user, never
-// a link. Empty (and error set) when it cannot be made or is not ours.
-QString TextBlockFolder(QString* error);
-// At exit: removes the files opened in this run.
-void RemoveTextBlockFiles(core::BaseForm& form);
-// At start: removes the files a previous run left behind.
-void RemoveLeftoverTextBlockFiles();
 
 } // namespace buttons

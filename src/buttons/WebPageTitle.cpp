@@ -1,7 +1,7 @@
 #include "buttons/WebPageTitle.h"
 
 #include "core/BaseForm.h"
-#include "infobar/HintLine.h"
+#include "infobar/InfoBar.h"
 
 #include <QUrl>
 

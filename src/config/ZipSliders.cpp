@@ -1,4 +1,4 @@
-#include "config/ZipSliders.h"
+#include "config/Config.h"
 
 #include "core/BaseForm.h"
 

@@ -9,8 +9,7 @@ BaseForm::BaseForm(forms::App& app, Platform platform)
       ActionRowFamily(static_cast<forms::Form&>(*this), *this), BoxPicturesFamily(static_cast<forms::Form&>(*this)),
       BoxTopFamily(static_cast<forms::Form&>(*this), BoxxTop, icbar_ext1, icbar_ext2), ConfigForm(app),
       Runners(platform.windows), zipT(app, QStringLiteral("zipT"), ZipEdge::Top),
-      zipB(app, QStringLiteral("zipB"), ZipEdge::Bottom),
-      zipL(app, QStringLiteral("zipL"), ZipEdge::Left),
+      zipB(app, QStringLiteral("zipB"), ZipEdge::Bottom), zipL(app, QStringLiteral("zipL"), ZipEdge::Left),
       zipR(app, QStringLiteral("zipR"), ZipEdge::Right), platform_(platform)
 {}
 

@@ -29,11 +29,15 @@ void ZipLineForm::PlaceOnEdge()
     const int length = SliderLength > 0 ? std::min(SliderLength, extent - start) : extent - start;
     QRect r;
     switch (edge_) {
-    case ZipEdge::Top: r = QRect(screen.left() + start, screen.top(), length, ZipLineThickness); break;
+    case ZipEdge::Top:
+        r = QRect(screen.left() + start, screen.top(), length, ZipLineThickness);
+        break;
     case ZipEdge::Bottom:
         r = QRect(screen.left() + start, screen.bottom() + 1 - ZipLineThickness, length, ZipLineThickness);
         break;
-    case ZipEdge::Left: r = QRect(screen.left(), screen.top() + start, ZipLineThickness, length); break;
+    case ZipEdge::Left:
+        r = QRect(screen.left(), screen.top() + start, ZipLineThickness, length);
+        break;
     case ZipEdge::Right:
         r = QRect(screen.right() + 1 - ZipLineThickness, screen.top() + start, ZipLineThickness, length);
         break;

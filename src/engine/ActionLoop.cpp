@@ -1,13 +1,13 @@
 #include "engine/ActionLoop.h"
 
+#include "core/TagChain.h"
 #include "engine/ChainRepair.h"
 #include "engine/LoopCall.h"
-#include "core/TagChain.h"
 
 #include "core/BaseForm.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
-#include "pages/PageOrder.h"
+#include "pages/Pages.h"
 
 #include "forms/App.h"
 #include "forms/RuntimeError.h"

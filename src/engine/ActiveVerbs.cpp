@@ -1,10 +1,8 @@
 #include "engine/ActiveVerbs.h"
 
-#include "buttons/ActiveButtons.h"
-#include "buttons/ActiveUpkeep.h"
-#include "buttons/ButtonLayout.h"
-#include "core/ButtonModel.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "engine/ActionLoop.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/ButtonCopy.h"
+#include "engine/Engine.h"
 
 #include "core/BaseForm.h"
 

@@ -1,7 +1,7 @@
-#include "engine/ButtonFit.h"
+#include "engine/Engine.h"
 
 #include "core/ButtonModel.h"
-#include "window/TrayWidths.h"
+#include "window/Window.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/ChainRepair.h"
 
-#include "engine/RemoveButton.h"
 #include "core/TagChain.h"
+#include "engine/Engine.h"
 
-#include "core/BoxxModel.h"
-#include "boxes/BoxxRemoval.h"
-#include "core/ButtonModel.h"
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
-#include "pages/PageOrder.h"
+#include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
+#include "pages/Pages.h"
 
 #include "forms/App.h"
 

@@ -1,17 +1,15 @@
 #include "engine/CloneVerbs.h"
 
-#include "engine/MouseFeedback.h"
 #include "core/TagChain.h"
+#include "engine/MouseFeedback.h"
 
-#include "boxes/BoxxCreation.h"
-#include "core/BoxxModel.h"
-#include "boxes/CurrentBoxx.h"
-#include "buttons/ButtonCopying.h"
-#include "core/ButtonModel.h"
+#include "boxes/Boxes.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
-#include "pages/PageOrder.h"
-#include "window/SectionWidths.h"
-#include "window/StackHeights.h"
+#include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 namespace engine {
 

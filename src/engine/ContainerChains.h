@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Engine.h"
+
 #include "core/TagChain.h"
 
 #include "core/NumberText.h"
@@ -14,10 +16,6 @@ namespace engine {
 // The element between startPos and endPos of obj's Tag as an index; an element
 // that is not a number raises run-time error 13.
 int GetTagItemIndex(int endPos, int startPos, const forms::Object& obj);
-
-// Writes text without obj's element into the Tag of obj's container; a chain
-// without the element leaves the Tag as it was.
-void RemoveFromTagChain(const QString& text, const forms::Control& obj);
 
 // Appends the page-marker button remembered in the Tag of SortListNeg to its
 // container's chain, when that button still exists.

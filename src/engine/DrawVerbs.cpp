@@ -1,14 +1,12 @@
 #include "engine/DrawVerbs.h"
 
-#include "boxes/BoxxDrawing.h"
-#include "core/BoxxModel.h"
-#include "boxes/BoxxPlacement.h"
-#include "boxes/BoxxTop.h"
-#include "core/ButtonModel.h"
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 namespace engine {
 

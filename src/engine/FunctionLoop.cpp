@@ -1,20 +1,17 @@
-#include "engine/FunctionLoop.h"
+#include "engine/Engine.h"
 
-#include "engine/ActionLoop.h"
 #include "core/TagChain.h"
+#include "engine/ActionLoop.h"
 
-#include "core/BoxxModel.h"
-#include "buttons/ActiveButtons.h"
-#include "buttons/ButtonCloning.h"
-#include "core/ButtonModel.h"
-#include "buttons/PageMiniature.h"
-#include "buttons/StripPlacement.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/FileExistence.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 #include "forms/App.h"
 

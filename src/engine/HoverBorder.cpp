@@ -1,12 +1,12 @@
 #include "engine/HoverBorder.h"
 
-#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
-#include "pages/PageMenu.h"
-#include "window/Appearance.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 #include "forms/KeyCodes.h"
 

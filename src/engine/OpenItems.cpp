@@ -1,10 +1,10 @@
-#include "engine/OpenItems.h"
+#include "engine/Engine.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "core/TextHelpers.h"
-#include "infobar/HintLine.h"
+#include "infobar/InfoBar.h"
 
 #include "forms/App.h"
 #include "forms/Environment.h"

@@ -1,20 +1,17 @@
 #include "engine/OrderVerbs.h"
 
-#include "engine/ActionLoop.h"
-#include "engine/ButtonFit.h"
-#include "engine/ContainerChains.h"
-#include "engine/FunctionLoop.h"
-#include "engine/StackSortKey.h"
 #include "core/TagChain.h"
+#include "engine/ActionLoop.h"
+#include "engine/ContainerChains.h"
+#include "engine/Engine.h"
 
-#include "core/ButtonModel.h"
-#include "buttons/Nicknames.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/NumberText.h"
-#include "pages/PageOrder.h"
-#include "window/SectionWidths.h"
-#include "window/StackHeights.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 #include <algorithm>
 

@@ -1,17 +1,16 @@
 #include "engine/PopulateVerbs.h"
 
 #include "engine/ActionLoop.h"
-#include "engine/FunctionLoop.h"
+#include "engine/Engine.h"
 #include "engine/GroupRule.h"
 
-#include "core/BoxxModel.h"
-#include "boxes/ButtonEntries.h"
-#include "boxes/FileListing.h"
-#include "core/ButtonModel.h"
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
-#include "infobar/ClifMatch.h"
+#include "infobar/InfoBar.h"
 
 namespace engine {
 

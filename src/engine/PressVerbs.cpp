@@ -3,14 +3,12 @@
 #include "engine/ActionLoop.h"
 #include "engine/GroupRule.h"
 
-#include "buttons/ActiveButtons.h"
-#include "core/ButtonModel.h"
-#include "buttons/ButtonPress.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/NumberText.h"
-#include "pages/PageOrder.h"
-#include "window/PageSplit.h"
-#include "window/ZipLines.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 namespace engine {
 

@@ -3,21 +3,14 @@
 #include "engine/ActionLoop.h"
 #include "engine/HoverBorder.h"
 
-#include "actions/ActionBoxes.h"
-#include "actions/ListUpkeep.h"
-#include "core/BoxxModel.h"
-#include "boxes/BoxxRemoval.h"
-#include "boxes/FileListing.h"
-#include "boxes/FolderPart.h"
-#include "boxes/RunningList.h"
-#include "core/ButtonModel.h"
-#include "buttons/ButtonResize.h"
-#include "buttons/DateTimeText.h"
-#include "buttons/Nicknames.h"
-#include "buttons/ReferenceButtons.h"
+#include "actions/Actions.h"
+#include "boxes/Boxes.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
 #include "core/FileExistence.h"
-#include "pages/PageOrder.h"
+#include "pages/Pages.h"
 
 namespace engine {
 

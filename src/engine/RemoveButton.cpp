@@ -1,16 +1,15 @@
-#include "engine/RemoveButton.h"
+#include "engine/Engine.h"
 
 #include "engine/ActionLoop.h"
 #include "engine/ContainerChains.h"
 #include "engine/HoverBorder.h"
 
-#include "core/ButtonModel.h"
-#include "buttons/FavIcons.h"
-#include "buttons/Nicknames.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
-#include "infobar/Caddie.h"
-#include "pages/AllPagesBroadcasts.h"
+#include "infobar/InfoBar.h"
+#include "pages/Pages.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
 #include "engine/RemoveVerbs.h"
 
 #include "engine/ActionLoop.h"
-#include "engine/RemoveButton.h"
+#include "engine/Engine.h"
 
-#include "boxes/BoxxRemoval.h"
-#include "core/ButtonModel.h"
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
-#include "lifecycle/BoxxesFile.h"
+#include "core/ButtonModel.h"
 #include "core/FileExistence.h"
 #include "core/NumberText.h"
-#include "pages/PageOrder.h"
-#include "window/PageSplit.h"
+#include "lifecycle/Lifecycle.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 #include "forms/App.h"
 #include "forms/RuntimeError.h"

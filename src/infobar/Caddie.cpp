@@ -1,4 +1,4 @@
-#include "infobar/Caddie.h"
+#include "infobar/InfoBar.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"

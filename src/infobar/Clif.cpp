@@ -1,4 +1,4 @@
-#include "Clif.h"
+#include "infobar/InfoBar.h"
 
 #include "core/BaseForm.h"
 

@@ -1,4 +1,4 @@
-#include "infobar/ClipboardWatch.h"
+#include "infobar/InfoBar.h"
 
 #include "core/BaseForm.h"
 #include "forms/App.h"

@@ -1,4 +1,4 @@
-#include "infobar/HintLine.h"
+#include "infobar/InfoBar.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"

@@ -1,7 +1,6 @@
 #include "lifecycle/BoxxesFile.h"
 
 #include "core/BaseForm.h"
-#include "lifecycle/DamagedFiles.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
 #include "core/FileExistence.h"
@@ -9,9 +8,9 @@
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
 #include "forms/App.h"
+#include "lifecycle/DamagedFiles.h"
 
-#include "boxes/BoxxCreation.h"
-#include "boxes/CurrentBoxx.h"
+#include "boxes/Boxes.h"
 #include "core/TagChain.h"
 
 #include <QFile>
@@ -32,13 +31,15 @@ QByteArray ReadAll(const QString& path)
 qsizetype BoxxRecordCount(const QByteArray& contents, SkippedRecords& skipped)
 {
     return RecordsBeforeEnd(
-        contents, core::BoxxRecordLength, [](const core::RecordBuffer& r) { return DecodeBoxxRecord(r).height == 0; }, skipped);
+        contents, core::BoxxRecordLength, [](const core::RecordBuffer& r) { return DecodeBoxxRecord(r).height == 0; },
+        skipped);
 }
 
 core::BoxxRecord RecordAt(const QByteArray& contents, qsizetype n)
 {
     return core::DecodeBoxxRecord(
-        core::RecordBuffer(QByteArrayView(contents).sliced((n - 1) * core::BoxxRecordLength, core::BoxxRecordLength), core::BoxxRecordLength));
+        core::RecordBuffer(QByteArrayView(contents).sliced((n - 1) * core::BoxxRecordLength, core::BoxxRecordLength),
+                           core::BoxxRecordLength));
 }
 
 // The Stored Action and Active Action boxes.

@@ -1,27 +1,19 @@
 #include "lifecycle/ButtonsFile.h"
 
 #include "core/BaseForm.h"
-#include "lifecycle/DamagedFiles.h"
 #include "core/DataDirectory.h"
 #include "core/FileExistence.h"
 #include "core/Geometry.h"
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
 #include "forms/App.h"
+#include "lifecycle/DamagedFiles.h"
 
-#include "buttons/ActiveButtons.h"
-#include "buttons/ButtonLayout.h"
+#include "buttons/Buttons.h"
 #include "core/ButtonModel.h"
-#include "buttons/FancyButtons.h"
-#include "buttons/Nicknames.h"
-#include "buttons/StripPlacement.h"
-#include "pages/PageCreation.h"
-#include "pages/PageMarkers.h"
-#include "pages/PageOrder.h"
+#include "pages/Pages.h"
 #include "platform/DesktopWindows.h"
-#include "window/StackHeights.h"
-#include "window/TrayWidths.h"
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -52,13 +44,15 @@ QByteArray ReadAll(const QString& path)
 qsizetype ButtonRecordCount(const QByteArray& contents, SkippedRecords& skipped)
 {
     return RecordsBeforeEnd(
-        contents, core::ButtRecordLength, [](const core::RecordBuffer& r) { return DecodeButtRecord(r).index == 0; }, skipped);
+        contents, core::ButtRecordLength, [](const core::RecordBuffer& r) { return DecodeButtRecord(r).index == 0; },
+        skipped);
 }
 
 core::ButtRecord RecordAt(const QByteArray& contents, qsizetype n)
 {
     return core::DecodeButtRecord(
-        core::RecordBuffer(QByteArrayView(contents).sliced((n - 1) * core::ButtRecordLength, core::ButtRecordLength), core::ButtRecordLength));
+        core::RecordBuffer(QByteArrayView(contents).sliced((n - 1) * core::ButtRecordLength, core::ButtRecordLength),
+                           core::ButtRecordLength));
 }
 
 // A strip member whose strip is gone would be lost at the next restart: it
@@ -66,8 +60,8 @@ core::ButtRecord RecordAt(const QByteArray& contents, qsizetype n)
 void KeepOrphanMember(core::BaseForm& form, int bidx)
 {
     form.app().env().prompt->MsgBox(core::ErrorOopsey() + QStringLiteral(": Button Strip not found. Its button \"%1\" "
-                                                                   "was put into the Stored Section.")
-                                                        .arg(form.ButtNickname[bidx].Tag),
+                                                                         "was put into the Stored Section.")
+                                                              .arg(form.ButtNickname[bidx].Tag),
                                     forms::vbExclamation);
     form.ButtTray[bidx].setContainer(form.AllStoredTray);
     buttons::SetButtonType(form, bidx);

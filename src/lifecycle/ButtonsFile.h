@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lifecycle/Lifecycle.h"
+
 #include "core/DataRecords.h"
 
 namespace core {
@@ -10,16 +12,6 @@ namespace lifecycle {
 
 // The buttons file: every button of every page, stack and Button Strip, and
 // one page-marker record per page, which carries the page itself.
-
-// Rewrites the file from the buttons in memory; false (after saying so) when
-// it could not be written, the old file then stays as it was.
-bool ButtonsSave(core::BaseForm& form);
-// Counts the records for the splash.
-void ButtonsCheck(core::BaseForm& form);
-// Start-up: creates the pages and the buttons of the file, then puts strip
-// members into their strips and gives every page a page marker. Damaged
-// records are skipped and reported.
-void ButtonsLoad(core::BaseForm& form);
 
 // The record test of both passes: the place and class are valid, only
 // grouper Fancy Buttons go to the ActiveStack, and a page marker counts only

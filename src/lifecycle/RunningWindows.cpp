@@ -2,10 +2,10 @@
 
 #include "core/BaseForm.h"
 
-#include "buttons/ActiveButtons.h"
-#include "engine/ActionLoop.h"
-#include "infobar/HintLine.h"
-#include "pages/PageOrder.h"
+#include "buttons/Buttons.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
+#include "pages/Pages.h"
 
 namespace lifecycle {
 

@@ -1,7 +1,6 @@
 #include "lifecycle/SettingsFile.h"
 
 #include "core/BaseForm.h"
-#include "lifecycle/DamagedFiles.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
 #include "core/Geometry.h"
@@ -10,11 +9,11 @@
 #include "core/SplashForm.h"
 #include "core/TextHelpers.h"
 #include "forms/App.h"
+#include "lifecycle/DamagedFiles.h"
 
-#include "config/ZipSliders.h"
-#include "pages/PageOrder.h"
-#include "window/SectionWidths.h"
-#include "window/ZipLines.h"
+#include "config/Config.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +28,10 @@ QString SettingsPath() { return core::PMDirectory() + QLatin1String(core::Settin
 
 constexpr int MinEdge = 3, MaxEdge = 20;
 
-int EdgePixels(const QString& number) { return int(core::GetSafeValue(std::nearbyint(core::Val(number)), MinEdge, MaxEdge)); }
+int EdgePixels(const QString& number)
+{
+    return int(core::GetSafeValue(std::nearbyint(core::Val(number)), MinEdge, MaxEdge));
+}
 
 int CheckValue(const QString& value) { return int(core::GetSafeValue(std::nearbyint(core::Val(value)), 0, 1)); }
 

@@ -4,23 +4,14 @@
 #include "core/ControlSetters.h"
 #include "core/DeferredRefresh.h"
 #include "core/NumberText.h"
-#include "lifecycle/RunningWindows.h"
 #include "core/TextHelpers.h"
 #include "forms/App.h"
+#include "lifecycle/RunningWindows.h"
 
-#include "engine/ActionLoop.h"
-#include "engine/HoverBorder.h"
-#include "infobar/Clif.h"
-#include "infobar/ClipboardWatch.h"
-#include "pages/AllPagesBroadcasts.h"
-#include "pages/PageMenu.h"
-#include "pages/PageOrder.h"
-#include "pages/PageShow.h"
-#include "window/Layout.h"
-#include "window/PageSplit.h"
-#include "window/SectionWidths.h"
-#include "window/StackHeights.h"
-#include "window/ZipLines.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 #include <QFile>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lifecycle/Lifecycle.h"
+
 namespace core {
 class BaseForm;
 }
@@ -13,13 +15,6 @@ namespace lifecycle {
 
 // Connects the tick handlers to the main window's timers.
 void ConnectTimers(core::BaseForm& form);
-
-void TimerAA_Timer(core::BaseForm& form);
-void TimerDate_Timer(core::BaseForm& form);
-void TimerBC_Timer(core::BaseForm& form);
-void Timer4Bars_Timer(core::BaseForm& form);
-void TimerRmF_Timer(core::BaseForm& form);
-void TimerSFP_Timer(core::BaseForm& form);
 
 // Arms the deferred job of TimerBC; the number is not used.
 void StartTimerBC(core::BaseForm& form, int unused = 0);

@@ -1,7 +1,7 @@
-#include "AllPagesBroadcasts.h"
+#include "pages/Pages.h"
 
 #include "core/BaseForm.h"
-#include "engine/ActionLoop.h"
+#include "engine/Engine.h"
 #include "pages/PageOrder.h"
 
 namespace pages {

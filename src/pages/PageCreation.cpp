@@ -3,8 +3,8 @@
 #include "PageMenu.h"
 #include "PageOrder.h"
 
-#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
 

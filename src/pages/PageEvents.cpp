@@ -1,12 +1,11 @@
-#include "PageEvents.h"
+#include "pages/Pages.h"
 
 #include "PageMenu.h"
 #include "PageNameField.h"
 #include "PageShow.h"
-#include "PageTurner.h"
 
 #include "core/BaseForm.h"
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 namespace pages {
 

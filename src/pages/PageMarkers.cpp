@@ -1,10 +1,10 @@
-#include "pages/PageMarkers.h"
+#include "pages/Pages.h"
 
 #include "pages/PageCreation.h"
 
 #include "core/BaseForm.h"
 #include "core/IndexAllocation.h"
-#include "engine/FunctionLoop.h"
+#include "engine/Engine.h"
 
 namespace pages {
 

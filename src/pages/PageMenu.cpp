@@ -3,15 +3,14 @@
 #include "PageCreation.h"
 #include "PageOrder.h"
 
-#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
 
-#include "window/PageSplit.h"
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 #include "forms/App.h"
 #include "forms/Units.h"

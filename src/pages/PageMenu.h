@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/Pages.h"
+
 #include <QString>
 
 namespace core {
@@ -9,22 +11,6 @@ class BaseForm;
 namespace pages {
 
 struct LoadedPageRecord;
-
-// The PageMenu: the pop-up list of the pages and "(Add a New Page)". Its list
-// is as wide as the widest page name allows and as long as the page list.
-void SetVisPageMenu(core::BaseForm& form, bool visible);
-// Sizes, places (within the window) and shows the PageMenu at X, Y, which
-// come back clamped; pHeight 0 shows as much of the list as fits.
-void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight);
-// At the MainPanel's left edge, for a drag in progress.
-void PopPageMenuForDrag(core::BaseForm& form);
-void SetPageMenuWidth(core::BaseForm& form);
-void SetPageMenuHeight(core::BaseForm& form, double h);
-// The full list height.
-double GetPageMenuListHeight(const core::BaseForm& form);
-// PageNameMaxW, PageNameMaxW2 and the entry widths from the page names.
-void MeasurePageNames(core::BaseForm& form);
-void MovePageMenuBase(core::BaseForm& form, double X, double Y);
 
 // The deferred toggle: a press records its point and click job; a second
 // press while the job waits or the PageMenu shows only closes it.

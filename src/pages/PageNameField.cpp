@@ -8,9 +8,8 @@
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
-#include "engine/HoverBorder.h"
-#include "engine/MouseFeedback.h"
-#include "infobar/HintLine.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
 
 #include "forms/App.h"
 #include "forms/KeyCodes.h"

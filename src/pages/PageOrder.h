@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/Pages.h"
+
 #include "core/PageLookup.h"
 
 #include <QString>
@@ -29,8 +31,5 @@ void SetNextPageMenuTop(core::BaseForm& form);
 int GetPrevPageCidx(core::BaseForm& form, bool move);
 int GetNextPageCidx(core::BaseForm& form, bool move);
 void SetPageCursorFromIndex(core::BaseForm& form, int cidx);
-
-// Restacks and sizes the PageMenu once the buttons file has been read.
-void SetPageMenuHeightAfterLoad(core::BaseForm& form);
 
 } // namespace pages

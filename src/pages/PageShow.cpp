@@ -3,15 +3,14 @@
 #include "PageMenu.h"
 #include "PageOrder.h"
 
-#include "boxes/CurrentBoxx.h"
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
-#include "engine/MouseFeedback.h"
 #include "core/TagChain.h"
-#include "infobar/HintLine.h"
-#include "window/PageSplit.h"
-#include "window/SectionWidths.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
+#include "window/Window.h"
 
 #include "forms/Units.h"
 

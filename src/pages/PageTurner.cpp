@@ -1,10 +1,10 @@
-#include "PageTurner.h"
+#include "pages/Pages.h"
 
 #include "PageShow.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
-#include "engine/MouseFeedback.h"
+#include "engine/Engine.h"
 
 #include "forms/Units.h"
 

@@ -1,19 +1,15 @@
 #include "window/Layout.h"
 
-#include "window/PageSplit.h"
-#include "window/SectionWidths.h"
-#include "window/Appearance.h"
+#include "window/Window.h"
 #include "window/ZipLines.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
-#include "lifecycle/StartUp.h"
-#include "engine/ActionLoop.h"
+#include "engine/Engine.h"
 #include "forms/App.h"
-#include "pages/PageMenu.h"
-#include "pages/PageOrder.h"
-#include "pages/PageTurner.h"
+#include "lifecycle/Lifecycle.h"
+#include "pages/Pages.h"
 
 #include <algorithm>
 #include <cmath>

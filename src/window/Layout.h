@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/Window.h"
+
 namespace core {
 class BaseForm;
 }
@@ -8,15 +10,6 @@ class BaseForm;
 // window when it is resized, the divider drags and the MainPanel's splitter
 // with the heights of its two stacks.
 namespace window {
-
-// Persistent drawing of the templates, set once at start-up.
-void InitAutoRedraw(core::BaseForm& form);
-// The first placement of the window and its areas.
-void InitLayout(core::BaseForm& form);
-// The page heading text inside its tray, the count beside it.
-void PlaceTopPageButText(core::BaseForm& form);
-// The page heading row runs up to the MainPanel.
-void ArrangeTopPageBut(core::BaseForm& form);
 
 // The resize sequence and its steps.
 void Form_Resize(core::BaseForm& form);
@@ -46,17 +39,7 @@ double GetMaxSplitterTop(const core::BaseForm& form);
 // back snapped to whole pixels.
 void SetMainPanelWidth(core::BaseForm& form, double& w);
 
-// The ActiveStack: fitted to its buttons, hidden, and the two arrow actions.
-void FitActiveStack(core::BaseForm& form);
-bool IsActiveStackHidden(const core::BaseForm& form);
-bool IsActiveStackFullyShown(const core::BaseForm& form);
-void MPdaAction(core::BaseForm& form, int Button, int Shift, double x, double y);
-void MPuaAction(core::BaseForm& form, int Button, int Shift, double x, double y);
-
 // target - tolerance <= value <= target + tolerance.
 bool IsNear(double value, double target, double tolerance);
-
-// Connects the window's own handlers: resize, drags, splitter, arrows, keys.
-void ConnectWindowEvents(core::BaseForm& form);
 
 } // namespace window

@@ -1,12 +1,10 @@
-#include "window/PageSplit.h"
-
-#include "window/SectionWidths.h"
+#include "window/Window.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
-#include "engine/ActionLoop.h"
+#include "engine/Engine.h"
 
 #include "forms/Units.h"
 

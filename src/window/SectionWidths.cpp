@@ -1,15 +1,13 @@
-#include "window/SectionWidths.h"
+#include "window/Window.h"
 
 #include "window/Layout.h"
-#include "window/PageSplit.h"
 
 #include "core/BaseForm.h"
 #include "core/DeferredRefresh.h"
 #include "core/Geometry.h"
-#include "engine/ActionLoop.h"
-#include "engine/FunctionLoop.h"
+#include "engine/Engine.h"
 #include "forms/App.h"
-#include "pages/PageOrder.h"
+#include "pages/Pages.h"
 
 #include <algorithm>
 

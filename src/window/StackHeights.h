@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/Window.h"
+
 namespace core {
 class BaseForm;
 }
@@ -10,10 +12,5 @@ namespace window {
 
 // The larger of h and the button's bottom plus 3 pixels.
 double GetNeededTrayHeight(const core::BaseForm& form, int bidx, double h);
-
-// Raises the recorded content height of the tray holding the button and
-// sizes the tray to it (never below its viewport); noResize leaves the
-// ActiveStack's size alone. A button inside a Button Strip changes nothing.
-void SetMaxHContainer(core::BaseForm& form, int bidx, bool noResize);
 
 } // namespace window

@@ -1,11 +1,9 @@
-#include "window/TrayWidths.h"
+#include "window/Window.h"
 
-#include "window/Appearance.h"
-
-#include "core/ButtonModel.h"
 #include "core/BaseForm.h"
-#include "engine/FunctionLoop.h"
+#include "core/ButtonModel.h"
 #include "core/TagChain.h"
+#include "engine/Engine.h"
 
 #include "forms/App.h"
 

@@ -2,20 +2,16 @@
 
 #include "core/ZipLineForm.h"
 
-#include "boxes/CurrentBoxx.h"
-#include "core/ButtonModel.h"
-#include "buttons/ButtonPress.h"
-#include "buttons/Nicknames.h"
+#include "boxes/Boxes.h"
+#include "buttons/Buttons.h"
 #include "core/ActiveClass.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
-#include "engine/FunctionLoop.h"
-#include "engine/MouseFeedback.h"
-#include "infobar/Clif.h"
-#include "infobar/HintLine.h"
-#include "pages/PageMenu.h"
-#include "pages/PageShow.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
+#include "pages/Pages.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "lifecycle/Timers.h"
 #include "window/Layout.h"
-#include "window/SectionWidths.h"
+#include "window/Window.h"
 
 #include <gtest/gtest.h>
 

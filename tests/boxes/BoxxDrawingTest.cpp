@@ -1,7 +1,7 @@
 #include "BoxxFixture.h"
 
+#include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
-#include "boxes/BoxxDrawing.h"
 #include "core/BoxxModel.h"
 
 using namespace boxes;

@@ -1,9 +1,8 @@
 #include "BoxxFixture.h"
 
+#include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
 #include "core/BoxxModel.h"
-#include "boxes/BoxxRemoval.h"
-#include "boxes/FolderPart.h"
 
 #include <QDir>
 #include <QFile>

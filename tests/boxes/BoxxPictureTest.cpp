@@ -1,11 +1,10 @@
 #include "BoxxFixture.h"
 
+#include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
-#include "boxes/BoxxDrawing.h"
 #include "core/BoxxModel.h"
-#include "boxes/CurrentBoxx.h"
 
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "BoxxFixture.h"
 
 #include "boxes/BoxxCreation.h"
-#include "core/BoxxModel.h"
 #include "boxes/BoxxPlacement.h"
+#include "core/BoxxModel.h"
 
 #include <QRectF>
 

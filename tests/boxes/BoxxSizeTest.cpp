@@ -1,8 +1,8 @@
 #include "BoxxFixture.h"
 
+#include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
 #include "core/BoxxModel.h"
-#include "boxes/BoxxSize.h"
 
 using namespace boxes;
 

@@ -6,9 +6,9 @@
 #include "buttons/ButtonCopying.h"
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
-#include "lifecycle/RunningWindows.h"
-#include "engine/RemoveButton.h"
 #include "core/TagChain.h"
+#include "engine/Engine.h"
+#include "lifecycle/RunningWindows.h"
 
 #include <QDir>
 #include <QFile>

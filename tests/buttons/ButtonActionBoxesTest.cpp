@@ -1,8 +1,8 @@
 #include "PressFixture.h"
 
 #include "actions/ActionBoxFilling.h"
-#include "core/BoxxModel.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
 #include "core/DataDirectory.h"
 
 #include <cmath>

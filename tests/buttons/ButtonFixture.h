@@ -1,6 +1,6 @@
 #pragma once
 
-#include "buttons/ButtonLayout.h"
+#include "buttons/Buttons.h"
 
 #include "support/BaseFormFixture.h"
 

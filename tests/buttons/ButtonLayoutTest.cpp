@@ -1,4 +1,4 @@
-#include "buttons/ButtonLayout.h"
+#include "buttons/Buttons.h"
 #include "core/ButtonModel.h"
 
 #include "ButtonFixture.h"

@@ -1,6 +1,6 @@
-#include "core/ButtonModel.h"
 #include "buttons/Nicknames.h"
-#include "window/Appearance.h"
+#include "core/ButtonModel.h"
+#include "window/Window.h"
 
 #include "ButtonFixture.h"
 

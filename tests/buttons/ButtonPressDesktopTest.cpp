@@ -2,8 +2,8 @@
 // shell and a default application registered for the test that records what
 // it was asked to open.
 
-#include "buttons/ButtonLayout.h"
 #include "buttons/ButtonParts.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "pages/PageCreation.h"
 
@@ -12,9 +12,9 @@
 #include "platform/LinuxShell.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ThemeIcons.h"
-#include "platform/x11/X11DesktopWindows.h"
 #include "platform/X11Session.h"
 #include "platform/XdgTree.h"
+#include "platform/x11/X11DesktopWindows.h"
 
 #include "forms/App.h"
 #include "forms/InputSim.h"

@@ -1,10 +1,9 @@
 #include "PressFixture.h"
 
+#include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
-#include "core/BoxxModel.h"
-#include "boxes/BoxxSize.h"
-#include "boxes/FolderPart.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
 #include "core/DataDirectory.h"
 #include "pages/PageOrder.h"
 

@@ -1,6 +1,6 @@
 #include "buttons/Nicknames.h"
 #include "core/ButtonModel.h"
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 #include "ButtonFixture.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "buttons/ButtonLayout.h"
 #include "buttons/ButtonParts.h"
-#include "buttons/ButtonPress.h"
+#include "buttons/Buttons.h"
 #include "pages/PageCreation.h"
 
 #include "support/ShellFormFixture.h"

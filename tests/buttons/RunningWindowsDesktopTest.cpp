@@ -2,20 +2,20 @@
 // windows: the main window is a real X11 window here, so this program runs
 // Qt on the xcb platform of its own server (its main starts the server before
 // the application object).
-#include "core/ButtonModel.h"
-#include "buttons/ButtonPress.h"
+#include "buttons/Buttons.h"
 #include "core/ActiveClass.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "lifecycle/RunningWindows.h"
-#include "window/ZipLines.h"
+#include "window/Window.h"
 
 #include "platform/FakeFiles.h"
 #include "platform/FakeHttp.h"
-#include "platform/LinuxShell.h"
 #include "platform/FakeProcessStarter.h"
+#include "platform/LinuxShell.h"
 #include "platform/ThemeIcons.h"
-#include "platform/x11/X11DesktopWindows.h"
 #include "platform/X11Session.h"
+#include "platform/x11/X11DesktopWindows.h"
 
 #include "forms/App.h"
 #include "forms/TestServices.h"
@@ -62,6 +62,7 @@ struct RunningWindowsDesktop : ::testing::Test {
         QDir(home.path()).mkpath(QStringLiteral("Pendrowmack"));
         ASSERT_TRUE(waitUntil([&] { return windows.isAvailable(); })) << "openbox did not come up";
         form = std::make_unique<core::BaseForm>(app, core::Platform{&windows, &shell, &files, &icons, &http});
+        window::ConnectWindowEvents(*form);
         form->StartingUp = false;
         form->setCaption(QStringLiteral("Pendrowmack"));
         form->Move(0, 0, 600 * 15, 400 * 15);

@@ -1,7 +1,7 @@
 // The query verbs: one result per chain.
 #include "support/TrayFixture.h"
 
-#include "engine/FunctionLoop.h"
+#include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/HoverBorder.h"
 
-#include "buttons/ButtonLayout.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "pages/PageCreation.h"
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 #include "support/BaseFormFixture.h"
 

@@ -1,6 +1,6 @@
 #include "engine/MouseFeedback.h"
 
-#include "buttons/ButtonLayout.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "pages/PageCreation.h"
 

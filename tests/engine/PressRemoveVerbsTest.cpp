@@ -3,7 +3,7 @@
 #include "VerbFixture.h"
 
 #include "engine/ActionLoop.h"
-#include "engine/RemoveButton.h"
+#include "engine/Engine.h"
 
 #include "boxes/BoxxCreation.h"
 #include "core/DataDirectory.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "pages/PageCreation.h"
-#include "pages/PageEvents.h"
 #include "pages/PageMenu.h"
 #include "pages/PageOrder.h"
+#include "pages/Pages.h"
 
 #include "lifecycle/Timers.h"
 #include "window/Layout.h"

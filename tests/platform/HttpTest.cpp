@@ -1,5 +1,5 @@
-#include "platform/QtHttp.h"
 #include "TestHttpServer.h"
+#include "platform/QtHttp.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/OpenWithChooser.h"
-#include "platform/FakeProcessStarter.h"
 #include "XdgTree.h"
+#include "platform/FakeProcessStarter.h"
 
 #include <gtest/gtest.h>
 

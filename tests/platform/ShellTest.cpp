@@ -1,6 +1,6 @@
-#include "platform/LinuxShell.h"
-#include "platform/FakeProcessStarter.h"
 #include "XdgTree.h"
+#include "platform/FakeProcessStarter.h"
+#include "platform/LinuxShell.h"
 
 #include <QFile>
 #include <QThread>

@@ -2,7 +2,7 @@
 
 #include "support/BaseFormFixture.h"
 
-#include "buttons/ButtonLayout.h"
+#include "buttons/Buttons.h"
 #include "pages/PageCreation.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "window/Appearance.h"
+#include "window/Window.h"
 
 #include "support/BaseFormFixture.h"
 

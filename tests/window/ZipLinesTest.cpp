@@ -2,16 +2,17 @@
 // pressing it on a double click, bringing the program back on a click, the
 // hover hints and which lines show.
 #include "buttons/ButtonFixture.h"
+#include "buttons/Buttons.h"
 
 #include "core/ButtonModel.h"
-#include "lifecycle/RunningWindows.h"
-#include "engine/RemoveButton.h"
+#include "core/ZipLineForm.h"
+#include "engine/Engine.h"
 #include "forms/DataObject.h"
+#include "lifecycle/RunningWindows.h"
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
 #include "pages/PageShow.h"
-#include "core/ZipLineForm.h"
-#include "window/ZipLines.h"
+#include "window/Window.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,7 @@ struct OwnDataHome {
 struct ZipLinesTest : OwnDataHome, ButtonFixture {
     ZipLinesTest()
     {
+        window::ConnectWindowEvents(form);
         form.Move(0, 0, 800 * 15, 600 * 15);
         form.Show();
     }

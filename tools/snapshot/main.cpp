@@ -6,8 +6,8 @@
 #include "app/Program.h"
 
 #include "core/PlatformServices.h"
-#include "lifecycle/Timers.h"
 #include "forms/RealServices.h"
+#include "lifecycle/Timers.h"
 
 #include <QApplication>
 #include <QImage>

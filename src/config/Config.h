@@ -4,13 +4,17 @@
 
 namespace core {
 class BaseForm;
-}
+} // namespace core
+
+// The configuration screen: its options and the ZipLine sliders.
+// This header holds what the other subsystems call; the rest stays inside
+// the folder.
+namespace config {
 
 // The ZipLine geometry as the settings file carries it: for the top, bottom,
 // left and right line in this order, "start,length:enabled", separated by
 // "|". Start and length are pixels along the line's screen edge; a length of
 // 0 runs to the edge's end; enabled is 1 shown, 0 hidden.
-namespace config {
 
 // Every line along its whole edge, shown.
 QString DefaultZipLinesText();

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+} // namespace core
+namespace forms {
+class PictureBox;
+class ListView;
+} // namespace forms
+
+// The Available Actions boxes: opened beside what was clicked, filled for the
+// selection and kept up to date with it.
+// This header holds what the other subsystems call; the rest stays inside
+// the folder.
+namespace actions {
+
+// Filling a new Stored or Active Action box opened for a button, and the
+// title and row captions that follow the counts of selected entries.
+
+// Lists button bidx in the Stored Action box lidx, or for a Button Strip or
+// group head with stored members (AListStored, else AListURL) those members;
+// path is the button's item. Every entry ends selected.
+void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx);
+// Lists button bidx, or the active members (AListActive) of a Button Strip or
+// group head, in the Active Action box NewBoxxIdx. Every entry ends selected.
+void PopulateAAB(core::BaseForm& form, const QString& path, int bidx);
+
+// Where an "Available Actions" box opens: beside the button, press point or
+// area that asked for it, in the current page's Box Section. Twips.
+
+// 4000 for a press point (a negative index), else 3200 plus both box edges.
+double GetActionBoxxWidth(const core::BaseForm& form, int bidx);
+// A negative bidx is minus a press X in main-window twips: the box centred on
+// it. A button on a page gets the Box Section's left edge, any other button
+// its right edge.
+double GetActionBoxxLeft(const core::BaseForm& form, int bidx);
+// Level with the button, in Box Section coordinates; 0 for a button in no
+// tray.
+double GetActionBoxxTop(const core::BaseForm& form, int bidx);
+// Lifts a box whose bottom passes its container's bottom, but not above the
+// container's top.
+void KeepBoxxInContainer(core::BaseForm& form, int lidx);
+
+// The bodies of the "Available Actions" boxes, loaded into a box whose frame
+// is in place, and unloaded when the box is removed.
+
+// The Stored and Active Action boxes fill the box NewBoxxIdx names.
+void LoadSAB(core::BaseForm& form);
+void LoadAAB(core::BaseForm& form);
+void LoadCompActionBoxx(core::BaseForm& form, int lidx);
+void LoadMPSActionBoxx(core::BaseForm& form, int lidx);
+void LoadBAB(core::BaseForm& form, int lidx);
+
+void UnloadBoxxStoredAction(core::BaseForm& form, int lidx);
+void UnloadBoxxActiveAction(core::BaseForm& form, int lidx);
+void UnloadCompActionBoxx(core::BaseForm& form, int lidx);
+void UnloadMPSActionBoxx(core::BaseForm& form, int lidx);
+void UnloadBAB(core::BaseForm& form, int lidx);
+
+// Stacks the Box Section action box's rows; "Refresh && Show Files For All
+// Boxes" only while its page holds a folder box.
+void PlaceBABActions(core::BaseForm& form, int lidx);
+
+// Keeping the lists of open action boxes in step with the windows and buttons
+// their entries stand for.
+
+// An Active Action box drops the entries whose window is gone and shows the
+// current nicknames; without any button left it loses its "Remove Button".
+void RefreshAABList(core::BaseForm& form, forms::ListView& list);
+// A Stored Action box shows the current nicknames; without any button left it
+// loses its "Remove Button".
+void RefreshSABList(core::BaseForm& form, forms::ListView& list);
+
+// What a Stored Action box was opened for.
+bool IsSABForURL(const core::BaseForm& form, int lidx);
+bool IsSABForTextBlock(const core::BaseForm& form, int lidx);
+bool IsSABForPageButton(const core::BaseForm& form, int lidx);
+bool IsSABForBoxxCloneButton(const core::BaseForm& form, int lidx);
+bool IsSABForBoxxButton(const core::BaseForm& form, int lidx);
+
+// The variants of the Stored Action box's rows: which show, where they stand,
+// the captions that change and the marks the rest of the program reads.
+
+// The rows for the current selection: one folder, or none or several.
+void SetSABForSelection(core::BaseForm& form, int lidx);
+// Only "Remove Button" and the check box, for a button itself.
+void SetSABRows(core::BaseForm& form, int lidx);
+void SetPageButtonSAB(core::BaseForm& form, int lidx);
+void SetBoxxCloneButtonSAB(core::BaseForm& form, int lidx);
+void SetBoxxButtonSAB(core::BaseForm& form, int lidx);
+// A Fancy Button, group head or Button Strip; a Text Block also gets
+// "Copy Text Block".
+void SetFancySAB(core::BaseForm& form, int lidx);
+// The rows of a box that lists web addresses.
+void LayoutSABForURL(core::BaseForm& form, int lidx);
+bool IsSABForFancy(const core::BaseForm& form, int lidx);
+
+} // namespace actions

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+} // namespace core
+
+// Boxes: making, placing, sizing and drawing them, the current box, and the
+// folders, files and running programs they list.
+// This header holds what the other subsystems call; the rest stays inside
+// the folder.
+namespace boxes {
+
+// Every box comes into being here: made new, or restored from a saved record.
+
+// Makes a box of kind for root at the first free index, left in NewBoxxIdx,
+// and makes it current; it stays hidden until the caller shows it. The four
+// values come back snapped to whole pixels.
+void CreateBoxx(core::BaseForm& form, double& Left, double& Top, double& Width, double& Height, int kind,
+                const QString& root, bool init);
+// A folder box for path at (x, y) in the Box Section, made current; nothing
+// when the path does not exist.
+void NewBoxxForPath(core::BaseForm& form, const QString& path, double x, double y);
+
+// A box saved in the boxes file or a page file.
+struct SavedBoxx {
+    int lidx = 0;
+    int cidx = 0;
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    double OldTop = 0, OldHeight = 0;
+    QString root;
+    QString filter;
+    int recordNumber = 0;
+};
+// Restores one saved box, inactive. A record whose index is in use, or is
+// outside 1 to 32766, whose page is not loaded, or whose geometry is not
+// finite, is refused with a message and restores nothing; false then.
+bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved);
+
+// Once at start-up: the action-box row trays load borderless.
+void InitBoxxTemplates(core::BaseForm& form);
+
+// Drawing a box from the outer size of its Boxx: the tray inside the edge,
+// title and menu bars across it, frame lines and corner grips on the edge,
+// the contents by kind, and the size drawn kept in the Tags of h1 and v1.
+
+void DrawBoxx(core::BaseForm& form, int Index, int boxxtype, bool init);
+void DrawBoxxFrame(core::BaseForm& form, int Index);
+// Frame lines and the eight corner-grip lines.
+void hash(core::BaseForm& form, int Index);
+// Contents by the kind passed, not by Boxx.Tag.
+void DrawBoxxByKind(core::BaseForm& form, int Index, int boxxtype, bool init);
+void DrawActiveItemBoxx(core::BaseForm& form, int Index);
+void DrawSABBoxx(core::BaseForm& form, int Index, bool init);
+void DrawAABBoxx(core::BaseForm& form, int Index, bool init);
+// The menu bar and contents for the box's root, once after its first drawing.
+void OpenBoxxRoot(core::BaseForm& form, int Index, const QString& root);
+
+// Where a box goes on creation, on loading and during a live edge resize.
+
+// The minimum box width: 196 pixels and two edges.
+double GetDefaultBoxxWidth(const core::BaseForm& form);
+// The title strip's height and two edges: only the title bar shows.
+double GetCompressedBoxxHeight(const core::BaseForm& form);
+
+// Keeps a new box inside the current page's Box Section, widening it.
+void FitBoxxInBoxxArea(core::BaseForm& form, int lidx);
+// Moves a box back into the visible part of its Box Section and shows it.
+void FixHiddenBoxx(core::BaseForm& form, int lidx);
+
+// Destroys box index: every control loaded for it is unloaded, it leaves
+// its page's chain, and the current page's last box becomes current.
+void RemoveBoxx(core::BaseForm& form, int index);
+// After an action row ran: the action box becomes current and goes when its
+// "(Also Remove This Box)" is ticked.
+void CloseBoxxIfChecked(core::BaseForm& form, int index);
+// The end of removing a CLIF result box.
+void UnloadBoxx(core::BaseForm& form, int index);
+
+// Compressing a box to its title bar, extending it to the Box Section's full
+// height, and returning to the Top and Height saved before.
+
+bool IsBoxxCompressed(const core::BaseForm& form, int index);
+void CompressBoxx(core::BaseForm& form, int index);
+// False when the box does not exist.
+bool IsBoxxFullyExtended(const core::BaseForm& form, int index);
+void ExtendBoxFully(core::BaseForm& form, int index);
+// Grows the box down to 4 pixels above the viewer's bottom.
+void ExtendBox(core::BaseForm& form, int index);
+// Saves the Top and Height of box oIndex (of box index when there is no box
+// oIndex) as the old dimensions of box index.
+void SetOldDimensions(core::BaseForm& form, int oIndex, int index);
+// The old Height, limited to the room below the box, and unless keepTop the old Top.
+void ResizeToOldDimensions(core::BaseForm& form, int index, bool keepTop);
+
+// The one title strip laid over the current box's title bar: four equal
+// sections (send to back, compress, extend, remove), each with its images.
+
+// Docks the strip over box index's title bar, in the box's tray and in front.
+void PlaceBoxxTop(core::BaseForm& form, int index);
+// The normal look, the images placed for box index's compressed and extended
+// state.
+void RefreshBoxxTop(core::BaseForm& form, int index);
+// The frame lines and separators for the strip's size; then the refresh.
+void BoxxTop_Resize(core::BaseForm& form);
+
+// Box list entries that stand for buttons, and the keys of list entries.
+
+// True for the word of a Fancy Button kind.
+bool IsFancyName(const QString& word);
+
+// Adds the entry of button bidx to the box NewBoxxIdx: an active program to
+// its folder list (the CLIF result box takes it in its file list), any other
+// button to its file list, with the kind column in the CLIF result box.
+// itemText is the button's item: its path, web address or Fancy kind word.
+void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText);
+
+// At most one box is current; its index is in NewBoxxBut.Tag ("0" for none)
+// and its title has the active look: bold, in the active caption colour.
+
+// state exactly 1: box index becomes current with the active look; any other
+// state gives it the inactive look and leaves the current box alone.
+void PlaceActiveColors(core::BaseForm& form, double state, int index);
+// Makes box index current, raised unless noFront, last in its page's chain.
+void ActivateBoxx(core::BaseForm& form, int index, bool noFront);
+// Finishes a box that CreateBoxx has just made: current, shown, focused,
+// its dimensions saved, the deferred refresh armed.
+void SetCurrentBoxx(core::BaseForm& form, int index);
+// No box is current any more.
+void BoxxTitleReset(core::BaseForm& form);
+
+// Lists the files of folder box lidx that fit its filter in its file list.
+// A folder that cannot be read leaves the list as it was.
+void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer);
+
+// A press on the "Show Files" cover of folder box Index lists the folder's
+// files in the box and takes the cover away; a filter that stands for no
+// files becomes "*.*" first. The secondary button does not list.
+void ShowFiles_MouseDown(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
+
+// Lists the files of folder box lidx that fit the CLIF query into the CLIF
+// result box, until that box holds more than 20 entries. A folder that cannot
+// be read adds nothing.
+void PopulateItemLister(core::BaseForm& form, int lidx, bool noPointer);
+
+// Showing a box's parts and the three states of a folder box's folder part:
+// open, list hidden (filter right under the history strip) and collapsed
+// (filter right under the menu bar).
+
+// Menu bar, title bar and tray; then the tray's parts shown.
+void SetBoxxVis(core::BaseForm& form, int lidx, bool vis);
+// The parts inside the tray; a part the box's kind lacks is passed over.
+void SetTrayVis(core::BaseForm& form, int index, bool bSwitch);
+// The folder part open: history strip, folder list grown to its entries,
+// filter under it.
+void ShowFolderList(core::BaseForm& form, int index);
+void HideFolderListAndHist(core::BaseForm& form, int index);
+bool IsFilterUnderMenuBar(const core::BaseForm& form, int index);
+bool IsFilterUnderFoldHist(const core::BaseForm& form, int index);
+// Moves the splitter to Y, the filter and the lists following it.
+void MoveBoxxSplitter(core::BaseForm& form, int index, double Y);
+// Lays the "Show Files" cover over the file list.
+void PlaceShowFiles(core::BaseForm& form, int index);
+
+// Lists the running application windows in Running Programs box lidx, topmost
+// first, filtered by caption. The tracker is refreshed every time; the list is
+// rebuilt only when the windows, their order or the filter changed, or a
+// button's window caption changed since.
+void PopulateRunningList(core::BaseForm& form, int lidx);
+
+} // namespace boxes

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/DataRecords.h"
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+} // namespace core
+
+// The program's life cycle: start-up and shutdown, the timers and their
+// jobs, the running-window steps and the buttons, boxes and settings files.
+// This header holds what the other subsystems call; the rest stays inside
+// the folder.
+namespace lifecycle {
+
+// Rewrites the file; false (after saying so) when it could not be written,
+// the old file then stays as it was.
+bool BoxxesSave(core::BaseForm& form);
+// Counts the records for the splash.
+void BoxxesCheck(core::BaseForm& form);
+// Start-up, after the buttons file has created the pages: recreates the
+// boxes whose root is still valid. Damaged records and boxes of a missing
+// page are skipped and reported; no box is current afterwards.
+void BoxxesLoad(core::BaseForm& form);
+
+// Rewrites the file from the buttons in memory; false (after saying so) when
+// it could not be written, the old file then stays as it was.
+bool ButtonsSave(core::BaseForm& form);
+// Counts the records for the splash.
+void ButtonsCheck(core::BaseForm& form);
+// Start-up: creates the pages and the buttons of the file, then puts strip
+// members into their strips and gives every page a page marker. Damaged
+// records are skipped and reported.
+void ButtonsLoad(core::BaseForm& form);
+
+// Start-up, before the colours and the buttons: defaults first, then the
+// file's values, the edge widths clamped to 3 to 20 pixels.
+void SettingsLoad(core::BaseForm& form);
+// Rewrites the file; false (after saying so) when it could not be written,
+// the old file then stays as it was.
+bool SettingsSave(core::BaseForm& form);
+
+// Start-up behind the splash: data directory, settings, colours, buttons,
+// boxes, lists, timers and the first layout; on a first start the sample
+// page and the two default boxes. False when start-up had to stop (the
+// data directory cannot be made): nothing is loaded and nothing will be
+// written then. Start-up ends with the first TimerAA tick.
+bool Form_Load(core::BaseForm& form);
+// Shutdown: saves buttons, boxes, settings and the two lists (only when the
+// data was loaded), stops the running-window tick and unloads the other
+// windows. The main window's own unload handler.
+void Form_Unload(core::BaseForm& form);
+// Connects Form_Unload and the configuration screen's close to the main window.
+void ConnectUnload(core::BaseForm& form);
+
+// The key held on the main window: a digit key as its digit (shown on the
+// InfoBar), any other key as its code; empty once released.
+void Form_KeyDown(core::BaseForm& form, int KeyCode, int Shift);
+void Form_KeyUp(core::BaseForm& form, int KeyCode, int Shift);
+
+void TimerAA_Timer(core::BaseForm& form);
+void TimerDate_Timer(core::BaseForm& form);
+void TimerBC_Timer(core::BaseForm& form);
+void Timer4Bars_Timer(core::BaseForm& form);
+void TimerRmF_Timer(core::BaseForm& form);
+void TimerSFP_Timer(core::BaseForm& form);
+
+} // namespace lifecycle

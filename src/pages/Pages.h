@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/PageLookup.h"
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+} // namespace core
+
+// TaskPages: making and showing pages, their order in the PageMenu, page
+// markers and the page turner.
+// This header holds what the other subsystems call; the rest stays inside
+// the folder.
+namespace pages {
+
+// Verbs sent to the chain of every loaded page in turn.
+
+// "REFRESHBUTTONS" over every page's Button Section.
+void RefreshAllSPButtons(core::BaseForm& form);
+// "REMOVEOLDACTIVES" over every page's Button Section.
+void RemoveAllOldActiveSPButtons(core::BaseForm& form);
+
+// "REFRESHBOXXBUTTONS" (or "REFRESHPAGEBUTTONS") over every page's Button
+// Section, then over the Stored Section.
+void RefreshAllBoxxButtons(core::BaseForm& form);
+void RefreshAllPageButtons(core::BaseForm& form);
+// The same over the current page's Button Section and the Stored Section.
+void RefreshBoxxButtonsHere(core::BaseForm& form);
+void RefreshPageButtonsHere(core::BaseForm& form);
+// Box drawing kept up on the current page's boxes only.
+void RefreshAllBoxxesAutoDraw(core::BaseForm& form);
+// "SETBABCAPS" over the current page's boxes.
+void RefreshBABs(core::BaseForm& form);
+
+// Creating pages: the first page and the pages met in the data files.
+
+// A new page at the next free index, keyed at 3 pixels, with its page marker.
+void AddPageMenuEntry(core::BaseForm& form);
+
+// A page of the buttons file: the record's page index, its saved key
+// (ContainerCode) and its name.
+struct LoadedPageRecord {
+    int cidx = 0;
+    QString containerCode;
+    QString pageName;
+};
+// Creates the record's page unless it is loaded already.
+void AddLoadedPage(core::BaseForm& form, const LoadedPageRecord& record);
+
+// Loads and shows the page's Button Section and Box Section.
+void AddLoadedPageTrays(core::BaseForm& form, int cidx);
+// Loads the page's PageMenu entry (hidden) with its name label.
+void LoadPageMenuItem(core::BaseForm& form, int cidx);
+// The hidden button that stands for the page in the buttons file.
+void LoadPageMarker(core::BaseForm& form, int cidx, int bidx);
+
+// Connects the events of the page controls (the viewer, the PageMenu, the
+// page-name field, the page turner and the click-job timer) to their handlers.
+void ConnectPageEvents(core::BaseForm& form);
+
+// Every loaded page without a page marker gets a new one.
+void RecreateDefaultPageButtons(core::BaseForm& form);
+
+// The PageMenu: the pop-up list of the pages and "(Add a New Page)". Its list
+// is as wide as the widest page name allows and as long as the page list.
+void SetVisPageMenu(core::BaseForm& form, bool visible);
+// Sizes, places (within the window) and shows the PageMenu at X, Y, which
+// come back clamped; pHeight 0 shows as much of the list as fits.
+void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight);
+// At the MainPanel's left edge, for a drag in progress.
+void PopPageMenuForDrag(core::BaseForm& form);
+void SetPageMenuWidth(core::BaseForm& form);
+void SetPageMenuHeight(core::BaseForm& form, double h);
+// The full list height.
+double GetPageMenuListHeight(const core::BaseForm& form);
+// PageNameMaxW, PageNameMaxW2 and the entry widths from the page names.
+void MeasurePageNames(core::BaseForm& form);
+void MovePageMenuBase(core::BaseForm& form, double X, double Y);
+
+// The page order: the top-to-bottom order of the PageMenu entries, mirrored in
+// the hidden sorted list cat_list, one PageSortKey row per page; PageCursor is
+// the current page's row there (1-based).
+
+// Restacks and sizes the PageMenu once the buttons file has been read.
+void SetPageMenuHeightAfterLoad(core::BaseForm& form);
+
+// Turning the TaskBook to a page, and the viewer: the holder of the current
+// page's Box Section whose bare left strip is the page divider.
+
+// Shows page Index. overRide runs the whole switch even for the page on
+// screen; noTidy keeps the present split of the window. An index that is not
+// a loaded page is refused.
+void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy);
+// " (n of m)": the current page's row and the number of pages.
+void SetTopPageButCount(core::BaseForm& form);
+// Stretches page p's Button Section down to the bottom of its viewport.
+void FillSidePanelTrayHeight(core::BaseForm& form, int p);
+
+// The page turner: a full switch that keeps the split, and the layout of the
+// turner's two arrows at the InfoBar's left end.
+
+void TurnToPage(core::BaseForm& form, int n);
+void SizePageTurnerArrows(core::BaseForm& form);
+
+} // namespace pages

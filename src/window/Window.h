@@ -1,0 +1,210 @@
+#pragma once
+
+#include "forms/Units.h"
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+class ZipLineForm;
+} // namespace core
+namespace forms {
+class Control;
+class PictureBox;
+class Form;
+} // namespace forms
+
+// The main window's frame: its areas and dividers, the MainPanel and its
+// stacks, colours and frames, scrolling and the ZipLines.
+// This header holds what the other subsystems call; the rest stays inside
+// the folder.
+namespace window {
+
+// The main window's appearance: the colour scheme with its shades, the area
+// colours, raised and sunken frames, and text measuring.
+
+// Colours travel as text: a decimal colour value (negative for a system
+// colour) or "&H" and hexadecimal digits BBGGRR. Both give the same value.
+forms::OleColor ColorFromText(const QString& text);
+
+// The base colours of the top bar, the page areas and the MainPanel, as
+// decimal text; system colours when "Use Operating System Colors" is checked.
+QString DefaultTopBarColor(const core::BaseForm& form);
+QString DefaultSidePanelColor(const core::BaseForm& form);
+QString DefaultMainPanelColor(const core::BaseForm& form);
+
+// The named shade of a colour, as "&H" and six upper-case digits BBGGRR:
+// "HighLight", "HighLightBluish", "HighLightSlight", "HighLightSlighter",
+// "Shadow", "ShadowSlight"; any other name gives the colour itself. A colour
+// that cannot be translated counts as white.
+QString GetColors(const QString& inColor, const QString& which);
+// The named shade of a colour value, as a colour value.
+forms::OleColor Shade(forms::OleColor color, const QString& which);
+// The value of hexadecimal digits as decimal text; other characters count 0.
+QString Dec(const QString& hexval);
+int HexDigitValue(const QString& digit);
+
+// Applies the scheme once, at start-up, before buttons and boxes are loaded.
+void SetColors(core::BaseForm& form);
+// Colours the templates and single controls of one area ("TopBar",
+// "SidePanel", "MainPanel" or "BoxxArea") from its base colour.
+void SetAreaColors(core::BaseForm& form, const QString& area, const QString& backColor);
+// Rewrites the colour as the hexadecimal digits of its RGB value.
+void ColorToHex(QString& colour);
+
+// One-pixel frames drawn on the box's surface; each erases earlier drawing.
+void DrawBevel(forms::PictureBox& inWhere);
+void DrawInset(forms::PictureBox& inWhere);
+// The raised and pressed looks of the new-box button's frame lines.
+void DrawNewBoxxButUp(core::BaseForm& form);
+void DrawNewBoxxButDown(core::BaseForm& form);
+
+// The X at which the page heading (name and count) ends.
+double GetPageHeadingRight(const core::BaseForm& form);
+
+// Text measuring through the hidden auto-sized label WidthBuddy.
+void CopyFontToWidthBuddy(core::BaseForm& form, const forms::Control& control);
+double GetTextWidth(core::BaseForm& form, const QString& text);
+
+// The main window's areas: their first placement, how they follow the
+// window when it is resized, the divider drags and the MainPanel's splitter
+// with the heights of its two stacks.
+
+// Persistent drawing of the templates, set once at start-up.
+void InitAutoRedraw(core::BaseForm& form);
+// The first placement of the window and its areas.
+void InitLayout(core::BaseForm& form);
+// The page heading text inside its tray, the count beside it.
+void PlaceTopPageButText(core::BaseForm& form);
+// The page heading row runs up to the MainPanel.
+void ArrangeTopPageBut(core::BaseForm& form);
+
+// The ActiveStack: fitted to its buttons, hidden, and the two arrow actions.
+void FitActiveStack(core::BaseForm& form);
+bool IsActiveStackHidden(const core::BaseForm& form);
+bool IsActiveStackFullyShown(const core::BaseForm& form);
+void MPdaAction(core::BaseForm& form, int Button, int Shift, double x, double y);
+void MPuaAction(core::BaseForm& form, int Button, int Shift, double x, double y);
+
+// Connects the window's own handlers: resize, drags, splitter, arrows, keys.
+void ConnectWindowEvents(core::BaseForm& form);
+
+// What a page switch asks of the window layout: the split between Button
+// Section and Box Section, the page background and the scroll arrows.
+
+// The Button Section fills the window (its viewport is ScaleWidth less the
+// MainPanel edge, exactly).
+bool IsSPFullForm(const core::BaseForm& form);
+// The Box Section reaches from the left edge to a MainPanel of minimum width.
+bool IsBoxxAreaFullWidth(const core::BaseForm& form);
+// The Button Section as wide as the tray of LastMenuPageCidx.
+void SetSPWidthToPage(core::BaseForm& form);
+// The current page's own split: the Button Section as wide as its tray.
+void RestorePageWidths(core::BaseForm& form);
+// The Button Section divider follows the pointer at form X (less the grab
+// offset MouseDownX), keeping the narrowest Button Section.
+void DragSPDivider(core::BaseForm& form, double X);
+// The divider drag is over.
+void EndDividerDrag(core::BaseForm& form);
+// PageBack over the page area (over everything while starting up).
+void PlacePageBack(core::BaseForm& form);
+// A control's Top in the form: its own plus its containers' Tops.
+double GetTopInForm(const forms::Control& control);
+// Shows the scroll arrows of a tray whose content does not fit its viewport:
+// PageMenu_up/down for the PageMenu list, Bpanel_Up/down for a page's
+// Button Section. Arrows stay hidden in a viewport under 16 pixels high.
+void SetScrollArrows(core::BaseForm& form, forms::PictureBox& inContainer);
+
+// The split of the main window between Button Section, Box Section and
+// MainPanel. Every change the program makes goes through a simulated drag of
+// a divider, so a user's drag and the program's changes keep the same limits.
+
+// The narrowest Button Section: 690 twips.
+double GetMinSPWidth();
+
+// The Button Section at width (at least the minimum) by a full simulated
+// drag of its divider; the Box Section starts 1 pixel to its right. Wide
+// changes away from the minimum refresh the miniatures (SETDTLARGE).
+void SetSPWidth(core::BaseForm& form, double width);
+// The same drag without the release, under the PageBack curtain.
+void SetSPWidthNoRelease(core::BaseForm& form, double width);
+// The Button Section as wide as the Box Section allows.
+void ExpandSPToMainPanel(core::BaseForm& form);
+// Room for boxes of width w: from the Button Section first, then from the
+// MainPanel.
+void SetBoxxAreaWidth(core::BaseForm& form, double width);
+// The same, the flags choosing where the room comes from: fromSP from the
+// Button Section (noMPRest: not the rest from the MainPanel), fromMP from the
+// MainPanel (noSPRest: not the rest from the Button Section).
+void SetBoxxAreaWidth(core::BaseForm& form, double width, bool fromSP, bool fromMP, bool noMPRest, bool noSPRest);
+
+// Width tests of the current page.
+bool IsSPAtMinWidth(const core::BaseForm& form);
+bool IsSPAtMaxW(const core::BaseForm& form);
+bool IsSPWiderThanMaxW(const core::BaseForm& form);
+bool IsBoxxAreaEmpty(const core::BaseForm& form);
+bool IsBoxxAreaAtMaxW(const core::BaseForm& form);
+bool IsBoxxAreaWiderThanMaxW(const core::BaseForm& form);
+bool IsBoxxAreaTooNarrow(const core::BaseForm& form);
+bool IsMainPanelAtMinWidth(const core::BaseForm& form);
+bool IsMainPanelFullForm(const core::BaseForm& form);
+
+// BoxxAreaMaxW of the current page (of every page): its boxes' largest right edge.
+void SetMaxWBoxxArea(core::BaseForm& form);
+void SetMaxWBoxxAreaLoop(core::BaseForm& form);
+
+// Sends the page background to the back and repaints the window.
+void RefreshPageButtonBorders(core::BaseForm& form);
+
+// The content heights of the button trays: the ActiveStack, the Stored
+// Section and each page's Button Section grow to hold their lowest button.
+
+// Raises the recorded content height of the tray holding the button and
+// sizes the tray to it (never below its viewport); noResize leaves the
+// ActiveStack's size alone. A button inside a Button Strip changes nothing.
+void SetMaxHContainer(core::BaseForm& form, int bidx, bool noResize);
+
+// The widths the trays need so that no button's text is cut. The figures
+// only grow between two "SETMAXW" passes, one button at a time.
+
+// Raises CompMaxW of the button's page (a strip member counts for the page
+// that holds its strip). A page marker changes nothing.
+void SetMaxWComp(core::BaseForm& form, int bidx);
+
+// Raises ActiveMaxW or StoredMaxW for a button of the MainPanel stacks (strip
+// members count for the Stored Section), then MainMaxW.
+void SetMaxWMain(core::BaseForm& form, int bidx);
+
+// The main window's side of the ZipLines: what a click, a double click, a
+// hover, a drag over and a drop on a line do, and which lines show.
+
+using core::ZipLineForm;
+
+// A button dropped on a line is remembered by it; any other control is not.
+void TagDrop(core::BaseForm& form, forms::Control& source, ZipLineForm& zForm);
+// Brings the program back (the configuration screen when it is open);
+// Button 1 then shows CLIF and holds the InfoBar hint, Button 2 hides CLIF.
+void ZipClick(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
+void ZipDragOver(core::BaseForm& form, ZipLineForm& zForm, forms::Control& source, double X, double Y, int State);
+// The line's InfoBar hint, naming what a double click would press.
+void ZipMouseMove(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
+// Presses the remembered button, after showing its page.
+void ZipAction(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
+// Puts the four lines above every other window.
+void Zips2Top(core::BaseForm& form);
+
+// Hides all four lines, then shows those whose check box is checked.
+void ApplyZipLines(core::BaseForm& form);
+// The top and left lines step aside while a web page is fetched.
+void HideTopLeftZips(core::BaseForm& form);
+void ShowTopLeftZips(core::BaseForm& form);
+
+// The remembered button of a line: its index, or 0 when there is none (not
+// set, out of range, unloaded, or since taken over by another button).
+int ZipLineButton(const core::BaseForm& form, const ZipLineForm& zForm);
+
+// Brings one of the program's own windows to the front, restoring it when
+// minimised.
+void BringFormForward(core::BaseForm& form, forms::Form& window);
+
+} // namespace window
