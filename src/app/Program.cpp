@@ -1,19 +1,15 @@
 #include "Program.h"
 
-#include "buttons/ButtonParts.h"
+#include "Events.h"
+
 #include "core/StartUp.h"
-#include "pages/PageEvents.h"
-#include "window/Layout.h"
 
 namespace app {
 
 Program::Program(forms::Environment env, core::Platform platform) : app_(env), main_(app_, platform)
 {
     app_.setMainForm(main_);
-    pages::ConnectPageEvents(main_);
-    buttons::ConnectButtonEvents(main_);
-    window::ConnectWindowEvents(main_);
-    core::ConnectUnload(main_);
+    ConnectEvents(main_);
     started_ = core::Form_Load(main_);
 }
 
