@@ -2,8 +2,8 @@
 // shell and a default application registered for the test that records what
 // it was asked to open.
 
+#include "app/Events.h"
 #include "buttons/ButtonLayout.h"
-#include "buttons/ButtonParts.h"
 #include "core/BaseForm.h"
 #include "pages/PageCreation.h"
 
@@ -30,7 +30,7 @@ TEST(ButtonPressDesktop, PressOnATextFileButtonOpensItInTheDefaultApplication)
 {
     X11Session x11;
     if (!x11.startServer())
-        GTEST_SKIP() << "Xvfb cannot start here";
+        return NoXvfbHere();
     ASSERT_TRUE(x11.startWindowManager());
 
     XdgTree tree;
@@ -69,7 +69,7 @@ TEST(ButtonPressDesktop, PressOnATextFileButtonOpensItInTheDefaultApplication)
     form.ButtTray[1].Move(0, 300, 1500, 900);
     buttons::SetButtonType(form, 1);
     buttons::ShowButtonParts(form, 1);
-    buttons::ConnectButtonEvents(form);
+    app::ConnectEvents(form);
     form.Show();
 
     forms::InputSim(app).click(form.ButtIcon[1]);

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -55,7 +56,7 @@ struct RunningWindowsDesktop : ::testing::Test {
     void SetUp() override
     {
         if (!server)
-            GTEST_SKIP() << "Xvfb cannot start here";
+            return NoXvfbHere();
         services.app = &app;
         // Every change of the window list saves the data files.
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
@@ -116,13 +117,17 @@ TEST_F(RunningWindowsDesktop, ButtonsFollowWindowsAndBringThemForward)
     // The program's own windows get no button.
     EXPECT_EQ(stackButtons().size(), 2);
 
-    // Closing a window drops its button within a second.
+    // Once the X server has dropped a closed window, the next tick drops its button.
     first->terminate();
     first->waitForFinished(3000);
-    QElapsedTimer gone;
-    gone.start();
-    ASSERT_TRUE(tickUntil([&] { return buttonFor("first client") == 0; }, std::chrono::seconds(3)));
-    EXPECT_LT(gone.elapsed(), 1000);
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<platform::DesktopWindow> list = windows.windows();
+        return std::none_of(list.begin(), list.end(),
+                            [](const platform::DesktopWindow& w) { return w.caption == u"first client"; });
+    }));
+    ASSERT_NE(buttonFor("first client"), 0);
+    core::WatchRunningWindows(*form);
+    EXPECT_EQ(buttonFor("first client"), 0);
     EXPECT_EQ(stackButtons().size(), 1);
 
     // Pressing the button activates its window.
