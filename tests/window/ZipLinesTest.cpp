@@ -3,10 +3,13 @@
 // hover hints and which lines show.
 #include "buttons/ButtonFixture.h"
 
+#include "app/Events.h"
+#include "buttons/ButtonLayout.h"
 #include "buttons/ButtonModel.h"
 #include "core/RunningWindows.h"
 #include "engine/RemoveButton.h"
 #include "forms/DataObject.h"
+#include "forms/InputSim.h"
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
 #include "pages/PageShow.h"
@@ -66,6 +69,26 @@ TEST_F(ZipLinesTest, OnlyADroppedButtonIsRemembered)
     window::TagDrop(form, form.ButtTray[b], form.zipB);
     EXPECT_EQ(form.zipB.Tag, u"12");
     EXPECT_EQ(window::ZipLineButton(form, form.zipB), 12);
+}
+
+// A user drags a button of the Stored Section onto a ZipLine, wired as the
+// program wires its windows.
+TEST_F(ZipLinesTest, AButtonDraggedOntoALineIsRemembered)
+{
+    app::ConnectEvents(form);
+    form.MainPanel.setVisible(true); // as the end of start-up leaves it
+    const int b = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
+    form.ButtTray[b].setTop(300);
+    buttons::ShowButtonParts(form, b);
+    window::ApplyZipLines(form);
+    forms::InputSim input(app);
+    forms::PictureBox& icon = form.ButtIcon[b];
+    input.press(icon);
+    input.move(icon, QPointF(icon.Width(), icon.Height()));
+    input.move(form.zipR);
+    input.release(form.zipR);
+    EXPECT_EQ(form.zipR.Tag, u"12");
+    EXPECT_EQ(window::ZipLineButton(form, form.zipR), 12);
 }
 
 TEST_F(ZipLinesTest, DoubleClickShowsTheButtonsPageAndPressesIt)
