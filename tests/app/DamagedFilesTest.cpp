@@ -20,6 +20,18 @@ void FirstRun()
     first.form.Unload();
 }
 
+// A start that reports the damage, and a shutdown that says where the
+// original was kept.
+void StartAndClose(const QString& said, const QString& keptAs)
+{
+    StartedForm t;
+    t.services.prompt.expect(said);
+    t.start();
+    t.services.prompt.expect(QStringLiteral("was kept as ") + keptAs + QStringLiteral(" "));
+    t.form.Unload();
+    EXPECT_TRUE(t.services.prompt.allAnswered());
+}
+
 TEST(DamagedFiles, AnEarlierBackupIsKeptAndTheNewOneNumbered)
 {
     DataFolder data;
@@ -28,12 +40,7 @@ TEST(DamagedFiles, AnEarlierBackupIsKeptAndTheNewOneNumbered)
     data.write(Buttons, damaged);
     data.write(Buttons + QStringLiteral(".damaged"), "an earlier backup");
     data.write(Buttons + QStringLiteral(".damaged-2"), "another one");
-    StartedForm t;
-    t.services.prompt.expect(QStringLiteral("cut short"));
-    t.start();
-    t.services.prompt.expect(QStringLiteral("was kept as ") + data.path(Buttons) + QStringLiteral(".damaged-3 "));
-    t.form.Unload();
-    EXPECT_TRUE(t.services.prompt.allAnswered());
+    StartAndClose(QStringLiteral("cut short"), data.path(Buttons) + QStringLiteral(".damaged-3"));
     EXPECT_EQ(data.read(Buttons + QStringLiteral(".damaged")), "an earlier backup");
     EXPECT_EQ(data.read(Buttons + QStringLiteral(".damaged-2")), "another one");
     EXPECT_EQ(data.read(Buttons + QStringLiteral(".damaged-3")), damaged);
@@ -46,12 +53,7 @@ TEST(DamagedFiles, TheBoxesFileIsKeptToo)
     QByteArray damaged = data.read(Boxes);
     damaged[538] = char(9); // the first box's page
     data.write(Boxes, damaged);
-    StartedForm t;
-    t.services.prompt.expect(QStringLiteral("page 9 does not exist"));
-    t.start();
-    t.services.prompt.expect(QStringLiteral("was kept as ") + data.path(Boxes) + QStringLiteral(".damaged "));
-    t.form.Unload();
-    EXPECT_TRUE(t.services.prompt.allAnswered());
+    StartAndClose(QStringLiteral("page 9 does not exist"), data.path(Boxes) + QStringLiteral(".damaged"));
     EXPECT_EQ(data.read(Boxes + QStringLiteral(".damaged")), damaged);
     EXPECT_NE(data.read(Boxes), damaged);
 }

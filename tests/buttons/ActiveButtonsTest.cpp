@@ -236,7 +236,7 @@ TEST_F(ActiveButtonsTest, ClosingAWindowRemovesItsButtonsEverywhere)
             EXPECT_TRUE(form.ButtTray.exists(i)) << "chain keeps removed button " << i;
     // The button that stays closes the gap at the top of the stack.
     const int left = buttonsOf(501).front();
-    EXPECT_NEAR(form.ButtTray[left].Top(), 2 * 15, 15);
+    EXPECT_EQ(form.ButtTray[left].Top(), 2 * 15);
 }
 
 TEST_F(ActiveButtonsTest, MiniatureShowsTheWindowRectangleAndTheForegroundMark)

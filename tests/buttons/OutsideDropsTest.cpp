@@ -152,7 +152,8 @@ TEST_F(OutsideDrops, FilesDroppedOnAStripBecomeItsMembers)
     const int member = button(41, 0, QStringLiteral("/s/one"), members, 1500);
     markSeen();
     dropOnIcon(member, files({QStringLiteral("/data/a.txt")}));
-    input.oleDrop(members, *files({QStringLiteral("/data/photos")}), QPointF(2900, 100));
+    // Left of every member.
+    input.oleDrop(members, *files({QStringLiteral("/data/photos")}), QPointF(100, 100));
     const std::vector<int> made = newButtons();
     ASSERT_EQ(made.size(), 2u);
     for (int b : made) {
@@ -173,7 +174,7 @@ TEST_F(OutsideDrops, FilesDroppedOnAStripBecomeItsMembers)
     EXPECT_GT(slot, 0);
     EXPECT_DOUBLE_EQ(centres[0], slot / 2);
     EXPECT_DOUBLE_EQ(centres[2] - centres[1], slot);
-    EXPECT_EQ(form.ButtTray[made[1]].Left(), lefts.back()) << "dropped right of the others, it stays last";
+    EXPECT_EQ(form.ButtTray[made[1]].Left(), lefts.front()) << "dropped left of the others, it comes first";
 }
 
 TEST_F(OutsideDrops, DragHintsOverButtonsAndStrips)
