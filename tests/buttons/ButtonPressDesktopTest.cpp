@@ -10,6 +10,7 @@
 #include "platform/FakeFiles.h"
 #include "platform/FakeHttp.h"
 #include "platform/LinuxShell.h"
+#include "platform/NoXvfb.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ThemeIcons.h"
 #include "platform/X11DesktopWindows.h"

@@ -1,4 +1,5 @@
 #include "X11DesktopWindows.h"
+#include "NoXvfb.h"
 #include "X11Session.h"
 
 #include <QDir>

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <gtest/gtest.h>
-
 #include <sys/prctl.h>
 
 #include <csignal>
@@ -92,17 +90,6 @@ QProcess* X11Session::spawn(const QString& program, const QStringList& arguments
     process->start(program, arguments);
     processes_.push_back(std::move(process));
     return processes_.back().get();
-}
-
-void NoXvfbHere()
-{
-    const auto set = [](const char* name) {
-        const QByteArray value = qgetenv(name);
-        return !value.isEmpty() && value != "0" && value != "false";
-    };
-    if (set("CI") || set("PM_REQUIRE_XVFB"))
-        GTEST_FAIL() << "Xvfb cannot start here, and the desktop tests must run";
-    GTEST_SKIP() << "Xvfb cannot start here";
 }
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)

@@ -38,11 +38,5 @@ private:
     QProcess* spawn(const QString& program, const QStringList& arguments);
 };
 
-// Where Xvfb cannot start, a desktop test is skipped on a developer's machine
-// but fails where the desktop tests must run (CI or PM_REQUIRE_XVFB set, as the
-// test command sets it): there a skip would hide a broken set-up. Call it as
-// `return NoXvfbHere();` from the test or its SetUp.
-void NoXvfbHere();
-
 // Polls `done` (letting Qt deliver process events) until it holds or the time is up.
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
