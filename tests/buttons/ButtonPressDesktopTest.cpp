@@ -2,8 +2,8 @@
 // shell and a default application registered for the test that records what
 // it was asked to open.
 
-#include "app/Events.h"
 #include "buttons/ButtonLayout.h"
+#include "buttons/ButtonParts.h"
 #include "core/BaseForm.h"
 #include "pages/PageCreation.h"
 
@@ -70,7 +70,7 @@ TEST(ButtonPressDesktop, PressOnATextFileButtonOpensItInTheDefaultApplication)
     form.ButtTray[1].Move(0, 300, 1500, 900);
     buttons::SetButtonType(form, 1);
     buttons::ShowButtonParts(form, 1);
-    app::ConnectEvents(form);
+    buttons::ConnectButtonEvents(form);
     form.Show();
 
     forms::InputSim(app).click(form.ButtIcon[1]);
