@@ -10,6 +10,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Xvfb is installed above: a desktop test that cannot start it fails, not skips.
+export PM_REQUIRE_XVFB=1
 # The fuzzers run first, their output kept in a log, so ctest's summary ends the run.
 mkdir -p build
 if scripts/fuzz.sh > build/fuzz.log 2>&1; then

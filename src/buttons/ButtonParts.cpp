@@ -2,6 +2,7 @@
 
 #include "buttons/Buttons.h"
 #include "buttons/DropHints.h"
+#include "buttons/NicknameHover.h"
 #include "buttons/NicknameRefresh.h"
 #include "buttons/OutsideDrops.h"
 #include "buttons/TextBlockTip.h"
@@ -178,6 +179,9 @@ void ConnectButtonEvents(core::BaseForm& form)
                            double Y) { ButtTray_OLEDragDrop(*f, c.Index(), Data, Effect, Button, Shift, X, Y); };
     body.DragOver = [f](Control& c, Control& Source, double X, double Y, int State) {
         ButtTray_DragOver(*f, c.Index(), Source, X, Y, State);
+    };
+    form.ButtNickname.on().MouseMove = [f](Control& c, int Button, int Shift, double X, double Y) {
+        ButtNickname_MouseMove(*f, c.Index(), Button, Shift, X, Y);
     };
     form.ButtNickRefresh.on().Click = [f](Control&) { ButtNickRefresh_Click(*f); };
     ConnectStripDrops(form);

@@ -77,9 +77,11 @@ ButtFamily::ButtFamily(Form& f, MainWindowControls& window)
     activate.setAutoSize(true);
     activate.setCaption(QStringLiteral("Activate"));
 
+    // A strip takes drops from other programs itself, to make members.
     PictureBox& strip = ButtStrip.define(0, &tray);
     strip.setVisible(false);
     strip.setBorderStyle(0);
+    strip.OLEDropMode = vbOLEDropManual;
 
     Label& cal = CalLabel.define(0, &tray);
     cal.setVisible(false);

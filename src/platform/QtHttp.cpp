@@ -3,12 +3,15 @@
 #include "TitleText.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QImageReader>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -40,66 +43,74 @@ bool decodesAsImage(const QByteArray& bytes)
 
 QtHttp::QtHttp(QString userAgent) : m_userAgent(std::move(userAgent)) {}
 
-QtHttp::Answer QtHttp::get(const QUrl& url, const std::function<bool(int, const QByteArray&)>& enough)
+QtHttp::Answer QtHttp::get(const QUrl& url, const Enough& enough)
+{
+    // Redirects are followed here, hop by hop, not by Qt: each hop must stay
+    // on the web and never fall from https to http, and there are at most
+    // MaxRedirects of them.
+    const QDeadlineTimer deadline(FetchLimitMs);
+    QUrl current = url;
+    for (int hops = 0;; ++hops) {
+        if (!current.isValid() || !isWebScheme(current))
+            return {};
+        QUrl next;
+        Answer answer = fetch(current, deadline, enough, next);
+        if (next.isEmpty())
+            return answer;
+        const bool lessSafe = current.scheme() == QLatin1String("https") && next.scheme() == QLatin1String("http");
+        if (hops == MaxRedirects || lessSafe || deadline.hasExpired())
+            return {};
+        current = next;
+    }
+}
+
+QtHttp::Answer QtHttp::fetch(const QUrl& url, const QDeadlineTimer& deadline, const Enough& enough, QUrl& redirect)
 {
     Answer answer;
-    if (!url.isValid() || !isWebScheme(url))
-        return answer;
-
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(MaxRedirects);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
 
     QNetworkReply* reply = m_manager.get(request);
     QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
+    QTimer timer;
+    timer.setSingleShot(true);
     bool stoppedEarly = false;
-    bool refused = false;
-    int redirects = 0;
-    QUrl current = url;
-
+    const auto status = [reply] { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
     auto stop = [&] {
         stoppedEarly = true;
         reply->abort();
     };
-    QObject::connect(&deadline, &QTimer::timeout, reply, stop);
-    // Qt refuses https to http and counts the hops; the scheme of each hop is ours to check.
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl& target) {
-        const QUrl next = current.resolved(target);
-        if (++redirects > MaxRedirects || !isWebScheme(next)) {
-            refused = true;
-            reply->abort();
-            return;
-        }
-        current = next;
-        answer.body.clear();
-    });
+    QObject::connect(&timer, &QTimer::timeout, reply, stop);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (isRedirect(status)) {
+        if (isRedirect(status())) {
             reply->readAll(); // the body of a redirect is not the page
             return;
         }
         answer.body += reply->read(MaxBodyBytes + 1 - answer.body.size());
-        if (answer.body.size() > MaxBodyBytes || enough(status, answer.body))
+        if (answer.body.size() > MaxBodyBytes || enough(status(), answer.body))
             stop();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
-    deadline.start(FetchLimitMs);
+    timer.start(std::max<qint64>(0, deadline.remainingTime()));
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    deadline.stop();
+    timer.stop();
 
-    if (!stoppedEarly && !refused && answer.body.size() <= MaxBodyBytes)
+    answer.status = status();
+    if (isRedirect(answer.status)) {
+        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (!stoppedEarly && target.isValid() && !target.isEmpty())
+            redirect = url.resolved(target);
+        answer.body.clear();
+    } else if (!stoppedEarly && answer.body.size() <= MaxBodyBytes) {
         answer.body += reply->read(MaxBodyBytes + 1 - answer.body.size());
-    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // A redirect that was not followed (too many hops, another scheme) reached nothing.
-    answer.answered = !refused && answer.status != 0 && !isRedirect(answer.status);
+    }
+    // A redirect that was not followed reached nothing.
+    answer.answered = answer.status != 0 && !isRedirect(answer.status);
     answer.complete = answer.answered && !stoppedEarly && reply->error() == QNetworkReply::NoError &&
                       answer.body.size() <= MaxBodyBytes;
     reply->disconnect();

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QNetworkAccessManager>
 
+class QDeadlineTimer;
+
 #include <functional>
 
 namespace platform {
@@ -23,8 +25,13 @@ private:
         int status = 0;
         QByteArray body;
     };
-    // GET within the limits; stops early once enough(status, body) says so.
-    Answer get(const QUrl& url, const std::function<bool(int, const QByteArray&)>& enough);
+    using Enough = std::function<bool(int status, const QByteArray& body)>;
+    // GET within the limits, following redirects; stops early once enough
+    // says so.
+    Answer get(const QUrl& url, const Enough& enough);
+    // One request of it, within what is left of the time; the next address
+    // when the answer is a redirect.
+    Answer fetch(const QUrl& url, const QDeadlineTimer& deadline, const Enough& enough, QUrl& redirect);
 
     QNetworkAccessManager m_manager;
     QString m_userAgent;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct Laid : DataFolder, StartedForm {
@@ -56,7 +58,9 @@ TEST(Layout, DividerLimits)
     EXPECT_EQ(form.MainPanel.Left(), 690);
     double tiny = 0;
     window::SetMainPanelWidth(form, tiny);
-    EXPECT_NEAR(form.MainPanel.Left(), window::GetMaxViewerWidth(form), 15);
+    // Snapped down to a whole pixel.
+    const auto pixel = [](double twips) { return std::floor(twips / 15) * 15; };
+    EXPECT_EQ(form.MainPanel.Left(), pixel(window::GetMaxViewerWidth(form)));
     EXPECT_GE(form.MainPanel.Width(), 740);
 }
 
@@ -66,17 +70,17 @@ TEST(Layout, FitActiveStackEmptyAndTooTall)
     core::BaseForm& form = t.form;
     form.ActiveStackH = 0;
     window::FitActiveStack(form);
-    EXPECT_NEAR(form.MainPanelSplitter.Top(), form.MainPanelSplitter.Height() + 15, 14);
+    EXPECT_EQ(form.MainPanelSplitter.Top(), std::floor((form.MainPanelSplitter.Height() + 15) / 15) * 15);
     EXPECT_TRUE(window::IsActiveStackFullyShown(form));
 
     form.ActiveStackH = 1e6;
     window::FitActiveStack(form);
-    EXPECT_NEAR(form.MainPanelSplitter.Top(), window::GetMaxSplitterTop(form), 14);
+    EXPECT_EQ(form.MainPanelSplitter.Top(), window::GetMaxSplitterTop(form));
     EXPECT_TRUE(window::IsActiveStackFullyShown(form));
     window::MPdaAction(form, 1, 0, 1, 1);
     EXPECT_TRUE(window::IsActiveStackHidden(form));
     window::MPuaAction(form, 1, 0, 1, 1);
-    EXPECT_NEAR(form.MainPanelSplitter.Top(), window::GetMaxSplitterTop(form), 14);
+    EXPECT_EQ(form.MainPanelSplitter.Top(), window::GetMaxSplitterTop(form));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -396,6 +397,40 @@ TEST(SettingsFile, RoundTripOfDefaultsAndOfClampedValues)
             t.form.DataLoaded = false;
         }
     }
+}
+
+// The options a user changed are back at the next start, and the file that
+// start loaded is saved again as it was, but for the MainPanel's place, which
+// is written and not applied.
+TEST(SettingsFile, OptionsComeBackAtTheNextStart)
+{
+    DataFolder data;
+    const auto options = [](core::BaseForm& form) {
+        return std::array<forms::CheckBox*, 4>{&form.ConfigForm.ReDrawBoxxC, &form.ConfigForm.RenameAct_ck,
+                                               &form.ConfigForm.AddActive_ck, &form.ConfigForm.Colors_ck};
+    };
+    std::vector<int> changed;
+    {
+        StartedForm first;
+        first.start();
+        for (forms::CheckBox* box : options(first.form)) {
+            changed.push_back(box->Value() == forms::vbChecked ? forms::vbUnchecked : forms::vbChecked);
+            box->setValue(changed.back());
+        }
+        first.form.Unload();
+    }
+    const QByteArray saved = data.read(Settings);
+    StartedForm t;
+    t.start();
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        EXPECT_EQ(options(t.form)[i]->Value(), changed[i]) << options(t.form)[i]->Name().toStdString();
+    ASSERT_TRUE(lifecycle::SettingsSave(t.form));
+    const auto applied = [](const QByteArray& bytes) {
+        const std::string lines = SettingLines(bytes);
+        return lines.substr(lines.find('\n') + 1);
+    };
+    EXPECT_EQ(applied(data.read(Settings)), applied(saved));
+    t.form.DataLoaded = false;
 }
 
 struct Damage {

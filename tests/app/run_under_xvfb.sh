@@ -1,30 +1,50 @@
 #!/usr/bin/env bash
 # Starts the program on a private X server with a window manager, waits for
 # its main window, closes it as a user would and checks the program ends.
-# Exit 77 (skipped) when no X server can be started here.
+# Where no X server can be started: exit 77 (skipped) on a developer's
+# machine, a failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
 set -u
 program="$1"
 shot="${2:-}"
-command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null || exit 77
 
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X${n}-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || exit 77
+required() {
+  for v in "${CI:-}" "${PM_REQUIRE_XVFB:-}"; do
+    case "$v" in "" | 0 | false) ;; *) return 0 ;; esac
+  done
+  return 1
+}
+no_x() {
+  echo "$1"
+  required && exit 1
+  exit 77
+}
+command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null &&
+  command -v xprop >/dev/null || no_x "Xvfb, openbox, xdotool or xprop is missing"
 
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$app" "$wm" "$xvfb" 2>/dev/null; wait 2>/dev/null; }
+app=""; wm=""; xvfb=""
+cleanup() { kill $app $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
+work="$(mktemp -d)"
 trap cleanup EXIT
-app=""; wm=""
-for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 || exit 77
-DISPLAY=$display openbox >/dev/null 2>&1 &
+# The server picks a free display itself and writes its number when it is ready.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
+xvfb=$!
+number=""
+read -r -t 20 number <"$work/displayfd"
+[ -n "$number" ] || no_x "Xvfb did not start"
+display=":$number"
+DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-sleep 1
+# The window manager is up once it has announced itself on the root window.
+for _ in $(seq 200); do
+  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "openbox did not come up"; exit 1; }
 
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$(mktemp -d)"
+mkdir "$work/data"
+export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$work/data"
 "$program" &
 app=$!
 # The main window: shown and wider than half the screen. The splash, titled
@@ -43,7 +63,6 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 if [ -z "$window" ]; then echo "no window titled Pendrowmack appeared"; exit 1; fi
-sleep 0.5
 if [ -n "$shot" ] && command -v xwd >/dev/null && command -v convert >/dev/null; then
   xwd -root -silent | convert xwd:- "$shot" && echo "screenshot: $shot"
 fi

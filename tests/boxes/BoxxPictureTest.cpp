@@ -89,5 +89,19 @@ TEST_F(BoxxFixture, AStoredActionBoxAPageActionBoxAndABoxSectionActionBox)
     EXPECT_LT(form.Boxx[1].Height(), 7000);
 
     form.Show();
-    EXPECT_TRUE(form.snapshot().save(QDir::temp().filePath(QStringLiteral("pm_action_boxes.png"))));
+    const QImage shot = form.snapshot();
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("pm_action_boxes.png"))));
+    // Each box is drawn where it stands; the page shows between them and
+    // below the fitted Stored Action box.
+    const QColor page(58, 110, 165);
+    for (int l = 1; l <= 3; ++l) {
+        const forms::PictureBox& box = form.Boxx[l];
+        const QPoint inside(forms::twipsToPixels(box.Left() + box.Width() / 2),
+                            forms::twipsToPixels(box.Top() + box.Height() / 2));
+        EXPECT_NE(shot.pixelColor(inside), page) << l;
+    }
+    EXPECT_EQ(shot.pixelColor(forms::twipsToPixels(4375), 100), page);
+    EXPECT_EQ(shot.pixelColor(forms::twipsToPixels(2000),
+                              forms::twipsToPixels(form.Boxx[1].Top() + form.Boxx[1].Height()) + 5),
+              page);
 }

@@ -150,6 +150,26 @@ TEST_F(ActiveButtonsTest, LaunchFromAPageCopiesTheNewWindowFirstOnThatPage)
     EXPECT_GE(form.ButtTray[stored].Top(), form.ButtTray[copy].Top() + form.ButtTray[copy].Height());
 }
 
+// The tick renews the active buttons of the page shown, not only the stack's.
+TEST_F(ActiveButtonsTest, TheShownPagesActiveButtonsFollowTheirWindows)
+{
+    forms::PictureBox& p2 = page(2, QStringLiteral("Work"));
+    form.MaxPageCidx = 2;
+    form.TopPageButText.Tag = QStringLiteral("2");
+    launchFromPage(2);
+    desk.open(301, QStringLiteral("Draft"));
+    tick();
+    const QList<int> copies = buttonsOf(301);
+    ASSERT_EQ(copies.size(), 2);
+    const int copy = form.ButtTray[copies[0]].container() == &p2 ? copies[0] : copies[1];
+    ASSERT_EQ(form.ButtTray[copy].container(), &p2);
+
+    desk.list.front().caption = QStringLiteral("Final");
+    tick();
+    for (int b : copies)
+        EXPECT_EQ(form.ButtNickname[b].Tag, QStringLiteral("Final")) << b;
+}
+
 TEST_F(ActiveButtonsTest, LaunchCopyGoesToTheRightEndOfTheActivesStrip)
 {
     forms::PictureBox& p3 = page(3, QStringLiteral("Work"));
@@ -216,7 +236,7 @@ TEST_F(ActiveButtonsTest, ClosingAWindowRemovesItsButtonsEverywhere)
             EXPECT_TRUE(form.ButtTray.exists(i)) << "chain keeps removed button " << i;
     // The button that stays closes the gap at the top of the stack.
     const int left = buttonsOf(501).front();
-    EXPECT_NEAR(form.ButtTray[left].Top(), 2 * 15, 15);
+    EXPECT_EQ(form.ButtTray[left].Top(), 2 * 15);
 }
 
 TEST_F(ActiveButtonsTest, MiniatureShowsTheWindowRectangleAndTheForegroundMark)

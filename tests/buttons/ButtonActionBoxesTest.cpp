@@ -108,7 +108,7 @@ TEST_F(ButtonActionBoxes, OneBoxByClassAndKindBesideTheButton)
             EXPECT_EQ(form.SAB_CopPFT[lidx].Caption(), c.copyCaption);
             EXPECT_EQ(entries(form.FileList[lidx]).size(), 1);
         } else {
-            EXPECT_EQ(entries(form.FolderList[lidx]), QStringList{QStringLiteral("4242")});
+            EXPECT_EQ(entries(form.FolderList[lidx]), QStringList{QStringLiteral("Editor")});
         }
     }
 }
@@ -141,13 +141,15 @@ TEST_F(ButtonActionBoxes, StripOpensItsOwnBoxThenOneForEachKindOfMember)
     os.windows.open(4242, QStringLiteral("Editor"));
     form.Runners.Refresh();
     forms::PictureBox& members = strip(30, form.SidePanelTray[1]);
-    click(30, 2);
+    // On the strip, right of its members.
+    const QPointF free(2700, 100);
+    input.click(members, free, forms::vbRightButton);
     ASSERT_EQ(newBoxes().size(), 1u) << "an empty strip gets only its own box";
 
     button(31, 0, QStringLiteral("/s/one.txt"), members, 30);
-    button(32, 0, QStringLiteral("https://example.org"), members, 30);
-    button(33, 1, QStringLiteral("4242"), members, 30);
-    click(30, 2);
+    button(32, 0, QStringLiteral("https://example.org"), members, 700);
+    button(33, 1, QStringLiteral("4242"), members, 1400);
+    input.click(members, free, forms::vbRightButton);
     const std::vector<int> boxes = newBoxes();
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(form.SAB_CopPFT[boxes[0]].Tag, QStringLiteral("FancySAB"));
@@ -156,7 +158,7 @@ TEST_F(ButtonActionBoxes, StripOpensItsOwnBoxThenOneForEachKindOfMember)
     EXPECT_EQ(form.SAB_CopPFT[boxes[2]].Caption(), QStringLiteral("Copy URL Text"));
     EXPECT_EQ(entries(form.FileList[boxes[2]]), QStringList{QStringLiteral("b32")});
     EXPECT_EQ(form.Boxx[boxes[3]].Tag, QStringLiteral("3"));
-    EXPECT_EQ(entries(form.FolderList[boxes[3]]), QStringList{QStringLiteral("4242")});
+    EXPECT_EQ(entries(form.FolderList[boxes[3]]), QStringList{QStringLiteral("Editor")});
     EXPECT_TRUE(form.AListStored.isEmpty() && form.AListURL.isEmpty() && form.AListActive.isEmpty());
 }
 
@@ -177,10 +179,7 @@ TEST_F(ButtonActionBoxes, GroupHeadListsTheMembersDownToTheNextHead)
 
 TEST_F(ButtonActionBoxes, ActiveStackButtonBoxHasNoRemoveRow)
 {
-    os.windows.open(4242, QStringLiteral("Editor"));
-    form.Runners.Refresh();
-    form.AllActiveTray.setTop(0);
-    const int b = button(40, 1, QStringLiteral("4242"), form.AllActiveTray);
+    const int b = activeButton(4242, QStringLiteral("Editor"));
     click(b, 2);
     const int lidx = newBoxes().front();
     EXPECT_EQ(form.CloseBoxx[lidx].Tag, QStringLiteral("MP"));

@@ -124,7 +124,7 @@ namespace {
 TEST_F(ButtonParts, TextBlockTextTellsHowMuchOfItIsSaved)
 {
     const int block = button(9, 10, QStringLiteral("Text Block"), form.SidePanelTray[1]);
-    forms::TextBox& text = form.ButtText.load(block);
+    forms::TextBox& text = form.ButtText[block];
     const struct {
         int length;
         QString hint;

@@ -10,6 +10,7 @@
 #include "platform/FakeFiles.h"
 #include "platform/FakeHttp.h"
 #include "platform/LinuxShell.h"
+#include "platform/NoXvfb.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ThemeIcons.h"
 #include "platform/X11Session.h"
@@ -30,7 +31,7 @@ TEST(ButtonPressDesktop, PressOnATextFileButtonOpensItInTheDefaultApplication)
 {
     X11Session x11;
     if (!x11.startServer())
-        GTEST_SKIP() << "Xvfb cannot start here";
+        return NoXvfbHere();
     ASSERT_TRUE(x11.startWindowManager());
 
     XdgTree tree;

@@ -32,16 +32,16 @@ TEST_F(ButtonPress, ReleaseActsByClassKindTrayShiftAndMouseButton)
         Tray tray;
         int shift, mouse;
         QStringList calls;
-        QStringList pageReleases;
         int launched;
     };
     const Case cases[] = {
-        {"file on a page", 0, "/data/a.txt", Tray::Page, 0, 1, {"open /data/a.txt"}, {}, 1},
-        {"file on a page, Shift", 0, "/data/a.txt", Tray::Page, 1, 1, {}, {"1/1"}, 0},
-        {"file in a strip on a page, Shift", 0, "/data/a.txt", Tray::PageStrip, 1, 1, {}, {"1/1"}, 0},
-        {"file in a strip on a page", 0, "/data/a.txt", Tray::PageStrip, 0, 1, {"open /data/a.txt"}, {}, 1},
-        {"file in the Stored Section", 0, "/data/a.txt", Tray::Stored, 0, 1, {"open /data/a.txt"}, {}, 0},
-        {"file in the Stored Section, Shift", 0, "/data/a.txt", Tray::Stored, 1, 1, {"open /data/a.txt"}, {}, 0},
+        // With Shift a release on a page goes to the page's PageMenu entry.
+        {"file on a page", 0, "/data/a.txt", Tray::Page, 0, 1, {"open /data/a.txt"}, 1},
+        {"file on a page, Shift", 0, "/data/a.txt", Tray::Page, 1, 1, {}, 0},
+        {"file in a strip on a page, Shift", 0, "/data/a.txt", Tray::PageStrip, 1, 1, {}, 0},
+        {"file in a strip on a page", 0, "/data/a.txt", Tray::PageStrip, 0, 1, {"open /data/a.txt"}, 1},
+        {"file in the Stored Section", 0, "/data/a.txt", Tray::Stored, 0, 1, {"open /data/a.txt"}, 0},
+        {"file in the Stored Section, Shift", 0, "/data/a.txt", Tray::Stored, 1, 1, {"open /data/a.txt"}, 0},
         {"file in a strip in the Stored Section, Shift",
          0,
          "/data/a.txt",
@@ -49,21 +49,19 @@ TEST_F(ButtonPress, ReleaseActsByClassKindTrayShiftAndMouseButton)
          1,
          1,
          {"open /data/a.txt"},
-         {},
          0},
-        {"file, secondary button", 0, "/data/a.txt", Tray::Page, 0, 2, {}, {}, 0},
-        {"folder", 0, "/data", Tray::Stored, 0, 1, {"open /data"}, {}, 0},
-        {"web address as kind", 0, "https://example.org/", Tray::Page, 0, 1, {"web https://example.org/"}, {}, 1},
-        {"FTP address", 0, "FTP://files.example.org", Tray::Stored, 0, 1, {"web FTP://files.example.org"}, {}, 0},
-        {"web link with the placeholder icon", 0, web, Tray::Page, 0, 1, {"web http://example.org/x"}, {}, 1},
-        {"Date & Time", 10, "Date & Time", Tray::Page, 0, 1, {"datetime"}, {}, 0},
-        {"Separator Dots", 10, "Separator Dots", Tray::Page, 0, 1, {}, {}, 0},
+        {"file, secondary button", 0, "/data/a.txt", Tray::Page, 0, 2, {}, 0},
+        {"folder", 0, "/data", Tray::Stored, 0, 1, {"open /data"}, 0},
+        {"web address as kind", 0, "https://example.org/", Tray::Page, 0, 1, {"web https://example.org/"}, 1},
+        {"FTP address", 0, "FTP://files.example.org", Tray::Stored, 0, 1, {"web FTP://files.example.org"}, 0},
+        {"web link with the placeholder icon", 0, web, Tray::Page, 0, 1, {"web http://example.org/x"}, 1},
+        {"Date & Time", 10, "Date & Time", Tray::Page, 0, 1, {"datetime"}, 0},
+        {"Separator Dots", 10, "Separator Dots", Tray::Page, 0, 1, {}, 0},
     };
     int bidx = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shell.calls.clear();
-        pageEntryReleases.clear();
         form.LaunchedFromPage = 0;
         form.TimerSFP.setEnabled(false);
         forms::Container* tray = &form.SidePanelTray[1];
@@ -78,7 +76,6 @@ TEST_F(ButtonPress, ReleaseActsByClassKindTrayShiftAndMouseButton)
         click(b, c.mouse, c.shift);
 
         EXPECT_EQ(shell.calls, c.calls);
-        EXPECT_EQ(pageEntryReleases, c.pageReleases);
         EXPECT_EQ(form.LaunchedFromPage, c.launched);
         EXPECT_EQ(form.TimerSFP.Enabled(), c.launched == 1);
         EXPECT_TRUE(form.MouseDownObject.isEmpty() || c.shift == 1);
@@ -87,9 +84,8 @@ TEST_F(ButtonPress, ReleaseActsByClassKindTrayShiftAndMouseButton)
 
 TEST_F(ButtonPress, ActiveButtonBringsItsWindowForward)
 {
-    os.windows.open(4242, QStringLiteral("Editor"));
-    form.Runners.Refresh();
-    const int b = button(5, 1, QStringLiteral("4242"), form.AllActiveTray);
+    const int b = activeButton(4242, QStringLiteral("Editor"));
+    os.windows.open(4343, QStringLiteral("Covering"));
     click(b);
     ASSERT_FALSE(os.windows.requests.empty());
     EXPECT_EQ(os.windows.requests.back(), (Fake::Request{Fake::Action::BringForward, 4242}));
@@ -99,25 +95,23 @@ TEST_F(ButtonPress, ActiveButtonBringsItsWindowForward)
 TEST_F(ButtonPress, CommandRunnerOpensItsText)
 {
     const int b = button(6, 10, QStringLiteral("Command Runner"), form.SidePanelTray[1]);
-    form.CommandRunner.load(b).setText(QStringLiteral("/usr/bin/xterm"));
-    click(b);
+    form.CommandRunner[b].setText(QStringLiteral("/usr/bin/xterm"));
+    input.click(form.cr[b]);
     EXPECT_EQ(shell.calls, QStringList{QStringLiteral("/usr/bin/xterm").prepend("open ")});
 }
 
-TEST_F(ButtonPress, PageButtonTurnsToItsPageAndPageMarkerActsAsItsEntry)
+TEST_F(ButtonPress, PageButtonTurnsToItsPage)
 {
     const int b = button(7, 20, QStringLiteral("2"), form.AllStoredTray);
     click(b);
     EXPECT_EQ(core::GetCurrentPage(form), 2);
-
-    pages::LoadPageMarker(form, 1, 8);
-    click(8, 1, 0);
-    EXPECT_EQ(pageEntryReleases, QStringList{QStringLiteral("1/0")});
+    EXPECT_TRUE(form.SidePanelTray[2].Visible());
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
 TEST_F(ButtonPress, LaunchFromAPageRemembersThatPage)
 {
+    showPage(2);
     const int b = button(9, 0, QStringLiteral("/data/a.txt"), form.SidePanelTray[2]);
     form.LastKey = QStringLiteral("3");
     click(b);
@@ -146,10 +140,10 @@ TEST_F(ButtonPress, GroupPressStopsAtTheNextGroupHead)
 
     // A group head released at (0, 0) without Shift, as inside a group press, does nothing.
     shell.calls.clear();
-    click(20, 1, 0, 0, 0);
+    click(20, 1, 0, QPointF(0, 0));
     EXPECT_TRUE(shell.calls.isEmpty());
     // The same on a file button opens it.
-    click(24, 1, 0, 0, 0);
+    click(24, 1, 0, QPointF(0, 0));
     EXPECT_EQ(shell.calls, QStringList{QStringLiteral("open /g/c")});
 }
 
@@ -157,8 +151,9 @@ TEST_F(ButtonPress, StripPressPressesEveryMember)
 {
     forms::PictureBox& members = strip(30, form.SidePanelTray[1]);
     button(31, 0, QStringLiteral("/s/one"), members, 30);
-    button(32, 0, QStringLiteral("https://example.org"), members, 30);
-    click(30);
+    button(32, 0, QStringLiteral("https://example.org"), members, 900);
+    // On the strip, right of its members.
+    input.click(members, QPointF(2700, 100));
     EXPECT_EQ(shell.calls, (QStringList{QStringLiteral("open /s/one"), QStringLiteral("web https://example.org")}));
 }
 
@@ -166,8 +161,9 @@ TEST_F(ButtonPress, ReleaseCountsOnlyOnThePressedButton)
 {
     const int a = button(40, 0, QStringLiteral("/x/a"), form.AllStoredTray, 0);
     const int b = button(41, 0, QStringLiteral("/x/b"), form.AllStoredTray, 600);
-    buttons::ButtTray_MouseDown(form, a, 1, 0, 10, 10);
-    buttons::ButtTray_MouseUp(form, b, 1, 0, 10, 10);
+    input.press(face(a), facePoint(a));
+    input.move(face(b), facePoint(b));
+    input.release(face(b), facePoint(b));
     EXPECT_TRUE(shell.calls.isEmpty());
 
     // While the nickname of the button is being edited its release does nothing.
@@ -180,12 +176,11 @@ TEST_F(ButtonPress, PressedLookLastsFromPressToRelease)
 {
     const int b = button(50, 0, QStringLiteral("/x/a"), form.SidePanelTray[1]);
     forms::PictureBox& icon = form.ButtIcon[b];
-    icon.setVisible(true);
     const QPointF rest(icon.Left(), icon.Top());
-    buttons::ButtTray_MouseDown(form, b, 1, 0, 100, 100);
+    input.press(icon);
     EXPECT_EQ(QPointF(icon.Left(), icon.Top()), rest + QPointF(15, 15));
     EXPECT_EQ(form.MouseDownObject, QStringLiteral("ButtTray50"));
-    buttons::ButtTray_MouseUp(form, b, 1, 0, 100, 100);
+    input.release(icon);
     EXPECT_EQ(QPointF(icon.Left(), icon.Top()), rest);
 }
 
@@ -193,12 +188,12 @@ TEST_F(ButtonPress, MovingAPressedButtonStartsADragAndUndoesThePressedLook)
 {
     const int b = button(51, 0, QStringLiteral("/x/a"), form.SidePanelTray[1]);
     forms::PictureBox& icon = form.ButtIcon[b];
-    icon.setVisible(true);
+    forms::PictureBox& body = form.ButtTray[b];
     const double restLeft = icon.Left();
-    buttons::ButtTray_MouseDown(form, b, 1, 0, 100, 100);
-    buttons::ButtTray_MouseMove(form, b, 1, 0, 130, 100);
+    input.press(body, QPointF(150, 150));
+    input.move(body, QPointF(180, 150));
     EXPECT_EQ(icon.Left(), restLeft + 15);
-    buttons::ButtTray_MouseMove(form, b, 1, 0, 145, 100);
+    input.move(body, QPointF(195, 150));
     EXPECT_EQ(icon.Left(), restLeft);
     EXPECT_FALSE(form.TimerAA.Enabled());
 }
@@ -206,8 +201,7 @@ TEST_F(ButtonPress, MovingAPressedButtonStartsADragAndUndoesThePressedLook)
 TEST_F(ButtonPress, HoverFramesTheButtonAndWritesItsHintOncePerEntry)
 {
     const int b = button(60, 0, QStringLiteral("/x/report.odt"), form.AllStoredTray);
-    form.ButtNickname[b].Move(0, 330, 1500, 120);
-    buttons::ButtTray_MouseMove(form, b, 0, 0, 100, 100);
+    input.move(face(b), facePoint(b));
     EXPECT_TRUE(form.InfoCaption.Caption().startsWith(QStringLiteral("Click to activate \"b60")));
     EXPECT_TRUE(form.InfoCaption.Caption().endsWith(
         QStringLiteral(" / Click with secondary mouse button for Available Actions / Drag to relocate or clone.")));
@@ -216,26 +210,23 @@ TEST_F(ButtonPress, HoverFramesTheButtonAndWritesItsHintOncePerEntry)
     EXPECT_EQ(form.HoverBidx, b);
 
     form.InfoCaption.setCaption(QStringLiteral("other"));
-    buttons::ButtTray_MouseMove(form, b, 0, 0, 110, 100);
+    input.move(face(b), QPointF(30, 30));
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("other"));
 }
 
 TEST_F(ButtonPress, HoverHintsOfFancyAndPageButtons)
 {
     const int spacer = button(61, 10, QStringLiteral("Spacer"), form.SidePanelTray[1]);
-    form.ButtNickname[spacer].Move(0, 0, 1500, 450);
-    // Over the nickname of a group head the grouper hint still shows.
-    buttons::ButtTray_MouseMove(form, spacer, 0, 0, 100, 100);
+    input.move(face(spacer), facePoint(spacer));
     EXPECT_TRUE(form.InfoCaption.Caption().startsWith(
         QStringLiteral("This is an Spacer grouper button - Click to press button group below")));
 
     const int page = button(62, 20, QStringLiteral("2"), form.AllStoredTray);
-    buttons::ButtTray_MouseMove(form, page, 0, 0, 100, 10);
+    input.move(face(page), facePoint(page));
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to turn to the \"Page 2\" page."));
 
-    const int runner = button(63, 10, QStringLiteral("Command Runner"), form.SidePanelTray[1]);
-    form.CommandRunner.load(runner);
-    buttons::ButtTray_MouseMove(form, runner, 0, 0, 100, 10);
+    const int runner = button(63, 10, QStringLiteral("Command Runner"), form.SidePanelTray[1], 3000);
+    input.move(form.cr[runner]);
     EXPECT_TRUE(form.InfoCaption.Caption().startsWith(QStringLiteral(
         "This is an Command Runner button - Select stored item from drop down list and press the 'Enter' key")));
 }

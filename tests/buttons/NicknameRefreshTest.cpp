@@ -17,12 +17,15 @@ struct NicknameRefresh : PressFixture {
         };
     }
 
-    // The refresh icon shown in button bidx, as the nickname hover leaves it.
+    // The pointer over the right half of the nickname of button bidx shows
+    // the refresh icon beside it, which the user then clicks.
     void clickIconOf(int bidx)
     {
-        form.ButtNickRefresh.setContainer(form.ButtTray[bidx]);
-        form.ButtNickRefresh.setVisible(true);
-        buttons::ButtNickRefresh_Click(form);
+        forms::Label& nick = form.ButtNickname[bidx];
+        input.move(nick, QPointF(nick.Width() * 3 / 4, nick.Height() / 2));
+        ASSERT_TRUE(form.ButtNickRefresh.Visible());
+        ASSERT_EQ(form.ButtNickRefresh.container(), &form.ButtTray[bidx]);
+        input.click(form.ButtNickRefresh);
     }
 };
 
@@ -59,15 +62,34 @@ TEST_F(NicknameRefresh, ItemOnARemovableDriveIsMarkedWhileItCannotBeReached)
     const QString path = QStringLiteral("/media/stick/report.odt");
     const int b = button(20, 0, path, form.AllStoredTray);
     form.ButtNickname[b].Tag = QStringLiteral("My report");
-    clickIconOf(b);
+    click(b);
     EXPECT_EQ(form.ButtNickname[b].Tag, QStringLiteral("My report (Not Currently Available)"));
 
     // Marked once only; the mark goes once the stick is back.
-    clickIconOf(b);
+    click(b);
     EXPECT_EQ(form.ButtNickname[b].Tag, QStringLiteral("My report (Not Currently Available)"));
     os.files.addFile(path);
     clickIconOf(b);
     EXPECT_EQ(form.ButtNickname[b].Tag, QStringLiteral("My report"));
+}
+
+// The icon shows only where a refresh would change something: not for a
+// file button that already has its file's name, nor over the left half.
+TEST_F(NicknameRefresh, IconShowsOnlyOverTheRightHalfOfARenewableNickname)
+{
+    os.files.addFile(QStringLiteral("/data/a.txt"));
+    const int same = button(23, 0, QStringLiteral("/data/a.txt"), form.AllStoredTray, 0);
+    form.ButtNickname[same].Tag = QStringLiteral("a.txt");
+    const int other = button(24, 0, QStringLiteral("/data/a.txt"), form.AllStoredTray, 900);
+    forms::Label& nick = form.ButtNickname[other];
+    input.move(nick, QPointF(nick.Width() / 4, nick.Height() / 2));
+    EXPECT_FALSE(form.ButtNickRefresh.Visible());
+    input.move(nick, QPointF(nick.Width() * 3 / 4, nick.Height() / 2));
+    EXPECT_TRUE(form.ButtNickRefresh.Visible());
+    EXPECT_EQ(form.NickRefreshBidx, other);
+    forms::Label& plain = form.ButtNickname[same];
+    input.move(plain, QPointF(plain.Width() * 3 / 4, plain.Height() / 2));
+    EXPECT_FALSE(form.ButtNickRefresh.Visible());
 }
 
 TEST_F(NicknameRefresh, PressOfAnItemOnARemovableDriveRefreshesItsNickname)

@@ -5,9 +5,13 @@
 #include "core/BaseForm.h"
 #include "core/DataDirectory.h"
 
-#include "forms/DataObject.h"
+#include "core/TagChain.h"
+
+#include <QMimeData>
+#include <QUrl>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace {
@@ -20,12 +24,27 @@ struct OutsideDrops : PressFixture {
         os.files.addFolder(QStringLiteral("/data/photos"));
     }
 
-    // The drop as the icon of button bidx receives it, at (x, y) in the icon.
-    void dropOnIcon(int bidx, forms::DataObject data, double x = 30, double y = 30)
+    // What a file manager drags: the files as local addresses.
+    static std::unique_ptr<QMimeData> files(const QStringList& paths)
     {
-        int effect = 0;
-        forms::PictureBox& icon = form.ButtIcon[bidx];
-        form.ButtIcon.on().OLEDragDrop(icon, data, effect, 1, 0, x, y);
+        auto data = std::make_unique<QMimeData>();
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data->setUrls(urls);
+        return data;
+    }
+    static std::unique_ptr<QMimeData> text(const QString& text)
+    {
+        auto data = std::make_unique<QMimeData>();
+        data->setText(text);
+        return data;
+    }
+
+    // A drop from another program on the icon of button bidx, at (x, y) in the icon.
+    void dropOnIcon(int bidx, const std::unique_ptr<QMimeData>& data, double x = 30, double y = 30)
+    {
+        input.oleDrop(form.ButtIcon[bidx], *data, QPointF(x, y));
     }
 
     // The buttons made since the last call, in index order.
@@ -49,11 +68,9 @@ TEST_F(OutsideDrops, FilesDroppedOnAButtonBecomeButtonsInItsTrayAtTheDrop)
     const int target = button(10, 0, QStringLiteral("/x/target"), page, 3000);
     const int below = button(11, 0, QStringLiteral("/x/below"), page, 3500);
     markSeen();
-    form.ButtIcon[target].Move(60, 45, 480, 480);
 
-    dropOnIcon(target, forms::DataObject({QStringLiteral("/data/a.txt"), QStringLiteral("/data/photos"),
-                                          QStringLiteral("/data/gone.odt")},
-                                         {}));
+    dropOnIcon(target, files({QStringLiteral("/data/a.txt"), QStringLiteral("/data/photos"),
+                              QStringLiteral("/data/gone.odt")}));
 
     const std::vector<int> made = newButtons();
     ASSERT_EQ(made.size(), 3u);
@@ -103,7 +120,7 @@ TEST_F(OutsideDrops, WebAddressesBecomeWebLinksAndOtherTextNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        dropOnIcon(target, forms::DataObject({}, c.text));
+        dropOnIcon(target, text(c.text));
         const std::vector<int> made = newButtons();
         if (c.fullname.isEmpty()) {
             EXPECT_TRUE(made.empty());
@@ -121,42 +138,54 @@ TEST_F(OutsideDrops, WebAddressesBecomeWebLinksAndOtherTextNothing)
 
 TEST_F(OutsideDrops, NothingInTheActiveStack)
 {
-    os.windows.open(4242, QStringLiteral("Editor"));
-    form.Runners.Refresh();
-    const int target = button(30, 1, QStringLiteral("4242"), form.AllActiveTray);
+    const int target = activeButton(4242, QStringLiteral("Editor"));
     markSeen();
-    dropOnIcon(target, forms::DataObject({QStringLiteral("/data/a.txt")}, {}));
+    dropOnIcon(target, files({QStringLiteral("/data/a.txt")}));
     EXPECT_TRUE(newButtons().empty());
 }
 
+// Files dropped on a member or on the strip itself join the strip, which is
+// then ordered by place and spaced equally.
 TEST_F(OutsideDrops, FilesDroppedOnAStripBecomeItsMembers)
 {
     forms::PictureBox& members = strip(40, form.SidePanelTray[1]);
-    const int member = button(41, 0, QStringLiteral("/s/one"), members, 30);
+    const int member = button(41, 0, QStringLiteral("/s/one"), members, 1500);
     markSeen();
-    dropOnIcon(member, forms::DataObject({QStringLiteral("/data/a.txt")}, {}));
-    int effect = 0;
-    forms::DataObject more({QStringLiteral("/data/photos")}, {});
-    form.ButtStrip.on().OLEDragDrop(members, more, effect, 1, 0, 900, 30);
+    dropOnIcon(member, files({QStringLiteral("/data/a.txt")}));
+    // Left of every member.
+    input.oleDrop(members, *files({QStringLiteral("/data/photos")}), QPointF(100, 100));
     const std::vector<int> made = newButtons();
     ASSERT_EQ(made.size(), 2u);
     for (int b : made) {
         EXPECT_EQ(form.ButtTray[b].container(), &members);
         EXPECT_TRUE(members.Tag.contains(QStringLiteral(",%1,").arg(b)));
     }
+    EXPECT_EQ(form.ButtFullname[made[1]].Tag, QStringLiteral("/data/photos"));
+
+    QList<double> lefts, centres;
+    for (const QString& item : core::ChainItems(members.Tag)) {
+        const forms::PictureBox& tray = form.ButtTray[item.toInt()];
+        lefts << tray.Left();
+        centres << tray.Left() + tray.Width() / 2;
+    }
+    ASSERT_EQ(centres.size(), 3);
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end())) << "the chain follows the members' places";
+    const double slot = centres[1] - centres[0];
+    EXPECT_GT(slot, 0);
+    EXPECT_DOUBLE_EQ(centres[0], slot / 2);
+    EXPECT_DOUBLE_EQ(centres[2] - centres[1], slot);
+    EXPECT_EQ(form.ButtTray[made[1]].Left(), lefts.front()) << "dropped left of the others, it comes first";
 }
 
 TEST_F(OutsideDrops, DragHintsOverButtonsAndStrips)
 {
-    form.ButtStrip.on().OLEDragOver(
-        form.ButtStrip.load(1),
-        *std::make_unique<forms::DataObject>(QStringList{QStringLiteral("/data/a.txt")}, QString()),
-        *std::make_unique<int>(0), 1, 0, 0, 0, 0);
-    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
-
     forms::PictureBox& page = form.SidePanelTray[1];
-    const int stored = button(50, 0, QStringLiteral("/x/a"), page);
     forms::PictureBox& pageStrip = strip(51, page, 1000);
+    input.oleOver(pageStrip, *files({QStringLiteral("/data/a.txt")}));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
+    input.oleLeave();
+
+    const int stored = button(50, 0, QStringLiteral("/x/a"), page);
     os.windows.open(4242, QStringLiteral("Editor"));
     form.Runners.Refresh();
     const int active = button(52, 1, QStringLiteral("4242"), form.AllActiveTray);

@@ -1,63 +1,133 @@
 #pragma once
 
+#include "app/Events.h"
 #include "buttons/ButtonParts.h"
 #include "buttons/Buttons.h"
+#include "core/ButtonModel.h"
+#include "core/DataDirectory.h"
+#include "lifecycle/Lifecycle.h"
+#include "lifecycle/RunningWindows.h"
+#include "lifecycle/StartUp.h"
+#include "lifecycle/Timers.h"
 #include "pages/PageCreation.h"
+#include "pages/PageOrder.h"
+#include "pages/PageShow.h"
+#include "window/Layout.h"
+#include "window/Window.h"
+
+#include "forms/InputSim.h"
+#include "forms/TextBox.h"
 
 #include "support/ShellFormFixture.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <gtest/gtest.h>
 
-// A main window with two named pages, page 1 current, a recording shell and
-// the button events connected.
+// A main window wired and laid out as the program does at start-up, with two
+// empty pages, page 1 shown with a Button Section 6000 twips wide, and a
+// recording shell. Buttons are laid out as the loader lays them out, and a
+// user presses them through the input simulation.
 struct PressFixture : ShellFormFixture, ::testing::Test {
+    forms::InputSim input{app};
+
     PressFixture()
     {
-        form.Move(0, 0, 15000, 11000);
-        form.StartingUp = false;
+        app::ConnectEvents(form);
+        core::CheckStartupFiles(nullptr);
+        lifecycle::InitFormState(form);
         for (int cidx : {1, 2}) {
             pages::AddLoadedPageTrays(form, cidx);
             pages::LoadPageMenuItem(form, cidx);
             form.PageMenuItemText[cidx].setCaption(QStringLiteral("Page %1").arg(cidx));
             form.MaxPageCidx = cidx;
         }
-        form.TopPageButText.Tag = QStringLiteral("1");
-        buttons::ConnectButtonEvents(form);
-        // The PageMenu entries' own release, as far as these tests need it.
-        form.PageMenuItemText.on().MouseUp = [this](forms::Control& entry, int, int Shift, double, double) {
-            pageEntryReleases << QStringLiteral("%1/%2").arg(entry.Index()).arg(Shift);
-        };
+        pages::SetPageMenuHeightAfterLoad(form);
+        window::InitLayout(form);
+        lifecycle::FinishStartUp(form);
+        showPage(1);
     }
 
-    // Button bidx of the class and kind in container at top, chained there.
+    // The page turned to, its Button Section widened by the divider.
+    void showPage(int cidx)
+    {
+        pages::ShowPage(form, cidx, true, false);
+        window::SetSPWidth(form, 6000);
+    }
+
+    // The ActiveStack button the running-window tick makes for a new window.
+    int activeButton(platform::WindowId id, const QString& caption)
+    {
+        os.windows.open(id, caption);
+        lifecycle::WatchRunningWindows(form);
+        for (int i : form.ButtTray.indices())
+            if (i > 0 && form.ButtIcon[i].Tag == platform::windowIdText(id) &&
+                form.ButtTray[i].container() == &form.AllActiveTray)
+                return i;
+        ADD_FAILURE() << "no button for window " << id;
+        return 0;
+    }
+
+    // Button bidx of the class and kind in container at top (or, in a strip,
+    // at left top), chained there and shown.
     int button(int bidx, int cls, const QString& kind, forms::Container& container, double top = 300)
     {
         buttons::LoadButton(form, bidx, cls, QString());
         form.ButtIcon[bidx].Tag = kind;
         form.ButtFullname[bidx].Tag = kind;
         form.ButtNickname[bidx].Tag = QStringLiteral("b%1").arg(bidx);
+        form.ButtNickname[bidx].setCaption(form.ButtNickname[bidx].Tag);
         forms::PictureBox& tray = form.ButtTray[bidx];
-        tray.setContainer(container);
-        tray.Move(0, top, 1500, 450);
-        container.Tag = (container.Tag.isEmpty() ? QStringLiteral(",") : container.Tag) +
-                        (cls == 1 ? QStringLiteral("a%1,") : QStringLiteral("%1,")).arg(bidx);
+        if (container.Name() == u"ButtStrip") {
+            buttons::PlaceInButtonStrip(form, tray, container.Index(), top);
+        } else {
+            tray.setContainer(container);
+            buttons::SetButtonType(form, bidx);
+            tray.setTop(top);
+            buttons::SetButtonFancy(form, bidx);
+            core::AddtoButtonChain(form, bidx);
+        }
+        buttons::ShowButtonParts(form, bidx);
         return bidx;
     }
 
+    // A Button Strip 3000 twips wide; its members go in at their Left.
     forms::PictureBox& strip(int bidx, forms::Container& container, double top = 300)
     {
         button(bidx, 10, QStringLiteral("Button Strip"), container, top);
-        forms::PictureBox& members = form.ButtStrip.load(bidx);
-        members.setContainer(form.ButtTray[bidx]);
-        members.Move(0, 0, 2400, 450);
+        forms::PictureBox& members = form.ButtStrip[bidx];
+        form.ButtTray[bidx].setWidth(3000 + 2 * members.Left());
+        members.setWidth(3000);
         return members;
     }
 
-    void click(int bidx, int mouseButton = 1, int shift = 0, double x = 100, double y = 100)
+    // Where a user presses button bidx: its icon when shown, else its frame
+    // near its left end.
+    forms::Control& face(int bidx)
     {
-        buttons::ButtTray_MouseDown(form, bidx, mouseButton, shift, x, y);
-        buttons::ButtTray_MouseUp(form, bidx, mouseButton, shift, x, y);
+        forms::PictureBox& icon = form.ButtIcon[bidx];
+        return icon.Visible() ? static_cast<forms::Control&>(icon) : form.ButtTray[bidx];
+    }
+    // The middle of the icon; on a frame, below a Text Block's text, which
+    // keeps the presses on it.
+    QPointF facePoint(int bidx)
+    {
+        const forms::Control& at = face(bidx);
+        if (&at == &form.ButtIcon[bidx])
+            return {at.Width() / 2, at.Height() / 2};
+        double top = 0;
+        if (const forms::TextBox* text = form.ButtText.find(bidx); text && text->Visible())
+            top = text->Top() + text->Height();
+        return {std::min(300.0, at.Width() / 2), (top + at.Height()) / 2};
     }
 
-    QStringList pageEntryReleases;
+    // A click on button bidx, at a point of its frame when given.
+    void click(int bidx, int mouseButton = forms::vbLeftButton, int shift = 0, std::optional<QPointF> at = {})
+    {
+        if (at)
+            input.click(form.ButtTray[bidx], at, mouseButton, shift);
+        else
+            input.click(face(bidx), facePoint(bidx), mouseButton, shift);
+    }
 };

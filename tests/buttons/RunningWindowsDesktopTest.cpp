@@ -13,6 +13,7 @@
 #include "platform/FakeHttp.h"
 #include "platform/FakeProcessStarter.h"
 #include "platform/LinuxShell.h"
+#include "platform/NoXvfb.h"
 #include "platform/ThemeIcons.h"
 #include "platform/X11Session.h"
 #include "platform/x11/X11DesktopWindows.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -55,7 +57,7 @@ struct RunningWindowsDesktop : ::testing::Test {
     void SetUp() override
     {
         if (!server)
-            GTEST_SKIP() << "Xvfb cannot start here";
+            return NoXvfbHere();
         services.app = &app;
         // Every change of the window list saves the data files.
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
@@ -117,13 +119,17 @@ TEST_F(RunningWindowsDesktop, ButtonsFollowWindowsAndBringThemForward)
     // The program's own windows get no button.
     EXPECT_EQ(stackButtons().size(), 2);
 
-    // Closing a window drops its button within a second.
+    // Once the X server has dropped a closed window, the next tick drops its button.
     first->terminate();
     first->waitForFinished(3000);
-    QElapsedTimer gone;
-    gone.start();
-    ASSERT_TRUE(tickUntil([&] { return buttonFor("first client") == 0; }, std::chrono::seconds(3)));
-    EXPECT_LT(gone.elapsed(), 1000);
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<platform::DesktopWindow> list = windows.windows();
+        return std::none_of(list.begin(), list.end(),
+                            [](const platform::DesktopWindow& w) { return w.caption == u"first client"; });
+    }));
+    ASSERT_NE(buttonFor("first client"), 0);
+    lifecycle::WatchRunningWindows(*form);
+    EXPECT_EQ(buttonFor("first client"), 0);
     EXPECT_EQ(stackButtons().size(), 1);
 
     // Pressing the button activates its window.

@@ -85,7 +85,8 @@ TEST_F(StackingTest, SkootchReFitsTheTrayItRestacked)
     button(1, one, 0, 600);
     form.CompMaxW[1] = 99999;
     restack(one, 1);
-    EXPECT_LT(form.CompMaxW[1], 99999);
+    // The nickname "b1" (2 x 6 px) from its Left, and 24 px.
+    EXPECT_EQ(form.CompMaxW[1], 180 + form.ButtNickname[1].Left() + 24 * 15);
 }
 
 TEST_F(StackingTest, ActiveStackKeepsItsSizeWithNoResize)

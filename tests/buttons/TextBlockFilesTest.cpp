@@ -27,7 +27,7 @@ struct TextBlockFiles : PressFixture {
     int textBlock(int bidx, const QString& text)
     {
         button(bidx, 10, QStringLiteral("Text Block"), form.SidePanelTray[1]);
-        form.ButtText.load(bidx).setText(text);
+        form.ButtText[bidx].setText(text);
         return bidx;
     }
 

@@ -147,15 +147,25 @@ TEST(ControlSetters, TranslateColorTable)
         EXPECT_EQ(core::TranslateColor(c.in), c.out) << std::hex << c.in;
 }
 
-TEST(ControlSetters, TimerAndPointerChangeOnlyWhenDifferent)
+TEST(ControlSetters, TimerAAKeepsItsBeatWhenSetAgain)
 {
     Trays t;
     forms::Timer TimerAA(t.BaseForm, QStringLiteral("TimerAA"));
     TimerAA.setInterval(300);
+    int ticks = 0;
+    TimerAA.onTimer = [&ticks](forms::Timer&) { ++ticks; };
     core::SetTimerAAEnabled(TimerAA, true);
-    EXPECT_TRUE(TimerAA.Enabled());
+    // Every hover switches it on again: the tick still comes 300 ms after the first.
+    for (int ms = 100; ms <= 300; ms += 100) {
+        t.services.clock.advance(100);
+        EXPECT_EQ(ticks, ms / 300) << ms;
+        core::SetTimerAAEnabled(TimerAA, true);
+    }
     core::SetTimerAAEnabled(TimerAA, false);
     EXPECT_FALSE(TimerAA.Enabled());
+    t.services.clock.advance(600);
+    EXPECT_EQ(ticks, 1);
+
     core::SetPointer(t.BaseForm, 11);
     EXPECT_EQ(t.BaseForm.MousePointer, 11);
 }

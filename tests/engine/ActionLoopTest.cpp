@@ -5,6 +5,7 @@
 #include "engine/ChainRepair.h"
 
 #include "boxes/BoxxCreation.h"
+#include "core/BoxxModel.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,37 @@ TEST_F(ActionLoopTest, BoxRepairOffersToCloseTheBox)
     ActionLoop(form, area.Tag, QStringLiteral("OTHERVERB"));
     EXPECT_FALSE(form.Boxx.exists(1));
     EXPECT_EQ(area.Tag, ",2,");
+}
+
+// A broken ActiveStack chain is rebuilt in index order, not in the order it
+// had, with the marks of its active buttons.
+TEST_F(ActionLoopTest, ActiveStackRepairIsInIndexOrderWithItsMarks)
+{
+    page(1);
+    button(6, form.AllActiveTray, 0, 450, Active, QStringLiteral("4242"));
+    button(4, form.AllActiveTray, 600, 450, Active, QStringLiteral("4243"));
+    form.AllActiveTray.Tag = QStringLiteral(",a6,x,a4,");
+    services.prompt.expect(QStringLiteral("'Minor Oopsey' error in SOMEVERB 13"));
+    services.prompt.expect(QStringLiteral("troublesome button:\nfull 6/b6"));
+    ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SOMEVERB"));
+    EXPECT_EQ(form.AllActiveTray.Tag, ",a4,a6,");
+    EXPECT_TRUE(services.prompt.allAnswered());
+}
+
+// The box repair keeps the mark of a Running Programs box.
+TEST_F(ActionLoopTest, BoxRepairKeepsTheRunningProgramsMark)
+{
+    forms::PictureBox& area = form.BoxxArea[page(1).Index()];
+    for (const int kind : {-1, int(core::KindRunning)}) {
+        double left = 300, top = 300, width = 3000, height = 2000;
+        boxes::CreateBoxx(form, left, top, width, height, kind, QStringLiteral("Empty Box"), true);
+    }
+    ASSERT_EQ(area.Tag, ",1,a2,");
+    area.Tag = QStringLiteral(",a2,x,1,");
+    services.prompt.expect(QStringLiteral("'Minor Oopsey' error in OTHERVERB 13"));
+    services.prompt.expect(QStringLiteral("remove the troublesome boxx:"));
+    ActionLoop(form, area.Tag, QStringLiteral("OTHERVERB"));
+    EXPECT_EQ(area.Tag, ",1,a2,");
 }
 
 TEST_F(ActionLoopTest, BrokenChainOfAnotherPageIsRepairedToo)

@@ -237,8 +237,8 @@ TEST_F(OrderVerbsTest, SetMaxWMeasuresStripMembersThroughTheirStrip)
     form.StoredMaxW = 99999;
     form.MainMaxW = 99999;
     ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXW"));
-    EXPECT_GE(form.StoredMaxW, 3 * (300 + 60.0));
-    EXPECT_LT(form.StoredMaxW, 99999);
+    // The strip's whole row, counted once at its last member: 3 x (300 + 4 px).
+    EXPECT_EQ(form.StoredMaxW, 3 * (300 + 60.0));
     EXPECT_EQ(form.MainMaxW, form.StoredMaxW);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Events.h"
 #include "pages/PageCreation.h"
 #include "pages/PageMenu.h"
 #include "pages/PageOrder.h"
@@ -8,19 +9,23 @@
 #include "lifecycle/Timers.h"
 #include "window/Layout.h"
 
+#include "forms/InputSim.h"
+
 #include "support/BaseFormFixture.h"
 
 #include <QStringList>
 
 // A main window with named pages stacked in the PageMenu, none shown yet;
-// its timers and the window's own handlers wired as the program wires them.
+// its handlers and timers wired as the program wires them, and a user's
+// mouse and keys.
 struct PageFixture : BaseFormFixture {
+    forms::InputSim input{app};
+
     PageFixture()
     {
         form.Move(0, 0, 15000, 11000);
         form.StartingUp = false;
-        pages::ConnectPageEvents(form);
-        window::ConnectWindowEvents(form);
+        app::ConnectEvents(form);
         lifecycle::ConnectTimers(form);
     }
     // Pages 1..n named "Page i", in index order.

@@ -127,23 +127,36 @@ TEST_F(PageMenuTest, ClickJobTogglesAndASecondPressCancels)
     EXPECT_FALSE(form.PageMenuBase.Visible());
 }
 
+// The name field open in the PageMenu, which a secondary click on the divider
+// popped; the user types into it.
 struct NameFieldTest : PageMenuTest {
     NameFieldTest()
     {
         pages({"One", "Two", "Three"});
         ShowPage(form, 1, true, false);
+        form.Show();
+        input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
+        form.NewPageButt.setVisible(false);
+        form.EditOrAddPage.setVisible(true);
     }
-    void type(const QString& text, int key = 'A')
+    // The name in the field as its last character is typed.
+    void type(const QString& text)
     {
-        form.EditOrAddPage.setText(text);
-        EditOrAddPage_KeyUp(form, key, 0);
+        form.EditOrAddPage.setText(text.chopped(1));
+        form.EditOrAddPage.setSelStart(int(text.size()) - 1);
+        input.typeText(form.EditOrAddPage, text.right(1));
+    }
+    void enter(const QString& text)
+    {
+        type(text);
+        input.key(form.EditOrAddPage, forms::vbKeyReturn);
     }
 };
 
 TEST_F(NameFieldTest, EnterAddsAPageAtTheBottomAndShowsIt)
 {
     form.HoldFired = 0;
-    type("Projects", forms::vbKeyReturn);
+    enter("Projects");
     ASSERT_TRUE(form.PageMenuItem.exists(4));
     EXPECT_EQ(form.PageMenuItem[4].Top(), 615 + 255 + 30);
     EXPECT_EQ(form.PageMenuItem[4].Tag, "   900,4");
@@ -165,7 +178,7 @@ TEST_F(NameFieldTest, EnterRenamesTheHeldPageAndKeepsTheSplit)
     form.RenamePageCidx = 2;
     form.PageMenuItem[2].setVisible(false);
     const double spWidth = form.SidePanelTray_tray.Width();
-    type("Errands", forms::vbKeyReturn);
+    enter("Errands");
     EXPECT_EQ(form.PageMenuItemText[2].Caption(), "Errands");
     EXPECT_TRUE(form.PageMenuItem[2].Visible());
     EXPECT_EQ(GetCurrentPage(form), 2);
@@ -178,7 +191,7 @@ TEST_F(NameFieldTest, RenameOfAGonePageChangesNoPage)
 {
     form.HoldFired = 1;
     form.RenamePageCidx = 9;
-    type("Errands", forms::vbKeyReturn);
+    enter("Errands");
     EXPECT_EQ(GetCurrentPage(form), 1);
     EXPECT_FALSE(form.PageMenuItem.exists(4));
     for (int p = 1; p <= 3; ++p)
@@ -221,6 +234,18 @@ TEST_F(PageMenuTest, RenderFivePages)
     const QImage cut = shot.copy(menu.adjusted(-10, -10, 10, 10));
     ASSERT_FALSE(cut.isNull());
     EXPECT_TRUE(cut.save(QStringLiteral("page_menu_five_pages.png")));
+    // Every entry shows its name: pixels other than the entry's background.
+    for (int p = 1; p <= 5; ++p) {
+        forms::PictureBox& entry = form.PageMenuItem[p];
+        const QPoint origin = forms::InputSim::formPixels(entry, QPointF(0, 0)).toPoint();
+        const QRect rect(origin, QSize(forms::twipsToPixels(entry.Width()), forms::twipsToPixels(entry.Height())));
+        const QColor back = forms::toQColor(entry.BackColor());
+        bool drawn = false;
+        for (int y = rect.top(); y <= rect.bottom() && !drawn; ++y)
+            for (int x = rect.left(); x <= rect.right() && !drawn; ++x)
+                drawn = menu.contains(x, y) && shot.pixelColor(x, y) != back;
+        EXPECT_TRUE(drawn) << "entry " << p;
+    }
 }
 
 } // namespace

@@ -72,7 +72,6 @@ TEST_F(PageShowTest, UnloadedPageIsRefused)
 TEST_F(PageShowTest, ViewerFramesTheDividerStrip)
 {
     form.viewer.setHeight(3000);
-    viewer_Resize(form);
     const double r = form.MPEdgeWidth * 15 - 30;
     EXPECT_EQ(form.Div1Line[2].X1(), r);
     EXPECT_EQ(form.Div1Line[2].Y2(), 3000);
@@ -81,23 +80,22 @@ TEST_F(PageShowTest, ViewerFramesTheDividerStrip)
 
 TEST_F(PageShowTest, SecondaryClickOnDividerPopsThenHidesThePageMenu)
 {
-    viewer_MouseDown(form, 2, 0, 60, 500);
-    viewer_MouseUp(form, 2, 0, 60, 500);
+    input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
     EXPECT_TRUE(form.PageMenuBase.Visible());
-    viewer_MouseDown(form, 2, 0, 60, 500);
-    viewer_MouseUp(form, 2, 0, 60, 500);
+    // Lower on the divider, clear of the PageMenu.
+    input.click(form.viewer, QPointF(60, 9000), forms::vbRightButton);
     EXPECT_FALSE(form.PageMenuBase.Visible());
 }
 
 TEST_F(PageShowTest, DividerDragStopsAtTheLimits)
 {
     form.MainPanel.Move(11000, 500, 4000, 9000);
-    viewer_MouseDown(form, 1, 0, 60, 500);
-    viewer_MouseMove(form, 1, 0, -5000, 500);
+    input.press(form.viewer, QPointF(60, 500));
+    input.move(form.viewer, QPointF(-5000, 500));
     EXPECT_EQ(form.viewer.Left(), 690);
-    viewer_MouseMove(form, 1, 0, 50000, 500);
+    input.move(form.viewer, QPointF(50000, 500));
     EXPECT_EQ(form.viewer.Left(), 11000 - form.MPEdgeWidth * 15);
-    viewer_MouseUp(form, 1, 0, 0, 0);
+    input.release(form.viewer, QPointF(0, 0));
     EXPECT_EQ(form.SizerDragMode, 0);
 }
 

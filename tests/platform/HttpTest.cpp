@@ -9,6 +9,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +70,14 @@ protected:
         server.route("/huge", [](QTcpSocket& s) {
             page(s, "<html><head>" + QByteArray(600 * 1024, ' ') + "<title>Beyond the cap</title>");
         });
+        // The end of the title's closing tag on the last byte of the read
+        // limit, and one byte past it.
+        for (const qsizetype end : {qsizetype(512 * 1024), qsizetype(512 * 1024 + 1)}) {
+            server.route("/edge" + QByteArray::number(end), [end](QTcpSocket& s) {
+                const QByteArray title = "<title>Edge</title";
+                page(s, "<html><head>" + QByteArray(end - 12 - title.size(), ' ') + title);
+            });
+        }
         server.route("/big", [](QTcpSocket& s) {
             page(s, "<html><head>" + QByteArray(400 * 1024, ' ') + "<title>Within the cap</title>");
         });
@@ -117,7 +132,41 @@ TEST_F(HttpTitleTest, TheTimeLimitHolds)
     EXPECT_EQ(title("/silent").outcome, TitleOutcome::Unreachable);
 }
 
-TEST_F(HttpTitleTest, TheSizeCapHolds) { EXPECT_EQ(title("/huge").outcome, TitleOutcome::NotFound); }
+TEST_F(HttpTitleTest, TheSizeCapHolds)
+{
+    EXPECT_EQ(title("/huge").outcome, TitleOutcome::NotFound);
+    EXPECT_EQ(title("/edge524288").title, QStringLiteral("Edge"));
+    EXPECT_EQ(title("/edge524289").outcome, TitleOutcome::NotFound);
+}
+
+// A redirect to a local file is never followed: the file is never opened. A
+// FIFO shows an open: a writer can open it only while a reader has it open.
+TEST(HttpRedirectTest, ALocalFileIsNeverOpened)
+{
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("page.html")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    TestHttpServer server;
+    server.route("/tolocal", [fifo](QTcpSocket& s) { TestHttpServer::redirect(s, "file://" + fifo); });
+    server.start();
+
+    std::atomic<bool> done = false, opened = false;
+    std::thread writer([&] {
+        while (!done) {
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                opened = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    platform::QtHttp http(QStringLiteral("TestAgent"));
+    EXPECT_EQ(http.pageTitle(server.url("/tolocal")).outcome, TitleOutcome::Unreachable);
+    done = true;
+    writer.join();
+    EXPECT_FALSE(opened);
+}
 
 TEST(HttpAddressTest, OnlyWebAddressesAreFetched)
 {

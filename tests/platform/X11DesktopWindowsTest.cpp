@@ -1,4 +1,5 @@
 #include "platform/x11/X11DesktopWindows.h"
+#include "NoXvfb.h"
 #include "X11Session.h"
 
 #include <QDir>
@@ -169,7 +170,7 @@ protected:
     void SetUp() override
     {
         if (!session.startServer())
-            GTEST_SKIP() << "Xvfb cannot start here";
+            return NoXvfbHere();
         ASSERT_TRUE(session.startWindowManager());
         desktop = std::make_unique<X11DesktopWindows>(session.display());
         ASSERT_TRUE(waitUntil([&] { return desktop->isAvailable(); })) << "openbox did not come up";
@@ -393,7 +394,7 @@ TEST(X11DesktopWindowsWithoutWindowManager, IsUnavailableUntilOneStarts)
 {
     X11Session session;
     if (!session.startServer())
-        GTEST_SKIP() << "Xvfb cannot start here";
+        return NoXvfbHere();
     X11DesktopWindows desktop(session.display());
     RawClient raw(session.display());
     RawClient::Props unmanaged;
@@ -415,7 +416,7 @@ TEST(X11DesktopWindowsIcons, WindowsWithoutIconsShowTheirApplicationsIconElseAPl
 {
     X11Session session;
     if (!session.startServer())
-        GTEST_SKIP() << "Xvfb cannot start here";
+        return NoXvfbHere();
     QTemporaryDir data;
     QImage green(64, 64, QImage::Format_ARGB32);
     green.fill(0xff00ff00);

@@ -4,10 +4,12 @@
 #include "buttons/ButtonFixture.h"
 #include "buttons/Buttons.h"
 
+#include "app/Events.h"
 #include "core/ButtonModel.h"
 #include "core/ZipLineForm.h"
 #include "engine/Engine.h"
 #include "forms/DataObject.h"
+#include "forms/InputSim.h"
 #include "lifecycle/RunningWindows.h"
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
@@ -35,7 +37,7 @@ struct OwnDataHome {
 struct ZipLinesTest : OwnDataHome, ButtonFixture {
     ZipLinesTest()
     {
-        window::ConnectWindowEvents(form);
+        app::ConnectEvents(form);
         form.Move(0, 0, 800 * 15, 600 * 15);
         form.Show();
     }
@@ -68,6 +70,25 @@ TEST_F(ZipLinesTest, OnlyADroppedButtonIsRemembered)
     window::TagDrop(form, form.ButtTray[b], form.zipB);
     EXPECT_EQ(form.zipB.Tag, u"12");
     EXPECT_EQ(window::ZipLineButton(form, form.zipB), 12);
+}
+
+// A user drags a button of the Stored Section onto a ZipLine, wired as the
+// program wires its windows.
+TEST_F(ZipLinesTest, AButtonDraggedOntoALineIsRemembered)
+{
+    form.MainPanel.setVisible(true); // as the end of start-up leaves it
+    const int b = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
+    form.ButtTray[b].setTop(300);
+    buttons::ShowButtonParts(form, b);
+    window::ApplyZipLines(form);
+    forms::InputSim input(app);
+    forms::PictureBox& icon = form.ButtIcon[b];
+    input.press(icon);
+    input.move(icon, QPointF(icon.Width(), icon.Height()));
+    input.move(form.zipR);
+    input.release(form.zipR);
+    EXPECT_EQ(form.zipR.Tag, u"12");
+    EXPECT_EQ(window::ZipLineButton(form, form.zipR), 12);
 }
 
 TEST_F(ZipLinesTest, DoubleClickShowsTheButtonsPageAndPressesIt)

@@ -1,0 +1,18 @@
+#include "Events.h"
+
+#include "buttons/Buttons.h"
+#include "lifecycle/Lifecycle.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
+
+namespace app {
+
+void ConnectEvents(core::BaseForm& form)
+{
+    pages::ConnectPageEvents(form);
+    buttons::ConnectButtonEvents(form);
+    window::ConnectWindowEvents(form);
+    lifecycle::ConnectUnload(form);
+}
+
+} // namespace app
