@@ -17,8 +17,6 @@ struct LoadedPageRecord;
 void TogglePageMenuAtPoint(core::BaseForm& form, int job, double X, double Y);
 void TogglePageMenuFromInfoBar(core::BaseForm& form, int job, double X, double Y);
 void ToggleClickJob(core::BaseForm& form);
-// At once, near X, Y; or closes the PageMenu when it shows.
-void TogglePageMenuAt(core::BaseForm& form, double X, double Y);
 // Beside the Clipboard Caddie, the current page's entry level with Y.
 void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
 

@@ -68,6 +68,8 @@ void SetVisPageMenu(core::BaseForm& form, bool visible);
 // Sizes, places (within the window) and shows the PageMenu at X, Y, which
 // come back clamped; pHeight 0 shows as much of the list as fits.
 void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight);
+// At once, near X, Y; or closes the PageMenu when it shows.
+void TogglePageMenuAt(core::BaseForm& form, double X, double Y);
 // At the MainPanel's left edge, for a drag in progress.
 void PopPageMenuForDrag(core::BaseForm& form);
 void SetPageMenuWidth(core::BaseForm& form);

@@ -94,8 +94,15 @@ double GetTopInForm(const forms::Control& control)
 void SetScrollArrows(core::BaseForm& form, forms::PictureBox& inContainer)
 {
     const bool pageMenu = &inContainer == &form.PageMenuTray;
-    forms::PictureBox& up = pageMenu ? form.PageMenu_up : form.Bpanel_Up;
-    forms::PictureBox& down = pageMenu ? form.PageMenu_down : form.Bpanel_down;
+    const bool active = &inContainer == &form.AllActiveTray, stored = &inContainer == &form.AllStoredTray;
+    forms::PictureBox& up = pageMenu ? form.PageMenu_up
+                            : active ? form.AllActive_up
+                            : stored ? form.AllStored_up
+                                     : form.Bpanel_Up;
+    forms::PictureBox& down = pageMenu ? form.PageMenu_down
+                              : active ? form.AllActive_down
+                              : stored ? form.AllStored_down
+                                       : form.Bpanel_down;
     const auto* viewport = dynamic_cast<const forms::Control*>(inContainer.container());
     if (!viewport)
         return;

@@ -1,0 +1,179 @@
+#include "window/Layout.h"
+#include "window/MainPanel.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/Geometry.h"
+#include "core/PageLookup.h"
+#include "engine/Engine.h"
+#include "forms/App.h"
+#include "forms/KeyCodes.h"
+#include "infobar/InfoBar.h"
+#include "pages/Pages.h"
+
+#include <algorithm>
+
+namespace window {
+
+namespace {
+
+const QString hideHint = QStringLiteral("Click to hide the ActiveStack Section of the MainPanel.");
+const QString extendHint = QStringLiteral("Click to extend the ActiveStack Section of the MainPanel.");
+
+// The middle of the current page's PageMenu entry, which a PageMenu opened
+// from the MainPanel puts level with the pointer.
+double CurrentEntryMiddle(const core::BaseForm& form)
+{
+    const forms::PictureBox* item = form.PageMenuItem.find(core::GetCurrentPage(form));
+    return item ? item->Top() + item->Height() / 2 : 0;
+}
+
+// Opens or closes the PageMenu beside the pointer at x, y in the MainPanel.
+void TogglePageMenuBeside(core::BaseForm& form, double x, double y)
+{
+    pages::TogglePageMenuAt(form, form.MainPanel.Left() + x, form.MainPanel.Top() + y - CurrentEntryMiddle(form));
+}
+
+void ArrowHover(core::BaseForm& form, forms::Image& arrow, bool extend)
+{
+    core::SetPointer(form, 1);
+    engine::PlaceButtonBorder(form, form.butbord, form.MainPanelSplitter);
+    engine::PlaceHoverBorder(form, arrow, false);
+    infobar::SetMainTitle(form, extend ? extendHint : hideHint);
+}
+
+void ConnectArrow(core::BaseForm& form, forms::Image& arrow, void (*action)(core::BaseForm&, int, int, double, double),
+                  bool (*extends)(const core::BaseForm&))
+{
+    using forms::Control;
+    arrow.on().MouseDown = [&form, &arrow](Control&, int b, int, double x, double y) {
+        if (b == forms::vbRightButton)
+            TogglePageMenuBeside(form, arrow.Left() + x, form.MainPanelSplitter.Top() + y);
+    };
+    arrow.on().MouseMove = [&form, &arrow, extends](Control&, int, int, double, double) {
+        ArrowHover(form, arrow, extends(form));
+    };
+    arrow.on().MouseUp = [&form, action](Control&, int b, int s, double x, double y) {
+        if (b == forms::vbLeftButton)
+            action(form, b, s, x, y);
+    };
+}
+
+// Double click on the edge: the MainPanel over the whole window, or, when it
+// already covers it, the tidy layout back.
+void MPedge_DblClick(core::BaseForm& form, forms::Control& edge)
+{
+    engine::SetMouseDownObject(form, edge);
+    if (IsMainPanelFullForm(form)) {
+        TidyMainPanel(form, false, QString());
+        return;
+    }
+    form.SidePanelTray_tray.setWidth(0);
+    form.viewer.setWidth(0);
+    form.MainPanel.setLeft(0);
+    form.MainPanel.setWidth(std::max(GetMinMainPanelWidth(), form.ScaleWidth() - form.MainPanel.Left()));
+    RefreshMPButtonBorders(form);
+    SetSPWidth(form, 0);
+    form.PageBack.Refresh();
+}
+
+void MPedge_MouseMove(core::BaseForm& form, forms::Control& edge, int b, int s, double x, double y)
+{
+    if (form.SizerDragMode == edge.Index() + 1) {
+        Form_MouseMove(form, b, s, edge.Left() + form.MainPanel.Left() + x, form.MainPanel.Top() + y);
+        return;
+    }
+    core::SetObjectVis(form.Boxx[0], false);
+    const forms::PictureBox& splitter = form.MainPanelSplitter;
+    const bool besideSplitter = splitter.Top() <= y && y <= splitter.Top() + splitter.Height();
+    if (!besideSplitter || (splitter.Left() < x && x < splitter.Left() + splitter.Width())) {
+        core::SetPointer(form, 9);
+        return;
+    }
+    MainPanel_MouseMove(form, b, s, edge.Left() + x, y);
+}
+
+void MPedge_MouseUp(core::BaseForm& form, forms::Control& edge, int b, int s, double x, double y)
+{
+    if (!engine::IsMouseDownObject(form, edge))
+        return;
+    if (b != forms::vbRightButton) {
+        Form_MouseUp(form, b, s, form.MainPanel.Left() + x + edge.Left(), form.MainPanel.Top() + y);
+        return;
+    }
+    form.SizerDragMode = 0;
+    if (form.Timer4Bars.Enabled() || form.PageMenuTray_tray.Visible()) {
+        pages::SetVisPageMenu(form, false);
+        return;
+    }
+    const double menuWidth = form.PageMenuBase.Width();
+    double px = core::GetSafeValue(form.MainPanel.Left() + x - menuWidth / 2, 0, form.ScaleWidth() - menuWidth);
+    double py =
+        core::GetSafeValue(form.MainPanel.Top() + y - form.PageMenuTray_tray.Top() - CurrentEntryMiddle(form), 0, 0);
+    pages::PopPageMenu(form, px, py, 0);
+}
+
+} // namespace
+
+void ConnectMainPanelEvents(core::BaseForm& form)
+{
+    using forms::Control;
+    form.MainPanel.on().Resize = [&form](Control&) { MainPanel_Resize(form); };
+    form.MainPanel.on().MouseMove = [&form](Control&, int b, int s, double x, double y) {
+        MainPanel_MouseMove(form, b, s, x, y);
+    };
+    form.MainPanel.on().DblClick = [&form](Control&) { MPdaAction(form, 1, 1, 1, 1); };
+
+    forms::PictureBox& splitter = form.MainPanelSplitter;
+    splitter.on().Resize = [&form](Control&) { ArrangeMainPanelSplitter(form); };
+    splitter.on().MouseDown = [&form, &splitter](Control&, int b, int, double x, double y) {
+        if (b != forms::vbLeftButton) {
+            TogglePageMenuBeside(form, x, splitter.Top() + y);
+            return;
+        }
+        engine::SetMouseDownObject(form, splitter);
+        form.MouseDownY = y;
+        form.SizerDragMode = 3;
+    };
+    splitter.on().MouseMove = [&form, &splitter](Control&, int b, int s, double x, double y) {
+        core::SetPointer(form, form.Sp1.X1() < x && x < form.Sp1.X2() ? 7 : 1);
+        if (engine::IsMouseDownObject(form, splitter))
+            MainPanel_MouseMove(form, b, s, splitter.Left() + x, splitter.Top() + y);
+    };
+    splitter.on().MouseUp = [&form](Control&, int, int, double, double) { form.SizerDragMode = 0; };
+    splitter.on().DragOver = [&form](Control&, Control&, double, double, int) { engine::ResetRunOnce(form); };
+
+    form.MPedge.on().Resize = [&form](Control&) { MPEdge_Resize(form); };
+    form.MPedge.on().MouseDown = [&form](Control& edge, int, int, double x, double) {
+        form.MouseDownX = x;
+        form.SizerDragMode = edge.Index() + 1;
+        engine::SetMouseDownObject(form, edge);
+    };
+    form.MPedge.on().MouseMove = [&form](Control& edge, int b, int s, double x, double y) {
+        MPedge_MouseMove(form, edge, b, s, x, y);
+    };
+    form.MPedge.on().MouseUp = [&form](Control& edge, int b, int s, double x, double y) {
+        MPedge_MouseUp(form, edge, b, s, x, y);
+    };
+    form.MPedge.on().Click = [&form](Control& edge) { engine::SetMouseDownObject(form, edge); };
+    form.MPedge.on().DblClick = [&form](Control& edge) { MPedge_DblClick(form, edge); };
+
+    ConnectArrow(form, form.MPda, MPdaAction, [](const core::BaseForm& f) { return !IsActiveStackFullyShown(f); });
+    ConnectArrow(form, form.MPua, MPuaAction, IsActiveStackHidden);
+
+    form.NewBoxxBut.on().MouseDown = [&form](Control&, int b, int, double, double) {
+        if (b != forms::vbRightButton)
+            DrawNewBoxxButDown(form);
+    };
+    form.NewBoxxBut.on().MouseUp = [&form](Control&, int, int, double, double) { DrawNewBoxxButUp(form); };
+
+    form.AllActiveTray_tray.on().Resize = [&form](Control&) { AllActiveTray_tray_Resize(form); };
+    form.AllStoredTray_tray.on().Resize = [&form](Control&) { AllStoredTray_tray_Resize(form); };
+    form.AllActiveTray_tray.on().MouseMove = [&form](Control&, int, int, double, double) {
+        engine::SetHoverBorderVis(form, false);
+    };
+    form.AllActiveTray.on().Resize = [&form](Control&) { SetScrollArrows(form, form.AllActiveTray); };
+    form.AllStoredTray.on().Resize = [&form](Control&) { SetScrollArrows(form, form.AllStoredTray); };
+}
+
+} // namespace window
