@@ -37,7 +37,11 @@ void MainPanel_Resize(core::BaseForm& form)
     const double hpx = Hpx(form), edge = Edge(form);
     forms::PictureBox& panel = form.MainPanel;
     const double w = panel.Width();
-    core::SetObjectWidth(form.AllActiveTray_tray, core::GetSafeValue(w - 2 * form.AllActiveTray_tray.Left(), 0, 0));
+    // The stacks take their Left first, so that their width already follows
+    // the edge width in force rather than the one before it.
+    core::SetObjectLeft(form.AllActiveTray_tray, edge);
+    core::SetObjectLeft(form.AllStoredTray_tray, edge);
+    core::SetObjectWidth(form.AllActiveTray_tray, core::GetSafeValue(w - 2 * edge, 0, 0));
     core::SetObjectWidth(form.AllStoredTray_tray, form.AllActiveTray_tray.Width());
     core::SetObjectLeft(form.MainPanelSplitter, 2 * hpx);
     core::SetObjectWidth(form.MainPanelSplitter, w - 3 * hpx);
@@ -48,8 +52,6 @@ void MainPanel_Resize(core::BaseForm& form)
     core::SetObjectLeft(form.NewBoxxBut, edge);
     core::SetObjectLeft(form.Printertray, w / 2 - form.Printertray.Width() / 2);
     form.MPedge[1].Move(0, 0, edge, form.app().env().screen->screen().height() * Vpx(form));
-    core::SetObjectLeft(form.AllActiveTray_tray, edge);
-    core::SetObjectLeft(form.AllStoredTray_tray, edge);
     for (forms::PictureBox* p : {&form.Printertray, &form.Recycletray, &form.NewBoxxBut, &panel, &form.viewer})
         p->Refresh();
 }
