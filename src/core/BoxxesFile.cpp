@@ -8,26 +8,24 @@
 #include "core/NumberText.h"
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
+#include "core/UnreadableFiles.h"
 #include "forms/App.h"
 
 #include "boxes/BoxxCreation.h"
 #include "boxes/CurrentBoxx.h"
 #include "engine/TagChain.h"
+#include "platform/WholeFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
 
 namespace core {
 
 namespace {
 
 QString BoxesPath() { return PMDirectory() + QLatin1String(BoxesFileName); }
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 qsizetype BoxxRecordCount(const QByteArray& contents, SkippedRecords& skipped)
 {
@@ -44,18 +42,27 @@ BoxxRecord RecordAt(const QByteArray& contents, qsizetype n)
 // The Stored Action and Active Action boxes.
 bool IsTransientKind(int kind) { return kind == 2 || kind == 3; }
 
+// Geometry as the loader accepts it back: finite and within its limits. A
+// height of 0 would be the end mark, so a box flatter than that is saved
+// one twip high.
+float SavedPosition(double v)
+{
+    return std::isfinite(v) ? float(std::clamp(v, -BoxxGeometryLimit, BoxxGeometryLimit)) : 0;
+}
+float SavedSize(double v) { return std::isfinite(v) ? float(std::clamp(v, 0.0, BoxxGeometryLimit)) : 0; }
+
 BoxxRecord RecordOf(const BaseForm& form, int lidx)
 {
     const forms::PictureBox& box = form.Boxx[lidx];
     BoxxRecord record;
     record.index = lidx;
     record.root = form.BoxxTitleText[lidx].Tag;
-    record.left = float(box.Left());
-    record.top = float(box.Top());
-    record.width = float(box.Width());
-    record.height = float(box.Height());
-    record.oldTop = float(form.OldBoxxTop[std::size_t(lidx)]);
-    record.oldHeight = float(form.OldBoxxHeight[std::size_t(lidx)]);
+    record.left = SavedPosition(box.Left());
+    record.top = SavedPosition(box.Top());
+    record.width = SavedSize(box.Width());
+    record.height = std::max(SavedSize(box.Height()), 1.0f);
+    record.oldTop = SavedPosition(form.OldBoxxTop[std::size_t(lidx)]);
+    record.oldHeight = SavedSize(form.OldBoxxHeight[std::size_t(lidx)]);
     const auto* page = dynamic_cast<const forms::Control*>(box.container());
     record.page = page ? page->Index() : 0;
     if (const forms::TextBox* filter = form.Filter.find(lidx))
@@ -75,11 +82,10 @@ bool IsValidBoxxName(BaseForm& form, const QString& root)
 
 bool BoxxesSave(BaseForm& form)
 {
-    if (!KeepDamagedOriginal(form, QLatin1String(BoxesFileName)))
+    if (!MayReplaceDataFile(form, QLatin1String(BoxesFileName)))
         return false;
     RecordWriter writer(BoxesPath(), BoxxRecordLength);
-    const bool opened = writer.open();
-    for (int p = 1; opened && p <= form.MaxPageCidx; ++p) {
+    for (int p = 1; p <= form.MaxPageCidx; ++p) {
         if (!form.PageMenuItem.exists(p) || !form.BoxxArea.exists(p))
             continue;
         for (QString item : engine::ChainItems(form.BoxxArea[p].Tag)) {
@@ -91,7 +97,7 @@ bool BoxxesSave(BaseForm& form)
             writer.append(EncodeBoxxRecord(RecordOf(form, lidx)));
         }
     }
-    if (!opened || !writer.commit()) {
+    if (!writer.commit()) {
         form.app().env().prompt->MsgBox(QStringLiteral("Error in BoxxesSave: ") + writer.errorString(),
                                         forms::vbExclamation);
         return false;
@@ -105,7 +111,7 @@ void BoxxesCheck(BaseForm& form)
         return;
     SplashStatus(form, QStringLiteral("Checking boxxes..."));
     SkippedRecords ignored;
-    const qsizetype total = BoxxRecordCount(ReadAll(BoxesPath()), ignored);
+    const qsizetype total = BoxxRecordCount(platform::readRegularFile(BoxesPath()).value_or(QByteArray()), ignored);
     if (form.StartUp) {
         form.StartUp->Boxxes_total.Tag = QString::number(total);
         SplashCount(form, true, 0);
@@ -114,11 +120,18 @@ void BoxxesCheck(BaseForm& form)
 
 void BoxxesLoad(BaseForm& form)
 {
-    if (!QFileInfo::exists(BoxesPath()))
+    // Boxes stand on the pages of the buttons file: when that could not be
+    // read, the boxes stay in their file untouched as well.
+    if (form.FilesNotToSave.contains(QLatin1String(ButtonsFileName))) {
+        form.FilesNotToSave << QLatin1String(BoxesFileName);
+        return;
+    }
+    const std::optional<QByteArray> file = ReadDataFile(form, QLatin1String(BoxesFileName));
+    if (!file)
         return;
     if (form.StartUp)
         form.StartUp->SetCaptionVis(3);
-    const QByteArray contents = ReadAll(BoxesPath());
+    const QByteArray& contents = *file;
     SkippedRecords skipped{QLatin1String(BoxesFileName), {}};
     const qsizetype count = BoxxRecordCount(contents, skipped);
     for (qsizetype n = 1; n <= count; ++n) {

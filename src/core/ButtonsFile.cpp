@@ -7,6 +7,7 @@
 #include "core/Geometry.h"
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
+#include "core/UnreadableFiles.h"
 #include "forms/App.h"
 
 #include "buttons/ActiveButtons.h"
@@ -15,15 +16,16 @@
 #include "buttons/FancyButtons.h"
 #include "buttons/Nicknames.h"
 #include "buttons/StripPlacement.h"
+#include "infobar/InfoBar.h"
 #include "pages/PageCreation.h"
 #include "pages/PageMarkers.h"
 #include "pages/PageOrder.h"
 #include "platform/DesktopWindows.h"
+#include "platform/WholeFiles.h"
 #include "window/StackHeights.h"
 #include "window/TrayWidths.h"
 #include "window/Window.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <vector>
@@ -36,17 +38,39 @@ QString ButtonsPath() { return PMDirectory() + QLatin1String(ButtonsFileName); }
 
 bool IsStackCode(const QString& code) { return code == u"AA" || code == u"AS" || code == u"BS"; }
 
-// A stored item whose target is gone is dropped here; it is not saved again.
-bool PassesLoadRule(BaseForm& form, const ButtRecord& record)
+// A stored item whose file is gone (moved, or on a drive that is not
+// there) keeps its button, marked as not available.
+bool IsMissingStoredItem(BaseForm& form, const ButtRecord& record)
 {
     const QString kind = record.kind.trimmed();
-    return record.cls > 0 || kind == u"page" || DoesFileExist(*form.os().files, kind);
+    return record.cls == 0 && kind != u"page" && !DoesFileExist(*form.os().files, kind);
 }
 
-QByteArray ReadAll(const QString& path)
+void ReportMissingStoredItems(BaseForm& form, int count)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (count == 0)
+        return;
+    infobar::SetMainTitle(
+        form, QStringLiteral("%1 stored item(s) not currently available: the file or folder is missing.").arg(count),
+        true, 0);
+}
+
+// A buttons file that gave no page: the user learns what became of it
+// before a new page takes its place.
+void ReportNoPageLoaded(BaseForm& form)
+{
+    const QString file = QLatin1String(ButtonsFileName);
+    QString fate;
+    if (form.FilesNotToSave.contains(file))
+        fate = QStringLiteral("It could not be read and is kept as it is.");
+    else if (form.FilesToBackUp.contains(file))
+        fate = QStringLiteral("It will be kept as a backup before it is next saved.");
+    else
+        fate = QStringLiteral("It holds no buttons and will be replaced when Pendrowmack closes.");
+    form.app().env().prompt->MsgBox(QStringLiteral("The data file %1 holds no page. %2\nPendrowmack starts with a "
+                                                   "new page.")
+                                        .arg(ButtonsPath(), fate),
+                                    forms::vbExclamation);
 }
 
 qsizetype ButtonRecordCount(const QByteArray& contents, SkippedRecords& skipped)
@@ -96,11 +120,13 @@ void LoadStripButtons(BaseForm& form, const QByteArray& contents, const std::vec
 
 bool ButtonsSave(BaseForm& form)
 {
-    if (!KeepDamagedOriginal(form, QLatin1String(ButtonsFileName)))
+    if (!MayReplaceDataFile(form, QLatin1String(ButtonsFileName)))
         return false;
+    // A page lives in this file through its marker, and the boxes file names
+    // pages: a page without one would lose its boxes at the next start.
+    pages::RecreateDefaultPageButtons(form);
     RecordWriter writer(ButtonsPath(), ButtRecordLength);
-    bool ok = writer.open();
-    for (int i = 1; ok && i <= form.MaxBidx; ++i) {
+    for (int i = 1; i <= form.MaxBidx; ++i) {
         if (!form.ButtTray.exists(i))
             continue;
         ButtRecord record;
@@ -117,7 +143,7 @@ bool ButtonsSave(BaseForm& form)
             BlankPageButtonFields(record);
         writer.append(EncodeButtRecord(record));
     }
-    if (!ok || !writer.commit()) {
+    if (!writer.commit()) {
         form.app().env().prompt->MsgBox(QStringLiteral("Error in ButtonsSave: ") + writer.errorString(),
                                         forms::vbExclamation);
         return false;
@@ -132,7 +158,8 @@ void ButtonsCheck(BaseForm& form)
         return;
     SplashStatus(form, QStringLiteral("Checking buttons..."));
     SkippedRecords ignored;
-    const qsizetype total = ButtonRecordCount(ReadAll(ButtonsPath()), ignored) + 1;
+    const qsizetype total =
+        ButtonRecordCount(platform::readRegularFile(ButtonsPath()).value_or(QByteArray()), ignored) + 1;
     form.WorkPageCidx = -1;
     if (form.StartUp) {
         form.StartUp->Buttons_total.Tag = QString::number(total);
@@ -145,15 +172,20 @@ void ButtonsLoad(BaseForm& form)
     const double newPageWidth = window::GetTextWidth(form, QStringLiteral("(Add a New Page)"));
     form.PageNameMaxW = form.PageNameMaxW2 = int(newPageWidth);
     EnsureHtmIconFile();
-    if (!QFileInfo::exists(ButtonsPath()))
+    const std::optional<QByteArray> file = ReadDataFile(form, QLatin1String(ButtonsFileName));
+    if (!file) {
+        if (form.FilesNotToSave.contains(QLatin1String(ButtonsFileName)))
+            ReportNoPageLoaded(form);
         return;
+    }
     if (form.StartUp)
         form.StartUp->SetCaptionVis(2);
-    const QByteArray contents = ReadAll(ButtonsPath());
+    const QByteArray& contents = *file;
     SkippedRecords skipped{QLatin1String(ButtonsFileName), {}};
     const qsizetype count = ButtonRecordCount(contents, skipped);
     form.WorkPageCidx = -1;
     int highest = form.MaxBidx;
+    int missing = 0;
     std::vector<qsizetype> stripMembers;
 
     for (qsizetype n = 1; n <= count; ++n) {
@@ -177,8 +209,7 @@ void ButtonsLoad(BaseForm& form)
         if (!IsStackCode(code) && form.WorkPageCidx != record.containerIndex && record.containerIndex != 0 &&
             !form.SidePanelTray.exists(record.containerIndex))
             pages::AddLoadedPage(form, {record.containerIndex, record.containerCode, record.pageName});
-        if (!PassesLoadRule(form, record))
-            continue;
+        missing += IsMissingStoredItem(form, record);
 
         LoadButtonFromRecord(form, record);
         const int i = record.index;
@@ -200,11 +231,15 @@ void ButtonsLoad(BaseForm& form)
     }
 
     form.MaxBidx = highest;
+    const bool noPage = !AnyPageLoaded(form);
     pages::SetPageMenuHeightAfterLoad(form);
     SplashStatus(form, QStringLiteral("Arranging buttons..."));
     LoadStripButtons(form, contents, stripMembers);
     pages::RecreateDefaultPageButtons(form);
     ReportSkippedRecords(form, skipped);
+    if (noPage)
+        ReportNoPageLoaded(form);
+    ReportMissingStoredItems(form, missing);
 }
 
 bool ValidButtonRecord(const BaseForm& form, const ButtRecord& record)
@@ -232,9 +267,12 @@ void LoadButtonFromRecord(BaseForm& form, ButtRecord& record)
 
     platform::Files& files = *form.os().files;
     const QString target = record.cls == 25 ? record.text.trimmed() : record.kind;
+    const QString notAvailable = QLatin1String(NotAvailableText);
+    const QString suffix = IsMissingStoredItem(form, record) && !record.nickname.contains(notAvailable)
+                               ? notAvailable
+                               : NotAvailableSuffix(files, target, record.nickname);
     buttons::SetButtonNickname(form, i,
-                               ClearNotAvailableSuffix(files, record.text.trimmed(), record.nickname) +
-                                   NotAvailableSuffix(files, target, record.nickname));
+                               ClearNotAvailableSuffix(files, record.text.trimmed(), record.nickname) + suffix);
     if (record.cls == 1 || record.cls == 11)
         buttons::SetActiveIconAndInfo(form, platform::windowIdFromText(record.kind).value_or(0), i);
     else if (record.cls == 0)
@@ -259,6 +297,14 @@ void SetLoadedButtonContainer(BaseForm& form, const ButtRecord& record)
     } else {
         tray.setContainer(form.SidePanelTray[record.containerIndex]);
     }
+}
+
+bool AnyPageLoaded(const BaseForm& form)
+{
+    for (int p = 1; p <= form.MaxPageCidx; ++p)
+        if (form.SidePanelTray.exists(p))
+            return true;
+    return false;
 }
 
 void FixLegacyFancyKind(ButtRecord& record)

@@ -16,7 +16,7 @@ bool ButtonsSave(BaseForm& form);
 void ButtonsCheck(BaseForm& form);
 // Start-up: creates the pages and the buttons of the file, then puts strip
 // members into their strips and gives every page a page marker. Damaged
-// records are skipped and reported.
+// records are skipped and reported; so is a file that gives no page.
 void ButtonsLoad(BaseForm& form);
 
 // The record test of both passes: the place and class are valid, only
@@ -28,6 +28,8 @@ void LoadButtonFromRecord(BaseForm& form, ButtRecord& record);
 // Puts the record's button into the container the record names; a strip
 // member waits in the hidden template tray until its strip is placed.
 void SetLoadedButtonContainer(BaseForm& form, const ButtRecord& record);
+// True when some page exists.
+bool AnyPageLoaded(const BaseForm& form);
 // The old word "Editible Title Bar" becomes "Editable Group Title".
 void FixLegacyFancyKind(ButtRecord& record);
 // A page marker is saved without nickname and text, as class 0.

@@ -1,7 +1,6 @@
 #include "core/SettingsFile.h"
 
 #include "core/BaseForm.h"
-#include "core/DamagedFiles.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
 #include "core/Geometry.h"
@@ -9,15 +8,13 @@
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
 #include "core/TextHelpers.h"
+#include "core/UnreadableFiles.h"
 #include "forms/App.h"
 
 #include "config/ZipSliders.h"
 #include "pages/PageOrder.h"
 #include "window/SectionWidths.h"
 #include "window/ZipLines.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -50,17 +47,16 @@ QString ZipTag(const QString& item)
 
 void SettingsLoad(BaseForm& form)
 {
-    config::SetSliders(form, config::DefaultZipLinesText());
-    if (!QFileInfo::exists(SettingsPath())) {
+    config::SetSliders(form, config::DefaultZipLinesText(form));
+    const std::optional<QByteArray> contents = ReadDataFile(form, QLatin1String(SettingsFileName));
+    if (!contents) {
         // No settings yet: the Button Section starts compressed.
         window::SetSPWidth(form, window::GetMinSPWidth());
         window::ApplyZipLines(form);
         return;
     }
     SplashStatus(form, QStringLiteral("Loading settings..."));
-    QFile file(SettingsPath());
-    const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    const RecordReader reader(contents, SettingRecordLength);
+    const RecordReader reader(*contents, SettingRecordLength);
     const auto value = [&reader](int n) { return DecodeSettingRecord(reader.record(n)).value; };
 
     config::SetSliders(form, value(2).trimmed());
@@ -92,7 +88,7 @@ void SettingsLoad(BaseForm& form)
 
 bool SettingsSave(BaseForm& form)
 {
-    if (!KeepDamagedOriginal(form, QLatin1String(SettingsFileName)))
+    if (!MayReplaceDataFile(form, QLatin1String(SettingsFileName)))
         return false;
     const QString renamable = CheckText(form.ConfigForm.RenameAct_ck);
     const QString addActive = CheckText(form.ConfigForm.AddActive_ck);
@@ -111,11 +107,9 @@ bool SettingsSave(BaseForm& form)
         {QStringLiteral("Colors"), CheckText(form.ConfigForm.Colors_ck)},
     };
     RecordWriter writer(SettingsPath(), SettingRecordLength);
-    const bool opened = writer.open();
-    if (opened)
-        for (const SettingRecord& record : records)
-            writer.append(EncodeSettingRecord(record));
-    if (!opened || !writer.commit()) {
+    for (const SettingRecord& record : records)
+        writer.append(EncodeSettingRecord(record));
+    if (!writer.commit()) {
         form.app().env().prompt->MsgBox(QStringLiteral("Error in SettingsSave: ") + writer.errorString(),
                                         forms::vbExclamation);
         return false;

@@ -10,6 +10,7 @@
 #include "core/SettingsFile.h"
 #include "core/SplashForm.h"
 #include "core/Timers.h"
+#include "core/UnreadableFiles.h"
 #include "forms/App.h"
 
 #include "boxes/BoxxCreation.h"
@@ -26,6 +27,9 @@
 #include "window/Window.h"
 
 #include <QFileInfo>
+
+#include <array>
+#include <utility>
 
 namespace core {
 
@@ -92,14 +96,6 @@ const SampleButton kStoredSamples[] = {
     {2100, 10, "Button Strip", "Button Strip", ""},
 };
 
-bool AnyPageLoaded(const BaseForm& form)
-{
-    for (int p = 1; p <= form.MaxPageCidx; ++p)
-        if (form.SidePanelTray.exists(p))
-            return true;
-    return false;
-}
-
 void ShowSplash(BaseForm& form)
 {
     form.StartUp = std::make_unique<SplashForm>(form.app());
@@ -137,6 +133,32 @@ void SaveStep(BaseForm& form, const QString& what, const std::function<void()>& 
     infobar::SetMainTitle(form, what, false, 0);
     save();
     infobar::SetMainTitle(form, what + QStringLiteral("Done!"), false, 0);
+}
+
+// The "Copy to" destinations and the Command Runner history, each with its file.
+std::array<std::pair<forms::ListBox*, QString>, 2> ListFiles(BaseForm& form)
+{
+    return {{{&form.ListCopTo, QLatin1String(CopyToFileName)}, {&form.ListCR, QLatin1String(CommandsFileName)}}};
+}
+
+void LoadListFiles(BaseForm& form)
+{
+    for (const auto& [list, name] : ListFiles(form)) {
+        QString error;
+        if (!LoadListFromFile(*list, PMDirectory() + name, &error))
+            NoteUnreadableDataFile(form, name, error);
+    }
+}
+
+// Each list is saved on its own: one that fails does not keep the other
+// from being saved.
+void SaveListFiles(BaseForm& form)
+{
+    for (const auto& [list, name] : ListFiles(form)) {
+        QString error;
+        if (MayReplaceDataFile(form, name) && !SaveListToFile(*list, PMDirectory() + name, &error))
+            form.app().env().prompt->MsgBox(error, forms::vbExclamation);
+    }
 }
 
 } // namespace
@@ -181,8 +203,7 @@ bool Form_Load(BaseForm& form)
     BoxxesLoad(form);
     form.StartUp->SetCaptionVis(1);
     SplashStatus(form, QStringLiteral("Loading dropdown data..."));
-    if (!LoadDropdownData(form.ListCopTo, form.ListCR, &error))
-        form.app().env().prompt->MsgBox(error, forms::vbExclamation);
+    LoadListFiles(form);
     form.TimerDate.setEnabled(true);
     SetTimerAAEnabled(form.TimerAA, true);
     SplashStatus(form, QStringLiteral("Completing startup..."));
@@ -209,11 +230,7 @@ void Form_Unload(BaseForm& form)
         SaveStep(form, QStringLiteral("Saving Buttons..."), [&form] { ButtonsSave(form); });
         SaveStep(form, QStringLiteral("Saving Boxes..."), [&form] { BoxxesSave(form); });
         SaveStep(form, QStringLiteral("Saving settings..."), [&form] { SettingsSave(form); });
-        QString error;
-        const QString dir = PMDirectory();
-        if (!SaveListToFile(form.ListCopTo, dir + QLatin1String(CopyToFileName), &error) ||
-            !SaveListToFile(form.ListCR, dir + QLatin1String(CommandsFileName), &error))
-            form.app().env().prompt->MsgBox(error, forms::vbExclamation);
+        SaveListFiles(form);
     }
     buttons::RemoveTextBlockFiles(form);
     SetTimerAAEnabled(form.TimerAA, false);

@@ -5,6 +5,7 @@
 
 #include "actions/ActionBoxes.h"
 #include "actions/ListUpkeep.h"
+#include "boxes/BoxxLists.h"
 #include "boxes/BoxxModel.h"
 #include "boxes/BoxxRemoval.h"
 #include "boxes/FileListing.h"
@@ -96,6 +97,9 @@ void RefreshBoxxesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
     switch (boxes::BoxxKindOf(form, i)) {
+    case 0:
+        boxes::RelistReturnedFolder(form, i);
+        break;
     case 1:
         boxes::PopulateRunningList(form, i);
         break;
