@@ -27,6 +27,7 @@
 #include "window/Window.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <vector>
 
@@ -116,16 +117,34 @@ void LoadStripButtons(BaseForm& form, const QByteArray& contents, const std::vec
     }
 }
 
+// A page lives in this file through its marker, and the boxes file names
+// pages: a page that has lost its marker gets one in the file, under an
+// index no button uses, so that it and its boxes come back.
+void AppendMissingPageMarkers(const BaseForm& form, const QSet<int>& marked, RecordWriter& writer)
+{
+    int index = form.MaxBidx;
+    for (int p = 1; p <= form.MaxPageCidx && index < MaxFamilyIndex; ++p) {
+        if (marked.contains(p) || !form.SidePanelTray.exists(p) || !form.PageMenuItem.exists(p))
+            continue;
+        ButtRecord record;
+        record.index = ++index;
+        record.kind = QStringLiteral("page");
+        record.position = pages::PageMarkerTop;
+        record.pageName = form.PageMenuItemText.exists(p) ? form.PageMenuItemText[p].Caption() : QString();
+        record.containerCode = form.PageMenuItem[p].Tag;
+        record.containerIndex = p;
+        writer.append(EncodeButtRecord(record));
+    }
+}
+
 } // namespace
 
 bool ButtonsSave(BaseForm& form)
 {
     if (!MayReplaceDataFile(form, QLatin1String(ButtonsFileName)))
         return false;
-    // A page lives in this file through its marker, and the boxes file names
-    // pages: a page without one would lose its boxes at the next start.
-    pages::RecreateDefaultPageButtons(form);
     RecordWriter writer(ButtonsPath(), ButtRecordLength);
+    QSet<int> marked;
     for (int i = 1; i <= form.MaxBidx; ++i) {
         if (!form.ButtTray.exists(i))
             continue;
@@ -139,10 +158,13 @@ bool ButtonsSave(BaseForm& form)
         record.pageName = buttons::GetButtonPageName(form, i);
         record.containerCode = buttons::GetButtonContainerCode(form, i);
         record.containerIndex = buttons::GetButtonContainerIndex(form, i);
-        if (buttons::IsPageMarkerButton(form, i))
+        if (buttons::IsPageMarkerButton(form, i)) {
             BlankPageButtonFields(record);
+            marked << record.containerIndex;
+        }
         writer.append(EncodeButtRecord(record));
     }
+    AppendMissingPageMarkers(form, marked, writer);
     if (!writer.commit()) {
         form.app().env().prompt->MsgBox(QStringLiteral("Error in ButtonsSave: ") + writer.errorString(),
                                         forms::vbExclamation);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Units.h"
+
 #include <QString>
 
 namespace core {
@@ -27,6 +29,8 @@ void AddLoadedPageTrays(core::BaseForm& form, int cidx);
 // Loads the page's PageMenu entry (hidden) with its name label.
 void LoadPageMenuItem(core::BaseForm& form, int cidx);
 // The hidden button that stands for the page in the buttons file.
+// Where a page marker stands: above the page's first row, out of sight.
+inline constexpr double PageMarkerTop = -172 * forms::TwipsPerPixel;
 void LoadPageMarker(core::BaseForm& form, int cidx, int bidx);
 
 // Record texts lose their padding blanks.
