@@ -70,6 +70,16 @@ BoxxRecord RecordOf(const BaseForm& form, int lidx)
     return record;
 }
 
+// A folder that is not there now (an unplugged drive, a folder moved away,
+// a root written on another system) keeps its box, shown as not available.
+// Only the boxes made for a selection, which are never saved, and a record
+// without a root are left out.
+bool KeepsBox(BaseForm& form, const QString& root)
+{
+    static const QStringList transient{QStringLiteral("Stored Action"), QStringLiteral("Active Action")};
+    return IsValidBoxxName(form, root) || (!root.trimmed().isEmpty() && !transient.contains(root));
+}
+
 } // namespace
 
 bool IsValidBoxxName(BaseForm& form, const QString& root)
@@ -149,7 +159,7 @@ void BoxxesLoad(BaseForm& form)
             continue;
         }
         const QString root = record.root.trimmed();
-        if (!IsValidBoxxName(form, record.root))
+        if (!KeepsBox(form, record.root))
             continue;
         boxes::LoadBoxx(form, {record.index, record.page, record.left, record.top, record.width, record.height,
                                record.oldTop, record.oldHeight, root, record.filter.trimmed(), int(n)});

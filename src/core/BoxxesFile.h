@@ -16,7 +16,7 @@ bool BoxxesSave(BaseForm& form);
 // Counts the records for the splash.
 void BoxxesCheck(BaseForm& form);
 // Start-up, after the buttons file has created the pages: recreates the
-// boxes whose root is still valid. Damaged records and boxes of a missing
+// boxes, those whose folder is missing too. Damaged records and boxes of a missing
 // page are skipped and reported; no box is current afterwards.
 void BoxxesLoad(BaseForm& form);
 

@@ -247,45 +247,46 @@ TEST(DataSafety, AStoredItemWhoseFileIsMissingIsKeptAndMarked)
     EXPECT_EQ(nicknameOf(data.read(Buttons)), u"report.txt");
 }
 
-// A folder box whose folder is missing (an unplugged drive) and one with a
-// relative root keep their roots, list nothing and say so; the first lists
-// its folder again once it is back.
+// Folder boxes whose folders are missing (on an unplugged drive, moved away)
+// or whose roots are relative or from another system keep their roots, list
+// nothing and say so; a folder that comes back is listed again.
 TEST(DataSafety, AFolderBoxKeepsItsRootWhileTheFolderIsMissing)
 {
     DataFolder data;
     const QString stick = data.dir.filePath(QStringLiteral("stick"));
     const QString photos = stick + QStringLiteral("/Photos");
+    const QStringList missing{photos, data.dir.filePath(QStringLiteral("moved")), QStringLiteral("Documents"),
+                              QStringLiteral("C:\\Users\\ann\\")};
     const auto onStick = [&stick](platform::FakeFiles& files) {
         files.driveList = {{QStringLiteral("/"), QStringLiteral("/dev/sda1"), "ext4", platform::DriveType::Fixed},
                            {stick, QStringLiteral("/dev/sdb1"), "vfat", platform::DriveType::Removable}};
-        files.addFolder(QStringLiteral("Documents"));
     };
-    const QString notAvailable = QLatin1String(core::NotAvailableText);
     QByteArray first;
     {
         StartedForm t;
         onStick(t.os.files);
         t.start();
-        MakeBox(t.form, 0, photos);
-        MakeBox(t.form, 0, QStringLiteral("Documents"));
+        for (const QString& root : missing)
+            MakeBox(t.form, 0, root);
         t.form.Unload();
         first = data.read(Boxes);
     }
-    EXPECT_TRUE(BoxRoots(first).contains(photos));
-    EXPECT_TRUE(BoxRoots(first).contains(QStringLiteral("Documents")));
+    for (const QString& root : missing)
+        EXPECT_TRUE(BoxRoots(first).contains(root)) << root.toStdString();
 
     StartedForm t;
     onStick(t.os.files);
     t.start();
     core::BaseForm& form = t.form;
     core::TimerAA_Timer(form);
-    const int box = BoxWithRoot(form, photos);
-    const int relative = BoxWithRoot(form, QStringLiteral("Documents"));
-    ASSERT_TRUE(box && relative);
-    EXPECT_EQ(form.BoxxTitleText[box].Caption(), photos + notAvailable);
-    EXPECT_EQ(form.BoxxTitleText[relative].Caption(), QStringLiteral("Documents") + notAvailable);
-    EXPECT_EQ(form.FileList[relative].ListItems().Count(), 0);
+    for (const QString& root : missing) {
+        const int box = BoxWithRoot(form, root);
+        ASSERT_TRUE(box) << root.toStdString();
+        EXPECT_EQ(form.BoxxTitleText[box].Caption(), root + QLatin1String(core::NotAvailableText));
+        EXPECT_EQ(form.FileList[box].ListItems().Count(), 0);
+    }
 
+    const int box = BoxWithRoot(form, photos);
     ASSERT_TRUE(QDir().mkpath(photos));
     QFile(photos + QStringLiteral("/beach.jpg")).open(QIODevice::WriteOnly);
     core::TimerAA_Timer(form);
