@@ -1,6 +1,7 @@
 #include "QtHttp.h"
 
 #include "TitleText.h"
+#include "WholeFiles.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -8,7 +9,6 @@
 #include <QImageReader>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -153,8 +153,7 @@ bool QtHttp::fetchFavicon(const QUrl& page, const QString& saveAs)
     const Answer answer = get(icon, [](int status, const QByteArray&) { return !isSuccess(status); });
     if (!answer.complete || !isSuccess(answer.status) || !decodesAsImage(answer.body))
         return false;
-    QSaveFile file(saveAs);
-    return file.open(QIODevice::WriteOnly) && file.write(answer.body) == answer.body.size() && file.commit();
+    return replaceFile(saveAs, answer.body);
 }
 
 } // namespace platform

@@ -26,19 +26,6 @@
 
 namespace {
 
-const QString Buttons = QStringLiteral("_PMbuttons.dat");
-const QString Boxes = QStringLiteral("_PMboxes.dat");
-const QString Settings = QStringLiteral("_PMsettings.dat");
-
-std::vector<core::ButtRecord> ButtonRecords(const QByteArray& bytes)
-{
-    std::vector<core::ButtRecord> out;
-    const core::RecordReader reader(bytes, core::ButtRecordLength);
-    for (qsizetype n = 1; n <= reader.recordCount(); ++n)
-        out.push_back(core::DecodeButtRecord(reader.record(n)));
-    return out;
-}
-
 // Every field of every record, one line each: a readable diff when two
 // files differ.
 std::string ButtonLines(const QByteArray& bytes)
@@ -187,9 +174,7 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
         t.start();
         core::BaseForm& form = t.form;
         lifecycle::TimerAA_Timer(form);
-        form.HoldFired = 0;
-        form.EditOrAddPage.setText(QStringLiteral("Second"));
-        pages::EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
+        AddPageNamed(form, QStringLiteral("Second"));
         const int page2 = core::GetCurrentPage(form);
         ASSERT_EQ(form.PageMenuItemText[page2].Caption(), u"Second");
         buttons::CreateButtonAt(form, 0, 100, 10, QStringLiteral("Strip"), QString(), QStringLiteral("Button Strip"),
@@ -293,9 +278,7 @@ TEST(BoxesFile, RoundTripKeepsEverySavedKind)
         make(4, QStringLiteral("COMPARTMENT ACTION"));
         make(2, QStringLiteral("Stored Action"));
         make(3, QStringLiteral("Active Action"));
-        form.HoldFired = 0;
-        form.EditOrAddPage.setText(QStringLiteral("Second"));
-        pages::EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
+        AddPageNamed(form, QStringLiteral("Second"));
         make(5, QStringLiteral("MPSTORED ACTION"));
         make(6, QStringLiteral("BOXXAREA ACTION"));
         make(1, QStringLiteral("Running Programs"));
