@@ -14,7 +14,9 @@ Program::Program(forms::Environment env, core::Platform platform) : app_(env), m
     buttons::ConnectButtonEvents(main_);
     window::ConnectWindowEvents(main_);
     core::ConnectUnload(main_);
-    started_ = core::Form_Load(main_);
+    // A run-time error during start-up is shown like any other; the program
+    // then ends without saving over the files it could not load.
+    app_.handle([this] { started_ = core::Form_Load(main_); });
 }
 
 } // namespace app

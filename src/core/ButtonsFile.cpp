@@ -8,6 +8,7 @@
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
 #include "forms/App.h"
+#include "forms/RuntimeError.h"
 
 #include "buttons/ActiveButtons.h"
 #include "buttons/ButtonLayout.h"
@@ -61,14 +62,10 @@ ButtRecord RecordAt(const QByteArray& contents, qsizetype n)
         RecordBuffer(QByteArrayView(contents).sliced((n - 1) * ButtRecordLength, ButtRecordLength), ButtRecordLength));
 }
 
-// A strip member whose strip is gone would be lost at the next restart: it
-// goes to the Stored Section instead.
-void KeepOrphanMember(BaseForm& form, int bidx)
+// A strip member that cannot go into its strip would be lost at the next
+// restart: it goes to the Stored Section instead.
+void MoveMemberToStoredSection(BaseForm& form, int bidx)
 {
-    form.app().env().prompt->MsgBox(ErrorOopsey() + QStringLiteral(": Button Strip not found. Its button \"%1\" "
-                                                                   "was put into the Stored Section.")
-                                                        .arg(form.ButtNickname[bidx].Tag),
-                                    forms::vbExclamation);
     form.ButtTray[bidx].setContainer(form.AllStoredTray);
     buttons::SetButtonType(form, bidx);
     buttons::AddtoButtonChain(form, bidx, QStringLiteral("BUTTONSLOAD"));
@@ -77,7 +74,8 @@ void KeepOrphanMember(BaseForm& form, int bidx)
     buttons::ShowButtonParts(form, bidx);
 }
 
-void LoadStripButtons(BaseForm& form, const QByteArray& contents, const std::vector<qsizetype>& members)
+void LoadStripButtons(BaseForm& form, const QByteArray& contents, const std::vector<qsizetype>& members,
+                      SkippedRecords& skipped)
 {
     // A member goes to the Left its record holds: no grab offset, which the
     // simulated divider drags of start-up leave behind.
@@ -85,10 +83,24 @@ void LoadStripButtons(BaseForm& form, const QByteArray& contents, const std::vec
     for (const qsizetype n : members) {
         const ButtRecord record = RecordAt(contents, n);
         const int strip = record.containerIndex;
-        if (form.ButtStrip.exists(strip) && strip != record.index)
+        // Element 0 is the template every new strip is copied from.
+        if (strip < 1 || !form.ButtStrip.exists(strip) || strip == record.index) {
+            form.app().env().prompt->MsgBox(ErrorOopsey() + QStringLiteral(": Button Strip not found. Its button "
+                                                                           "\"%1\" was put into the Stored Section.")
+                                                                .arg(form.ButtNickname[record.index].Tag),
+                                            forms::vbExclamation);
+            MoveMemberToStoredSection(form, record.index);
+            continue;
+        }
+        try {
             buttons::PlaceInButtonStrip(form, form.ButtTray[record.index], strip, record.position);
-        else
-            KeepOrphanMember(form, record.index);
+        } catch (const forms::RuntimeError& error) {
+            // Strips recorded inside each other: the toolkit refuses the cycle.
+            skipped.add(n, QStringLiteral("%1 (Button Strip %2); the button was put into the Stored Section")
+                               .arg(error.description())
+                               .arg(strip));
+            MoveMemberToStoredSection(form, record.index);
+        }
     }
 }
 
@@ -202,7 +214,7 @@ void ButtonsLoad(BaseForm& form)
     form.MaxBidx = highest;
     pages::SetPageMenuHeightAfterLoad(form);
     SplashStatus(form, QStringLiteral("Arranging buttons..."));
-    LoadStripButtons(form, contents, stripMembers);
+    LoadStripButtons(form, contents, stripMembers, skipped);
     pages::RecreateDefaultPageButtons(form);
     ReportSkippedRecords(form, skipped);
 }

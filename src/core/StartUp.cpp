@@ -24,6 +24,7 @@
 #include "window/PageSplit.h"
 #include "window/StackHeights.h"
 #include "window/Window.h"
+#include "window/ZipLines.h"
 
 #include <QFileInfo>
 
@@ -177,6 +178,7 @@ bool Form_Load(BaseForm& form)
     window::SetColors(form);
     ButtonsCheck(form);
     ButtonsLoad(form);
+    window::RememberZipLineKinds(form);
     BoxxesCheck(form);
     BoxxesLoad(form);
     form.StartUp->SetCaptionVis(1);

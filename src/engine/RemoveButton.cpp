@@ -11,6 +11,7 @@
 #include "core/ControlSetters.h"
 #include "infobar/Caddie.h"
 #include "pages/AllPagesBroadcasts.h"
+#include "window/ZipLines.h"
 
 namespace engine {
 
@@ -66,6 +67,7 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
     UnloadIfLoaded(form.cr, bidx);
     UnloadIfLoaded(form.CommandRunner, bidx);
     buttons::DeleteFavIcon(form, bidx);
+    window::ForgetZipLineButton(form, bidx);
     UnloadIfLoaded(form.ButtFullname, bidx);
     UnloadIfLoaded(form.ButtNickname, bidx);
     UnloadIfLoaded(form.ButtIcon, bidx);

@@ -102,10 +102,11 @@ TEST_F(ZipLinesTest, ARemovedButtonIsNotPressedNorItsIndexsNextOwner)
     window::ZipAction(form, form.zipR, 1, 0, 0, 0);
     EXPECT_EQ(form.LaunchedFromPage, 1);
     EXPECT_EQ(window::ZipLineButton(form, form.zipR), 0);
+    // Forgotten, not only unmatched: the settings keep no index for the next owner.
+    EXPECT_EQ(form.zipR.Tag, u"0");
+    EXPECT_TRUE(form.zipR.TagKind.isNull());
 
-    // An index restored from the settings names whatever button has it.
     form.zipR.TagKind = QString();
-    EXPECT_EQ(window::ZipLineButton(form, form.zipR), 12);
     for (const char* tag : {"0", "32767", "40000", "-3", "abc"}) {
         form.zipR.Tag = QString::fromLatin1(tag);
         EXPECT_EQ(window::ZipLineButton(form, form.zipR), 0) << tag;
