@@ -7,11 +7,13 @@
 #include "core/RunningWindows.h"
 #include "core/TextHelpers.h"
 #include "forms/App.h"
+#include "forms/DragManager.h"
 
 #include "engine/ActionLoop.h"
 #include "engine/HoverBorder.h"
 #include "infobar/Clif.h"
 #include "infobar/ClipboardWatch.h"
+#include "infobar/InfoBar.h"
 #include "pages/AllPagesBroadcasts.h"
 #include "pages/PageMenu.h"
 #include "pages/PageOrder.h"
@@ -73,6 +75,12 @@ void ConnectTimers(BaseForm& form)
     form.Timer4Bars.onTimer = [&form](forms::Timer&) { Timer4Bars_Timer(form); };
     form.TimerRmF.onTimer = [&form](forms::Timer&) { TimerRmF_Timer(form); };
     form.TimerSFP.onTimer = [&form](forms::Timer&) { TimerSFP_Timer(form); };
+    form.Timer4title.onTimer = [&form](forms::Timer&) { infobar::Timer4title_Timer(form); };
+    // A drag stops the clocks and the window upkeep; they run again however it ends.
+    form.app().drag().onEnded = [&form] {
+        SetTimerAAEnabled(form.TimerAA, true);
+        form.TimerDate.setEnabled(true);
+    };
 }
 
 void TimerAA_Timer(BaseForm& form)

@@ -5,8 +5,10 @@
 
 #include "buttons/ButtonModel.h"
 #include "core/RunningWindows.h"
+#include "core/Timers.h"
 #include "engine/RemoveButton.h"
 #include "forms/DataObject.h"
+#include "infobar/InfoBar.h"
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
 #include "pages/PageShow.h"
@@ -139,6 +141,13 @@ TEST_F(ZipLinesTest, ClickBringsTheProgramBackAndShowsOrHidesClif)
     form.zipB.raise(&forms::Handlers::Click);
     EXPECT_TRUE(form.InfoText.Visible());
     EXPECT_TRUE(form.Timer4title.Enabled());
+
+    // The hint is held for its time, then the InfoBar takes the next one.
+    core::ConnectTimers(form);
+    services.clock.advance(4000);
+    EXPECT_FALSE(form.Timer4title.Enabled());
+    infobar::SetMainTitle(form, QStringLiteral("next hint"));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("next hint"));
 }
 
 TEST_F(ZipLinesTest, ClickWhileTheConfigurationScreenIsOpenLeavesClifAlone)
