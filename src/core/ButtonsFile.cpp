@@ -142,14 +142,16 @@ void ButtonsCheck(BaseForm& form)
 {
     if (!QFileInfo::exists(ButtonsPath()))
         return;
+    form.WorkPageCidx = -1;
+    // The count is for the splash: after the saves of a running program,
+    // which come with every change of the window list, nobody reads it.
+    if (!form.StartUp)
+        return;
     SplashStatus(form, QStringLiteral("Checking buttons..."));
     SkippedRecords ignored;
     const qsizetype total = ButtonRecordCount(ReadAll(ButtonsPath()), ignored) + 1;
-    form.WorkPageCidx = -1;
-    if (form.StartUp) {
-        form.StartUp->Buttons_total.Tag = QString::number(total);
-        SplashCount(form, false, 0);
-    }
+    form.StartUp->Buttons_total.Tag = QString::number(total);
+    SplashCount(form, false, 0);
 }
 
 void ButtonsLoad(BaseForm& form)

@@ -78,7 +78,6 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
     UnloadIfLoaded(form.ButtTray, bidx);
     if (!bulk)
         pages::RefreshAllPageButtons(form);
-    form.updateNow();
 }
 
 } // namespace engine
