@@ -7,6 +7,7 @@
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
 #include "forms/App.h"
+#include "forms/RuntimeError.h"
 #include "lifecycle/DamagedFiles.h"
 #include "lifecycle/UnreadableFiles.h"
 
@@ -80,14 +81,10 @@ core::ButtRecord RecordAt(const QByteArray& contents, qsizetype n)
                            core::ButtRecordLength));
 }
 
-// A strip member whose strip is gone would be lost at the next restart: it
-// goes to the Stored Section instead.
-void KeepOrphanMember(core::BaseForm& form, int bidx)
+// A strip member that cannot go into its strip would be lost at the next
+// restart: it goes to the Stored Section instead.
+void MoveMemberToStoredSection(core::BaseForm& form, int bidx)
 {
-    form.app().env().prompt->MsgBox(core::ErrorOopsey() + QStringLiteral(": Button Strip not found. Its button \"%1\" "
-                                                                         "was put into the Stored Section.")
-                                                              .arg(form.ButtNickname[bidx].Tag),
-                                    forms::vbExclamation);
     form.ButtTray[bidx].setContainer(form.AllStoredTray);
     buttons::SetButtonType(form, bidx);
     core::AddtoButtonChain(form, bidx, QStringLiteral("BUTTONSLOAD"));
@@ -96,7 +93,8 @@ void KeepOrphanMember(core::BaseForm& form, int bidx)
     buttons::ShowButtonParts(form, bidx);
 }
 
-void LoadStripButtons(core::BaseForm& form, const QByteArray& contents, const std::vector<qsizetype>& members)
+void LoadStripButtons(core::BaseForm& form, const QByteArray& contents, const std::vector<qsizetype>& members,
+                      SkippedRecords& skipped)
 {
     // A member goes to the Left its record holds: no grab offset, which the
     // simulated divider drags of start-up leave behind.
@@ -104,10 +102,25 @@ void LoadStripButtons(core::BaseForm& form, const QByteArray& contents, const st
     for (const qsizetype n : members) {
         const core::ButtRecord record = RecordAt(contents, n);
         const int strip = record.containerIndex;
-        if (form.ButtStrip.exists(strip) && strip != record.index)
+        // Element 0 is the template every new strip is copied from.
+        if (strip < 1 || !form.ButtStrip.exists(strip) || strip == record.index) {
+            form.app().env().prompt->MsgBox(core::ErrorOopsey() +
+                                                QStringLiteral(": Button Strip not found. Its button "
+                                                               "\"%1\" was put into the Stored Section.")
+                                                    .arg(form.ButtNickname[record.index].Tag),
+                                            forms::vbExclamation);
+            MoveMemberToStoredSection(form, record.index);
+            continue;
+        }
+        try {
             buttons::PlaceInButtonStrip(form, form.ButtTray[record.index], strip, record.position);
-        else
-            KeepOrphanMember(form, record.index);
+        } catch (const forms::RuntimeError& error) {
+            // Strips recorded inside each other: the toolkit refuses the cycle.
+            skipped.add(n, QStringLiteral("%1 (Button Strip %2); the button was put into the Stored Section")
+                               .arg(error.description())
+                               .arg(strip));
+            MoveMemberToStoredSection(form, record.index);
+        }
     }
 }
 
@@ -172,15 +185,17 @@ void ButtonsCheck(core::BaseForm& form)
 {
     if (!QFileInfo::exists(ButtonsPath()))
         return;
+    form.WorkPageCidx = -1;
+    // The count is for the splash: after the saves of a running program,
+    // which come with every change of the window list, nobody reads it.
+    if (!form.StartUp)
+        return;
     SplashStatus(form, QStringLiteral("Checking buttons..."));
     SkippedRecords ignored;
     const qsizetype total =
         ButtonRecordCount(platform::readRegularFile(ButtonsPath()).value_or(QByteArray()), ignored) + 1;
-    form.WorkPageCidx = -1;
-    if (form.StartUp) {
-        form.StartUp->Buttons_total.Tag = QString::number(total);
-        SplashCount(form, false, 0);
-    }
+    form.StartUp->Buttons_total.Tag = QString::number(total);
+    SplashCount(form, false, 0);
 }
 
 void ButtonsLoad(core::BaseForm& form)
@@ -250,7 +265,7 @@ void ButtonsLoad(core::BaseForm& form)
     const bool noPage = !AnyPageLoaded(form);
     pages::SetPageMenuHeightAfterLoad(form);
     SplashStatus(form, QStringLiteral("Arranging buttons..."));
-    LoadStripButtons(form, contents, stripMembers);
+    LoadStripButtons(form, contents, stripMembers, skipped);
     pages::RecreateDefaultPageButtons(form);
     ReportSkippedRecords(form, skipped);
     if (noPage)

@@ -195,6 +195,7 @@ bool Form_Load(core::BaseForm& form)
     window::SetColors(form);
     ButtonsCheck(form);
     ButtonsLoad(form);
+    window::RememberZipLineKinds(form);
     BoxxesCheck(form);
     BoxxesLoad(form);
     form.StartUp->SetCaptionVis(1);

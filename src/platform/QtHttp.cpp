@@ -30,13 +30,24 @@ bool isSuccess(int status) { return status >= 200 && status < 300; }
 
 bool isRedirect(int status) { return status >= 300 && status < 400; }
 
+// A small file can declare a huge picture, which would cost its full size in
+// memory once decoded: an icon larger than this is refused unread.
+constexpr int MaxIconSide = 1024;
+constexpr int MaxIconDecodeMegabytes = 8;
+
 bool decodesAsImage(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return reader.canRead() && !reader.read().isNull();
+    if (!reader.canRead())
+        return false;
+    const QSize declared = reader.size();
+    if (declared.width() > MaxIconSide || declared.height() > MaxIconSide)
+        return false;
+    reader.setAllocationLimit(MaxIconDecodeMegabytes);
+    return !reader.read().isNull();
 }
 
 } // namespace

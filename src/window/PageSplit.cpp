@@ -94,8 +94,17 @@ double GetTopInForm(const forms::Control& control)
 void SetScrollArrows(core::BaseForm& form, forms::PictureBox& inContainer)
 {
     const bool pageMenu = &inContainer == &form.PageMenuTray;
-    forms::PictureBox& up = pageMenu ? form.PageMenu_up : form.Bpanel_Up;
-    forms::PictureBox& down = pageMenu ? form.PageMenu_down : form.Bpanel_down;
+    // Each scrolling area has its own pair; the pages share the Button Section's.
+    struct Pair {
+        forms::PictureBox& up;
+        forms::PictureBox& down;
+    };
+    const Pair pair = pageMenu                              ? Pair{form.PageMenu_up, form.PageMenu_down}
+                      : &inContainer == &form.AllStoredTray ? Pair{form.AllStored_up, form.AllStored_down}
+                      : &inContainer == &form.AllActiveTray ? Pair{form.AllActive_up, form.AllActive_down}
+                                                            : Pair{form.Bpanel_Up, form.Bpanel_down};
+    forms::PictureBox& up = pair.up;
+    forms::PictureBox& down = pair.down;
     const auto* viewport = dynamic_cast<const forms::Control*>(inContainer.container());
     if (!viewport)
         return;

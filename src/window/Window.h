@@ -202,6 +202,11 @@ void ShowTopLeftZips(core::BaseForm& form);
 // The remembered button of a line: its index, or 0 when there is none (not
 // set, out of range, unloaded, or since taken over by another button).
 int ZipLineButton(const core::BaseForm& form, const ZipLineForm& zForm);
+// A removed button's index goes to the next new button: the lines forget it.
+void ForgetZipLineButton(core::BaseForm& form, int bidx);
+// After the buttons are loaded, each line knows its button's kind as if the
+// button had been dropped on it in this run; a line naming no button forgets it.
+void RememberZipLineKinds(core::BaseForm& form);
 
 // Brings one of the program's own windows to the front, restoring it when
 // minimised.

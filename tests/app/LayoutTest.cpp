@@ -83,4 +83,30 @@ TEST(Layout, FitActiveStackEmptyAndTooTall)
     EXPECT_EQ(form.MainPanelSplitter.Top(), window::GetMaxSplitterTop(form));
 }
 
+// Each scrolling area moves and shows its own arrows, never the Button
+// Section's.
+TEST(Layout, ScrollArrowsOfTheStoredSectionAreItsOwn)
+{
+    Laid t;
+    core::BaseForm& form = t.form;
+    const QPointF pageArrow(form.Bpanel_Up.Left(), form.Bpanel_Up.Top());
+    const bool pageArrowShown = form.Bpanel_Up.Visible();
+    forms::PictureBox& viewport = form.AllStoredTray_tray;
+    form.AllStoredTray.setTop(-300);
+    form.AllStoredTray.setHeight(viewport.Height() * 3);
+    window::SetScrollArrows(form, form.AllStoredTray);
+    EXPECT_EQ(QPointF(form.Bpanel_Up.Left(), form.Bpanel_Up.Top()), pageArrow);
+    EXPECT_EQ(form.Bpanel_Up.Visible(), pageArrowShown);
+    EXPECT_TRUE(form.AllStored_up.Visible());
+    EXPECT_TRUE(form.AllStored_down.Visible());
+    EXPECT_NEAR(form.AllStored_up.Top(), viewport.Top(), 15);
+    EXPECT_NEAR(form.AllStored_down.Top(), viewport.Top() + viewport.Height() - form.AllStored_down.Height(), 15);
+
+    form.AllStoredTray.setTop(0);
+    form.AllStoredTray.setHeight(viewport.Height() / 2);
+    window::SetScrollArrows(form, form.AllStoredTray);
+    EXPECT_FALSE(form.AllStored_up.Visible());
+    EXPECT_FALSE(form.AllStored_down.Visible());
+}
+
 } // namespace

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Starts the program on a private X server with a window manager, waits for
-# its main window, closes it as a user would and checks the program ends.
+# its main window, pastes from the empty clipboard of the new display into
+# the Text Block that has the focus at start, closes the window as a user
+# would and checks the program ends. With --server-gone first, the X server
+# is stopped instead, and the program must end by itself.
 # Where no X server can be started: exit 77 (skipped) on a developer's
 # machine, a failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
 set -u
+mode=close
+if [ "${1:-}" = --server-gone ]; then mode=server-gone; shift; fi
 program="$1"
 shot="${2:-}"
 . "$(dirname "$0")/xvfb_session.sh"
@@ -12,5 +17,22 @@ export XDG_DATA_HOME="$(mktemp -d)"
 start_program "$program"
 if [ -n "$shot" ] && command -v xwd >/dev/null && command -v convert >/dev/null; then
   xwd -root -silent | convert xwd:- "$shot" && echo "screenshot: $shot"
+fi
+
+# Nothing has been copied on this display: the clipboard is empty.
+xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+v
+sleep 1
+if ! kill -0 "$app" 2>/dev/null; then
+  wait "$app"; status=$?
+  echo "the program died on Ctrl+V with an empty clipboard (status $status)"
+  exit 1
+fi
+
+if [ "$mode" = server-gone ]; then
+  kill "$xvfb"; wait "$xvfb" 2>/dev/null; xvfb=""
+  wait_end "$app"
+  if [ $? = 124 ]; then echo "the program kept running without its X server"; exit 1; fi
+  echo "the program ended when its X server went away"
+  exit 0
 fi
 close_program

@@ -40,13 +40,15 @@ DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'win
   { echo "openbox did not come up"; exit 1; }
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
-# The main window: shown and wider than half the screen. The splash, titled
-# the same, is small and goes when start-up ends; a start-up under the
-# sanitizers on a busy machine may take many seconds.
+# The main window: shown, wider than half the screen and taller than a third
+# of it. The splash, titled the same, is small and goes when start-up ends;
+# the ZipLines, titled the same too, are a few pixels thin across an edge. A
+# start-up under the sanitizers on a busy machine may take many seconds.
 main_window() {
   for w in $(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null); do
-    width=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry:/ { split($2, g, "x"); print g[1] }')
-    if [ "${width:-0}" -gt 640 ]; then echo "$w"; return; fi
+    size=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')
+    read -r width height <<< "${size:-0 0}"
+    if [ "${width:-0}" -gt 640 ] && [ "${height:-0}" -gt 300 ]; then echo "$w"; return; fi
   done
 }
 

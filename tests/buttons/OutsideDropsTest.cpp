@@ -136,6 +136,27 @@ TEST_F(OutsideDrops, WebAddressesBecomeWebLinksAndOtherTextNothing)
     }
 }
 
+// A name or a title with direction controls would show one thing and open
+// another: the names lose them, the path opened stays the real one.
+TEST_F(OutsideDrops, NamesAndTitlesLoseDirectionControls)
+{
+    const QString rlo = QString(QChar(0x202E));
+    const QString disguised = QStringLiteral("/data/invoice") + rlo + QStringLiteral("fdp.exe");
+    os.files.addFile(disguised);
+    os.http.titles[QUrl(QStringLiteral("https://example.net/"))] = {
+        platform::TitleOutcome::Found, QStringLiteral("Bank") + rlo + QStringLiteral("moc.evil") + QChar(0x2069)};
+    const int target = button(20, 0, QStringLiteral("/x/target"), form.AllStoredTray, 600);
+    markSeen();
+    dropOnIcon(target, files({disguised}));
+    dropOnIcon(target, text(QStringLiteral("https://example.net/")));
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(form.ButtNickname[made[0]].Tag, QStringLiteral("invoicefdp.exe"));
+    EXPECT_EQ(form.ButtIcon[made[0]].Tag, disguised);
+    EXPECT_FALSE(form.ButtFullname[made[0]].Caption().contains(rlo));
+    EXPECT_EQ(form.ButtNickname[made[1]].Tag, QStringLiteral("Bankmoc.evil"));
+}
+
 TEST_F(OutsideDrops, NothingInTheActiveStack)
 {
     const int target = activeButton(4242, QStringLiteral("Editor"));
