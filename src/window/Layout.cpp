@@ -1,5 +1,6 @@
 #include "window/Layout.h"
 
+#include "window/ScrollArrows.h"
 #include "window/Window.h"
 #include "window/ZipLines.h"
 
@@ -304,6 +305,7 @@ void ConnectWindowEvents(core::BaseForm& form)
     forms::Handlers& main = form.on();
     main.Resize = [&form](Control&) { Form_Resize(form); };
     main.MouseMove = [&form](Control&, int b, int s, double x, double y) { Form_MouseMove(form, b, s, x, y); };
+    ConnectScrollArrowEvents(form);
     main.MouseUp = [&form](Control&, int b, int s, double x, double y) { Form_MouseUp(form, b, s, x, y); };
     main.KeyDown = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyDown(form, key, shift); };
     main.KeyUp = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyUp(form, key, shift); };
