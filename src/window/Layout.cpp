@@ -88,6 +88,9 @@ void ArrangeTopPageBut(core::BaseForm& form)
 
 void Form_Resize(core::BaseForm& form)
 {
+    // The MainPanel reaches the window's right edge: its right is the width
+    // the window had.
+    const double oldWidth = form.MainPanel.Left() + form.MainPanel.Width();
     PlacePageBack(form);
     if (form.WindowState() != forms::vbMinimized) {
         form.BigButton.setLeft(GetBigButtonLeft(form));
@@ -95,6 +98,7 @@ void Form_Resize(core::BaseForm& form)
         if (form.SizerDragMode == 0) {
             FitPanelsToForm(form);
             SetPanelHeightsFromForm(form, core::GetCurrentPage(form));
+            RefitGrownWindow(form, oldWidth);
             RefreshMPButtonBorders(form);
         }
     }
@@ -301,11 +305,11 @@ bool IsNear(double value, double target, double tolerance)
 void ConnectWindowEvents(core::BaseForm& form)
 {
     ConnectZipLineEvents(form);
+    ConnectScrollArrowEvents(form);
     using forms::Control;
     forms::Handlers& main = form.on();
     main.Resize = [&form](Control&) { Form_Resize(form); };
     main.MouseMove = [&form](Control&, int b, int s, double x, double y) { Form_MouseMove(form, b, s, x, y); };
-    ConnectScrollArrowEvents(form);
     main.MouseUp = [&form](Control&, int b, int s, double x, double y) { Form_MouseUp(form, b, s, x, y); };
     main.KeyDown = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyDown(form, key, shift); };
     main.KeyUp = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyUp(form, key, shift); };
