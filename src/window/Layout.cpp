@@ -1,5 +1,6 @@
 #include "window/Layout.h"
 
+#include "window/ScrollArrows.h"
 #include "window/Window.h"
 #include "window/ZipLines.h"
 
@@ -87,6 +88,9 @@ void ArrangeTopPageBut(core::BaseForm& form)
 
 void Form_Resize(core::BaseForm& form)
 {
+    // The MainPanel reaches the window's right edge: its right is the width
+    // the window had.
+    const double oldWidth = form.MainPanel.Left() + form.MainPanel.Width();
     PlacePageBack(form);
     if (form.WindowState() != forms::vbMinimized) {
         form.BigButton.setLeft(GetBigButtonLeft(form));
@@ -94,6 +98,7 @@ void Form_Resize(core::BaseForm& form)
         if (form.SizerDragMode == 0) {
             FitPanelsToForm(form);
             SetPanelHeightsFromForm(form, core::GetCurrentPage(form));
+            RefitGrownWindow(form, oldWidth);
             RefreshMPButtonBorders(form);
         }
     }
@@ -300,6 +305,7 @@ bool IsNear(double value, double target, double tolerance)
 void ConnectWindowEvents(core::BaseForm& form)
 {
     ConnectZipLineEvents(form);
+    ConnectScrollArrowEvents(form);
     using forms::Control;
     forms::Handlers& main = form.on();
     main.Resize = [&form](Control&) { Form_Resize(form); };

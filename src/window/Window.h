@@ -110,9 +110,10 @@ void EndDividerDrag(core::BaseForm& form);
 void PlacePageBack(core::BaseForm& form);
 // A control's Top in the form: its own plus its containers' Tops.
 double GetTopInForm(const forms::Control& control);
-// Shows the scroll arrows of a tray whose content does not fit its viewport:
-// PageMenu_up/down for the PageMenu list, Bpanel_Up/down for a page's
-// Button Section. Arrows stay hidden in a viewport under 16 pixels high.
+// Places and shows the scroll arrows of a content tray (a page's Button
+// Section, the ActiveStack, the Stored Section or the PageMenu list): up while
+// it is scrolled, down while rows lie below its viewport. Arrows stay hidden
+// in a viewport under 16 pixels high; a viewport of 16 pixels or less hides.
 void SetScrollArrows(core::BaseForm& form, forms::PictureBox& inContainer);
 
 // The split of the main window between Button Section, Box Section and

@@ -97,10 +97,9 @@ TEST(Layout, ScrollArrowsOfTheStoredSectionAreItsOwn)
     window::SetScrollArrows(form, form.AllStoredTray);
     EXPECT_EQ(QPointF(form.Bpanel_Up.Left(), form.Bpanel_Up.Top()), pageArrow);
     EXPECT_EQ(form.Bpanel_Up.Visible(), pageArrowShown);
+    // Scrolled down, the Stored Section shows its own up arrow, just above its viewport.
     EXPECT_TRUE(form.AllStored_up.Visible());
-    EXPECT_TRUE(form.AllStored_down.Visible());
-    EXPECT_NEAR(form.AllStored_up.Top(), viewport.Top(), 15);
-    EXPECT_NEAR(form.AllStored_down.Top(), viewport.Top() + viewport.Height() - form.AllStored_down.Height(), 15);
+    EXPECT_LT(form.AllStored_up.Top(), viewport.Top());
 
     form.AllStoredTray.setTop(0);
     form.AllStoredTray.setHeight(viewport.Height() / 2);
