@@ -3,7 +3,6 @@
 #include "buttons/Buttons.h"
 #include "buttons/ReferenceButtons.h"
 #include "core/BaseForm.h"
-#include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
@@ -68,23 +67,6 @@ void CreateButtonFromBoxxTop(core::BaseForm& form, int /*Index*/, forms::Control
     MakeReference(form, core::ClassBoxx, X, Y, inContainer, [&](int bidx) {
         form.ButtIcon[bidx].Tag = QString::number(lidx);
         SetBoxxButtonNick(form, bidx, lidx);
-        SetButtonFullname(form, bidx, form.BoxxTitleText[lidx].Tag);
-    });
-}
-
-void CreateBoxxCloneButton(core::BaseForm& form, int /*Index*/, forms::Control& Source, double X, double Y,
-                           forms::Container& inContainer)
-{
-    if (Source.Name() != u"ppIconn")
-        return;
-    // With no current box there is nothing to clone.
-    const int lidx = core::CurrentBoxx(form);
-    if (lidx < 1 || !form.BoxxTitleText.exists(lidx))
-        return;
-    MakeReference(form, core::ClassBoxxClone, X, Y, inContainer, [&](int bidx) {
-        if (form.Filter.exists(lidx))
-            form.ButtIcon[bidx].Tag = form.Filter[lidx].Text();
-        SetButtonNickname(form, bidx, GetBoxxCloneButtonName(form, bidx, lidx));
         SetButtonFullname(form, bidx, form.BoxxTitleText[lidx].Tag);
     });
 }

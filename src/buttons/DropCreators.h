@@ -9,7 +9,7 @@ class Control;
 } // namespace forms
 
 // Buttons that stand for a page or a box, made by dropping the page's PageMenu
-// entry or heading, a box, or the new-box icon where buttons live. Each makes
+// entry or heading, or a box, where buttons live. Each makes
 // one button, in NewBidx, or nothing when the dragged control is not its kind.
 namespace buttons {
 
@@ -17,7 +17,5 @@ void CreateButtonFromPage(core::BaseForm& form, int Index, forms::Control& Sourc
                           forms::Container& inContainer);
 void CreateButtonFromBoxxTop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y,
                              forms::Container& inContainer);
-void CreateBoxxCloneButton(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y,
-                           forms::Container& inContainer);
 
 } // namespace buttons

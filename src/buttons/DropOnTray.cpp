@@ -19,7 +19,6 @@ void DropOnButtonTray(core::BaseForm& form, int Index, forms::Control& Source, d
     // Each step returns at once for a source that is not its kind, so at most
     // one creator acts; a dragged button is either copied or moved.
     CreateButtonFromPage(form, Index, Source, X, Y, inContainer);
-    CreateBoxxCloneButton(form, Index, Source, X, Y, inContainer);
     CreateButtonFromBoxxTop(form, Index, Source, X, Y, inContainer);
     CreateButtonFromButton(form, Source, X, Y, inContainer, false, false);
     PlaceDroppedButton(form, Source, X, Y, inContainer);

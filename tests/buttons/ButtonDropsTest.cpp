@@ -1,7 +1,12 @@
 #include "PressFixture.h"
 
+#include "boxes/Boxes.h"
+#include "core/BoxxModel.h"
 #include "core/TagChain.h"
 #include "forms/DragManager.h"
+#include "pages/Pages.h"
+
+#include <QTemporaryDir>
 
 #include <QMimeData>
 #include <QUrl>
@@ -293,6 +298,38 @@ TEST_F(ButtonDrops, HintsWhileDragging)
         EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
         input.oleLeave();
     }
+}
+
+// A box dropped on the Stored Section becomes a button for it, whose small
+// picture tells whether a press will extend the box or return it.
+TEST_F(ButtonDrops, ABoxBecomesABoxButtonShowingItsState)
+{
+    form.BoxxArea[1].Move(3000, 0, 9000, 8000);
+    QTemporaryDir folder;
+    os.files.addFolder(folder.path());
+    double l = 0, t = 0, w = 3000, h = 3000;
+    boxes::CreateBoxx(form, l, t, w, h, core::KindFolder, folder.path(), true);
+    const int lidx = form.NewBoxxIdx;
+    markSeen();
+
+    form.Boxx[lidx].Drag(forms::vbBeginDrag);
+    input.move(form.AllStoredTray, QPointF(300, 1500));
+    input.release(form.AllStoredTray, QPointF(300, 1500));
+
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 1u);
+    const int b = made[0];
+    EXPECT_EQ(form.ButtTray[b].Tag, QStringLiteral("15"));
+    EXPECT_EQ(form.ButtIcon[b].Tag, QString::number(lidx));
+    EXPECT_EQ(form.ButtFullname[b].Tag, form.BoxxTitleText[lidx].Tag);
+    EXPECT_TRUE(chained(form.AllStoredTray, b));
+
+    pages::RefreshAllBoxxButtons(form);
+    EXPECT_EQ(form.ButtDT[b].Picture(), form.ext_pic.Picture());
+    click(b);
+    ASSERT_TRUE(boxes::IsBoxxFullyExtended(form, lidx));
+    pages::RefreshAllBoxxButtons(form);
+    EXPECT_EQ(form.ButtDT[b].Picture(), form.ret_pic.Picture());
 }
 
 } // namespace
