@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -46,20 +45,6 @@ struct OutsideDrops : PressFixture {
     {
         input.oleDrop(form.ButtIcon[bidx], *data, QPointF(x, y));
     }
-
-    // The buttons made since the last call, in index order.
-    std::vector<int> newButtons()
-    {
-        std::vector<int> fresh;
-        for (int b : form.ButtTray.indices())
-            if (seen.insert(b).second)
-                fresh.push_back(b);
-        return fresh;
-    }
-    // The buttons there so far.
-    void markSeen() { newButtons(); }
-
-    std::set<int> seen;
 };
 
 TEST_F(OutsideDrops, FilesDroppedOnAButtonBecomeButtonsInItsTrayAtTheDrop)
