@@ -157,7 +157,8 @@ private:
         const Kind kinds[] = {{-1, QStringLiteral("Empty Box")},
                               {1, QStringLiteral("Running Programs")},
                               {0, folder_},
-                              {0, QStringLiteral("/media/absent/") + text(1, 20).remove(u'/')},
+                              // Records pad with blanks: a root cannot end in one.
+                              {0, QStringLiteral("/media/absent/") + text(1, 20).remove(u'/') + u'x'},
                               {4, QStringLiteral("COMPARTMENT ACTION")},
                               {6, QStringLiteral("BOXXAREA ACTION")}};
         const Kind& k = kinds[pick(0, 5)];
