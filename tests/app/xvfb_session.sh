@@ -31,8 +31,9 @@ read -r -t 20 number <"$session/displayfd"
 display=":$number"
 DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
 pids="$!"
-# The window manager is up once it has announced itself on the root window.
-for _ in $(seq 200); do
+# The window manager is up once it has announced itself on the root window;
+# under a loaded test run that can take many seconds.
+for _ in $(seq 600); do
   DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
