@@ -10,7 +10,9 @@ Program::Program(forms::Environment env, core::Platform platform) : app_(env), m
 {
     app_.setMainForm(main_);
     ConnectEvents(main_);
-    started_ = lifecycle::Form_Load(main_);
+    // A run-time error during start-up is shown like any other; the program
+    // then ends without saving over the files it could not load.
+    app_.handle([this] { started_ = lifecycle::Form_Load(main_); });
 }
 
 } // namespace app

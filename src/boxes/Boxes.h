@@ -169,4 +169,7 @@ void PlaceShowFiles(core::BaseForm& form, int index);
 // button's window caption changed since.
 void PopulateRunningList(core::BaseForm& form, int lidx);
 
+// Lists a folder box again once its missing folder is back.
+void RelistReturnedFolder(core::BaseForm& form, int index);
+
 } // namespace boxes

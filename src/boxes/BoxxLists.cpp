@@ -5,6 +5,7 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+#include "core/FileExistence.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,16 +36,12 @@ const NamedFolder kSpecialFolders[] = {
     {platform::SpecialFolder::Templates, "Templates"}, {platform::SpecialFolder::Public, "Public"},
 };
 
-// The nearest folder of path that exists; "/" at the last.
-QString NearestFolder(QString path)
+// A folder box lists only an absolute path to a folder that is there: a
+// relative or foreign root is never read against the working folder.
+bool IsListableFolder(const QString& root)
 {
-    while (!QFileInfo(path).isDir()) {
-        const QString parent = QFileInfo(path).path();
-        if (parent == path)
-            return QStringLiteral("/");
-        path = parent;
-    }
-    return path;
+    const QFileInfo info(root);
+    return info.isAbsolute() && info.isDir();
 }
 
 void ListFolder(core::BaseForm& form, int index, const QString& folder)
@@ -182,15 +179,29 @@ void ParsePath(core::BaseForm& form, const QString& root, int index, bool)
     }
     if (!IsFolderBoxx(form, index) || !form.FileList.exists(index))
         return;
-    const QString folder = NearestFolder(root);
-    title.Tag = folder;
-    title.setCaption(folder);
-    ListFolder(form, index, folder);
+    // A folder that is gone (an unplugged drive) keeps its place as the root:
+    // the box lists nothing and says so until the folder is back.
+    const bool available = IsListableFolder(root);
+    title.Tag = root;
+    title.setCaption(available ? root : root + QLatin1String(core::NotAvailableText));
+    if (available) {
+        ListFolder(form, index, root);
+    } else {
+        form.FolderList[index].ListItems().Clear();
+        form.FileList[index].ListItems().Clear();
+    }
     form.FolderList[index].Tag.clear();
     PlaceFolderList(form, index);
     PlaceFilter(form, index);
     SetBoxxSplitter(form, index);
     PlaceFileList(form, index);
+}
+
+void RelistReturnedFolder(core::BaseForm& form, int index)
+{
+    const forms::Label* title = form.BoxxTitleText.find(index);
+    if (title && title->Caption().endsWith(QLatin1String(core::NotAvailableText)) && IsListableFolder(title->Tag))
+        ParsePath(form, title->Tag, index, false);
 }
 
 } // namespace boxes

@@ -20,8 +20,9 @@ void PlaceFolderList(core::BaseForm& form, int index);
 void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list);
 // Hides the folder list while it is lower than 8 pixels or empty.
 void SetFolderListVis(core::BaseForm& form, int index);
-// Fills box index for root: a folder (the nearest existing parent of a path
-// that is gone), "Special Folders", "Fancy Buttons" or "Running Programs".
+// Fills box index for root: a folder, "Special Folders", "Fancy Buttons" or
+// "Running Programs". A folder that is not there stays the root, listed as
+// empty and titled as not available.
 void ParsePath(core::BaseForm& form, const QString& root, int index, bool noHeightChange);
 
 } // namespace boxes

@@ -21,22 +21,35 @@ bool IsActiveClass(const core::BaseForm& form, int bidx)
 
 } // namespace
 
-void RefreshActiveButt(core::BaseForm& form, int bidx)
+bool RefreshActiveButtLeavingStack(core::BaseForm& form, int bidx)
 {
     if (!form.ButtTray.exists(bidx) || !IsActiveClass(form, bidx))
-        return;
+        return false;
     const platform::WindowId h = GetButtonWindow(form, bidx);
     if (form.Runners.IsActive(h)) {
         SetActiveIconAndInfo(form, h, bidx);
-        return;
+        return false;
     }
     const forms::Container* tray = form.ButtTray[bidx].container();
     if (!tray || tray->Name() != u"AllActiveTray") {
         engine::RemoveButton(form, bidx, 1, false);
-        return;
+        return false;
     }
+    engine::RemoveButton(form, bidx, 1, true);
+    return true;
+}
+
+void RefreshActiveButt(core::BaseForm& form, int bidx)
+{
+    if (RefreshActiveButtLeavingStack(form, bidx))
+        RestackActiveButtons(form);
+}
+
+void RestackActiveButtons(core::BaseForm& form)
+{
     const bool fullyShown = window::IsActiveStackFullyShown(form);
-    engine::RemoveButton(form, bidx, 1, false);
+    pages::RefreshAllPageButtons(form);
+    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SETMAXW"));
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("ADDLOCSTOLISTS"));
     SkootchButts(form, 1, false);
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SETMAXH"));

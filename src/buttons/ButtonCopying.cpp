@@ -50,9 +50,10 @@ void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double
     if (Source.Name() != u"ButtTray")
         return;
     const int source = Source.Index();
-    if (!CanCreateButtonHere(form, source, dObject))
+    // A move is no copy, and so no refusal either.
+    if (!forceClone && IsMoveDrop(form, Source, dObject))
         return;
-    if (!forceClone && Source.container() == &dObject)
+    if (!CanCreateButtonHere(form, source, dObject))
         return;
     forms::Container* target = &dObject;
     if (dObject.Name() == u"ButtStrip" && IsFancyButton(form, source))

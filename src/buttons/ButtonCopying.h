@@ -18,6 +18,10 @@ namespace buttons {
 // InfoBar, except for a container that holds no buttons.
 bool CanCreateButtonHere(core::BaseForm& form, int bidx, const forms::Container& target);
 
+// Whether Source dropped on inContainer moves within the tray or strip that
+// holds it rather than being copied.
+bool IsMoveDrop(const core::BaseForm& form, const forms::Control& Source, const forms::Container& inContainer);
+
 // The members of strip button source copied into the new strip button to.
 void CloneButtStrip(core::BaseForm& form, int source, int to);
 

@@ -6,6 +6,7 @@
 #include "buttons/NicknameRefresh.h"
 #include "buttons/OutsideDrops.h"
 #include "buttons/TextBlockTip.h"
+#include "buttons/TrayDrops.h"
 #include "core/BaseForm.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
@@ -185,6 +186,7 @@ void ConnectButtonEvents(core::BaseForm& form)
     };
     form.ButtNickRefresh.on().Click = [f](Control&) { ButtNickRefresh_Click(*f); };
     ConnectStripDrops(form);
+    ConnectTrayDrops(form);
 
     Forward(form, form.ButtIcon, Mouse | Drags | OleDrop, Offset());
     Forward(form, form.ButtFullname, Mouse | Drags | OleDrop, Offset());

@@ -47,6 +47,13 @@ void SetActiveIconAndInfo(core::BaseForm& form, platform::WindowId hwnd, int bid
 // gone or hidden; an ActiveStack button's removal also closes the stack's gap
 // and sweeps the pages for the window's other buttons.
 void RefreshActiveButt(core::BaseForm& form, int bidx);
+// The same, except that an ActiveStack button's removal leaves the stack as
+// it is, for one RestackActiveButtons after many removals. True when an
+// ActiveStack button was removed.
+bool RefreshActiveButtLeavingStack(core::BaseForm& form, int bidx);
+// Closes the gaps removals left in the ActiveStack and sweeps the pages for
+// the gone windows' other buttons.
+void RestackActiveButtons(core::BaseForm& form);
 // Removes an active button lying directly on a page whose window is gone.
 void RemoveOldActiveButt(core::BaseForm& form, int bidx);
 // Sets the deferred job that presses every button of ButtonMoveList.

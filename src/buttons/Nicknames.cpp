@@ -5,6 +5,7 @@
 #include "core/ControlSetters.h"
 #include "core/NumberText.h"
 #include "engine/Engine.h"
+#include "platform/TitleText.h"
 #include "window/Window.h"
 
 #include "forms/App.h"
@@ -61,8 +62,9 @@ QString FitNickToWidth(core::BaseForm& form, double& width, double fontSize, con
     return text.left(2) + QStringLiteral("...");
 }
 
-void SetButtonNickname(core::BaseForm& form, int bidx, const QString& text)
+void SetButtonNickname(core::BaseForm& form, int bidx, const QString& name)
 {
+    const QString text = platform::withoutBidiControls(name);
     forms::Label& nick = form.ButtNickname[bidx];
     if (nick.Tag != text)
         nick.Tag = text;
@@ -86,13 +88,15 @@ void SetButtonFullname(core::BaseForm& form, int bidx, const QString& text)
     window::CopyFontToWidthBuddy(form, full);
     if (full.Tag != text)
         full.Tag = text;
+    // The target keeps its real name; only what is shown loses the controls.
+    const QString shown = platform::withoutBidiControls(text);
     const forms::Container* container = form.ButtTray[bidx].container();
     if (container->Name() != u"SidePanelTray") {
-        core::SetCaptionIfChanged(full, text);
+        core::SetCaptionIfChanged(full, shown);
         return;
     }
     double width = form.SidePanelTray[container->Index()].Width() - form.ButtNickname[bidx].Left() - PixelsX(form, 20);
-    core::SetCaptionIfChanged(full, FitNickToWidth(form, width, full.font().Size, text, 0));
+    core::SetCaptionIfChanged(full, FitNickToWidth(form, width, full.font().Size, shown, 0));
 }
 
 double NickCenterLeft(const core::BaseForm& form, int bidx)

@@ -36,12 +36,13 @@ int NewStoredButton(core::BaseForm& form, forms::Container& container, const QSt
 {
     CloneButton(form, 0);
     const int b = form.NewBidx;
-    SetButtonFullname(form, b, fullname);
-    form.ButtIcon[b].Tag = kind;
-    SetButtonNickname(form, b, nickname);
     form.ButtTray[b].Tag = QStringLiteral("0");
     form.ButtTray[b].setContainer(container);
     SetButtonType(form, b);
+    // Named once it lies in its container, so the names fit the room there.
+    form.ButtIcon[b].Tag = kind;
+    SetButtonFullname(form, b, fullname);
+    SetButtonNickname(form, b, nickname);
     return b;
 }
 
@@ -121,6 +122,10 @@ void CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container,
         ShowButtonParts(form, b);
         p = b;
     }
+    // The buttons that were at or below the drop point go below the last
+    // new one, so the dropped files stay together in their order.
+    if (p != 0 && !IsInButtStrip(form, p))
+        engine::FunctionLoop(form, form.ButtonMoveList, QStringLiteral("RELOCATEBELOWLIST"), p);
     ReorgTrayAfterOLEDrop(form, container);
 }
 

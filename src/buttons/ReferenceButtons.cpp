@@ -1,11 +1,14 @@
 #include "buttons/ReferenceButtons.h"
 
+#include "boxes/Boxes.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/NumberText.h"
+#include "core/PageLookup.h"
 #include "core/PathHelpers.h"
 #include "engine/Engine.h"
+#include "window/Window.h"
 
 namespace buttons {
 
@@ -44,6 +47,11 @@ void RefreshBoxxButton(core::BaseForm& form, int bidx)
     }
     if (!IsRenamedPageOrBoxxButton(form, bidx))
         SetBoxxButtonNick(form, bidx, b);
+    // Whether pressing the button will return its box or extend it.
+    const forms::Container* area = form.Boxx[b].container();
+    const bool returns = !window::IsSPFullForm(form) && area && area->Index() == core::GetCurrentPage(form) &&
+                         boxes::IsBoxxFullyExtended(form, b);
+    form.ButtDT[bidx].setPicture(returns ? form.ret_pic.Picture() : form.ext_pic.Picture());
 }
 
 QString GetBoxxButtonName(const core::BaseForm& form, int lidx)

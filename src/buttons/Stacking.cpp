@@ -60,7 +60,6 @@ void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject)
             reference = &tray;
         }
     }
-    form.updateNow();
     engine::ActionLoop(form, reference->container()->Tag, QStringLiteral("SETMAXH"));
 }
 
@@ -88,7 +87,6 @@ void SkootchButts(core::BaseForm& form, int closeGaps, bool noResize)
             follow(r);
         }
         previous = r;
-        form.updateNow();
     }
     for (int r : below) {
         if (previous != 0)
@@ -96,7 +94,6 @@ void SkootchButts(core::BaseForm& form, int closeGaps, bool noResize)
         else if (packed && form.ButtTray[r].Top() != gap)
             form.ButtTray[r].setTop(gap);
         previous = r;
-        form.updateNow();
     }
     if (below.empty())
         return;

@@ -3,6 +3,7 @@
 #include "ActiveButtons.h"
 #include "Nicknames.h"
 #include "Stacking.h"
+#include "buttons/ButtonCopying.h"
 #include "core/ButtonModel.h"
 
 #include "core/BaseForm.h"
@@ -46,21 +47,29 @@ bool PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, do
     return true;
 }
 
-void PlaceDroppedButton(core::BaseForm& form, forms::Control& Source, double X, double Y, forms::Container& inContainer)
+bool IsMoveDrop(const core::BaseForm& form, const forms::Control& Source, const forms::Container& inContainer)
 {
     if (Source.Name() != u"ButtTray" || !Source.container())
+        return false;
+    const int i = Source.Index();
+    const forms::Container& from = *Source.container();
+    if (GetHoldingTray(form, from) != GetHoldingTray(form, inContainer))
+        return false;
+    const bool member = &from == &inContainer;
+    if (inContainer.Name() != u"ButtStrip")
+        return member;
+    // A Fancy Button or a Button Strip dropped on a strip of its own tray
+    // moves within that tray; any other button dropped there is copied in.
+    return member || IsFancyButton(form, i) || IsButtStrip(form, i);
+}
+
+void PlaceDroppedButton(core::BaseForm& form, forms::Control& Source, double X, double Y, forms::Container& inContainer)
+{
+    if (!IsMoveDrop(form, Source, inContainer))
         return;
     const int i = Source.Index();
-    forms::Container& from = *Source.container();
-    if (GetHoldingTray(form, from) != GetHoldingTray(form, inContainer))
-        return;
     const bool intoStrip = inContainer.Name() == u"ButtStrip";
-    const bool member = &from == &inContainer;
-    if (intoStrip && !IsFancyButton(form, i) && !IsButtStrip(form, i) && !member)
-        return;
-    if (!intoStrip && !member)
-        return;
-
+    const bool member = Source.container() == &inContainer;
     Source.setVisible(false);
     if (intoStrip && member) {
         Source.setLeft(X - form.MouseDownX);

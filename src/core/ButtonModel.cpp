@@ -8,6 +8,7 @@
 #include "core/TagChain.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace core {
@@ -48,11 +49,11 @@ const forms::Container* StripButtonContainer(const core::BaseForm& form, int bid
     return form.ButtTray[FrameContainer(form, bidx)->Index()].container();
 }
 
-int RoundHalfEven16(double v)
+int RoundHalfEven(double v)
 {
     if (!std::isfinite(v))
         return 0;
-    return int(std::clamp(std::nearbyint(v), -32768.0, 32767.0));
+    return int(std::clamp(std::nearbyint(v), double(INT_MIN), double(INT_MAX)));
 }
 
 } // namespace
@@ -251,7 +252,7 @@ int GetButtonTop(const core::BaseForm& form, int bidx)
     const auto* tray = form.ButtTray.find(bidx);
     if (!tray)
         return 0;
-    return RoundHalfEven16(IsInButtStrip(form, bidx) ? tray->Left() : tray->Top());
+    return RoundHalfEven(IsInButtStrip(form, bidx) ? tray->Left() : tray->Top());
 }
 
 QString GetButtonPageName(const core::BaseForm& form, int bidx)

@@ -90,7 +90,7 @@ QString GetButtonNick(const core::BaseForm& form, int bidx);
 QString GetButtonSaveText(const core::BaseForm& form, int bidx);
 QString GetButtonKind(const core::BaseForm& form, int bidx);
 int GetButtonSaveType(const core::BaseForm& form, int bidx);
-// Left in a strip, else Top; halves to even, clamped to 16 bits.
+// Left in a strip, else Top, in whole twips; halves to even.
 int GetButtonTop(const core::BaseForm& form, int bidx);
 QString GetButtonPageName(const core::BaseForm& form, int bidx);
 QString GetButtonContainerCode(const core::BaseForm& form, int bidx);

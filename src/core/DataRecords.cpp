@@ -1,6 +1,8 @@
 #include "core/DataRecords.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace core {
 
@@ -16,6 +18,12 @@ constexpr int BPos = 1284;
 constexpr int BPage = 1286, BPageW = 128;
 constexpr int BCode = 1414, BCodeW = 16;
 constexpr int BCont = 1430;
+// A position the 16-bit field cannot hold: the field keeps the nearest value
+// it can (what older readers see), and the exact one goes into the last four
+// bytes of the container code field, behind a zero byte that ends the code.
+constexpr int BWidePos = BCode + BCodeW - 4;
+constexpr int BWideCodeW = BCodeW - 5;
+constexpr double Int16Min = -32768, Int16Max = 32767;
 
 // BoxxRecord fields.
 constexpr int XIndex = 0;
@@ -30,6 +38,31 @@ constexpr int SValue = 48, SValueW = 128;
 
 bool InFamilyRange(int i) { return i >= 1 && i <= MaxFamilyIndex; }
 
+double DecodePosition(const RecordBuffer& r)
+{
+    const int narrow = r.int16At(BPos);
+    if ((narrow != Int16Max && narrow != Int16Min) || r.bytes().at(BWidePos - 1) != 0)
+        return narrow;
+    // The wide value counts only beyond the same end of the range, so a
+    // field that was never written reads as the 16-bit value.
+    const qint32 wide = r.int32At(BWidePos);
+    return (narrow == Int16Max && wide > Int16Max) || (narrow == Int16Min && wide < Int16Min) ? wide : narrow;
+}
+
+void EncodePositionAndCode(RecordBuffer& r, double position, const QString& code)
+{
+    const double rounded =
+        std::isnan(position) ? 0.0 : std::clamp(std::nearbyint(position), double(INT32_MIN), double(INT32_MAX));
+    r.setInt16(BPos, rounded);
+    const bool wide = rounded < Int16Min || rounded > Int16Max;
+    if (wide && code.toUtf8().size() <= BWideCodeW) {
+        r.setText(BCode, BWideCodeW, code);
+        r.setInt32(BWidePos, qint32(rounded));
+    } else {
+        r.setText(BCode, BCodeW, code);
+    }
+}
+
 } // namespace
 
 ButtRecord DecodeButtRecord(const RecordBuffer& r)
@@ -40,7 +73,7 @@ ButtRecord DecodeButtRecord(const RecordBuffer& r)
     b.text = r.textAt(BText, BTextW, Trim::Right);
     b.kind = r.textAt(BKind, BKindW, Trim::Right);
     b.cls = r.int16At(BClass);
-    b.position = r.int16At(BPos);
+    b.position = DecodePosition(r);
     b.pageName = r.textAt(BPage, BPageW, Trim::Right);
     b.containerCode = r.textAt(BCode, BCodeW, Trim::Right);
     b.containerIndex = r.int16At(BCont);
@@ -55,9 +88,8 @@ RecordBuffer EncodeButtRecord(const ButtRecord& b)
     r.setText(BText, BTextW, b.text);
     r.setText(BKind, BKindW, b.kind);
     r.setInt16(BClass, b.cls);
-    r.setInt16(BPos, b.position);
+    EncodePositionAndCode(r, b.position, b.containerCode);
     r.setText(BPage, BPageW, b.pageName);
-    r.setText(BCode, BCodeW, b.containerCode);
     r.setInt16(BCont, b.containerIndex);
     return r;
 }
@@ -142,8 +174,7 @@ QString BoxxRecordDamage(const BoxxRecord& x)
         return QStringLiteral("index %1 out of range").arg(x.index);
     if (!InFamilyRange(x.page))
         return QStringLiteral("page %1 out of range").arg(x.page);
-    // Twips of any real screen stay far below this.
-    constexpr float limit = 1e7f;
+    constexpr float limit = BoxxGeometryLimit;
     for (const float v : {x.left, x.top, x.oldTop})
         if (!std::isfinite(v) || std::abs(v) > limit)
             return QStringLiteral("position out of range");

@@ -25,6 +25,8 @@ struct ButtRecord {
     QString text;
     QString kind;
     int cls = 0;
+    // Twips from the top of its place (from the left in a Button Strip); any
+    // whole number a page can hold comes back exactly.
     double position = 0;
     QString pageName;
     QString containerCode;
@@ -52,6 +54,10 @@ struct BoxxRecord {
     int page = 0;
     QString filter;
 };
+
+// The largest place or size of a sound box record, in twips: any real
+// screen stays far below it.
+inline constexpr double BoxxGeometryLimit = 1e7;
 
 BoxxRecord DecodeBoxxRecord(const RecordBuffer& record);
 RecordBuffer EncodeBoxxRecord(const BoxxRecord& record);

@@ -54,7 +54,7 @@ QString NotAvailableSuffix(const PathFacts& facts, const QString& caption)
 QString ClearNotAvailableSuffix(const PathFacts& facts, const QString& caption)
 {
     const QString suffix = QLatin1String(NotAvailableText);
-    if (caption.contains(suffix) && facts.removableDrive && facts.exists)
+    if (caption.contains(suffix) && facts.exists)
         return ReturnString(caption, QString(), 1, suffix);
     return caption;
 }

@@ -25,7 +25,7 @@ bool IsDriveNotReady(const PathFacts& facts);
 // " (Not Currently Available)" when the item is on absent storage and the
 // caption does not carry it yet; "" otherwise.
 QString NotAvailableSuffix(const PathFacts& facts, const QString& caption);
-// The caption without the suffix once the item is back.
+// The caption without the suffix once the item is back, on any storage.
 QString ClearNotAvailableSuffix(const PathFacts& facts, const QString& caption);
 
 } // namespace core

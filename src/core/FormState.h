@@ -19,6 +19,9 @@ struct FormState {
     bool DataLoaded = false;
     // Data files with skipped records, kept as a backup before their next save.
     QStringList FilesToBackUp;
+    // Data files that are there but could not be read: kept as they are and
+    // never saved over in this run.
+    QStringList FilesNotToSave;
 
     // Highest index in use and the index being created, per family.
     int MaxBidx = 0;

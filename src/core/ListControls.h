@@ -57,14 +57,4 @@ void AddItemOnEnter(const QString& text, ListControl& list, int keyCode)
         list.AddItem(text);
 }
 
-// Start-up: the "Copy to" destinations and the Command Runner history.
-template <class ListControl>
-bool LoadDropdownData(ListControl& ListCopTo, ListControl& ListCR, QString* error = nullptr)
-{
-    const QString dir = PMDirectory();
-    const bool copyTo = LoadListFromFile(ListCopTo, dir + QLatin1String(CopyToFileName), error);
-    const bool commands = LoadListFromFile(ListCR, dir + QLatin1String(CommandsFileName), error);
-    return copyTo && commands;
-}
-
 } // namespace core

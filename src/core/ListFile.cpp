@@ -3,7 +3,7 @@
 #include "core/RecordBuffer.h"
 #include "core/RecordFile.h"
 
-#include <QFile>
+#include "platform/WholeFiles.h"
 
 namespace core {
 
@@ -40,13 +40,10 @@ QStringList ParseListFile(QByteArrayView contents)
 
 std::optional<QStringList> ReadListFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    const std::optional<QByteArray> contents = platform::readRegularFile(path, error);
+    if (!contents)
         return std::nullopt;
-    }
-    return ParseListFile(file.readAll());
+    return ParseListFile(*contents);
 }
 
 RecordBuffer ListLineRecord(QString row)
@@ -71,10 +68,9 @@ QByteArray FormatListFile(const QStringList& rows)
 bool WriteListFile(const QString& path, const QStringList& rows, QString* error)
 {
     RecordWriter writer(path, ListLineLength);
-    bool ok = writer.open();
-    for (qsizetype i = 0; ok && i < rows.size(); ++i)
-        writer.append(ListLineRecord(rows[i]));
-    ok = ok && writer.commit();
+    for (const QString& row : rows)
+        writer.append(ListLineRecord(row));
+    const bool ok = writer.commit();
     if (!ok && error)
         *error = writer.errorString();
     return ok;

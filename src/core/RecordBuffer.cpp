@@ -57,6 +57,18 @@ void RecordBuffer::setInt16(int offset, double value)
     qToLittleEndian<qint16>(qint16(rounded), bytes_.data() + offset);
 }
 
+qint32 RecordBuffer::int32At(int offset) const
+{
+    checkField(offset, 4);
+    return qFromLittleEndian<qint32>(bytes_.constData() + offset);
+}
+
+void RecordBuffer::setInt32(int offset, qint32 value)
+{
+    checkField(offset, 4);
+    qToLittleEndian<qint32>(value, bytes_.data() + offset);
+}
+
 float RecordBuffer::singleAt(int offset) const
 {
     checkField(offset, 4);

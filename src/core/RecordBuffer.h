@@ -10,7 +10,7 @@ namespace core {
 // Which spaces a text field loses on reading.
 enum class Trim { Right, Both };
 
-// One fixed-length record of packed fields: 16-bit integers and 32-bit floats
+// One fixed-length record of packed fields: 16- and 32-bit integers and 32-bit floats
 // little-endian at any offset, UTF-8 text padded with spaces. A buffer built
 // from fewer bytes than its length holds zeros in the rest, as a read past the
 // end of a record file must give.
@@ -26,6 +26,9 @@ public:
     // Rounds to the nearest integer, ties to even, and clamps to the 16-bit
     // range; NaN is stored as 0.
     void setInt16(int offset, double value);
+
+    qint32 int32At(int offset) const;
+    void setInt32(int offset, qint32 value);
 
     float singleAt(int offset) const;
     void setSingle(int offset, float value);

@@ -1,5 +1,7 @@
 #include "core/RecordFile.h"
 
+#include "platform/WholeFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,13 +22,10 @@ RecordReader::RecordReader(QByteArray contents, int recordLength)
 
 std::optional<RecordReader> RecordReader::open(const QString& path, int recordLength, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    std::optional<QByteArray> contents = platform::readRegularFile(path, error);
+    if (!contents)
         return std::nullopt;
-    }
-    return RecordReader(file.readAll(), recordLength);
+    return RecordReader(std::move(*contents), recordLength);
 }
 
 qsizetype RecordReader::recordCount() const { return (contents_.size() + recordLength_ - 1) / recordLength_; }
@@ -39,18 +38,16 @@ RecordBuffer RecordReader::record(qsizetype n) const
     return RecordBuffer(QByteArrayView(contents_).sliced(start), recordLength_);
 }
 
-RecordWriter::RecordWriter(const QString& path, int recordLength) : file_(path), recordLength_(recordLength) {}
-
-bool RecordWriter::open() { return file_.open(QIODevice::WriteOnly) && file_.setPermissions(kDataFileMode); }
+RecordWriter::RecordWriter(const QString& path, int recordLength) : path_(path), recordLength_(recordLength) {}
 
 void RecordWriter::append(const RecordBuffer& record)
 {
     if (record.length() != recordLength_)
         throw std::invalid_argument("record of the wrong length");
-    file_.write(record.bytes());
+    contents_ += record.bytes();
 }
 
-bool RecordWriter::commit() { return file_.commit(); }
+bool RecordWriter::commit() { return platform::replaceFile(path_, contents_, &error_); }
 
 bool CreateEmptyFile(const QString& path, QString* error)
 {

@@ -3,7 +3,6 @@
 #include "core/RecordBuffer.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 #include <optional>
@@ -17,7 +16,8 @@ class RecordReader {
 public:
     RecordReader(QByteArray contents, int recordLength);
 
-    // The whole file, or nothing when it cannot be read (error set then).
+    // The whole file, or nothing when it cannot be read or is not a regular
+    // file (error set then).
     static std::optional<RecordReader> open(const QString& path, int recordLength, QString* error = nullptr);
 
     // Records the file holds, a last partial one included.
@@ -29,22 +29,23 @@ private:
     int recordLength_;
 };
 
-// Writes a record file whole: records go to a temporary file beside the target,
-// which replaces the old file only when everything was written. On any failure
-// the old file stays as it was.
+// Writes a record file whole: the records are gathered, then replace the old
+// file only when every byte reached the disk. On any failure the old file
+// stays as it was.
 class RecordWriter {
 public:
     RecordWriter(const QString& path, int recordLength);
 
-    bool open();
-    // Writes the record after the last one written.
+    // Adds the record after the last one added.
     void append(const RecordBuffer& record);
     bool commit();
-    QString errorString() const { return file_.errorString(); }
+    QString errorString() const { return error_; }
 
 private:
-    QSaveFile file_;
+    QString path_;
     int recordLength_;
+    QByteArray contents_;
+    QString error_;
 };
 
 // Creates an empty file (mode 0600) when none is there; true when the file exists.

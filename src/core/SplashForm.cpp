@@ -64,6 +64,8 @@ void SplashCount(BaseForm& form, bool boxes, qsizetype n)
     forms::Label& counter = boxes ? form.StartUp->Boxxes : form.StartUp->Buttons;
     const forms::Label& total = boxes ? form.StartUp->Boxxes_total : form.StartUp->Buttons_total;
     counter.setCaption(QStringLiteral("%1 of %2").arg(n).arg(total.Tag));
+    // The counter grows to the left, ending where " buttons loaded..." begins.
+    counter.setLeft(total.Left() - counter.Width());
 }
 
 } // namespace core

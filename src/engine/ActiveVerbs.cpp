@@ -14,8 +14,15 @@ void RefreshButtonsMember(LoopCall& call, int i)
         return;
     if (core::IsButtStrip(form, i) && form.ButtStrip.exists(i))
         ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
-    else if (core::IsActiveButton(form, i))
-        buttons::RefreshActiveButt(form, i);
+    else if (core::IsActiveButton(form, i) && buttons::RefreshActiveButtLeavingStack(form, i))
+        ++call.step;
+}
+
+void AfterRefreshButtons(LoopCall& call)
+{
+    // However many windows went, the stack is closed up once.
+    if (call.step > 0)
+        buttons::RestackActiveButtons(call.form);
 }
 
 void RemoveOldActivesMember(LoopCall& call, int i)

@@ -8,6 +8,7 @@ namespace engine {
 // Refreshes an active member from its window or removes it; descends into
 // Button Strips.
 void RefreshButtonsMember(LoopCall& call, int i);
+void AfterRefreshButtons(LoopCall& call);
 // Removes an active member lying directly on a page whose window is gone.
 void RemoveOldActivesMember(LoopCall& call, int i);
 // Brings the window of an active member forward, three times in a row;

@@ -54,7 +54,7 @@ const LoopVerb kLoopVerbs[] = {
     {u"REDRAWBOXXES", Boxes, nullptr, RedrawBoxxesMember, nullptr},
     {u"REFRESHBOXXBUTTONS", Buttons, nullptr, RefreshBoxxButtonsMember, nullptr},
     {u"REFRESHBOXXES", Boxes, nullptr, RefreshBoxxesMember, ForgetIconsChanged},
-    {u"REFRESHBUTTONS", Buttons, nullptr, RefreshButtonsMember, nullptr},
+    {u"REFRESHBUTTONS", Buttons, nullptr, RefreshButtonsMember, AfterRefreshButtons},
     {u"REFRESHPAGEBUTTONS", Buttons, nullptr, RefreshPageButtonsMember, nullptr},
     {u"REFRESHBUTTONBORDERS", Buttons, HideHoverBorderFirst, RefreshButtonBordersMember, RepaintViewTrays},
     {u"REFRESHSIBS", Boxes, nullptr, RefreshSibsMember, nullptr},

@@ -102,7 +102,7 @@ bool DragOrNot(core::BaseForm& form, forms::Control& obj, int Button, int /*Shif
 
     obj.Drag(forms::vbBeginDrag);
 
-    // The drop handlers switch both on again.
+    // Every end of the drag switches both on again (ConnectTimers).
     core::SetTimerAAEnabled(form.TimerAA, false);
     form.TimerDate.setEnabled(false);
 

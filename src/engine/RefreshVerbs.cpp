@@ -89,6 +89,9 @@ void RefreshBoxxesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
     switch (core::BoxxKindOf(form, i)) {
+    case 0:
+        boxes::RelistReturnedFolder(form, i);
+        break;
     case 1:
         boxes::PopulateRunningList(form, i);
         break;

@@ -10,6 +10,7 @@
 #include "core/ControlSetters.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
+#include "window/Window.h"
 
 namespace engine {
 
@@ -65,6 +66,7 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
     UnloadIfLoaded(form.cr, bidx);
     UnloadIfLoaded(form.CommandRunner, bidx);
     buttons::DeleteFavIcon(form, bidx);
+    window::ForgetZipLineButton(form, bidx);
     UnloadIfLoaded(form.ButtFullname, bidx);
     UnloadIfLoaded(form.ButtNickname, bidx);
     UnloadIfLoaded(form.ButtIcon, bidx);
@@ -75,7 +77,6 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
     UnloadIfLoaded(form.ButtTray, bidx);
     if (!bulk)
         pages::RefreshAllPageButtons(form);
-    form.updateNow();
 }
 
 } // namespace engine

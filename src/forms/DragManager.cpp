@@ -34,6 +34,7 @@ void DragManager::begin(Control& source)
     source_ = ControlRef(&source);
     over_ = ControlRef();
     grab_ = InputRouter::ownPixels(source, pointer);
+    begun_ = true;
     app_.input().dragBegan();
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         picture_ = std::make_unique<DragPicture>(source.DragIcon, source.pixelRect().size(), grab_);
@@ -46,6 +47,7 @@ void DragManager::cancel()
     if (Control* source = source_.get())
         leave(*source, app_.input().pointer());
     finish();
+    ended();
 }
 
 void DragManager::end() { dropAt(app_.input().pointer()); }
@@ -63,6 +65,7 @@ void DragManager::moveTo(QPointF screen)
     Control* source = source_.get();
     if (!source) {
         finish();
+        ended();
         return;
     }
     if (picture_)
@@ -85,22 +88,18 @@ void DragManager::moveTo(QPointF screen)
 void DragManager::dropAt(QPointF screen)
 {
     ControlRef source = source_;
-    if (!source) {
-        finish();
-        return;
-    }
-    const ControlRef target(app_.input().hitTestScreen(screen).control);
-    if (over_ != target)
+    const ControlRef target(source ? app_.input().hitTestScreen(screen).control : nullptr);
+    if (source && over_ != target)
         leave(*source.get(), screen);
     // The drag is over before the drop handler runs: it may start another.
     finish();
-    if (!target || !source)
-        return;
-    auto handlers = target->sharedHandlers();
-    if (!handlers->DragDrop)
-        return;
-    const QPointF at = InputRouter::scalePoint(*target.get(), screen);
-    app_.handle([&] { handlers->DragDrop(*target.get(), *source.get(), at.x(), at.y()); });
+    if (target && source) {
+        auto handlers = target->sharedHandlers();
+        const QPointF at = InputRouter::scalePoint(*target.get(), screen);
+        if (handlers->DragDrop)
+            app_.handle([&] { handlers->DragDrop(*target.get(), *source.get(), at.x(), at.y()); });
+    }
+    ended();
 }
 
 void DragManager::finish()
@@ -108,6 +107,16 @@ void DragManager::finish()
     source_ = ControlRef();
     over_ = ControlRef();
     picture_.reset();
+}
+
+void DragManager::ended()
+{
+    // A drop handler may have started the next drag: that one ends later.
+    if (!begun_ || dragging())
+        return;
+    begun_ = false;
+    if (onEnded)
+        app_.handle(onEnded);
 }
 
 } // namespace forms

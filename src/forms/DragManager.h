@@ -3,6 +3,7 @@
 #include "Control.h"
 
 #include <QPointF>
+#include <functional>
 #include <memory>
 
 namespace forms {
@@ -35,15 +36,21 @@ public:
     void moveTo(QPointF screen);
     void dropAt(QPointF screen);
 
+    // Runs once after every drag, dropped anywhere (after the drop handler)
+    // or cancelled.
+    std::function<void()> onEnded;
+
 private:
     void leave(Control& source, QPointF screen);
     void finish();
+    void ended();
 
     App& app_;
     ControlRef source_;
     ControlRef over_;
     QPointF grab_;
     std::unique_ptr<DragPicture> picture_;
+    bool begun_ = false;
 };
 
 } // namespace forms

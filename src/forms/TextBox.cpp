@@ -4,6 +4,7 @@
 #include "RuntimeError.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <algorithm>
@@ -24,6 +25,32 @@ Qt::Alignment qtAlignment(int alignment)
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
+
+// A multi-line editor that pastes plain text only. The toolkit's own paste
+// reads the first offered format without checking there is one, and dies on
+// an empty clipboard; anything that is not text is not ours to insert.
+// A paste longer than MaxLength allows is cut before it goes in.
+class PlainTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    int maxLength = 0;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
+
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source || !source->hasText())
+            return;
+        QString text = source->text();
+        if (maxLength > 0) {
+            const QTextCursor cursor = textCursor();
+            const qsizetype kept = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+            text.truncate(std::max<qsizetype>(0, maxLength - kept));
+        }
+        insertPlainText(text);
+    }
+};
 
 } // namespace
 
@@ -140,7 +167,7 @@ QPlainTextEdit* TextBox::textEdit() const { return qobject_cast<QPlainTextEdit*>
 QWidget* TextBox::createWidget(QWidget* parent)
 {
     if (multiLine_) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new PlainTextEdit(parent);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit] {
@@ -169,6 +196,7 @@ void TextBox::syncWidget()
         edit->setAlignment(qtAlignment(alignment_));
         edit->setFrame(borderStyle_ == 1);
     } else if (QPlainTextEdit* edit = textEdit()) {
+        static_cast<PlainTextEdit*>(edit)->maxLength = maxLength_;
         edit->setReadOnly(locked_);
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(qtAlignment(alignment_) & Qt::AlignHorizontal_Mask);

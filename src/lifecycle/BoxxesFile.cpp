@@ -9,24 +9,22 @@
 #include "core/SplashForm.h"
 #include "forms/App.h"
 #include "lifecycle/DamagedFiles.h"
+#include "lifecycle/UnreadableFiles.h"
 
 #include "boxes/Boxes.h"
 #include "core/TagChain.h"
+#include "platform/WholeFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lifecycle {
 
 namespace {
 
 QString BoxesPath() { return core::PMDirectory() + QLatin1String(core::BoxesFileName); }
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 qsizetype BoxxRecordCount(const QByteArray& contents, SkippedRecords& skipped)
 {
@@ -45,23 +43,42 @@ core::BoxxRecord RecordAt(const QByteArray& contents, qsizetype n)
 // The Stored Action and Active Action boxes.
 bool IsTransientKind(int kind) { return kind == 2 || kind == 3; }
 
+// Geometry as the loader accepts it back: finite and within its limits. A
+// height of 0 would be the end mark, so a box flatter than that is saved
+// one twip high.
+float SavedPosition(double v)
+{
+    return std::isfinite(v) ? float(std::clamp(v, -core::BoxxGeometryLimit, core::BoxxGeometryLimit)) : 0;
+}
+float SavedSize(double v) { return std::isfinite(v) ? float(std::clamp(v, 0.0, core::BoxxGeometryLimit)) : 0; }
+
 core::BoxxRecord RecordOf(const core::BaseForm& form, int lidx)
 {
     const forms::PictureBox& box = form.Boxx[lidx];
     core::BoxxRecord record;
     record.index = lidx;
     record.root = form.BoxxTitleText[lidx].Tag;
-    record.left = float(box.Left());
-    record.top = float(box.Top());
-    record.width = float(box.Width());
-    record.height = float(box.Height());
-    record.oldTop = float(form.OldBoxxTop[std::size_t(lidx)]);
-    record.oldHeight = float(form.OldBoxxHeight[std::size_t(lidx)]);
+    record.left = SavedPosition(box.Left());
+    record.top = SavedPosition(box.Top());
+    record.width = SavedSize(box.Width());
+    record.height = std::max(SavedSize(box.Height()), 1.0f);
+    record.oldTop = SavedPosition(form.OldBoxxTop[std::size_t(lidx)]);
+    record.oldHeight = SavedSize(form.OldBoxxHeight[std::size_t(lidx)]);
     const auto* page = dynamic_cast<const forms::Control*>(box.container());
     record.page = page ? page->Index() : 0;
     if (const forms::TextBox* filter = form.Filter.find(lidx))
         record.filter = filter->Text();
     return record;
+}
+
+// A folder that is not there now (an unplugged drive, a folder moved away,
+// a root written on another system) keeps its box, shown as not available.
+// Only the boxes made for a selection, which are never saved, and a record
+// without a root are left out.
+bool KeepsBox(core::BaseForm& form, const QString& root)
+{
+    static const QStringList transient{QStringLiteral("Stored Action"), QStringLiteral("Active Action")};
+    return IsValidBoxxName(form, root) || (!root.trimmed().isEmpty() && !transient.contains(root));
 }
 
 } // namespace
@@ -76,11 +93,10 @@ bool IsValidBoxxName(core::BaseForm& form, const QString& root)
 
 bool BoxxesSave(core::BaseForm& form)
 {
-    if (!KeepDamagedOriginal(form, QLatin1String(core::BoxesFileName)))
+    if (!MayReplaceDataFile(form, QLatin1String(core::BoxesFileName)))
         return false;
     core::RecordWriter writer(BoxesPath(), core::BoxxRecordLength);
-    const bool opened = writer.open();
-    for (int p = 1; opened && p <= form.MaxPageCidx; ++p) {
+    for (int p = 1; p <= form.MaxPageCidx; ++p) {
         if (!form.PageMenuItem.exists(p) || !form.BoxxArea.exists(p))
             continue;
         for (QString item : core::ChainItems(form.BoxxArea[p].Tag)) {
@@ -92,7 +108,7 @@ bool BoxxesSave(core::BaseForm& form)
             writer.append(EncodeBoxxRecord(RecordOf(form, lidx)));
         }
     }
-    if (!opened || !writer.commit()) {
+    if (!writer.commit()) {
         form.app().env().prompt->MsgBox(QStringLiteral("Error in BoxxesSave: ") + writer.errorString(),
                                         forms::vbExclamation);
         return false;
@@ -106,7 +122,7 @@ void BoxxesCheck(core::BaseForm& form)
         return;
     SplashStatus(form, QStringLiteral("Checking boxxes..."));
     SkippedRecords ignored;
-    const qsizetype total = BoxxRecordCount(ReadAll(BoxesPath()), ignored);
+    const qsizetype total = BoxxRecordCount(platform::readRegularFile(BoxesPath()).value_or(QByteArray()), ignored);
     if (form.StartUp) {
         form.StartUp->Boxxes_total.Tag = QString::number(total);
         SplashCount(form, true, 0);
@@ -115,11 +131,18 @@ void BoxxesCheck(core::BaseForm& form)
 
 void BoxxesLoad(core::BaseForm& form)
 {
-    if (!QFileInfo::exists(BoxesPath()))
+    // Boxes stand on the pages of the buttons file: when that could not be
+    // read, the boxes stay in their file untouched as well.
+    if (form.FilesNotToSave.contains(QLatin1String(core::ButtonsFileName))) {
+        form.FilesNotToSave << QLatin1String(core::BoxesFileName);
+        return;
+    }
+    const std::optional<QByteArray> file = ReadDataFile(form, QLatin1String(core::BoxesFileName));
+    if (!file)
         return;
     if (form.StartUp)
         form.StartUp->SetCaptionVis(3);
-    const QByteArray contents = ReadAll(BoxesPath());
+    const QByteArray& contents = *file;
     SkippedRecords skipped{QLatin1String(core::BoxesFileName), {}};
     const qsizetype count = BoxxRecordCount(contents, skipped);
     for (qsizetype n = 1; n <= count; ++n) {
@@ -137,7 +160,7 @@ void BoxxesLoad(core::BaseForm& form)
             continue;
         }
         const QString root = record.root.trimmed();
-        if (!IsValidBoxxName(form, record.root))
+        if (!KeepsBox(form, record.root))
             continue;
         boxes::LoadBoxx(form, {record.index, record.page, record.left, record.top, record.width, record.height,
                                record.oldTop, record.oldHeight, root, record.filter.trimmed(), int(n)});

@@ -7,16 +7,20 @@
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
 #include "forms/App.h"
+#include "forms/RuntimeError.h"
 #include "lifecycle/DamagedFiles.h"
+#include "lifecycle/UnreadableFiles.h"
 
 #include "buttons/Buttons.h"
 #include "core/ButtonModel.h"
+#include "infobar/InfoBar.h"
 #include "pages/Pages.h"
 #include "platform/DesktopWindows.h"
+#include "platform/WholeFiles.h"
 #include "window/Window.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <vector>
 
@@ -28,17 +32,39 @@ QString ButtonsPath() { return core::PMDirectory() + QLatin1String(core::Buttons
 
 bool IsStackCode(const QString& code) { return code == u"AA" || code == u"AS" || code == u"BS"; }
 
-// A stored item whose target is gone is dropped here; it is not saved again.
-bool PassesLoadRule(core::BaseForm& form, const core::ButtRecord& record)
+// A stored item whose file is gone (moved, or on a drive that is not
+// there) keeps its button, marked as not available.
+bool IsMissingStoredItem(core::BaseForm& form, const core::ButtRecord& record)
 {
     const QString kind = record.kind.trimmed();
-    return record.cls > 0 || kind == u"page" || core::DoesFileExist(*form.os().files, kind);
+    return record.cls == 0 && kind != u"page" && !core::DoesFileExist(*form.os().files, kind);
 }
 
-QByteArray ReadAll(const QString& path)
+void ReportMissingStoredItems(core::BaseForm& form, int count)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (count == 0)
+        return;
+    infobar::SetMainTitle(
+        form, QStringLiteral("%1 stored item(s) not currently available: the file or folder is missing.").arg(count),
+        true, 0);
+}
+
+// A buttons file that gave no page: the user learns what became of it
+// before a new page takes its place.
+void ReportNoPageLoaded(core::BaseForm& form)
+{
+    const QString file = QLatin1String(core::ButtonsFileName);
+    QString fate;
+    if (form.FilesNotToSave.contains(file))
+        fate = QStringLiteral("It could not be read and is kept as it is.");
+    else if (form.FilesToBackUp.contains(file))
+        fate = QStringLiteral("It will be kept as a backup before it is next saved.");
+    else
+        fate = QStringLiteral("It holds no buttons and will be replaced when Pendrowmack closes.");
+    form.app().env().prompt->MsgBox(QStringLiteral("The data file %1 holds no page. %2\nPendrowmack starts with a "
+                                                   "new page.")
+                                        .arg(ButtonsPath(), fate),
+                                    forms::vbExclamation);
 }
 
 qsizetype ButtonRecordCount(const QByteArray& contents, SkippedRecords& skipped)
@@ -55,14 +81,10 @@ core::ButtRecord RecordAt(const QByteArray& contents, qsizetype n)
                            core::ButtRecordLength));
 }
 
-// A strip member whose strip is gone would be lost at the next restart: it
-// goes to the Stored Section instead.
-void KeepOrphanMember(core::BaseForm& form, int bidx)
+// A strip member that cannot go into its strip would be lost at the next
+// restart: it goes to the Stored Section instead.
+void MoveMemberToStoredSection(core::BaseForm& form, int bidx)
 {
-    form.app().env().prompt->MsgBox(core::ErrorOopsey() + QStringLiteral(": Button Strip not found. Its button \"%1\" "
-                                                                         "was put into the Stored Section.")
-                                                              .arg(form.ButtNickname[bidx].Tag),
-                                    forms::vbExclamation);
     form.ButtTray[bidx].setContainer(form.AllStoredTray);
     buttons::SetButtonType(form, bidx);
     core::AddtoButtonChain(form, bidx, QStringLiteral("BUTTONSLOAD"));
@@ -71,7 +93,8 @@ void KeepOrphanMember(core::BaseForm& form, int bidx)
     buttons::ShowButtonParts(form, bidx);
 }
 
-void LoadStripButtons(core::BaseForm& form, const QByteArray& contents, const std::vector<qsizetype>& members)
+void LoadStripButtons(core::BaseForm& form, const QByteArray& contents, const std::vector<qsizetype>& members,
+                      SkippedRecords& skipped)
 {
     // A member goes to the Left its record holds: no grab offset, which the
     // simulated divider drags of start-up leave behind.
@@ -79,10 +102,45 @@ void LoadStripButtons(core::BaseForm& form, const QByteArray& contents, const st
     for (const qsizetype n : members) {
         const core::ButtRecord record = RecordAt(contents, n);
         const int strip = record.containerIndex;
-        if (form.ButtStrip.exists(strip) && strip != record.index)
+        // Element 0 is the template every new strip is copied from.
+        if (strip < 1 || !form.ButtStrip.exists(strip) || strip == record.index) {
+            form.app().env().prompt->MsgBox(core::ErrorOopsey() +
+                                                QStringLiteral(": Button Strip not found. Its button "
+                                                               "\"%1\" was put into the Stored Section.")
+                                                    .arg(form.ButtNickname[record.index].Tag),
+                                            forms::vbExclamation);
+            MoveMemberToStoredSection(form, record.index);
+            continue;
+        }
+        try {
             buttons::PlaceInButtonStrip(form, form.ButtTray[record.index], strip, record.position);
-        else
-            KeepOrphanMember(form, record.index);
+        } catch (const forms::RuntimeError& error) {
+            // Strips recorded inside each other: the toolkit refuses the cycle.
+            skipped.add(n, QStringLiteral("%1 (Button Strip %2); the button was put into the Stored Section")
+                               .arg(error.description())
+                               .arg(strip));
+            MoveMemberToStoredSection(form, record.index);
+        }
+    }
+}
+
+// A page lives in this file through its marker, and the boxes file names
+// pages: a page that has lost its marker gets one in the file, under an
+// index no button uses, so that it and its boxes come back.
+void AppendMissingPageMarkers(const core::BaseForm& form, const QSet<int>& marked, core::RecordWriter& writer)
+{
+    int index = form.MaxBidx;
+    for (int p = 1; p <= form.MaxPageCidx && index < core::MaxFamilyIndex; ++p) {
+        if (marked.contains(p) || !form.SidePanelTray.exists(p) || !form.PageMenuItem.exists(p))
+            continue;
+        core::ButtRecord record;
+        record.index = ++index;
+        record.kind = QStringLiteral("page");
+        record.position = pages::PageMarkerTop;
+        record.pageName = form.PageMenuItemText.exists(p) ? form.PageMenuItemText[p].Caption() : QString();
+        record.containerCode = form.PageMenuItem[p].Tag;
+        record.containerIndex = p;
+        writer.append(EncodeButtRecord(record));
     }
 }
 
@@ -90,11 +148,11 @@ void LoadStripButtons(core::BaseForm& form, const QByteArray& contents, const st
 
 bool ButtonsSave(core::BaseForm& form)
 {
-    if (!KeepDamagedOriginal(form, QLatin1String(core::ButtonsFileName)))
+    if (!MayReplaceDataFile(form, QLatin1String(core::ButtonsFileName)))
         return false;
     core::RecordWriter writer(ButtonsPath(), core::ButtRecordLength);
-    bool ok = writer.open();
-    for (int i = 1; ok && i <= form.MaxBidx; ++i) {
+    QSet<int> marked;
+    for (int i = 1; i <= form.MaxBidx; ++i) {
         if (!form.ButtTray.exists(i))
             continue;
         core::ButtRecord record;
@@ -107,11 +165,14 @@ bool ButtonsSave(core::BaseForm& form)
         record.pageName = core::GetButtonPageName(form, i);
         record.containerCode = core::GetButtonContainerCode(form, i);
         record.containerIndex = core::GetButtonContainerIndex(form, i);
-        if (core::IsPageMarkerButton(form, i))
+        if (core::IsPageMarkerButton(form, i)) {
             BlankPageButtonFields(record);
+            marked << record.containerIndex;
+        }
         writer.append(EncodeButtRecord(record));
     }
-    if (!ok || !writer.commit()) {
+    AppendMissingPageMarkers(form, marked, writer);
+    if (!writer.commit()) {
         form.app().env().prompt->MsgBox(QStringLiteral("Error in ButtonsSave: ") + writer.errorString(),
                                         forms::vbExclamation);
         return false;
@@ -124,14 +185,17 @@ void ButtonsCheck(core::BaseForm& form)
 {
     if (!QFileInfo::exists(ButtonsPath()))
         return;
+    form.WorkPageCidx = -1;
+    // The count is for the splash: after the saves of a running program,
+    // which come with every change of the window list, nobody reads it.
+    if (!form.StartUp)
+        return;
     SplashStatus(form, QStringLiteral("Checking buttons..."));
     SkippedRecords ignored;
-    const qsizetype total = ButtonRecordCount(ReadAll(ButtonsPath()), ignored) + 1;
-    form.WorkPageCidx = -1;
-    if (form.StartUp) {
-        form.StartUp->Buttons_total.Tag = QString::number(total);
-        SplashCount(form, false, 0);
-    }
+    const qsizetype total =
+        ButtonRecordCount(platform::readRegularFile(ButtonsPath()).value_or(QByteArray()), ignored) + 1;
+    form.StartUp->Buttons_total.Tag = QString::number(total);
+    SplashCount(form, false, 0);
 }
 
 void ButtonsLoad(core::BaseForm& form)
@@ -139,15 +203,20 @@ void ButtonsLoad(core::BaseForm& form)
     const double newPageWidth = window::GetTextWidth(form, QStringLiteral("(Add a New Page)"));
     form.PageNameMaxW = form.PageNameMaxW2 = int(newPageWidth);
     core::EnsureHtmIconFile();
-    if (!QFileInfo::exists(ButtonsPath()))
+    const std::optional<QByteArray> file = ReadDataFile(form, QLatin1String(core::ButtonsFileName));
+    if (!file) {
+        if (form.FilesNotToSave.contains(QLatin1String(core::ButtonsFileName)))
+            ReportNoPageLoaded(form);
         return;
+    }
     if (form.StartUp)
         form.StartUp->SetCaptionVis(2);
-    const QByteArray contents = ReadAll(ButtonsPath());
+    const QByteArray& contents = *file;
     SkippedRecords skipped{QLatin1String(core::ButtonsFileName), {}};
     const qsizetype count = ButtonRecordCount(contents, skipped);
     form.WorkPageCidx = -1;
     int highest = form.MaxBidx;
+    int missing = 0;
     std::vector<qsizetype> stripMembers;
 
     for (qsizetype n = 1; n <= count; ++n) {
@@ -171,8 +240,7 @@ void ButtonsLoad(core::BaseForm& form)
         if (!IsStackCode(code) && form.WorkPageCidx != record.containerIndex && record.containerIndex != 0 &&
             !form.SidePanelTray.exists(record.containerIndex))
             pages::AddLoadedPage(form, {record.containerIndex, record.containerCode, record.pageName});
-        if (!PassesLoadRule(form, record))
-            continue;
+        missing += IsMissingStoredItem(form, record);
 
         LoadButtonFromRecord(form, record);
         const int i = record.index;
@@ -194,11 +262,15 @@ void ButtonsLoad(core::BaseForm& form)
     }
 
     form.MaxBidx = highest;
+    const bool noPage = !AnyPageLoaded(form);
     pages::SetPageMenuHeightAfterLoad(form);
     SplashStatus(form, QStringLiteral("Arranging buttons..."));
-    LoadStripButtons(form, contents, stripMembers);
+    LoadStripButtons(form, contents, stripMembers, skipped);
     pages::RecreateDefaultPageButtons(form);
     ReportSkippedRecords(form, skipped);
+    if (noPage)
+        ReportNoPageLoaded(form);
+    ReportMissingStoredItems(form, missing);
 }
 
 bool ValidButtonRecord(const core::BaseForm& form, const core::ButtRecord& record)
@@ -226,9 +298,12 @@ void LoadButtonFromRecord(core::BaseForm& form, core::ButtRecord& record)
 
     platform::Files& files = *form.os().files;
     const QString target = record.cls == 25 ? record.text.trimmed() : record.kind;
+    const QString notAvailable = QLatin1String(core::NotAvailableText);
+    const QString suffix = IsMissingStoredItem(form, record) && !record.nickname.contains(notAvailable)
+                               ? notAvailable
+                               : core::NotAvailableSuffix(files, target, record.nickname);
     buttons::SetButtonNickname(form, i,
-                               core::ClearNotAvailableSuffix(files, record.text.trimmed(), record.nickname) +
-                                   core::NotAvailableSuffix(files, target, record.nickname));
+                               core::ClearNotAvailableSuffix(files, record.text.trimmed(), record.nickname) + suffix);
     if (record.cls == 1 || record.cls == 11)
         buttons::SetActiveIconAndInfo(form, platform::windowIdFromText(record.kind).value_or(0), i);
     else if (record.cls == 0)
@@ -253,6 +328,14 @@ void SetLoadedButtonContainer(core::BaseForm& form, const core::ButtRecord& reco
     } else {
         tray.setContainer(form.SidePanelTray[record.containerIndex]);
     }
+}
+
+bool AnyPageLoaded(const core::BaseForm& form)
+{
+    for (int p = 1; p <= form.MaxPageCidx; ++p)
+        if (form.SidePanelTray.exists(p))
+            return true;
+    return false;
 }
 
 void FixLegacyFancyKind(core::ButtRecord& record)

@@ -22,6 +22,8 @@ void LoadButtonFromRecord(core::BaseForm& form, core::ButtRecord& record);
 // Puts the record's button into the container the record names; a strip
 // member waits in the hidden template tray until its strip is placed.
 void SetLoadedButtonContainer(core::BaseForm& form, const core::ButtRecord& record);
+// True when some page exists.
+bool AnyPageLoaded(const core::BaseForm& form);
 // The old word "Editible Title Bar" becomes "Editable Group Title".
 void FixLegacyFancyKind(core::ButtRecord& record);
 // A page marker is saved without nickname and text, as class 0.

@@ -20,8 +20,8 @@ bool BoxxesSave(core::BaseForm& form);
 // Counts the records for the splash.
 void BoxxesCheck(core::BaseForm& form);
 // Start-up, after the buttons file has created the pages: recreates the
-// boxes whose root is still valid. Damaged records and boxes of a missing
-// page are skipped and reported; no box is current afterwards.
+// boxes, those whose folder is missing too. Damaged records and boxes of a
+// missing page are skipped and reported; no box is current afterwards.
 void BoxxesLoad(core::BaseForm& form);
 
 // Rewrites the file from the buttons in memory; false (after saying so) when
@@ -31,7 +31,7 @@ bool ButtonsSave(core::BaseForm& form);
 void ButtonsCheck(core::BaseForm& form);
 // Start-up: creates the pages and the buttons of the file, then puts strip
 // members into their strips and gives every page a page marker. Damaged
-// records are skipped and reported.
+// records are skipped and reported; so is a file that gives no page.
 void ButtonsLoad(core::BaseForm& form);
 
 // Start-up, before the colours and the buttons: defaults first, then the

@@ -9,14 +9,11 @@
 #include "core/SplashForm.h"
 #include "core/TextHelpers.h"
 #include "forms/App.h"
-#include "lifecycle/DamagedFiles.h"
+#include "lifecycle/UnreadableFiles.h"
 
 #include "config/Config.h"
 #include "pages/Pages.h"
 #include "window/Window.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -52,17 +49,16 @@ QString ZipTag(const QString& item)
 
 void SettingsLoad(core::BaseForm& form)
 {
-    config::SetSliders(form, config::DefaultZipLinesText());
-    if (!QFileInfo::exists(SettingsPath())) {
+    config::SetSliders(form, config::DefaultZipLinesText(form));
+    const std::optional<QByteArray> contents = ReadDataFile(form, QLatin1String(core::SettingsFileName));
+    if (!contents) {
         // No settings yet: the Button Section starts compressed.
         window::SetSPWidth(form, window::GetMinSPWidth());
         window::ApplyZipLines(form);
         return;
     }
     SplashStatus(form, QStringLiteral("Loading settings..."));
-    QFile file(SettingsPath());
-    const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    const core::RecordReader reader(contents, core::SettingRecordLength);
+    const core::RecordReader reader(*contents, core::SettingRecordLength);
     const auto value = [&reader](int n) { return DecodeSettingRecord(reader.record(n)).value; };
 
     config::SetSliders(form, value(2).trimmed());
@@ -94,7 +90,7 @@ void SettingsLoad(core::BaseForm& form)
 
 bool SettingsSave(core::BaseForm& form)
 {
-    if (!KeepDamagedOriginal(form, QLatin1String(core::SettingsFileName)))
+    if (!MayReplaceDataFile(form, QLatin1String(core::SettingsFileName)))
         return false;
     const QString renamable = CheckText(form.ConfigForm.RenameAct_ck);
     const QString addActive = CheckText(form.ConfigForm.AddActive_ck);
@@ -113,11 +109,9 @@ bool SettingsSave(core::BaseForm& form)
         {QStringLiteral("Colors"), CheckText(form.ConfigForm.Colors_ck)},
     };
     core::RecordWriter writer(SettingsPath(), core::SettingRecordLength);
-    const bool opened = writer.open();
-    if (opened)
-        for (const core::SettingRecord& record : records)
-            writer.append(EncodeSettingRecord(record));
-    if (!opened || !writer.commit()) {
+    for (const core::SettingRecord& record : records)
+        writer.append(EncodeSettingRecord(record));
+    if (!writer.commit()) {
         form.app().env().prompt->MsgBox(QStringLiteral("Error in SettingsSave: ") + writer.errorString(),
                                         forms::vbExclamation);
         return false;

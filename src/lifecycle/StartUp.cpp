@@ -11,6 +11,7 @@
 #include "lifecycle/ButtonsFile.h"
 #include "lifecycle/SettingsFile.h"
 #include "lifecycle/Timers.h"
+#include "lifecycle/UnreadableFiles.h"
 
 #include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
@@ -21,6 +22,9 @@
 #include "window/Window.h"
 
 #include <QFileInfo>
+
+#include <array>
+#include <utility>
 
 namespace lifecycle {
 
@@ -87,14 +91,6 @@ const SampleButton kStoredSamples[] = {
     {2100, 10, "Button Strip", "Button Strip", ""},
 };
 
-bool AnyPageLoaded(const core::BaseForm& form)
-{
-    for (int p = 1; p <= form.MaxPageCidx; ++p)
-        if (form.SidePanelTray.exists(p))
-            return true;
-    return false;
-}
-
 void ShowSplash(core::BaseForm& form)
 {
     form.StartUp = std::make_unique<core::SplashForm>(form.app());
@@ -132,6 +128,33 @@ void SaveStep(core::BaseForm& form, const QString& what, const std::function<voi
     infobar::SetMainTitle(form, what, false, 0);
     save();
     infobar::SetMainTitle(form, what + QStringLiteral("Done!"), false, 0);
+}
+
+// The "Copy to" destinations and the Command Runner history, each with its file.
+std::array<std::pair<forms::ListBox*, QString>, 2> ListFiles(core::BaseForm& form)
+{
+    return {{{&form.ListCopTo, QLatin1String(core::CopyToFileName)},
+             {&form.ListCR, QLatin1String(core::CommandsFileName)}}};
+}
+
+void LoadListFiles(core::BaseForm& form)
+{
+    for (const auto& [list, name] : ListFiles(form)) {
+        QString error;
+        if (!core::LoadListFromFile(*list, core::PMDirectory() + name, &error))
+            NoteUnreadableDataFile(form, name, error);
+    }
+}
+
+// Each list is saved on its own: one that fails does not keep the other
+// from being saved.
+void SaveListFiles(core::BaseForm& form)
+{
+    for (const auto& [list, name] : ListFiles(form)) {
+        QString error;
+        if (MayReplaceDataFile(form, name) && !core::SaveListToFile(*list, core::PMDirectory() + name, &error))
+            form.app().env().prompt->MsgBox(error, forms::vbExclamation);
+    }
 }
 
 } // namespace
@@ -172,12 +195,12 @@ bool Form_Load(core::BaseForm& form)
     window::SetColors(form);
     ButtonsCheck(form);
     ButtonsLoad(form);
+    window::RememberZipLineKinds(form);
     BoxxesCheck(form);
     BoxxesLoad(form);
     form.StartUp->SetCaptionVis(1);
     SplashStatus(form, QStringLiteral("Loading dropdown data..."));
-    if (!core::LoadDropdownData(form.ListCopTo, form.ListCR, &error))
-        form.app().env().prompt->MsgBox(error, forms::vbExclamation);
+    LoadListFiles(form);
     form.TimerDate.setEnabled(true);
     core::SetTimerAAEnabled(form.TimerAA, true);
     SplashStatus(form, QStringLiteral("Completing startup..."));
@@ -204,11 +227,7 @@ void Form_Unload(core::BaseForm& form)
         SaveStep(form, QStringLiteral("Saving Buttons..."), [&form] { ButtonsSave(form); });
         SaveStep(form, QStringLiteral("Saving Boxes..."), [&form] { BoxxesSave(form); });
         SaveStep(form, QStringLiteral("Saving settings..."), [&form] { SettingsSave(form); });
-        QString error;
-        const QString dir = core::PMDirectory();
-        if (!core::SaveListToFile(form.ListCopTo, dir + QLatin1String(core::CopyToFileName), &error) ||
-            !core::SaveListToFile(form.ListCR, dir + QLatin1String(core::CommandsFileName), &error))
-            form.app().env().prompt->MsgBox(error, forms::vbExclamation);
+        SaveListFiles(form);
     }
     buttons::RemoveTextBlockFiles(form);
     core::SetTimerAAEnabled(form.TimerAA, false);

@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
 #include "forms/App.h"
+#include "forms/DragManager.h"
 #include "lifecycle/RunningWindows.h"
 
 #include "engine/Engine.h"
@@ -64,6 +65,12 @@ void ConnectTimers(core::BaseForm& form)
     form.Timer4Bars.onTimer = [&form](forms::Timer&) { Timer4Bars_Timer(form); };
     form.TimerRmF.onTimer = [&form](forms::Timer&) { TimerRmF_Timer(form); };
     form.TimerSFP.onTimer = [&form](forms::Timer&) { TimerSFP_Timer(form); };
+    form.Timer4title.onTimer = [&form](forms::Timer&) { infobar::Timer4title_Timer(form); };
+    // A drag stops the clocks and the window upkeep; they run again however it ends.
+    form.app().drag().onEnded = [&form] {
+        core::SetTimerAAEnabled(form.TimerAA, true);
+        form.TimerDate.setEnabled(true);
+    };
 }
 
 void TimerAA_Timer(core::BaseForm& form)

@@ -57,7 +57,7 @@ void LoadPageMarker(core::BaseForm& form, int cidx, int bidx)
 {
     forms::PictureBox& tray = form.ButtTray.load(bidx);
     tray.setContainer(form.SidePanelTray[cidx]);
-    tray.setTop(-172 * Px);
+    tray.setTop(PageMarkerTop);
     forms::PictureBox& icon = form.ButtIcon.load(bidx);
     icon.setContainer(tray);
     form.ButtDT.load(bidx).setContainer(tray);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Units.h"
+
 #include "core/PageLookup.h"
 
 #include <QString>
@@ -54,6 +56,8 @@ void AddLoadedPageTrays(core::BaseForm& form, int cidx);
 void LoadPageMenuItem(core::BaseForm& form, int cidx);
 // The hidden button that stands for the page in the buttons file.
 void LoadPageMarker(core::BaseForm& form, int cidx, int bidx);
+// Where a page marker stands: above the page's first row, out of sight.
+inline constexpr double PageMarkerTop = -172 * forms::TwipsPerPixel;
 
 // Connects the events of the page controls (the viewer, the PageMenu, the
 // page-name field, the page turner and the click-job timer) to their handlers.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSet>
 #include <QUrl>
@@ -181,6 +182,73 @@ QString asLocalPath(const QString& target)
 
 bool isFieldCode(const QString& arg) { return arg.size() == 2 && arg[0] == '%'; }
 
+// The position of the argument a POSIX shell runs as a command line
+// (`sh -c "..."`, `env A=1 bash -lc "..."`), or -1.
+qsizetype shellCommandArg(const QStringList& args)
+{
+    static const QStringList shells{"sh", "bash", "dash", "zsh", "ksh", "mksh", "ash"};
+    qsizetype i = 0;
+    if (QFileInfo(args.value(0)).fileName() == "env")
+        for (++i; i < args.size() && args[i].contains('='); ++i) {
+        }
+    if (i >= args.size() || !shells.contains(QFileInfo(args[i]).fileName()))
+        return -1;
+    for (++i; i < args.size() && args[i].startsWith('-') && !args[i].startsWith("--"); ++i)
+        if (args[i].contains('c'))
+            return i + 1;
+    return -1;
+}
+
+enum class ShellQuoting { None, Single, Double };
+
+// Where a shell command line ends: outside quotes, or inside single or double quotes.
+ShellQuoting quotingAtEnd(const QString& command)
+{
+    ShellQuoting state = ShellQuoting::None;
+    for (qsizetype i = 0; i < command.size(); ++i) {
+        const QChar c = command[i];
+        switch (state) {
+        case ShellQuoting::None:
+            if (c == '\\')
+                ++i;
+            else if (c == '\'')
+                state = ShellQuoting::Single;
+            else if (c == '"')
+                state = ShellQuoting::Double;
+            break;
+        case ShellQuoting::Single:
+            if (c == '\'')
+                state = ShellQuoting::None;
+            break;
+        case ShellQuoting::Double:
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                state = ShellQuoting::None;
+            break;
+        }
+    }
+    return state;
+}
+
+// A value pasted into a shell command line stays one literal word, whatever
+// quotes the line has around it: a file named `$(rm -rf ~)` is only a name.
+QString quotedForShell(const QString& command, const QString& value)
+{
+    QString escaped = value;
+    switch (quotingAtEnd(command)) {
+    case ShellQuoting::None:
+        return '\'' + escaped.replace('\'', "'\\''") + '\'';
+    case ShellQuoting::Single:
+        return escaped.replace('\'', "'\\''");
+    case ShellQuoting::Double:
+        for (const QChar special : {'\\', '$', '`', '"'})
+            escaped.replace(special, QString('\\') + special);
+        return escaped;
+    }
+    return escaped;
+}
+
 } // namespace
 
 std::optional<QStringList> expandExec(const DesktopEntry& entry, const QStringList& targets)
@@ -194,10 +262,18 @@ std::optional<QStringList> expandExec(const DesktopEntry& entry, const QStringLi
         paths << asLocalPath(target);
     const QString firstPath = paths.value(0);
 
+    // Such entries break the rules for Exec but exist: a shell's command
+    // line gets its expansions quoted for that shell.
+    const qsizetype shellCommand = shellCommandArg(*split);
     QStringList args;
     bool targetsPlaced = false;
-    for (const QString& arg : *split) {
-        if (arg == "%F" || arg == "%U") {
+    for (qsizetype n = 0; n < split->size(); ++n) {
+        const QString& arg = (*split)[n];
+        QString out;
+        const auto pasted = [&](const QString& value) {
+            return n == shellCommand ? quotedForShell(out, value) : value;
+        };
+        if ((arg == "%F" || arg == "%U") && n != shellCommand) {
             args << paths;
             targetsPlaced = true;
             continue;
@@ -207,7 +283,6 @@ std::optional<QStringList> expandExec(const DesktopEntry& entry, const QStringLi
                 args << "--icon" << entry.icon;
             continue;
         }
-        QString out;
         for (qsizetype i = 0; i < arg.size(); ++i) {
             if (arg[i] != '%' || i + 1 == arg.size()) {
                 out += arg[i];
@@ -221,14 +296,14 @@ std::optional<QStringList> expandExec(const DesktopEntry& entry, const QStringLi
             case 'F':
             case 'u':
             case 'U':
-                out += firstPath;
+                out += pasted(firstPath);
                 targetsPlaced = true;
                 break;
             case 'c':
-                out += entry.name;
+                out += pasted(entry.name);
                 break;
             case 'k':
-                out += entry.path;
+                out += pasted(entry.path);
                 break;
             default:
                 break; // deprecated or unknown codes expand to nothing

@@ -36,6 +36,14 @@ QString absolutePath(const QString& item)
     return QFileInfo(path).absoluteFilePath();
 }
 
+// A path the user could have meant: absolute, or a file address. Anything
+// else would be read against the program's own working folder.
+bool isFullPath(const QString& item)
+{
+    const QUrl url(item);
+    return QDir::isAbsolutePath(url.isLocalFile() ? url.toLocalFile() : item);
+}
+
 bool isProgram(const QFileInfo& file)
 {
     if (!file.isFile() || !file.isExecutable())
@@ -105,7 +113,7 @@ ShellResult LinuxShell::openItem(const QString& item)
     const QString path = absolutePath(item);
     const QFileInfo file(path);
     if (!file.exists())
-        return showInFolder(path);
+        return showInFolder(item);
     if (file.isDir())
         return openFolder(path);
     if (isProgram(file))
@@ -120,6 +128,9 @@ ShellResult LinuxShell::openItem(const QString& item)
 
 ShellResult LinuxShell::showInFolder(const QString& path)
 {
+    if (!isFullPath(path))
+        return ShellResult::failed(
+            QObject::tr("\"%1\" cannot be opened: it is not the full path of a file or folder.").arg(path));
     return openFolder(nearestExistingFolder(absolutePath(path)));
 }
 

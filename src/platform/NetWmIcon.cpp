@@ -73,6 +73,50 @@ QImage squareIcon(const QImage& image, int size)
     return square;
 }
 
+QImage imageFromPixmap(const PixmapBits& bits)
+{
+    const bool bitmap = bits.depth == 1 && bits.bitsPerPixel == 1;
+    const bool colour = (bits.depth == 24 || bits.depth == 32) && bits.bitsPerPixel == 32;
+    if ((!bitmap && !colour) || bits.width <= 0 || bits.height <= 0 || quint32(bits.width) > MaxEdge ||
+        quint32(bits.height) > MaxEdge || bits.scanlinePad <= 0 || bits.scanlinePad % 8 != 0)
+        return {};
+    const qsizetype padBits = bits.scanlinePad;
+    const qsizetype stride = (qsizetype(bits.width) * bits.bitsPerPixel + padBits - 1) / padBits * padBits / 8;
+    if (qsizetype(bits.data.size()) < stride * bits.height)
+        return {};
+    QImage image(bits.width, bits.height, QImage::Format_ARGB32);
+    for (int y = 0; y < bits.height; ++y) {
+        const quint8* row = bits.data.data() + y * stride;
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < bits.width; ++x) {
+            if (bitmap) {
+                const int shift = bits.lsbBitOrder ? x % 8 : 7 - x % 8;
+                line[x] = (row[x / 8] >> shift) & 1 ? 0xff000000u : 0xffffffffu;
+                continue;
+            }
+            const quint8* p = row + 4 * x;
+            const quint32 pixel = bits.lsbByteOrder ? p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24
+                                                    : quint32(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+            line[x] = 0xff000000u | (pixel & 0xffffffu);
+        }
+    }
+    return image;
+}
+
+QImage maskedIcon(QImage icon, const QImage& mask)
+{
+    if (mask.size() != icon.size())
+        return icon;
+    for (int y = 0; y < icon.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(icon.scanLine(y));
+        const auto* set = reinterpret_cast<const quint32*>(mask.constScanLine(y));
+        for (int x = 0; x < icon.width(); ++x)
+            if (set[x] != 0xff000000u)
+                line[x] = 0;
+    }
+    return icon;
+}
+
 QImage genericWindowIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);

@@ -1,6 +1,7 @@
 #include "QtHttp.h"
 
 #include "TitleText.h"
+#include "WholeFiles.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -8,7 +9,6 @@
 #include <QImageReader>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,13 +30,24 @@ bool isSuccess(int status) { return status >= 200 && status < 300; }
 
 bool isRedirect(int status) { return status >= 300 && status < 400; }
 
+// A small file can declare a huge picture, which would cost its full size in
+// memory once decoded: an icon larger than this is refused unread.
+constexpr int MaxIconSide = 1024;
+constexpr int MaxIconDecodeMegabytes = 8;
+
 bool decodesAsImage(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return reader.canRead() && !reader.read().isNull();
+    if (!reader.canRead())
+        return false;
+    const QSize declared = reader.size();
+    if (declared.width() > MaxIconSide || declared.height() > MaxIconSide)
+        return false;
+    reader.setAllocationLimit(MaxIconDecodeMegabytes);
+    return !reader.read().isNull();
 }
 
 } // namespace
@@ -153,8 +164,7 @@ bool QtHttp::fetchFavicon(const QUrl& page, const QString& saveAs)
     const Answer answer = get(icon, [](int status, const QByteArray&) { return !isSuccess(status); });
     if (!answer.complete || !isSuccess(answer.status) || !decodesAsImage(answer.body))
         return false;
-    QSaveFile file(saveAs);
-    return file.open(QIODevice::WriteOnly) && file.write(answer.body) == answer.body.size() && file.commit();
+    return replaceFile(saveAs, answer.body);
 }
 
 } // namespace platform

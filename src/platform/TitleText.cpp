@@ -132,9 +132,19 @@ std::optional<QByteArray> findTitle(const QByteArray& html)
     return html.mid(contentStart + 1, close - contentStart - 1);
 }
 
+QString withoutBidiControls(QString text)
+{
+    text.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+               (u >= 0x2066 && u <= 0x2069);
+    });
+    return text;
+}
+
 QString plainTitle(const QByteArray& raw)
 {
-    QString text = decodeReferences(decodeBytes(raw));
+    QString text = withoutBidiControls(decodeReferences(decodeBytes(raw)));
     text.remove(QLatin1Char('\n'));
     text.remove(QLatin1Char('\r'));
     for (QChar& c : text) {

@@ -18,4 +18,8 @@ std::optional<QByteArray> findTitle(const QByteArray& html);
 // blanks, leading blanks trimmed, cut to MaxTitleLength characters.
 QString plainTitle(const QByteArray& raw);
 
+// A name or title without the invisible controls of text direction (U+202E
+// and its kin), which can make "exe.txt" show as "txt.exe".
+QString withoutBidiControls(QString text);
+
 } // namespace platform

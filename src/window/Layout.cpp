@@ -1,6 +1,7 @@
 #include "window/Layout.h"
 #include "window/MainPanel.h"
 
+#include "window/ScrollArrows.h"
 #include "window/Window.h"
 #include "window/ZipLines.h"
 
@@ -105,6 +106,9 @@ void ArrangeTopPageBut(core::BaseForm& form)
 
 void Form_Resize(core::BaseForm& form)
 {
+    // The MainPanel reaches the window's right edge: its right is the width
+    // the window had.
+    const double oldWidth = form.MainPanel.Left() + form.MainPanel.Width();
     PlacePageBack(form);
     if (form.WindowState() != forms::vbMinimized) {
         form.BigButton.setLeft(GetBigButtonLeft(form));
@@ -112,6 +116,7 @@ void Form_Resize(core::BaseForm& form)
         if (form.SizerDragMode == 0) {
             FitPanelsToForm(form);
             SetPanelHeightsFromForm(form, core::GetCurrentPage(form));
+            RefitGrownWindow(form, oldWidth);
             RefreshMPButtonBorders(form);
         }
     }
@@ -325,6 +330,7 @@ bool IsNear(double value, double target, double tolerance)
 void ConnectWindowEvents(core::BaseForm& form)
 {
     ConnectZipLineEvents(form);
+    ConnectScrollArrowEvents(form);
     using forms::Control;
     forms::Handlers& main = form.on();
     main.Resize = [&form](Control&) { Form_Resize(form); };

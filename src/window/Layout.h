@@ -15,6 +15,9 @@ namespace window {
 void Form_Resize(core::BaseForm& form);
 void FitPanelsToForm(core::BaseForm& form);
 void SetPanelHeightsFromForm(core::BaseForm& form, int page);
+// After the window grew from oldWidth: the page's own split again when its
+// buttons or boxes no longer fit their sections.
+void RefitGrownWindow(core::BaseForm& form, double oldWidth);
 double GetBigButtonLeft(const core::BaseForm& form);
 void PlaceBigButton(core::BaseForm& form);
 void PlaceFirstStart(core::BaseForm& form);

@@ -4,7 +4,9 @@
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
+#include "core/PageLookup.h"
 #include "engine/Engine.h"
+#include "window/ScrollArrows.h"
 
 #include "forms/Units.h"
 
@@ -19,6 +21,19 @@ constexpr double Px = forms::TwipsPerPixel;
 constexpr double MinMainPanelWidth = 740;
 
 double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px; }
+
+// The splitter's arrows say what a click does: fit the ActiveStack to its
+// buttons or hide it.
+void SetSplitterArrows(core::BaseForm& form)
+{
+    if (IsActiveStackFullyShown(form)) {
+        core::SetObjectVis(form.MPda, false);
+        core::SetObjectVis(form.MPua, true);
+        return;
+    }
+    core::SetObjectVis(form.MPda, true);
+    core::SetObjectVis(form.MPua, form.AllActiveTray_tray.Height() > form.ActiveStackH || !IsActiveStackHidden(form));
+}
 
 } // namespace
 
@@ -93,37 +108,56 @@ double GetTopInForm(const forms::Control& control)
 
 void SetScrollArrows(core::BaseForm& form, forms::PictureBox& inContainer)
 {
+    const bool active = &inContainer == &form.AllActiveTray;
+    const bool stored = &inContainer == &form.AllStoredTray;
     const bool pageMenu = &inContainer == &form.PageMenuTray;
-    const bool active = &inContainer == &form.AllActiveTray, stored = &inContainer == &form.AllStoredTray;
-    forms::PictureBox& up = pageMenu ? form.PageMenu_up
-                            : active ? form.AllActive_up
-                            : stored ? form.AllStored_up
-                                     : form.Bpanel_Up;
-    forms::PictureBox& down = pageMenu ? form.PageMenu_down
-                              : active ? form.AllActive_down
-                              : stored ? form.AllStored_down
-                                       : form.Bpanel_down;
-    const auto* viewport = dynamic_cast<const forms::Control*>(inContainer.container());
-    if (!viewport)
+    const bool page = inContainer.Name() == u"SidePanelTray";
+    auto* viewport = dynamic_cast<forms::PictureBox*>(inContainer.container());
+    // Only the page on show owns the Button Section's arrows.
+    if (!(active || stored || pageMenu || page) || !viewport ||
+        (page && inContainer.Index() != core::GetCurrentPage(form)))
         return;
-    const double contentHeight =
-        pageMenu ? form.NextPageMenuTop + form.PageMenuItem[0].Height() + 10 * Px : inContainer.Height();
+    forms::PictureBox& up = active     ? form.AllActive_up
+                            : stored   ? form.AllStored_up
+                            : pageMenu ? form.PageMenu_up
+                                       : form.Bpanel_Up;
+    forms::PictureBox& down = active     ? form.AllActive_down
+                              : stored   ? form.AllStored_down
+                              : pageMenu ? form.PageMenu_down
+                                         : form.Bpanel_down;
+    // The arrows lie just above and below the viewport, in its container.
+    const double left = active || stored ? EdgeTwips(form) + Px : viewport->Left();
+    const double width = std::max(0.0, viewport->Width() - 3 * Px);
+    up.Move(left, viewport->Top() - up.Height() - 2 * Px, width, up.Height());
+    down.Move(left, viewport->Top() + viewport->Height() + 1.5 * Px, width, down.Height());
+
+    const double needed = NeededContentHeight(form, inContainer);
+    const bool fits = pageMenu
+                          ? core::SnapToPixels(inContainer.Top() + needed) <= core::SnapToPixels(viewport->Height())
+                          : core::SnapToPixels(inContainer.Top()) + core::SnapToPixels(needed) <=
+                                core::SnapToPixels(viewport->Height());
     const bool roomy = viewport->Height() >= 16 * Px;
-    const bool showUp = roomy && inContainer.Top() < 0;
-    const bool showDown = roomy && inContainer.Top() + contentHeight > viewport->Height();
-    // The arrows sit centred on the viewport's top and bottom edges, in the
-    // viewport's own container.
-    const double middle = viewport->Left() + (viewport->Width() - up.Width()) / 2;
-    core::SetObjectLeft(up, middle);
-    core::SetObjectTop(up, viewport->Top());
-    core::SetObjectLeft(down, middle);
-    core::SetObjectTop(down, viewport->Top() + viewport->Height() - down.Height());
-    core::SetObjectVis(up, showUp);
+    const bool showDown = !fits && roomy;
+    const bool showUp = inContainer.Top() < 0 && roomy;
+    if ((up.Visible() && !showUp) || (down.Visible() && !showDown))
+        engine::HideHoverBorder(form);
     core::SetObjectVis(down, showDown);
+    core::SetObjectVis(up, showUp);
+    if (!pageMenu) {
+        const bool shown = viewport->Height() > 16 * Px;
+        core::SetObjectVis(*viewport, shown);
+        // The ActiveStack stays hidden until start-up has read the windows.
+        if (shown && !(active && form.StartingUp))
+            core::SetObjectVis(inContainer, true);
+    }
+    // The Button Section's arrows lie on the form, where PageBack would
+    // cover them.
     if (showUp)
         up.ZOrder(0);
     if (showDown)
         down.ZOrder(0);
+    if (active)
+        SetSplitterArrows(form);
 }
 
 } // namespace window

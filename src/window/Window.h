@@ -112,9 +112,10 @@ void EndDividerDrag(core::BaseForm& form);
 void PlacePageBack(core::BaseForm& form);
 // A control's Top in the form: its own plus its containers' Tops.
 double GetTopInForm(const forms::Control& control);
-// Shows the scroll arrows of a tray whose content does not fit its viewport:
-// PageMenu_up/down for the PageMenu list, Bpanel_Up/down for a page's
-// Button Section. Arrows stay hidden in a viewport under 16 pixels high.
+// Places and shows the scroll arrows of a content tray (a page's Button
+// Section, the ActiveStack, the Stored Section or the PageMenu list): up while
+// it is scrolled, down while rows lie below its viewport. Arrows stay hidden
+// in a viewport under 16 pixels high; a viewport of 16 pixels or less hides.
 void SetScrollArrows(core::BaseForm& form, forms::PictureBox& inContainer);
 
 // The split of the main window between Button Section, Box Section and
@@ -212,6 +213,11 @@ void ShowTopLeftZips(core::BaseForm& form);
 // The remembered button of a line: its index, or 0 when there is none (not
 // set, out of range, unloaded, or since taken over by another button).
 int ZipLineButton(const core::BaseForm& form, const ZipLineForm& zForm);
+// A removed button's index goes to the next new button: the lines forget it.
+void ForgetZipLineButton(core::BaseForm& form, int bidx);
+// After the buttons are loaded, each line knows its button's kind as if the
+// button had been dropped on it in this run; a line naming no button forgets it.
+void RememberZipLineKinds(core::BaseForm& form);
 
 // Brings one of the program's own windows to the front, restoring it when
 // minimised.

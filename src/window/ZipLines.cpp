@@ -53,6 +53,26 @@ int ZipLineButton(const core::BaseForm& form, const ZipLineForm& zForm)
     return i;
 }
 
+void ForgetZipLineButton(core::BaseForm& form, int bidx)
+{
+    for (ZipLineForm* zip : {&form.zipT, &form.zipR, &form.zipB, &form.zipL})
+        if (core::Val(zip->Tag) == bidx) {
+            zip->Tag = QStringLiteral("0");
+            zip->TagKind.clear();
+        }
+}
+
+void RememberZipLineKinds(core::BaseForm& form)
+{
+    for (ZipLineForm* zip : {&form.zipT, &form.zipR, &form.zipB, &form.zipL}) {
+        zip->TagKind.clear();
+        if (const int i = ZipLineButton(form, *zip))
+            zip->TagKind = form.ButtIcon[i].Tag;
+        else
+            zip->Tag = QStringLiteral("0");
+    }
+}
+
 void TagDrop(core::BaseForm& form, forms::Control& source, ZipLineForm& zForm)
 {
     if (source.Name() != u"ButtTray")

@@ -2,7 +2,14 @@
 
 #include "support/BaseFormFixture.h"
 
+#include "app/Events.h"
+
+#include "core/DataRecords.h"
+#include "core/RecordFile.h"
+#include "forms/KeyCodes.h"
 #include "lifecycle/StartUp.h"
+#include "pages/PageNameField.h"
+#include "pages/Pages.h"
 #include "window/Layout.h"
 
 #include <QByteArray>
@@ -11,6 +18,21 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <vector>
+
+inline const QString Buttons = QStringLiteral("_PMbuttons.dat");
+inline const QString Boxes = QStringLiteral("_PMboxes.dat");
+inline const QString Settings = QStringLiteral("_PMsettings.dat");
+
+// The records of a buttons file's contents, in order.
+inline std::vector<core::ButtRecord> ButtonRecords(const QByteArray& bytes)
+{
+    std::vector<core::ButtRecord> out;
+    const core::RecordReader reader(bytes, core::ButtRecordLength);
+    for (qsizetype n = 1; n <= reader.recordCount(); ++n)
+        out.push_back(core::DecodeButtRecord(reader.record(n)));
+    return out;
+}
 
 // A private data folder (XDG_DATA_HOME) for each test, and main windows on
 // the test doubles that start up from it, as the program does.
@@ -35,12 +57,16 @@ struct DataFolder {
     }
 };
 
+// Adds a page as the page name field does on Enter; it becomes the current page.
+inline void AddPageNamed(core::BaseForm& form, const QString& name)
+{
+    form.HoldFired = 0;
+    form.EditOrAddPage.setText(name);
+    pages::EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
+}
+
 struct StartedForm : BaseFormFixture {
     bool started = false;
-    StartedForm()
-    {
-        window::ConnectWindowEvents(form);
-        lifecycle::ConnectUnload(form);
-    }
+    StartedForm() { app::ConnectEvents(form); }
     void start() { started = lifecycle::Form_Load(form); }
 };

@@ -83,4 +83,29 @@ TEST(Layout, FitActiveStackEmptyAndTooTall)
     EXPECT_EQ(form.MainPanelSplitter.Top(), window::GetMaxSplitterTop(form));
 }
 
+// Each scrolling area moves and shows its own arrows, never the Button
+// Section's.
+TEST(Layout, ScrollArrowsOfTheStoredSectionAreItsOwn)
+{
+    Laid t;
+    core::BaseForm& form = t.form;
+    const QPointF pageArrow(form.Bpanel_Up.Left(), form.Bpanel_Up.Top());
+    const bool pageArrowShown = form.Bpanel_Up.Visible();
+    forms::PictureBox& viewport = form.AllStoredTray_tray;
+    form.AllStoredTray.setTop(-300);
+    form.AllStoredTray.setHeight(viewport.Height() * 3);
+    window::SetScrollArrows(form, form.AllStoredTray);
+    EXPECT_EQ(QPointF(form.Bpanel_Up.Left(), form.Bpanel_Up.Top()), pageArrow);
+    EXPECT_EQ(form.Bpanel_Up.Visible(), pageArrowShown);
+    // Scrolled down, the Stored Section shows its own up arrow, just above its viewport.
+    EXPECT_TRUE(form.AllStored_up.Visible());
+    EXPECT_LT(form.AllStored_up.Top(), viewport.Top());
+
+    form.AllStoredTray.setTop(0);
+    form.AllStoredTray.setHeight(viewport.Height() / 2);
+    window::SetScrollArrows(form, form.AllStoredTray);
+    EXPECT_FALSE(form.AllStored_up.Visible());
+    EXPECT_FALSE(form.AllStored_down.Visible());
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "pages/PageCreation.h"
 #include "pages/PageNameField.h"
 #include "pages/PageOrder.h"
+#include "window/ZipLines.h"
 
 #include "forms/KeyCodes.h"
 
@@ -25,19 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString Buttons = QStringLiteral("_PMbuttons.dat");
-const QString Boxes = QStringLiteral("_PMboxes.dat");
-const QString Settings = QStringLiteral("_PMsettings.dat");
-
-std::vector<core::ButtRecord> ButtonRecords(const QByteArray& bytes)
-{
-    std::vector<core::ButtRecord> out;
-    const core::RecordReader reader(bytes, core::ButtRecordLength);
-    for (qsizetype n = 1; n <= reader.recordCount(); ++n)
-        out.push_back(core::DecodeButtRecord(reader.record(n)));
-    return out;
-}
 
 // Every field of every record, one line each: a readable diff when two
 // files differ.
@@ -187,9 +175,7 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
         t.start();
         core::BaseForm& form = t.form;
         lifecycle::TimerAA_Timer(form);
-        form.HoldFired = 0;
-        form.EditOrAddPage.setText(QStringLiteral("Second"));
-        pages::EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
+        AddPageNamed(form, QStringLiteral("Second"));
         const int page2 = core::GetCurrentPage(form);
         ASSERT_EQ(form.PageMenuItemText[page2].Caption(), u"Second");
         buttons::CreateButtonAt(form, 0, 100, 10, QStringLiteral("Strip"), QString(), QStringLiteral("Button Strip"),
@@ -204,6 +190,8 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
         buttons::CreateButtonAt(form, 0, 700, 20, QStringLiteral("My page"), QStringLiteral("Second"),
                                 QString::number(page2), form.SidePanelTray[1]);
         form.ButtNickname[form.NewBidx].ToolTipText = QStringLiteral("My page");
+        // The layout is saved too: names are fitted to the widths it gives.
+        ASSERT_TRUE(lifecycle::SettingsSave(form));
         ASSERT_TRUE(lifecycle::ButtonsSave(form));
         first = data.read(Buttons);
         form.DataLoaded = false;
@@ -234,6 +222,7 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
     StartedForm again;
     again.start();
     core::BaseForm& form = again.form;
+    lifecycle::TimerAA_Timer(form);
     EXPECT_EQ(core::ChainItems(form.ButtStrip[strip->index].Tag).size(), 2);
     EXPECT_EQ(form.ButtTray[renamed->index].Tag, u"20");
     ASSERT_TRUE(lifecycle::ButtonsSave(form));
@@ -293,9 +282,7 @@ TEST(BoxesFile, RoundTripKeepsEverySavedKind)
         make(4, QStringLiteral("COMPARTMENT ACTION"));
         make(2, QStringLiteral("Stored Action"));
         make(3, QStringLiteral("Active Action"));
-        form.HoldFired = 0;
-        form.EditOrAddPage.setText(QStringLiteral("Second"));
-        pages::EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
+        AddPageNamed(form, QStringLiteral("Second"));
         make(5, QStringLiteral("MPSTORED ACTION"));
         make(6, QStringLiteral("BOXXAREA ACTION"));
         make(1, QStringLiteral("Running Programs"));
@@ -531,6 +518,90 @@ TEST(ButtonsFile, PlausibleGarbageStartsAndRestarts)
             t.form.Unload();
         }
     }
+}
+
+// Strips recorded inside each other and a member of the strip template 0:
+// start-up goes on, says so, keeps every button and fills no element 0.
+TEST(ButtonsFile, StripCyclesAndStripZeroAreReportedAndTheirButtonsKept)
+{
+    DataFolder data;
+    {
+        StartedForm t;
+        t.start();
+        core::BaseForm& form = t.form;
+        for (const char* name : {"Outer", "Inner"})
+            buttons::CreateButtonAt(form, 0, 9000, 10, QString::fromLatin1(name), QString(),
+                                    QStringLiteral("Button Strip"), form.SidePanelTray[1]);
+        buttons::CreateButtonAt(form, 0, 9500, 10, QStringLiteral("Loose"), QStringLiteral("L"),
+                                QStringLiteral("Text Block"), form.SidePanelTray[1]);
+        ASSERT_TRUE(lifecycle::ButtonsSave(form));
+        form.DataLoaded = false;
+    }
+    QByteArray bytes;
+    QList<int> strips;
+    const auto records = ButtonRecords(data.read(Buttons));
+    for (const auto& r : records)
+        if (r.nickname == u"Outer" || r.nickname == u"Inner")
+            strips << r.index;
+    ASSERT_EQ(strips.size(), 2);
+    for (core::ButtRecord r : records) {
+        if (r.nickname == u"Outer" || r.nickname == u"Inner" || r.nickname == u"Loose") {
+            r.containerCode = QStringLiteral("BS");
+            r.containerIndex = r.nickname == u"Loose" ? 0 : strips[r.nickname == u"Outer" ? 1 : 0];
+        }
+        bytes += core::EncodeButtRecord(r).bytes();
+    }
+    data.write(Buttons, bytes);
+
+    for (int run = 0; run < 2; ++run) {
+        StartedForm t;
+        for (int k = 0; k < 6; ++k)
+            t.services.prompt.expect(QString());
+        t.start();
+        ASSERT_TRUE(t.started);
+        core::BaseForm& form = t.form;
+        if (run == 0) {
+            const QString said = t.services.prompt.shown().join(u'\n');
+            EXPECT_TRUE(said.contains(QStringLiteral("Button Strip %1").arg(strips[0]))) << said.toStdString();
+            EXPECT_TRUE(said.contains(QStringLiteral("\"Loose\" was put into the Stored Section")));
+        }
+        EXPECT_TRUE(form.ButtStrip[0].Tag.isEmpty()) << form.ButtStrip[0].Tag.toStdString();
+        EXPECT_TRUE(core::ChainItems(form.SidePanelTray[0].Tag).isEmpty());
+        QStringList nicknames;
+        for (const core::ButtRecord& r : records)
+            if (form.ButtTray.exists(r.index))
+                nicknames << form.ButtNickname[r.index].Tag;
+        for (const char* name : {"Outer", "Inner", "Loose"})
+            EXPECT_TRUE(nicknames.contains(QString::fromLatin1(name))) << name << " run " << run;
+        t.form.Unload();
+    }
+}
+
+// A ZipLine names its button by index in the settings: after a restart the
+// line still checks the button's kind before pressing it.
+TEST(StartUp, ZipLinesKnowTheirButtonsKindAfterARestart)
+{
+    DataFolder data;
+    int pressed = 0;
+    {
+        StartedForm t;
+        t.start();
+        core::BaseForm& form = t.form;
+        pressed = core::ChainItems(form.AllStoredTray.Tag).first().toInt();
+        window::TagDrop(form, form.ButtTray[pressed], form.zipT);
+        window::TagDrop(form, form.ButtTray[pressed], form.zipB);
+        form.zipB.Tag = QStringLiteral("4000");
+        t.form.Unload();
+    }
+    StartedForm t;
+    t.start();
+    core::BaseForm& form = t.form;
+    EXPECT_EQ(window::ZipLineButton(form, form.zipT), pressed);
+    EXPECT_EQ(form.zipT.TagKind, form.ButtIcon[pressed].Tag);
+    EXPECT_EQ(form.zipB.Tag, u"0") << "a line naming no button forgets it";
+    form.ButtIcon[pressed].Tag = QStringLiteral("/somewhere/else.txt");
+    EXPECT_EQ(window::ZipLineButton(form, form.zipT), 0);
+    form.DataLoaded = false;
 }
 
 // Active buttons are saved with their windows; at the next start the first

@@ -1,8 +1,15 @@
 #include "DataFixture.h"
 
+#include "buttons/ButtonParts.h"
+#include "core/TagChain.h"
+#include "forms/DragManager.h"
+#include "forms/InputSim.h"
+#include "infobar/InfoBar.h"
 #include "lifecycle/Timers.h"
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +45,66 @@ TEST(Timers, AGoneSavedPageShowsTheLastPageOfTheOrder)
     t.form.PageBack.Tag = QStringLiteral("77");
     t.tick(300);
     EXPECT_EQ(core::GetCurrentPage(t.form), core::SortKeyPage(t.form.cat_list.List(t.form.cat_list.ListCount() - 1)));
+}
+
+// A click on a ZipLine holds the InfoBar for a while; afterwards it shows
+// every hint again.
+TEST(Timers, AHeldHintGivesWayAfterItsTime)
+{
+    Running t;
+    core::BaseForm& form = t.form;
+    t.tick(300);
+    form.zipB.Show();
+    forms::InputSim(t.app).click(form.zipB);
+    ASSERT_TRUE(form.Timer4title.Enabled());
+    infobar::SetMainTitle(form, QStringLiteral("too early"));
+    EXPECT_NE(form.InfoCaption.Caption(), QStringLiteral("too early"));
+    t.tick(4000);
+    EXPECT_FALSE(form.Timer4title.Enabled());
+    infobar::SetMainTitle(form, QStringLiteral("shown"));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("shown"));
+}
+
+// A drag of a button stops the clocks and the window upkeep; dropped on a
+// button, on the bare page or cancelled, the drag ends with both running.
+TEST(Timers, EveryEndOfADragStartsTheClocksAgain)
+{
+    Running t;
+    core::BaseForm& form = t.form;
+    buttons::ConnectButtonEvents(form);
+    form.Show();
+    t.tick(300);
+    const QStringList chain = core::ChainItems(form.AllStoredTray.Tag);
+    ASSERT_GE(chain.size(), 2);
+    forms::PictureBox& dragged = form.ButtTray[chain[0].toInt()];
+    forms::PictureBox& other = form.ButtTray[chain[1].toInt()];
+    forms::InputSim sim(t.app);
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } ends[] = {
+        {"dropped on a button", [&] { sim.release(other); }},
+        {"dropped on the page",
+         [&] { sim.release(form.SidePanelTray[1], QPointF(30, form.SidePanelTray[1].Height() - 30)); }},
+        {"cancelled",
+         [&] {
+             sim.key(dragged, forms::vbKeyEscape);
+             sim.release(dragged);
+         }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        // The body's corner: its middle is covered by the nickname and the text.
+        sim.press(dragged, QPointF(45, 45));
+        sim.move(dragged, QPointF(345, 345));
+        ASSERT_TRUE(t.app.drag().dragging());
+        EXPECT_FALSE(form.TimerAA.Enabled());
+        EXPECT_FALSE(form.TimerDate.Enabled());
+        end.end();
+        EXPECT_FALSE(t.app.drag().dragging());
+        EXPECT_TRUE(form.TimerAA.Enabled());
+        EXPECT_TRUE(form.TimerDate.Enabled());
+    }
 }
 
 TEST(Timers, ActiveButtonsAreAddedOnlyWhenTheWindowsChange)

@@ -1,81 +1,38 @@
 #!/usr/bin/env bash
 # Starts the program on a private X server with a window manager, waits for
-# its main window, closes it as a user would and checks the program ends.
+# its main window, pastes from the empty clipboard of the new display into
+# the Text Block that has the focus at start, closes the window as a user
+# would and checks the program ends. With --server-gone first, the X server
+# is stopped instead, and the program must end by itself.
 # Where no X server can be started: exit 77 (skipped) on a developer's
 # machine, a failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
 set -u
+mode=close
+if [ "${1:-}" = --server-gone ]; then mode=server-gone; shift; fi
 program="$1"
 shot="${2:-}"
+. "$(dirname "$0")/xvfb_session.sh"
 
-required() {
-  for v in "${CI:-}" "${PM_REQUIRE_XVFB:-}"; do
-    case "$v" in "" | 0 | false) ;; *) return 0 ;; esac
-  done
-  return 1
-}
-no_x() {
-  echo "$1"
-  required && exit 1
-  exit 77
-}
-command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null &&
-  command -v xprop >/dev/null || no_x "Xvfb, openbox, xdotool or xprop is missing"
-
-app=""; wm=""; xvfb=""
-cleanup() { kill $app $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
-work="$(mktemp -d)"
-trap cleanup EXIT
-# The server picks a free display itself and writes its number when it is ready.
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
-xvfb=$!
-number=""
-read -r -t 20 number <"$work/displayfd"
-[ -n "$number" ] || no_x "Xvfb did not start"
-display=":$number"
-DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-# The window manager is up once it has announced itself on the root window.
-for _ in $(seq 200); do
-  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "openbox did not come up"; exit 1; }
-
-mkdir "$work/data"
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$work/data"
-"$program" &
-app=$!
-# The main window: shown and wider than half the screen. The splash, titled
-# the same, is small and goes when start-up ends; a start-up under the
-# sanitizers on a busy machine may take many seconds.
-main_window() {
-  for w in $(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null); do
-    width=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry:/ { split($2, g, "x"); print g[1] }')
-    if [ "${width:-0}" -gt 640 ]; then echo "$w"; return; fi
-  done
-}
-window=""
-for _ in $(seq 300); do
-  window=$(main_window)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-if [ -z "$window" ]; then echo "no window titled Pendrowmack appeared"; exit 1; fi
+export XDG_DATA_HOME="$(mktemp -d)"
+start_program "$program"
 if [ -n "$shot" ] && command -v xwd >/dev/null && command -v convert >/dev/null; then
   xwd -root -silent | convert xwd:- "$shot" && echo "screenshot: $shot"
 fi
 
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-for _ in $(seq 300); do
-  if ! kill -0 "$app" 2>/dev/null; then
-    wait "$app"; status=$?
-    app=""
-    echo "program ended with status $status"
-    exit "$status"
-  fi
-  sleep 0.1
-done
-echo "the program did not end when its window was closed"
-exit 1
+# Nothing has been copied on this display: the clipboard is empty.
+xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+v
+sleep 1
+if ! kill -0 "$app" 2>/dev/null; then
+  wait "$app"; status=$?
+  echo "the program died on Ctrl+V with an empty clipboard (status $status)"
+  exit 1
+fi
+
+if [ "$mode" = server-gone ]; then
+  kill "$xvfb"; wait "$xvfb" 2>/dev/null; xvfb=""
+  wait_end "$app"
+  if [ $? = 124 ]; then echo "the program kept running without its X server"; exit 1; fi
+  echo "the program ended when its X server went away"
+  exit 0
+fi
+close_program

@@ -72,13 +72,13 @@ TEST_F(ButtonModelTest, SaveRecordFieldsByContainer)
     EXPECT_EQ(GetTrayNameOf(form, form.AllStoredTray), "AllStoredTray");
 }
 
-TEST_F(ButtonModelTest, PositionsOutside16BitsAreClampedNotWrapped)
+TEST_F(ButtonModelTest, PositionsOutside16BitsAreKeptWhole)
 {
     button(1, core::ClassStored, QStringLiteral("/a"), form.AllStoredTray);
-    form.ButtTray[1].setTop(40000);
-    EXPECT_EQ(GetButtonTop(form, 1), 32767);
+    form.ButtTray[1].setTop(40000.5);
+    EXPECT_EQ(GetButtonTop(form, 1), 40000);
     form.ButtTray[1].setTop(-40000);
-    EXPECT_EQ(GetButtonTop(form, 1), -32768);
+    EXPECT_EQ(GetButtonTop(form, 1), -40000);
     EXPECT_EQ(GetButtonTop(form, 2), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "buttons/NicknameRefresh.h"
 #include "core/BaseForm.h"
 #include "core/DataDirectory.h"
+#include "lifecycle/Timers.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ TEST_F(NicknameRefresh, PressOfAnItemOnARemovableDriveRefreshesItsNickname)
 
 TEST_F(NicknameRefresh, WebLinkTakesThePageTitleOnASecondClick)
 {
+    lifecycle::ConnectTimers(form);
     const int b = button(22, 0, core::PMDirectory() + QStringLiteral("_PM.htm"), form.AllStoredTray);
     form.ButtFullname[b].Tag = QStringLiteral("http://example.org/");
     form.ButtNickname[b].Tag = QStringLiteral("old");
@@ -112,14 +114,15 @@ TEST_F(NicknameRefresh, WebLinkTakesThePageTitleOnASecondClick)
     EXPECT_EQ(form.ButtNickname[b].Tag, QStringLiteral("old"));
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click again to set nickname to 'Fish && Chips'"));
 
+    // The offer is held on the InfoBar for its time; then later hints show.
+    services.clock.advance(4000);
     clickIconOf(b);
     EXPECT_EQ(form.ButtNickname[b].Tag, QStringLiteral("Fish & Chips"));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Nickname updated"));
     EXPECT_EQ(os.http.titleRequests.size(), 1);
     EXPECT_EQ(os.http.faviconRequests.size(), 1);
 
     // A site without an answer offers the address itself, and says why.
-    form.Timer4title.setEnabled(false);
-    form.InfoCaption.setCaption(QString());
     form.ButtFullname[b].Tag = QStringLiteral("http://gone.example.org/");
     clickIconOf(b);
     EXPECT_EQ(form.ButtNickRefresh.Tag, QStringLiteral("http://gone.example.org/"));

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -46,20 +45,6 @@ struct OutsideDrops : PressFixture {
     {
         input.oleDrop(form.ButtIcon[bidx], *data, QPointF(x, y));
     }
-
-    // The buttons made since the last call, in index order.
-    std::vector<int> newButtons()
-    {
-        std::vector<int> fresh;
-        for (int b : form.ButtTray.indices())
-            if (seen.insert(b).second)
-                fresh.push_back(b);
-        return fresh;
-    }
-    // The buttons there so far.
-    void markSeen() { newButtons(); }
-
-    std::set<int> seen;
 };
 
 TEST_F(OutsideDrops, FilesDroppedOnAButtonBecomeButtonsInItsTrayAtTheDrop)
@@ -134,6 +119,27 @@ TEST_F(OutsideDrops, WebAddressesBecomeWebLinksAndOtherTextNothing)
         EXPECT_EQ(form.ButtIcon[made[0]].Tag, core::PMDirectory() + QStringLiteral("_PM.htm"));
         EXPECT_EQ(form.ButtTray[made[0]].container(), &form.AllStoredTray);
     }
+}
+
+// A name or a title with direction controls would show one thing and open
+// another: the names lose them, the path opened stays the real one.
+TEST_F(OutsideDrops, NamesAndTitlesLoseDirectionControls)
+{
+    const QString rlo = QString(QChar(0x202E));
+    const QString disguised = QStringLiteral("/data/invoice") + rlo + QStringLiteral("fdp.exe");
+    os.files.addFile(disguised);
+    os.http.titles[QUrl(QStringLiteral("https://example.net/"))] = {
+        platform::TitleOutcome::Found, QStringLiteral("Bank") + rlo + QStringLiteral("moc.evil") + QChar(0x2069)};
+    const int target = button(20, 0, QStringLiteral("/x/target"), form.AllStoredTray, 600);
+    markSeen();
+    dropOnIcon(target, files({disguised}));
+    dropOnIcon(target, text(QStringLiteral("https://example.net/")));
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(form.ButtNickname[made[0]].Tag, QStringLiteral("invoicefdp.exe"));
+    EXPECT_EQ(form.ButtIcon[made[0]].Tag, disguised);
+    EXPECT_FALSE(form.ButtFullname[made[0]].Caption().contains(rlo));
+    EXPECT_EQ(form.ButtNickname[made[1]].Tag, QStringLiteral("Bankmoc.evil"));
 }
 
 TEST_F(OutsideDrops, NothingInTheActiveStack)

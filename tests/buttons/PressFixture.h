@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -130,4 +132,18 @@ struct PressFixture : ShellFormFixture, ::testing::Test {
         else
             input.click(face(bidx), facePoint(bidx), mouseButton, shift);
     }
+
+    // The buttons made since the last call, in index order.
+    std::vector<int> newButtons()
+    {
+        std::vector<int> fresh;
+        for (int b : form.ButtTray.indices())
+            if (seen.insert(b).second)
+                fresh.push_back(b);
+        return fresh;
+    }
+    // The buttons there so far.
+    void markSeen() { newButtons(); }
+
+    std::set<int> seen;
 };

@@ -1,5 +1,7 @@
 #include "support/BaseFormFixture.h"
 
+#include "core/SplashForm.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +27,23 @@ TEST_F(BaseFormTest, TwoFormsAreIndependent)
     form.ButtTray.load(3);
     EXPECT_FALSE(other.ButtTray.exists(3));
     EXPECT_TRUE(form.StartingUp);
+}
+
+// A message during loading leaves the splash up: its counters stay readable,
+// each ending where its "loaded" text begins.
+TEST_F(BaseFormTest, SplashCountersStandBesideTheirTexts)
+{
+    form.StartUp = std::make_unique<core::SplashForm>(app);
+    core::SplashForm& splash = *form.StartUp;
+    splash.Buttons_total.Tag = QStringLiteral("12345");
+    splash.Boxxes_total.Tag = QStringLiteral("21");
+    for (qsizetype n : {1, 20, 12345}) {
+        core::SplashCount(form, false, n);
+        core::SplashCount(form, true, n);
+        EXPECT_LE(splash.Buttons.Left() + splash.Buttons.Width(), splash.Buttons_total.Left()) << n;
+        EXPECT_LE(splash.Boxxes.Left() + splash.Boxxes.Width(), splash.Boxxes_total.Left()) << n;
+        EXPECT_GE(splash.Buttons.Left(), 0);
+    }
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(FileExistence, NotAvailableSuffix)
 
     EXPECT_EQ(core::ClearNotAvailableSuffix(onRemovable, "Stick" + suffix), "Stick");
     EXPECT_EQ(core::ClearNotAvailableSuffix(absentOnRemovable, "Stick" + suffix), "Stick" + suffix);
-    EXPECT_EQ(core::ClearNotAvailableSuffix(file, "Stick" + suffix), "Stick" + suffix);
+    EXPECT_EQ(core::ClearNotAvailableSuffix(file, "Doc" + suffix), "Doc"); // back on a fixed drive
 }
 
 TEST(FileExistence, FactsComeFromTheMounts)

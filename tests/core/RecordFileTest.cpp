@@ -1,4 +1,6 @@
 #include "core/RecordFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,34 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-
 using core::RecordBuffer;
 using core::RecordReader;
 using core::RecordWriter;
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-mode_t Mode(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
 
 RecordBuffer Numbered(int length, int n)
 {
@@ -41,28 +20,6 @@ RecordBuffer Numbered(int length, int n)
     rec.setInt16(0, n);
     return rec;
 }
-
-// Lowers the file size limit so writes fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit low = saved_;
-        low.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &low);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -96,7 +53,6 @@ TEST(RecordWriter, WritesWholeRecordsInOrderWithPrivateMode)
     const QString path = dir.filePath("a.dat");
     WriteAll(path, "old contents that are longer");
     RecordWriter writer(path, 4);
-    ASSERT_TRUE(writer.open());
     writer.append(Numbered(4, 1));
     writer.append(Numbered(4, 2));
     ASSERT_TRUE(writer.commit()) << writer.errorString().toStdString();
@@ -104,22 +60,25 @@ TEST(RecordWriter, WritesWholeRecordsInOrderWithPrivateMode)
     EXPECT_EQ(Mode(path), 0600u);
 }
 
+// A write that fails in the middle, or only on the last few bytes that a
+// buffered writer would flush at the end, never counts as saved.
 TEST(RecordWriter, FailedWriteKeepsTheOldFileAndIsReported)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("a.dat");
-    WriteAll(path, "old");
-    {
-        const FileSizeLimit limit(1000);
-        RecordWriter writer(path, 512);
-        ASSERT_TRUE(writer.open());
-        for (int n = 1; n <= 40; ++n)
-            writer.append(Numbered(512, n));
-        EXPECT_FALSE(writer.commit());
-        EXPECT_FALSE(writer.errorString().isEmpty());
+    for (const int records : {2, 40}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.dat");
+        WriteAll(path, "old");
+        {
+            const FileSizeLimit limit(1000);
+            RecordWriter writer(path, 512);
+            for (int n = 1; n <= records; ++n)
+                writer.append(Numbered(512, n));
+            EXPECT_FALSE(writer.commit()) << records;
+            EXPECT_FALSE(writer.errorString().isEmpty());
+        }
+        EXPECT_EQ(ReadAll(path), "old") << records;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.dat"});
     }
-    EXPECT_EQ(ReadAll(path), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.dat"});
 }
 
 TEST(RecordWriter, UnwritableFolderIsReported)
@@ -127,7 +86,8 @@ TEST(RecordWriter, UnwritableFolderIsReported)
     QTemporaryDir dir;
     WriteAll(dir.filePath("file"), "x");
     RecordWriter writer(dir.filePath("file/a.dat"), 4);
-    EXPECT_FALSE(writer.open());
+    writer.append(Numbered(4, 1));
+    EXPECT_FALSE(writer.commit());
     EXPECT_FALSE(writer.errorString().isEmpty());
 }
 

@@ -1,8 +1,15 @@
 #include "forms/TextBox.h"
 #include "FormsFixture.h"
+#include "forms/ComboBox.h"
+#include "forms/InputSim.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -102,6 +109,64 @@ TEST_F(Texts, TheEditorMirrorsTheModelBothWays)
     box.setMultiLine(true);
     EXPECT_NE(qobject_cast<QPlainTextEdit*>(box.widget()), nullptr) << "a multi-line editor replaces the line";
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(box.widget())->toPlainText(), "from+ code");
+}
+
+TEST_F(Texts, CtrlVPastesOnlyTextWhateverTheClipboardHolds)
+{
+    ComboBox& combo = form.create<ComboBox>(QStringLiteral("ClifCombo"), &form);
+    combo.Move(0, 400, 1500, 300);
+    box.setMaxLength(2000);
+    form.Show();
+    const QString huge(100'000, QLatin1Char('x'));
+    const struct {
+        const char* name;
+        std::function<QMimeData*()> make;
+        QString pasted;
+    } clipboards[] = {
+        {"empty", [] { return new QMimeData; }, QString()},
+        {"an image only",
+         [] {
+             auto* data = new QMimeData;
+             data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+             return data;
+         },
+         QString()},
+        {"html only",
+         [] {
+             auto* data = new QMimeData;
+             data->setData(QStringLiteral("text/html"), "<b>bold</b>");
+             return data;
+         },
+         QString()},
+        {"text",
+         [] {
+             auto* data = new QMimeData;
+             data->setText(QStringLiteral("pasted"));
+             return data;
+         },
+         QStringLiteral("pasted")},
+        {"a huge text",
+         [huge] {
+             auto* data = new QMimeData;
+             data->setText(huge);
+             return data;
+         },
+         huge},
+    };
+    InputSim sim(app);
+    for (bool multiLine : {true, false}) {
+        box.setMultiLine(multiLine);
+        for (const auto& clip : clipboards) {
+            SCOPED_TRACE(std::string(clip.name) + (multiLine ? " multi-line" : " single line"));
+            QGuiApplication::clipboard()->setMimeData(clip.make());
+            box.setText(QString());
+            sim.key(box, 'V', vbCtrlMask);
+            EXPECT_EQ(box.Text(), clip.pasted.left(2000));
+            combo.setText(QString());
+            sim.key(combo, 'V', vbCtrlMask);
+            EXPECT_EQ(combo.Text().size(), std::min<qsizetype>(clip.pasted.size(), 32767)) << "the editor's own limit";
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "platform/DesktopEntry.h"
 #include "XdgTree.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -49,6 +53,40 @@ TEST(DesktopEntryExec, ExpandsFieldCodesIntoWholeArguments)
     };
     for (const Case& c : cases)
         EXPECT_EQ(expandExec(entryWithExec(QString::fromUtf8(c.exec)), c.targets), c.expected) << c.exec;
+}
+
+// Entries that paste the file into a shell's command line, against the rules
+// for Exec: the shell sees the name as one word, however it is quoted there.
+TEST(DesktopEntryExec, AShellCommandLineGetsTheNameAsOneWord)
+{
+    QTemporaryDir dir;
+    const QString pwned = dir.filePath("PWNED");
+    const QStringList names{"x$(touch PWNED).py", "x`touch PWNED`.py", "a'b\" $(touch PWNED) c\\d.txt",
+                            "it's; touch PWNED"};
+    const char* execs[] = {
+        "sh -c \"cat %f\"",         "sh -c \"cat '%f'\"",         "sh -c \"cat \\\"%f\\\"\"",
+        "/bin/bash -lc \"cat %f\"", "env A=1 dash -c \"cat %u\"", "sh -c %f",
+    };
+    for (const QString& name : names) {
+        const QString file = dir.filePath(name);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("contents");
+        f.close();
+        for (const char* exec : execs) {
+            SCOPED_TRACE(std::string(exec) + " on " + name.toStdString());
+            const auto args = expandExec(entryWithExec(QString::fromUtf8(exec)), {file});
+            ASSERT_TRUE(args);
+            QProcess run;
+            run.setWorkingDirectory(dir.path());
+            run.start(args->first(), args->mid(1));
+            ASSERT_TRUE(run.waitForFinished(10000));
+            EXPECT_FALSE(QFile::exists(pwned)) << args->join(u'|').toStdString();
+            if (QString::fromUtf8(exec) != "sh -c %f")
+                EXPECT_EQ(run.readAllStandardOutput(), "contents") << args->join(u'|').toStdString();
+            QFile::remove(pwned);
+        }
+    }
 }
 
 TEST(DesktopEntryFile, ReadsTheApplicationGroupOnly)

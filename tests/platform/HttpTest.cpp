@@ -239,4 +239,19 @@ TEST_F(HttpFaviconTest, AnImageBeyondTheCapIsRefused)
     EXPECT_EQ(targetBytes(), "<missing>");
 }
 
+// 5700 x 5700 pixels in a few kilobytes: refused before it is decoded.
+TEST_F(HttpFaviconTest, AnImageDeclaringHugeDimensionsIsRefused)
+{
+    QImage huge(5700, 5700, QImage::Format_Mono);
+    huge.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(huge.save(&buffer, "PNG"));
+    ASSERT_LT(png.size(), 512 * 1024);
+    serve([png](QTcpSocket& s) { TestHttpServer::respond(s, 200, png, "image/png"); });
+    EXPECT_FALSE(fetch());
+    EXPECT_EQ(targetBytes(), "<missing>");
+}
+
 } // namespace

@@ -108,6 +108,19 @@ TEST_F(ShellTest, RelativeItemsBecomeAbsoluteSoNoneIsReadAsAnOption)
     EXPECT_EQ(starter.started[1].arguments, (QStringList{"--open", items.filePath("-n")}));
 }
 
+// Missing items that are not paths would open the program's working folder.
+TEST_F(ShellTest, AMissingItemThatIsNoPathCannotBeOpened)
+{
+    for (const char* text : {"-rf", "javascript:alert(1)", "~/x", "notes/missing.txt", "file:relative"}) {
+        const QString item = QString::fromUtf8(text);
+        for (const ShellResult& result : {shell.openItem(item), shell.showInFolder(item)}) {
+            EXPECT_EQ(result.outcome, ShellResult::Outcome::Failed) << text;
+            EXPECT_TRUE(result.message.contains(QStringLiteral("\"%1\" cannot be opened").arg(item))) << text;
+        }
+    }
+    EXPECT_TRUE(starter.started.empty());
+}
+
 TEST_F(ShellTest, OpensFoldersProgramsAndMissingItems)
 {
     const QString program = item("tool", QByteArray("#!/bin/sh\necho\n"));

@@ -49,6 +49,9 @@ TEST(TitleTextTest, PlainTextWithOnlyWellFormedReferencesDecoded)
          QStringLiteral("Gr\u00fc\u00dfe")},
         {"Latin1 \xe9t\xe9", QStringLiteral("Latin1 \u00e9t\u00e9")},
         {"<b>tags are text</b>", QStringLiteral("<b>tags are text</b>")},
+        // Direction controls, raw and as references, could make "gpj.exe" show as "exe.jpg".
+        {"Photo \xe2\x80\xaegpj.exe\xe2\x80\xac &#x202E;x&#8294;y\xe2\x81\xa9\xe2\x80\x8f",
+         QStringLiteral("Photo gpj.exe xy")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::plainTitle(c.raw), c.expected) << c.raw.constData();

@@ -113,6 +113,29 @@ public:
         return std::find(states.begin(), states.end(), state) != states.end();
     }
 
+    // A pixmap of the given depth from Z-format data.
+    xcb_pixmap_t pixmap(uint8_t depth, uint16_t width, uint16_t height, const std::vector<uint8_t>& data)
+    {
+        const xcb_pixmap_t p = xcb_generate_id(c_);
+        xcb_create_pixmap(c_, depth, p, root_, width, height);
+        const xcb_gcontext_t gc = xcb_generate_id(c_);
+        xcb_create_gc(c_, gc, p, 0, nullptr);
+        xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, p, gc, width, height, 0, 0, 0, depth, uint32_t(data.size()),
+                      data.data());
+        xcb_free_gc(c_, gc);
+        xcb_flush(c_);
+        return p;
+    }
+
+    // WM_HINTS with an icon pixmap and, unless none, its mask.
+    void setIconHints(xcb_window_t w, xcb_pixmap_t icon, xcb_pixmap_t mask)
+    {
+        const uint32_t flags = 1u << 2 | (mask != XCB_PIXMAP_NONE ? 1u << 5 : 0u);
+        const uint32_t hints[9] = {flags, 0, 0, icon, 0, 0, 0, mask, 0};
+        setProperty(w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+        xcb_flush(c_);
+    }
+
     const xcb_ewmh_connection_t& ewmh() const { return ewmh_; }
 
 private:
@@ -450,6 +473,47 @@ TEST(X11DesktopWindowsIcons, WindowsWithoutIconsShowTheirApplicationsIconElseAPl
     EXPECT_EQ(plain->icon.size(), QSize(32, 32));
     EXPECT_EQ(plain->smallIcon.size(), QSize(16, 16));
     EXPECT_NE(plain->icon.pixel(16, 16), 0xff00ff00u);
+}
+
+// xlogo, xclock and xeyes give their icon only as WM_HINTS pixmaps: a bitmap
+// with a mask, or a colour pixmap.
+TEST(X11DesktopWindowsIcons, TheIconPixmapOfWmHintsIsShown)
+{
+    X11Session session;
+    if (!session.startServer())
+        GTEST_SKIP() << "Xvfb cannot start here";
+    X11DesktopWindows desktop(session.display());
+    RawClient raw(session.display());
+
+    // 16 x 16, rows padded to 32 bits: the left half set; the mask leaves out the top four rows.
+    std::vector<uint8_t> bitmap, mask;
+    for (int y = 0; y < 16; ++y) {
+        bitmap.insert(bitmap.end(), {0xff, 0x00, 0x00, 0x00});
+        mask.insert(mask.end(), {uint8_t(y < 4 ? 0x00 : 0xff), uint8_t(y < 4 ? 0x00 : 0xff), 0x00, 0x00});
+    }
+    RawClient::Props logo;
+    logo.title = "Logo";
+    const xcb_window_t withBitmap = raw.create(logo);
+    raw.setIconHints(withBitmap, raw.pixmap(1, 16, 16, bitmap), raw.pixmap(1, 16, 16, mask));
+
+    std::vector<uint8_t> red;
+    for (int i = 0; i < 16 * 16; ++i)
+        red.insert(red.end(), {0x00, 0x00, 0xff, 0x00});
+    RawClient::Props clock;
+    clock.title = "Clock";
+    const xcb_window_t withColour = raw.create(clock);
+    raw.setIconHints(withColour, raw.pixmap(24, 16, 16, red), XCB_PIXMAP_NONE);
+
+    const auto bitmapInfo = desktop.info(withBitmap);
+    ASSERT_TRUE(bitmapInfo);
+    EXPECT_EQ(bitmapInfo->icon.pixel(4, 16), 0xff000000u) << "set: black";
+    EXPECT_EQ(bitmapInfo->icon.pixel(28, 16), 0xffffffffu) << "not set: white";
+    EXPECT_EQ(qAlpha(bitmapInfo->icon.pixel(16, 2)), 0) << "outside the mask: transparent";
+    EXPECT_EQ(bitmapInfo->smallIcon.size(), QSize(SmallIconSize, SmallIconSize));
+    const auto colourInfo = desktop.info(withColour);
+    ASSERT_TRUE(colourInfo);
+    EXPECT_EQ(colourInfo->icon.pixel(16, 16), 0xffff0000u);
+    EXPECT_EQ(colourInfo->smallIcon.pixel(8, 8), 0xffff0000u);
 }
 
 } // namespace

@@ -87,7 +87,8 @@ TEST_F(MainPanel, SecondaryButtonOpensThePageMenu)
     }
 }
 
-// The arrows' hints name what a click does, and the click does it.
+// The arrows' hints name what a click does, and the click does it; only the
+// arrows that do something different are shown.
 TEST_F(MainPanel, ArrowsHideAndFitTheActiveStack)
 {
     const QString hide = QStringLiteral("Click to hide the ActiveStack Section of the MainPanel.");
@@ -95,19 +96,19 @@ TEST_F(MainPanel, ArrowsHideAndFitTheActiveStack)
     form.ActiveStackH = 900;
     window::FitActiveStack(form);
     ASSERT_TRUE(window::IsActiveStackFullyShown(form));
-    input.move(form.MPda);
-    EXPECT_EQ(hint(), hide);
+    EXPECT_FALSE(form.MPda.Visible());
+    ASSERT_TRUE(form.MPua.Visible());
     input.move(form.MPua);
     EXPECT_EQ(hint(), hide);
-    input.click(form.MPda);
-    EXPECT_TRUE(window::IsActiveStackHidden(form));
-    input.move(form.MPda);
-    EXPECT_EQ(hint(), extend);
-    input.move(form.MPua);
-    EXPECT_EQ(hint(), extend);
     input.click(form.MPua);
-    EXPECT_TRUE(window::IsActiveStackFullyShown(form));
-    input.click(form.MPua, {}, forms::vbMiddleButton);
+    EXPECT_TRUE(window::IsActiveStackHidden(form));
+    EXPECT_FALSE(form.MPua.Visible());
+    ASSERT_TRUE(form.MPda.Visible());
+    input.move(form.MPda);
+    EXPECT_EQ(hint(), extend);
+    input.click(form.MPda, {}, forms::vbMiddleButton);
+    EXPECT_TRUE(window::IsActiveStackHidden(form));
+    input.click(form.MPda);
     EXPECT_TRUE(window::IsActiveStackFullyShown(form));
 }
 

@@ -10,7 +10,9 @@
 #include "engine/Engine.h"
 #include "forms/DataObject.h"
 #include "forms/InputSim.h"
+#include "infobar/InfoBar.h"
 #include "lifecycle/RunningWindows.h"
+#include "lifecycle/Timers.h"
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
 #include "pages/PageShow.h"
@@ -125,10 +127,11 @@ TEST_F(ZipLinesTest, ARemovedButtonIsNotPressedNorItsIndexsNextOwner)
     window::ZipAction(form, form.zipR, 1, 0, 0, 0);
     EXPECT_EQ(form.LaunchedFromPage, 1);
     EXPECT_EQ(window::ZipLineButton(form, form.zipR), 0);
+    // Forgotten, not only unmatched: the settings keep no index for the next owner.
+    EXPECT_EQ(form.zipR.Tag, u"0");
+    EXPECT_TRUE(form.zipR.TagKind.isNull());
 
-    // An index restored from the settings names whatever button has it.
     form.zipR.TagKind = QString();
-    EXPECT_EQ(window::ZipLineButton(form, form.zipR), 12);
     for (const char* tag : {"0", "32767", "40000", "-3", "abc"}) {
         form.zipR.Tag = QString::fromLatin1(tag);
         EXPECT_EQ(window::ZipLineButton(form, form.zipR), 0) << tag;
@@ -161,6 +164,13 @@ TEST_F(ZipLinesTest, ClickBringsTheProgramBackAndShowsOrHidesClif)
     form.zipB.raise(&forms::Handlers::Click);
     EXPECT_TRUE(form.InfoText.Visible());
     EXPECT_TRUE(form.Timer4title.Enabled());
+
+    // The hint is held for its time, then the InfoBar takes the next one.
+    lifecycle::ConnectTimers(form);
+    services.clock.advance(4000);
+    EXPECT_FALSE(form.Timer4title.Enabled());
+    infobar::SetMainTitle(form, QStringLiteral("next hint"));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("next hint"));
 }
 
 TEST_F(ZipLinesTest, ClickWhileTheConfigurationScreenIsOpenLeavesClifAlone)

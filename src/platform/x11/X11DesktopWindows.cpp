@@ -111,6 +111,10 @@ public:
     xcb_timestamp_t serverTime();
     void sendToRoot(xcb_window_t w, xcb_atom_t type, std::initializer_list<uint32_t> data) const;
     QIcon desktopEntryIcon(const PropertyReply& wmClass);
+    // The icon pixmap and mask of WM_HINTS, which older clients set instead
+    // of _NET_WM_ICON; null when there is none.
+    QImage hintsIcon(const PropertyReply& hints) const;
+    QImage pixmapImage(xcb_pixmap_t pixmap) const;
 };
 
 std::unique_ptr<X11DesktopWindows::Connection> X11DesktopWindows::Connection::open(const QByteArray& displayName)
@@ -271,6 +275,43 @@ void X11DesktopWindows::Connection::sendToRoot(xcb_window_t w, xcb_atom_t type,
     xcb_flush(c);
 }
 
+QImage X11DesktopWindows::Connection::hintsIcon(const PropertyReply& hints) const
+{
+    // flags, input, initial_state, icon_pixmap, icon_window, icon_x, icon_y, icon_mask, window_group
+    const auto h = cardinalsIn(hints);
+    if (h.size() < 8 || !(h[0] & XCB_ICCCM_WM_HINT_ICON_PIXMAP))
+        return {};
+    const QImage icon = pixmapImage(h[3]);
+    if (icon.isNull() || !(h[0] & XCB_ICCCM_WM_HINT_ICON_MASK))
+        return icon;
+    return maskedIcon(icon, pixmapImage(h[7]));
+}
+
+QImage X11DesktopWindows::Connection::pixmapImage(xcb_pixmap_t pixmap) const
+{
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, pixmap), nullptr));
+    if (!geometry || geometry->width == 0 || geometry->height == 0 || geometry->width > 1024 || geometry->height > 1024)
+        return {};
+    const Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, 0, geometry->width, geometry->height, ~0u), nullptr));
+    if (!image)
+        return {};
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    PixmapBits bits;
+    bits.data = {xcb_get_image_data(image.get()), size_t(xcb_get_image_data_length(image.get()))};
+    bits.width = geometry->width;
+    bits.height = geometry->height;
+    bits.depth = image->depth;
+    bits.lsbBitOrder = setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    bits.lsbByteOrder = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == image->depth) {
+            bits.bitsPerPixel = f.data->bits_per_pixel;
+            bits.scanlinePad = f.data->scanline_pad;
+        }
+    return imageFromPixmap(bits);
+}
+
 QIcon X11DesktopWindows::Connection::desktopEntryIcon(const PropertyReply& wmClass)
 {
     // Checks that both names are there and NUL-terminated; they point into the reply.
@@ -370,18 +411,24 @@ std::optional<WindowInfo> X11DesktopWindows::info(WindowId id)
     const auto legacy = x->ask(id, XCB_ATOM_WM_NAME);
     const auto icon = x->ask(id, e._NET_WM_ICON, IconLongs);
     const auto wmClass = x->ask(id, XCB_ATOM_WM_CLASS);
+    const auto hints = x->ask(id, XCB_ATOM_WM_HINTS, 9);
 
     WindowInfo info;
     info.id = id;
     info.caption = x->caption(x->take(visible), x->take(net), x->take(legacy));
     const PropertyReply iconReply = x->take(icon);
     const PropertyReply classReply = x->take(wmClass);
+    const PropertyReply hintsReply = x->take(hints);
     if (info.caption.isEmpty())
         return std::nullopt;
 
     const auto iconData = cardinalsIn(iconReply);
     info.icon = iconFromNetWmIcon(iconData, BigIconSize);
     info.smallIcon = iconFromNetWmIcon(iconData, SmallIconSize);
+    if (const QImage hinted = info.icon.isNull() ? x->hintsIcon(hintsReply) : QImage(); !hinted.isNull()) {
+        info.icon = squareIcon(hinted, BigIconSize);
+        info.smallIcon = squareIcon(hinted, SmallIconSize);
+    }
     if (info.icon.isNull()) {
         QIcon fallback = x->desktopEntryIcon(classReply);
         if (fallback.isNull())

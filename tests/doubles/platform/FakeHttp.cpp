@@ -1,6 +1,6 @@
 #include "FakeHttp.h"
 
-#include <QSaveFile>
+#include "platform/WholeFiles.h"
 
 namespace platform {
 
@@ -16,8 +16,7 @@ bool FakeHttp::fetchFavicon(const QUrl& page, const QString& saveAs)
     const auto icon = favicons.constFind(page);
     if (icon == favicons.constEnd())
         return false;
-    QSaveFile file(saveAs);
-    return file.open(QIODevice::WriteOnly) && file.write(*icon) == icon->size() && file.commit();
+    return replaceFile(saveAs, *icon);
 }
 
 } // namespace platform

@@ -1,0 +1,117 @@
+#include "buttons/TrayDrops.h"
+
+#include "buttons/Buttons.h"
+#include "buttons/DropHints.h"
+#include "buttons/OutsideDrops.h"
+#include "core/BaseForm.h"
+#include "core/ButtonModel.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
+#include "pages/Pages.h"
+
+#include "forms/DataObject.h"
+
+namespace buttons {
+
+namespace {
+
+using forms::Control;
+using forms::Handlers;
+
+void ShowTrayHint(core::BaseForm& form, const Control& Source, const Control& tray)
+{
+    infobar::SetMainTitle(form, GetTrayDropHint(form, Source, tray));
+}
+
+// A drag from another program over a page can be carried to another page
+// through the PageMenu.
+void SidePanelTray_OLEDragOver(core::BaseForm& form, const forms::DataObject& Data)
+{
+    if (form.cat_list.ListCount() > 1 && !form.PageMenuTray_tray.Visible())
+        pages::PopPageMenuForDrag(form);
+    OLEDragOverButtHint(form, Data);
+}
+
+void ConnectPageDrops(core::BaseForm& form)
+{
+    core::BaseForm* f = &form;
+    // Element 0 is the template every page's Button Section is loaded from.
+    form.SidePanelTray[0].OLEDropMode = forms::vbOLEDropManual;
+    Handlers& page = form.SidePanelTray.on();
+    page.DragDrop = [f](Control& c, Control& Source, double X, double Y) {
+        DropOnButtonTray(*f, c.Index(), Source, X, Y, f->SidePanelTray[c.Index()]);
+    };
+    page.DragOver = [f](Control& c, Control& Source, double, double, int) { ShowTrayHint(*f, Source, c); };
+    page.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int&, int, int, double X, double Y) {
+        CreateButtonsFromOLEDrop(*f, f->SidePanelTray[c.Index()], Data, X, Y);
+    };
+    page.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
+        SidePanelTray_OLEDragOver(*f, Data);
+    };
+}
+
+void ConnectStackDrops(core::BaseForm& form)
+{
+    core::BaseForm* f = &form;
+    for (forms::PictureBox* stack : {&form.AllActiveTray, &form.AllStoredTray}) {
+        Handlers& on = stack->on();
+        on.DragDrop = [f, stack](Control&, Control& Source, double X, double Y) {
+            DropOnButtonTray(*f, 0, Source, X, Y, *stack);
+        };
+        on.DragOver = [f](Control& c, Control& Source, double, double, int) {
+            ShowTrayHint(*f, Source, c);
+            pages::SetVisPageMenu(*f, false);
+        };
+    }
+    Handlers& stored = form.AllStoredTray.on();
+    form.AllStoredTray.OLEDropMode = forms::vbOLEDropManual;
+    stored.OLEDragDrop = [f](Control&, forms::DataObject& Data, int&, int, int, double X, double Y) {
+        CreateButtonsFromOLEDrop(*f, f->AllStoredTray, Data, X, Y);
+    };
+    stored.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
+        OLEDragOverButtHint(*f, Data);
+    };
+}
+
+// A button dragged over the bare main window loses its pressed look.
+void Form_DragOver(core::BaseForm& form, const Control& Source)
+{
+    if (Source.Name() != u"ButtTray")
+        return;
+    const int bidx = Source.Index();
+    engine::ReleaseButton(form, form.ButtIcon.find(bidx), form.ButtDT.find(bidx), form.ButtNickname.find(bidx),
+                          form.ButtFullname.find(bidx));
+}
+
+} // namespace
+
+void ButtTray_DragDrop(core::BaseForm& form, int Index, Control& Source, double X, double Y)
+{
+    forms::PictureBox& button = form.ButtTray[Index];
+    forms::Container* holder = button.container();
+    if (!holder)
+        return;
+    if (IsInButtStrip(form, Index)) {
+        const forms::PictureBox& stripButton = form.ButtTray[holder->Index()];
+        DropOnButtonTray(form, Index, Source, button.Left() + X, button.Top() + stripButton.Top() + Y, *holder);
+    } else if (IsButtStrip(form, Index) && form.ButtStrip.exists(Index)) {
+        // Across the strip in its own frame; down the tray for a move there.
+        forms::PictureBox& strip = form.ButtStrip[Index];
+        DropOnButtonTray(form, Index, Source, X - strip.Left(), button.Top() + Y, strip);
+    } else {
+        DropOnButtonTray(form, Index, Source, button.Left() + X, button.Top() + Y, *holder);
+    }
+}
+
+void ConnectTrayDrops(core::BaseForm& form)
+{
+    core::BaseForm* f = &form;
+    form.ButtTray.on().DragDrop = [f](Control& c, Control& Source, double X, double Y) {
+        ButtTray_DragDrop(*f, c.Index(), Source, X, Y);
+    };
+    form.on().DragOver = [f](Control&, Control& Source, double, double, int) { Form_DragOver(*f, Source); };
+    ConnectPageDrops(form);
+    ConnectStackDrops(form);
+}
+
+} // namespace buttons

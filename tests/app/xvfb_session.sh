@@ -1,0 +1,88 @@
+# Shared by the desktop tests of the real program: a private X server with a
+# window manager, and the program's main window on it. Source it. Where no X
+# server can be started: exit 77 (skipped) on a developer's machine, a
+# failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
+
+required() {
+  for v in "${CI:-}" "${PM_REQUIRE_XVFB:-}"; do
+    case "$v" in "" | 0 | false) ;; *) return 0 ;; esac
+  done
+  return 1
+}
+no_x() {
+  echo "$1"
+  required && exit 1
+  exit 77
+}
+command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null &&
+  command -v xprop >/dev/null || no_x "Xvfb, openbox, xdotool or xprop is missing"
+
+pids=""; xvfb=""
+session="$(mktemp -d)"
+cleanup() { kill $pids $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$session"; }
+trap cleanup EXIT
+# The server picks a free display itself and writes its number when it is ready.
+mkfifo "$session/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$session/displayfd" >/dev/null 2>&1 &
+xvfb=$!
+number=""
+read -r -t 20 number <"$session/displayfd"
+[ -n "$number" ] || no_x "Xvfb did not start"
+display=":$number"
+DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
+pids="$!"
+# The window manager is up once it has announced itself on the root window;
+# under a loaded test run that can take many seconds.
+for _ in $(seq 600); do
+  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "openbox did not come up"; exit 1; }
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+
+# The main window: shown, wider than half the screen and taller than a third
+# of it. The splash, titled the same, is small and goes when start-up ends;
+# the ZipLines, titled the same too, are a few pixels thin across an edge. A
+# start-up under the sanitizers on a busy machine may take many seconds.
+main_window() {
+  for w in $(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null); do
+    size=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')
+    read -r width height <<< "${size:-0 0}"
+    if [ "${width:-0}" -gt 640 ] && [ "${height:-0}" -gt 300 ]; then echo "$w"; return; fi
+  done
+}
+
+# Starts the program ($1) in the background and waits for its main window:
+# sets app (the process) and window.
+start_program() {
+  "$1" &
+  app=$!
+  pids="$pids $app"
+  window=""
+  for _ in $(seq 300); do
+    window=$(main_window)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then echo "no window titled Pendrowmack appeared"; exit 1; fi
+}
+
+# Waits up to 30 s for process $1 to end; its exit status, or 124.
+wait_end() {
+  for _ in $(seq 300); do
+    if ! kill -0 "$1" 2>/dev/null; then wait "$1"; return $?; fi
+    sleep 0.1
+  done
+  return 124
+}
+
+# Closes the main window as a user would and waits for the program to end.
+close_program() {
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+  wait_end "$app"
+  status=$?
+  if [ "$status" = 124 ]; then echo "the program did not end when its window was closed"; exit 1; fi
+  echo "program ended with status $status"
+  return "$status"
+}

@@ -1,0 +1,335 @@
+#include "PressFixture.h"
+
+#include "boxes/Boxes.h"
+#include "core/BoxxModel.h"
+#include "core/TagChain.h"
+#include "forms/DragManager.h"
+#include "pages/Pages.h"
+
+#include <QTemporaryDir>
+
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+const QString kGrouperOnly = QStringLiteral("Only grouper fancy buttons can be created here.");
+const QString kStoredOnly = QStringLiteral("Only buttons for stored items can be created here.");
+
+// Buttons dragged by the user inside the main window and dropped where
+// buttons live.
+struct ButtonDrops : PressFixture {
+    // The window shown, its ActiveStack opened to 3000 twips.
+    ButtonDrops()
+    {
+        form.Show();
+        form.AllActiveTray_tray.setHeight(3000);
+        form.MainPanelSplitter.setTop(form.AllActiveTray_tray.Top() + 3000);
+        form.AllStoredTray_tray.setTop(form.MainPanelSplitter.Top() + form.MainPanelSplitter.Height());
+        form.InfoCaption.setCaption(QString());
+    }
+
+    // Presses button bidx at its face, moves far enough to start a drag and
+    // releases over target at the point, in target's units.
+    void drag(int bidx, forms::Control& target, QPointF at)
+    {
+        forms::Control& from = face(bidx);
+        const QPointF down = facePoint(bidx);
+        input.press(from, down);
+        input.move(from, down + QPointF(0, 120));
+        ASSERT_TRUE(app.drag().dragging());
+        input.move(target, at);
+        input.release(target, at);
+        ASSERT_FALSE(app.drag().dragging());
+    }
+
+    // Active members are chained with an "a" before their index.
+    bool chained(const forms::Container& c, int bidx) const
+    {
+        return c.Tag.contains(QStringLiteral(",%1,").arg(bidx)) || c.Tag.contains(QStringLiteral(",a%1,").arg(bidx));
+    }
+};
+
+TEST_F(ButtonDrops, AButtonDraggedWithinItsPageMovesAndTheSectionIsRestacked)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int moved = button(10, 0, QStringLiteral("/x/a"), page, 300);
+    const int other = button(11, 0, QStringLiteral("/x/b"), page, 1200);
+    markSeen();
+
+    drag(moved, page, QPointF(500, 3000));
+
+    EXPECT_TRUE(newButtons().empty()) << "a move makes no copy";
+    EXPECT_EQ(form.ButtTray[moved].container(), &page);
+    EXPECT_EQ(form.ButtTray[other].Top(), 1200);
+    EXPECT_GE(form.ButtTray[moved].Top(), form.ButtTray[other].Top() + form.ButtTray[other].Height());
+    EXPECT_TRUE(form.ButtTray[moved].Visible());
+    EXPECT_TRUE(form.TimerAA.Enabled()) << "the drop switches the running-window timer back on";
+    EXPECT_TRUE(form.TimerDate.Enabled());
+    EXPECT_EQ(form.MouseDownX, 0);
+    EXPECT_EQ(form.MouseDownY, 0);
+}
+
+// Source x target: what a drop copies, moves or refuses.
+TEST_F(ButtonDrops, TheDropMatrix)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int stored = button(10, 0, QStringLiteral("/x/stored"), page, 300);
+    const int line = button(11, 10, QStringLiteral("Separator Line"), page, 1200);
+    forms::PictureBox& pageStrip = strip(12, page, 2200);
+    const int member = button(13, 0, QStringLiteral("/x/member"), pageStrip, 600);
+    const int active = activeButton(0x500, QStringLiteral("Editor"));
+    const int storedThere = button(14, 0, QStringLiteral("/x/there"), form.AllStoredTray, 300);
+    const int dots = button(15, 10, QStringLiteral("Separator Line"), form.AllStoredTray, 1200);
+
+    enum Outcome { Copy, Move, Refused };
+    struct Case {
+        const char* what;
+        int source;
+        forms::Control* target;
+        QPointF at;
+        Outcome outcome;
+        forms::Container* copyIn; // the copy's container
+        QString message;          // the refusal shown
+    };
+    const Case cases[] = {
+        {"stored button onto the Stored Section", stored, &form.AllStoredTray, {300, 1800}, Copy, &form.AllStoredTray},
+        {"stored button onto the ActiveStack", stored, &form.AllActiveTray, {300, 15}, Refused, nullptr, kGrouperOnly},
+        {"active button onto the Stored Section",
+         active,
+         &form.AllStoredTray,
+         {300, 1800},
+         Refused,
+         nullptr,
+         kStoredOnly},
+        {"active button onto a page", active, &page, {300, 4000}, Copy, &page},
+        {"Separator Line onto the ActiveStack", line, &form.AllActiveTray, {300, 15}, Copy, &form.AllActiveTray},
+        {"stored button onto a strip of its page", stored, &pageStrip, {1500, 200}, Copy, &pageStrip},
+        {"strip member onto its strip's page", member, &page, {300, 3500}, Copy, &page},
+        {"Fancy Button onto a strip of its own page", line, &pageStrip, {2000, 200}, Move},
+        {"Fancy Button onto a strip of another tray", dots, &pageStrip, {2000, 200}, Copy, &page},
+        {"stored button within the Stored Section", storedThere, &form.AllStoredTray, {300, 1900}, Move},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        markSeen();
+        forms::Container* home = form.ButtTray[c.source].container();
+        // The last refusal's hold on the InfoBar is over.
+        form.Timer4title.setEnabled(false);
+        form.InfoCaption.setCaption(QString());
+        drag(c.source, *c.target, c.at);
+        const std::vector<int> made = newButtons();
+        EXPECT_EQ(form.ButtTray[c.source].container(), home) << "the source stays in its container";
+        switch (c.outcome) {
+        case Copy:
+            ASSERT_EQ(made.size(), 1u);
+            EXPECT_EQ(form.ButtTray[made[0]].container(), c.copyIn);
+            EXPECT_TRUE(chained(*c.copyIn, made[0]));
+            EXPECT_EQ(form.ButtIcon[made[0]].Tag, form.ButtIcon[c.source].Tag);
+            break;
+        case Move:
+            EXPECT_TRUE(made.empty());
+            EXPECT_FALSE(form.InfoCaption.Caption().startsWith(QStringLiteral("Only "))) << "a move shows no refusal";
+            break;
+        case Refused:
+            EXPECT_TRUE(made.empty());
+            EXPECT_EQ(form.InfoCaption.Caption(), c.message);
+            break;
+        }
+    }
+}
+
+TEST_F(ButtonDrops, AStripMemberDraggedAlongItsStripMovesThere)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    forms::PictureBox& members = strip(12, page, 600);
+    const int first = button(13, 0, QStringLiteral("/x/one"), members, 100);
+    const int second = button(14, 0, QStringLiteral("/x/two"), members, 1000);
+    markSeen();
+
+    drag(first, members, QPointF(2500, 200));
+
+    EXPECT_TRUE(newButtons().empty());
+    EXPECT_EQ(form.ButtTray[first].container(), &members);
+    EXPECT_GT(form.ButtTray[first].Left(), form.ButtTray[second].Left()) << "re-sorted along the strip";
+    const QStringList order = core::ChainItems(members.Tag);
+    EXPECT_LT(order.indexOf(QString::number(second)), order.indexOf(QString::number(first)));
+}
+
+// Files dropped from a file manager on the empty part of a page.
+TEST_F(ButtonDrops, FiveFilesDroppedOnTheEmptyPageLandTogetherInOrder)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int above = button(10, 0, QStringLiteral("/x/above"), page, 300);
+    const int below1 = button(11, 0, QStringLiteral("/x/below1"), page, 1200);
+    const int below2 = button(12, 0, QStringLiteral("/x/below2"), page, 2100);
+    markSeen();
+    QStringList paths;
+    QList<QUrl> urls;
+    for (int i = 1; i <= 5; ++i) {
+        paths << QStringLiteral("/data/file%1.txt").arg(i);
+        os.files.addFile(paths.back());
+        urls << QUrl::fromLocalFile(paths.back());
+    }
+    QMimeData data;
+    data.setUrls(urls);
+
+    input.oleDrop(page, data, QPointF(3000, 1000));
+
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 5u);
+    const auto all = form.ButtTray.indices();
+    std::vector<int> byTop(all.begin(), all.end());
+    byTop.erase(std::remove_if(byTop.begin(), byTop.end(),
+                               [&](int b) { return b == 0 || form.ButtTray[b].container() != &page; }),
+                byTop.end());
+    std::sort(byTop.begin(), byTop.end(),
+              [&](int a, int b) { return form.ButtTray[a].Top() < form.ButtTray[b].Top(); });
+    std::vector<int> expected{above};
+    expected.insert(expected.end(), made.begin(), made.end());
+    expected.insert(expected.end(), {below1, below2});
+    EXPECT_EQ(byTop, expected);
+    EXPECT_EQ(form.ButtTray[above].Top(), 300);
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(form.ButtIcon[made[i]].Tag, paths[int(i)]);
+    for (std::size_t i = 1; i < byTop.size(); ++i)
+        EXPECT_GE(form.ButtTray[byTop[i]].Top(),
+                  form.ButtTray[byTop[i - 1]].Top() + form.ButtTray[byTop[i - 1]].Height());
+}
+
+// A long web address dropped on a page is named to fit the page at once.
+TEST_F(ButtonDrops, AWebLinkDroppedOnThePageIsNamedToFitIt)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    markSeen();
+    QMimeData data;
+    data.setText(QStringLiteral("https://example.org/a/rather/long/path/to/some/page.html"));
+
+    input.oleDrop(page, data, QPointF(3000, 600));
+
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 1u);
+    const int b = made[0];
+    const QString shown = form.ButtNickname[b].Caption();
+    const QString again = [&] {
+        buttons::SetButtonNickname(form, b, form.ButtNickname[b].Tag);
+        return form.ButtNickname[b].Caption();
+    }();
+    EXPECT_EQ(shown, again) << "as it is named at the next start";
+    EXPECT_EQ(form.ButtTray[b].container(), &page);
+}
+
+// A page's PageMenu entry or the heading of the page shown, dropped where
+// buttons live, becomes a button for that page.
+TEST_F(ButtonDrops, PageEntriesAndTheHeadingBecomePageButtons)
+{
+    forms::PictureBox& members = strip(12, form.AllStoredTray, 600);
+    const struct {
+        const char* what;
+        forms::Control* source;
+        forms::Control* target;
+        forms::Container* in;
+        QString page;
+    } cases[] = {
+        {"entry onto the Stored Section", &form.PageMenuItem[2], &form.AllStoredTray, &form.AllStoredTray, "2"},
+        {"heading onto a page", &form.TopPageButText, &form.SidePanelTray[1], &form.SidePanelTray[1], "1"},
+        {"entry onto a strip", &form.PageMenuItem[2], &members, &members, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        markSeen();
+        c.source->Drag(forms::vbBeginDrag);
+        input.move(*c.target, QPointF(1500, 200));
+        input.release(*c.target, QPointF(1500, 200));
+        const std::vector<int> made = newButtons();
+        ASSERT_EQ(made.size(), 1u);
+        const int b = made[0];
+        EXPECT_EQ(form.ButtTray[b].Tag, QStringLiteral("20"));
+        EXPECT_EQ(form.ButtIcon[b].Tag, c.page);
+        EXPECT_EQ(form.ButtNickname[b].Tag, QStringLiteral("Page %1").arg(c.page));
+        EXPECT_EQ(form.ButtTray[b].container(), c.in);
+        EXPECT_TRUE(chained(*c.in, b));
+    }
+}
+
+// What the InfoBar says while a button is dragged over the trays, and while
+// files from another program are dragged over a page or the Stored Section.
+TEST_F(ButtonDrops, HintsWhileDragging)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int stored = button(10, 0, QStringLiteral("/x/a"), page, 300);
+    const int spacer = button(11, 10, QStringLiteral("Spacer"), page, 1200);
+    const int active = activeButton(0x600, QStringLiteral("Editor"));
+    const struct {
+        const char* what;
+        int source;
+        forms::Control* target;
+        QString hint;
+    } cases[] = {
+        {"within its own page", stored, &page, "Drop button to relocate."},
+        {"page button over the ActiveStack", stored, &form.AllActiveTray,
+         "Only grouper fancy buttons can be created here."},
+        {"group head over the ActiveStack", spacer, &form.AllActiveTray,
+         "Drop button here to create a new copy of the original."},
+        {"active button over the Stored Section", active, &form.AllStoredTray,
+         "Only non-active buttons can be created here."},
+        {"stored button over the Stored Section", stored, &form.AllStoredTray,
+         "Drop button here to create a new copy of the original."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.InfoCaption.setCaption(QString());
+        forms::Control& from = face(c.source);
+        input.press(from, facePoint(c.source));
+        input.move(from, facePoint(c.source) + QPointF(0, 120));
+        const QPointF at(300, 15);
+        input.move(*c.target, at);
+        EXPECT_EQ(form.InfoCaption.Caption(), c.hint);
+        form.ButtTray[c.source].Drag(forms::vbCancelDrag);
+        input.release(*c.target, at);
+    }
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/a.txt"))});
+    for (forms::Control* target :
+         {static_cast<forms::Control*>(&page), static_cast<forms::Control*>(&form.AllStoredTray)}) {
+        form.InfoCaption.setCaption(QString());
+        input.oleOver(*target, data, QPointF(200, target->Height() - 200));
+        EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
+        input.oleLeave();
+    }
+}
+
+// A box dropped on the Stored Section becomes a button for it, whose small
+// picture tells whether a press will extend the box or return it.
+TEST_F(ButtonDrops, ABoxBecomesABoxButtonShowingItsState)
+{
+    form.BoxxArea[1].Move(3000, 0, 9000, 8000);
+    QTemporaryDir folder;
+    os.files.addFolder(folder.path());
+    double l = 0, t = 0, w = 3000, h = 3000;
+    boxes::CreateBoxx(form, l, t, w, h, core::KindFolder, folder.path(), true);
+    const int lidx = form.NewBoxxIdx;
+    markSeen();
+
+    form.Boxx[lidx].Drag(forms::vbBeginDrag);
+    input.move(form.AllStoredTray, QPointF(300, 1500));
+    input.release(form.AllStoredTray, QPointF(300, 1500));
+
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 1u);
+    const int b = made[0];
+    EXPECT_EQ(form.ButtTray[b].Tag, QStringLiteral("15"));
+    EXPECT_EQ(form.ButtIcon[b].Tag, QString::number(lidx));
+    EXPECT_EQ(form.ButtFullname[b].Tag, form.BoxxTitleText[lidx].Tag);
+    EXPECT_TRUE(chained(form.AllStoredTray, b));
+
+    pages::RefreshAllBoxxButtons(form);
+    EXPECT_EQ(form.ButtDT[b].Picture(), form.ext_pic.Picture());
+    click(b);
+    ASSERT_TRUE(boxes::IsBoxxFullyExtended(form, lidx));
+    pages::RefreshAllBoxxButtons(form);
+    EXPECT_EQ(form.ButtDT[b].Picture(), form.ret_pic.Picture());
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "core/DataRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+core::ButtRecord Button(double position, const QString& code)
+{
+    core::ButtRecord b;
+    b.index = 7;
+    b.nickname = QStringLiteral("file");
+    b.kind = QStringLiteral("/home/ann/file.txt");
+    b.position = position;
+    b.pageName = QStringLiteral("Work");
+    b.containerCode = code;
+    b.containerIndex = 3;
+    return b;
+}
+
+} // namespace
+
+// Every whole position comes back exactly, whatever the place: a page,
+// either stack, a strip. Older readers see the nearest 16-bit value.
+TEST(ButtRecord, EveryPositionComesBackExactly)
+{
+    const QString codes[] = {QStringLiteral("AS"), QStringLiteral("BS"), QStringLiteral("  1030,3"),
+                             QStringLiteral("123456,1234")};
+    for (const QString& code : codes) {
+        for (const double position :
+             {0.0, 630.0, -172.0, 32766.0, 32767.0, 32768.0, 40215.0, 1e6, -32768.0, -32769.0, -50000.0}) {
+            const core::RecordBuffer bytes = core::EncodeButtRecord(Button(position, code));
+            const core::ButtRecord back = core::DecodeButtRecord(bytes);
+            EXPECT_EQ(back.position, position) << code.toStdString();
+            EXPECT_EQ(back.containerCode, code) << position;
+            EXPECT_EQ(back.pageName, u"Work");
+            EXPECT_EQ(bytes.int16At(1284), std::clamp(position, -32768.0, 32767.0)) << position;
+            EXPECT_EQ(core::EncodeButtRecord(back).bytes(), bytes.bytes());
+        }
+    }
+}
+
+// Files written before wide positions: a clamped value and a code padded
+// with spaces or never written read as they always did.
+TEST(ButtRecord, OlderRecordsReadAsBefore)
+{
+    for (const char pad : {' ', '\0'}) {
+        core::RecordBuffer bytes = core::EncodeButtRecord(Button(0, QString()));
+        bytes.setInt16(1284, 32767);
+        bytes.setText(1414, 16, QString(16, QChar::fromLatin1(pad == ' ' ? ' ' : '\0')));
+        EXPECT_EQ(core::DecodeButtRecord(bytes).position, 32767);
+        bytes.setInt16(1284, -32768);
+        EXPECT_EQ(core::DecodeButtRecord(bytes).position, -32768);
+    }
+}

@@ -1,0 +1,96 @@
+#include "platform/WholeFiles.h"
+
+#include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+// Writes that fail on the way, at the start, in the middle or only on the
+// last few bytes: the old file stays whole, nothing is left beside it and
+// the error names the file.
+TEST(WholeFiles, AFailedWriteKeepsTheOldFileWhole)
+{
+    for (const qsizetype size : {1004, 4096 + 4, 200 * 1024}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("data.dat");
+        WriteAll(path, "old");
+        QString error;
+        {
+            const FileSizeLimit limit(1000);
+            EXPECT_FALSE(platform::replaceFile(path, QByteArray(size, 'x'), &error)) << size;
+        }
+        EXPECT_EQ(ReadAll(path), "old") << size;
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data.dat"});
+    }
+}
+
+// A small tmpfs mounted by tests/platform/with_small_tmpfs.sh: a disk that is
+// really full, a few KB short of the new file.
+TEST(WholeFiles, AFullDiskKeepsTheOldFileWhole)
+{
+    const QByteArray mount = qgetenv("PM_SMALL_TMPFS");
+    if (mount.isEmpty())
+        GTEST_SKIP() << "no small tmpfs here";
+    const QString path = QString::fromLocal8Bit(mount) + "/data.dat";
+    const QByteArray old(20 * 1024, 'o');
+    ASSERT_TRUE(platform::replaceFile(path, old));
+    struct statfs fs {};
+    ASSERT_EQ(::statfs(mount.constData(), &fs), 0);
+    const qsizetype room = qsizetype(fs.f_bavail * fs.f_bsize);
+    QString error;
+    EXPECT_FALSE(platform::replaceFile(path, QByteArray(room + 4096, 'n'), &error));
+    EXPECT_TRUE(error.contains("No space left")) << error.toStdString();
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(mount)).entryList(QDir::Files), QStringList{"data.dat"});
+}
+
+// A link at the name is replaced by the file; what it pointed at, outside
+// or nowhere, is left alone.
+TEST(WholeFiles, ALinkAtTheNameIsReplacedNeverWrittenThrough)
+{
+    QTemporaryDir dir;
+    const QString outside = dir.filePath("outside.txt");
+    WriteAll(outside, "someone else's");
+    ::chmod(QFile::encodeName(outside).constData(), 0604);
+    const QString dangling = dir.filePath("nowhere/new.txt");
+    for (const QString& target : {outside, dangling}) {
+        const QString path = dir.filePath("data.dat");
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link(target, path));
+        ASSERT_TRUE(platform::replaceFile(path, "mine"));
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(ReadAll(path), "mine");
+        EXPECT_EQ(Mode(path), 0600u);
+    }
+    EXPECT_EQ(ReadAll(outside), "someone else's");
+    EXPECT_EQ(Mode(outside), 0604u);
+    EXPECT_FALSE(QFileInfo::exists(dangling));
+}
+
+// Only a regular file is read; a FIFO is refused at once instead of waiting
+// for a writer.
+TEST(WholeFiles, OnlyRegularFilesAreRead)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("file");
+    WriteAll(file, "contents");
+    const QString link = dir.filePath("link");
+    ASSERT_TRUE(QFile::link(file, link));
+    EXPECT_EQ(platform::readRegularFile(link).value_or("<none>"), "contents");
+
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, dir.path(), dir.filePath("missing")}) {
+        QString error;
+        EXPECT_FALSE(platform::readRegularFile(path, &error)) << path.toStdString();
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    }
+}

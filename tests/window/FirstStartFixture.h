@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/DataFixture.h"
+
+#include "app/Events.h"
+#include "core/PageLookup.h"
+#include "lifecycle/Timers.h"
+
+#include "forms/InputSim.h"
+
+#include <gtest/gtest.h>
+
+// The program after its first start on a private data folder: the sample
+// page shown, every event wired as main() wires it, and a user's mouse.
+struct FirstStart : DataFolder, BaseFormFixture {
+    forms::InputSim input{app};
+
+    FirstStart()
+    {
+        app::ConnectEvents(form);
+        EXPECT_TRUE(lifecycle::Form_Load(form));
+        form.DataLoaded = false;
+        lifecycle::TimerAA_Timer(form);
+    }
+    forms::PictureBox& page() { return form.SidePanelTray[core::GetCurrentPage(form)]; }
+};

@@ -1,0 +1,157 @@
+#include "FirstStartFixture.h"
+
+#include "pages/Pages.h"
+#include "window/ScrollArrows.h"
+#include "window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr double Px = 15;
+
+// One scrolled area: its content, the viewport's height to use, its arrows
+// and where the height its rows need is kept.
+struct Area {
+    const char* name;
+    std::function<forms::PictureBox&(FirstStart&)> content;
+    std::function<forms::PictureBox&(FirstStart&, bool down)> arrow;
+    std::function<void(FirstStart&, double)> setNeeded;
+};
+
+std::vector<Area> Areas()
+{
+    return {
+        {"Button Section", [](FirstStart& t) -> forms::PictureBox& { return t.page(); },
+         [](FirstStart& t, bool down) -> forms::PictureBox& { return down ? t.form.Bpanel_down : t.form.Bpanel_Up; },
+         [](FirstStart& t, double h) { t.form.PageStackH[core::GetCurrentPage(t.form)] = h; }},
+        {"ActiveStack", [](FirstStart& t) -> forms::PictureBox& { return t.form.AllActiveTray; },
+         [](FirstStart& t, bool down) -> forms::PictureBox& {
+             return down ? t.form.AllActive_down : t.form.AllActive_up;
+         },
+         [](FirstStart& t, double h) { t.form.ActiveStackH = h; }},
+        {"Stored Section", [](FirstStart& t) -> forms::PictureBox& { return t.form.AllStoredTray; },
+         [](FirstStart& t, bool down) -> forms::PictureBox& {
+             return down ? t.form.AllStored_down : t.form.AllStored_up;
+         },
+         [](FirstStart& t, double h) { t.form.StoredStackH = h; }},
+        {"PageMenu", [](FirstStart& t) -> forms::PictureBox& { return t.form.PageMenuTray; },
+         [](FirstStart& t, bool down) -> forms::PictureBox& {
+             return down ? t.form.PageMenu_down : t.form.PageMenu_up;
+         },
+         [](FirstStart& t, double h) { t.form.NextPageMenuTop = h - t.form.PageMenuItem[0].Height() - 10 * Px; }},
+    };
+}
+
+// A click on an arrow moves the content by the step the rest beyond the
+// viewport asks for, and never past the content's last row, even when the
+// content is stretched taller than its rows.
+TEST(ScrollArrows, StepTableOfEveryArea)
+{
+    struct Case {
+        bool down;
+        double rest, move; // as parts of the viewport's height
+    };
+    const Case cases[] = {{true, 1.5, 0.5},  {true, 0.35, 0.25}, {true, 0.15, 0.15}, {false, 1.25, 1},
+                          {false, 0.6, 0.5}, {false, 0.3, 0.25}, {false, 0.1, 0.1}};
+    for (const Area& area : Areas()) {
+        for (const Case c : cases) {
+            SCOPED_TRACE(testing::Message() << area.name << (c.down ? " down " : " up ") << c.rest);
+            FirstStart t;
+            forms::PictureBox& content = area.content(t);
+            auto& viewport = dynamic_cast<forms::Control&>(*content.container());
+            if (&content == &t.form.PageMenuTray) {
+                // The menu open, its viewport as tall as the window allows.
+                pages::SetVisPageMenu(t.form, true);
+                area.setNeeded(t, 100000);
+                pages::SetPageMenuHeight(t.form, 3000);
+            } else if (&content != &t.page()) {
+                viewport.setHeight(3000);
+            }
+            const double H = viewport.Height();
+            area.setNeeded(t, H + c.rest * H);
+            content.setHeight(3 * H + c.rest * H);
+            content.setTop(c.down ? 0 : -c.rest * H);
+            window::SetScrollArrows(t.form, content);
+            forms::PictureBox& arrow = area.arrow(t, c.down);
+            ASSERT_TRUE(arrow.Visible());
+            const double before = content.Top();
+            t.input.click(arrow);
+            EXPECT_NEAR(content.Top(), before + (c.down ? -1 : 1) * c.move * H, 0.01);
+            // At the end the arrow of that side goes.
+            EXPECT_EQ(arrow.Visible(), c.move < c.rest);
+        }
+    }
+}
+
+// Each area has its own pair: the Stored Section's arrows are never the
+// Button Section's.
+TEST(ScrollArrows, EveryAreaShowsItsOwnPair)
+{
+    FirstStart t;
+    core::BaseForm& form = t.form;
+    const double bpanelTop = form.Bpanel_down.Top();
+    const bool bpanelShown = form.Bpanel_down.Visible();
+    form.AllStoredTray_tray.setHeight(1500);
+    form.StoredStackH = 3000;
+    form.AllStoredTray.setTop(-Px);
+    window::SetScrollArrows(form, form.AllStoredTray);
+    EXPECT_TRUE(form.AllStored_down.Visible());
+    EXPECT_TRUE(form.AllStored_up.Visible());
+    EXPECT_EQ(form.AllStored_down.Top(), form.AllStoredTray_tray.Top() + 1500 + 1.5 * Px);
+    EXPECT_EQ(form.AllStored_up.Top(), form.AllStoredTray_tray.Top() - form.AllStored_up.Height() - 2 * Px);
+    EXPECT_EQ(form.Bpanel_down.Top(), bpanelTop);
+    EXPECT_EQ(form.Bpanel_down.Visible(), bpanelShown);
+
+    // Content as tall as its viewport shows no down arrow; a viewport under
+    // 16 pixels shows neither.
+    form.StoredStackH = 1500;
+    form.AllStoredTray.setTop(0);
+    window::SetScrollArrows(form, form.AllStoredTray);
+    EXPECT_FALSE(form.AllStored_down.Visible());
+    EXPECT_FALSE(form.AllStored_up.Visible());
+    form.StoredStackH = 3000;
+    form.AllStoredTray.setTop(-Px);
+    form.AllStoredTray_tray.setHeight(15 * Px);
+    window::SetScrollArrows(form, form.AllStoredTray);
+    EXPECT_FALSE(form.AllStored_down.Visible());
+    EXPECT_FALSE(form.AllStored_up.Visible());
+    EXPECT_FALSE(form.AllStoredTray_tray.Visible());
+}
+
+// The sample page of a first start is taller than its viewport: clicking the
+// down arrow brings its last button into view and stops there.
+TEST(ScrollArrows, FirstStartPageScrollsToItsLastButton)
+{
+    FirstStart t;
+    forms::PictureBox& page = t.page();
+    const double H = t.form.SidePanelTray_tray.Height();
+    const double needed = t.form.PageStackH[core::GetCurrentPage(t.form)];
+    ASSERT_GT(needed, H);
+    ASSERT_TRUE(t.form.Bpanel_down.Visible());
+    for (int i = 0; i < 20 && t.form.Bpanel_down.Visible(); ++i)
+        t.input.click(t.form.Bpanel_down);
+    EXPECT_FALSE(t.form.Bpanel_down.Visible());
+    EXPECT_NEAR(page.Top() + needed, H, 0.01);
+    EXPECT_TRUE(t.form.Bpanel_Up.Visible());
+    for (int i = 0; i < 20 && t.form.Bpanel_Up.Visible(); ++i)
+        t.input.click(t.form.Bpanel_Up);
+    EXPECT_EQ(page.Top(), 0);
+}
+
+TEST(ScrollArrows, HoverNamesTheActiveStackUpArrowsContainer)
+{
+    FirstStart t;
+    t.form.AllActiveTray_tray.setHeight(1500);
+    t.form.ActiveStackH = 3000;
+    t.form.AllActiveTray.setTop(-Px);
+    window::SetScrollArrows(t.form, t.form.AllActiveTray);
+    t.form.Timer4title.setEnabled(false);
+    t.input.move(t.form.AllActive_up);
+    EXPECT_EQ(t.form.InfoCaption.Caption(), QStringLiteral("AllActive_Up.container.name: MainPanel"));
+    EXPECT_EQ(window::GetinContainer(t.form, t.form.MainPanel), nullptr);
+}
+
+} // namespace

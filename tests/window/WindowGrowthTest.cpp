@@ -1,0 +1,44 @@
+#include "FirstStartFixture.h"
+
+#include "window/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Split {
+    double buttons, boxesLeft, boxes, mainPanelLeft, mainPanel;
+};
+
+Split SplitOf(const core::BaseForm& form)
+{
+    return {form.SidePanelTray_tray.Width(), form.viewer.Left(), form.viewer.Width(), form.MainPanel.Left(),
+            form.MainPanel.Width()};
+}
+
+// Shrunk to 700 x 500 pixels and grown back, the window shows the page as
+// before: the Box Section holds its boxes again and the MainPanel is not
+// left at its narrowest.
+TEST(WindowGrowth, ShrunkAndGrownBackLaysOutEveryAreaAgain)
+{
+    FirstStart t;
+    core::BaseForm& form = t.form;
+    const double width = form.Width(), height = form.Height();
+    const Split before = SplitOf(form);
+    ASSERT_FALSE(window::IsBoxxAreaEmpty(form));
+    ASSERT_FALSE(window::IsBoxxAreaTooNarrow(form));
+
+    form.Move(form.Left(), form.Top(), 700 * 15, 500 * 15);
+    EXPECT_TRUE(window::IsBoxxAreaTooNarrow(form));
+    form.Move(form.Left(), form.Top(), width, height);
+
+    const Split after = SplitOf(form);
+    EXPECT_FALSE(window::IsBoxxAreaTooNarrow(form));
+    EXPECT_NEAR(after.buttons, before.buttons, 15);
+    EXPECT_NEAR(after.boxesLeft, before.boxesLeft, 15);
+    EXPECT_NEAR(after.boxes, before.boxes, 15);
+    EXPECT_NEAR(after.mainPanelLeft, before.mainPanelLeft, 15);
+    EXPECT_NEAR(after.mainPanel, before.mainPanel, 15);
+}
+
+} // namespace
