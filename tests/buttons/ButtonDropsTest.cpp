@@ -19,13 +19,17 @@ const QString kStoredOnly = QStringLiteral("Only buttons for stored items can be
 // Buttons dragged by the user inside the main window and dropped where
 // buttons live.
 struct ButtonDrops : PressFixture {
-    // The window shown, its ActiveStack opened to 3000 twips.
+    // The window shown, its ActiveStack opened to 3000 twips by dragging the
+    // splitter, which also gives the Stored Section the rest of the height.
     ButtonDrops()
     {
         form.Show();
-        form.AllActiveTray_tray.setHeight(3000);
-        form.MainPanelSplitter.setTop(form.AllActiveTray_tray.Top() + 3000);
-        form.AllStoredTray_tray.setTop(form.MainPanelSplitter.Top() + form.MainPanelSplitter.Height());
+        forms::PictureBox& splitter = form.MainPanelSplitter;
+        const double grab = splitter.Height() / 2;
+        const double top = form.AllActiveTray_tray.Top() + 3000 + form.AllActive_down.Height() + 60;
+        input.press(splitter, QPointF(1500, grab));
+        input.move(splitter, QPointF(1500, grab + top - splitter.Top()));
+        input.release(splitter, QPointF(1500, grab));
         form.InfoCaption.setCaption(QString());
     }
 
