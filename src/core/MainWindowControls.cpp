@@ -110,6 +110,12 @@ MainWindowControls::MainWindowControls(Form& f)
     viewer.AutoRedraw = true;
 
     MPedge.define(1, &MainPanel).Move(0, 165, 420, 4095);
+    // The Clipboard Caddie's action pictures, one shown at a time.
+    for (int i = 1; i <= 6; ++i) {
+        Image& sizer = MPsizer.define(i, &Floater);
+        sizer.Move(0, i == 5 ? 15 : 0, 240, 240);
+        sizer.setVisible(false);
+    }
     MPsizer.define(7, &MainPanelSplitter).Move(20, 40, 240, 240);
     MPsizer.define(8, &MainPanelSplitter).Move(280, 40, 240, 240);
     NewBoxxBut.Tag = QStringLiteral("0");

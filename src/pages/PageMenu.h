@@ -12,9 +12,8 @@ namespace pages {
 
 struct LoadedPageRecord;
 
-// The deferred toggle: a press records its point and click job; a second
-// press while the job waits or the PageMenu shows only closes it.
-void TogglePageMenuAtPoint(core::BaseForm& form, int job, double X, double Y);
+// The deferred toggle of the InfoBar caption, its press Y taken as the
+// screen height.
 void TogglePageMenuFromInfoBar(core::BaseForm& form, int job, double X, double Y);
 void ToggleClickJob(core::BaseForm& form);
 // Beside the Clipboard Caddie, the current page's entry level with Y.

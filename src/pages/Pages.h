@@ -74,6 +74,11 @@ void SetVisPageMenu(core::BaseForm& form, bool visible);
 void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight);
 // At once, near X, Y; or closes the PageMenu when it shows.
 void TogglePageMenuAt(core::BaseForm& form, double X, double Y);
+// The deferred toggle: a press records its point and click job (1 the
+// PageMenu, 2 the area's Available Actions, 3 the configuration screen, 4
+// CLIF), which Timer4Bars runs; a second press while the job waits or the
+// PageMenu shows only closes it.
+void TogglePageMenuAtPoint(core::BaseForm& form, int job, double X, double Y);
 // At the MainPanel's left edge, for a drag in progress.
 void PopPageMenuForDrag(core::BaseForm& form);
 void SetPageMenuWidth(core::BaseForm& form);
@@ -107,6 +112,8 @@ void FillSidePanelTrayHeight(core::BaseForm& form, int p);
 // turner's two arrows at the InfoBar's left end.
 
 void TurnToPage(core::BaseForm& form, int n);
+// The divider's double click: the Button Section over the whole window.
+void viewer_DblClick(core::BaseForm& form);
 void SizePageTurnerArrows(core::BaseForm& form);
 
 } // namespace pages

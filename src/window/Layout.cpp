@@ -1,4 +1,5 @@
 #include "window/Layout.h"
+#include "window/BackgroundClicks.h"
 #include "window/MainPanel.h"
 
 #include "window/ScrollArrows.h"
@@ -198,8 +199,10 @@ void PlaceFirstStart(core::BaseForm& form)
     form.FirstStart.setLeft(GetBigButtonLeft(form) - form.FirstStart.Width() - 4 * Hpx(form));
 }
 
-void Form_MouseMove(core::BaseForm& form, int, int, double X, double)
+void Form_MouseMove(core::BaseForm& form, int, int, double X, double Y)
 {
+    if (ShowTopBarHint(form, X, Y))
+        return;
     if (form.SizerDragMode == 1) {
         DragSPDivider(form, X);
     } else if (form.SizerDragMode == 2) {
@@ -218,11 +221,16 @@ void Form_MouseMove(core::BaseForm& form, int, int, double X, double)
 void Form_MouseUp(core::BaseForm& form, int, int, double, double)
 {
     core::SetPointer(form, 0);
+    forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form));
     if (form.SizerDragMode == 1) {
-        if (forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form)))
+        if (tray)
             engine::ActionLoop(form, tray->Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+        SetDTSize(form);
     } else if (form.SizerDragMode == 2) {
         RefreshMPButtonBorders(form);
+        // A closed Box Section leaves the page's buttons beside the MainPanel.
+        if (tray && form.viewer.Width() <= Edge(form))
+            engine::ActionLoop(form, tray->Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     }
     form.SizerDragMode = 0;
 }
@@ -249,6 +257,15 @@ void MainPanel_MouseMove(core::BaseForm& form, int, int, double, double Y)
     }
     if (forms::Line* border = form.butbord.find(1))
         border->Tag = QStringLiteral("0");
+}
+
+void SetDTSize(core::BaseForm& form)
+{
+    if (const forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form)))
+        engine::ActionLoop(form, tray->Tag,
+                           IsNear(form.SidePanelTray_tray.Width(), GetMinSPWidth(), 2 * Hpx(form))
+                               ? QStringLiteral("SETDTSMALL")
+                               : QStringLiteral("SETDTLARGE"));
 }
 
 double GetMinMainPanelWidth() { return 740; }
@@ -341,6 +358,7 @@ void ConnectWindowEvents(core::BaseForm& form)
     form.SidePanelTray_tray.on().Resize = [&form](Control&) { SidePanelTray_tray_Resize(form); };
     form.MainPanel.on().MouseUp = main.MouseUp;
     ConnectMainPanelEvents(form);
+    ConnectBackgroundEvents(form);
 }
 
 } // namespace window

@@ -32,6 +32,18 @@ double GetMainPanelTargetWidth(const core::BaseForm& form);
 // The row of the new-box button, the printer and the trash side by side.
 double GetTrayRowMinWidth(const core::BaseForm& form);
 
+// The MainPanel to the width its buttons need, then the page's Box Section;
+// when all is tidy already, the MainPanel compressed. textOnly: only the hint.
+QString TidyMainPanelThenBoxxArea(core::BaseForm& form, bool textOnly, const QString& clickString);
+
+// The edge's double click: the MainPanel over the whole window, or, when it
+// covers it already, the tidy layout back.
+void MPedge_DblClick(core::BaseForm& form, forms::Control& edge);
+
+// A drop on the MainPanel's background goes to the stack beside it, at the
+// edge of the stack's visible rows.
+void MainPanel_DragDrop(core::BaseForm& form, forms::Control& Source, double x, double y);
+
 // Connects the MainPanel's own handlers: its resize and background, the
 // splitter, the edge strip, the arrows and the stacks' viewports.
 void ConnectMainPanelEvents(core::BaseForm& form);

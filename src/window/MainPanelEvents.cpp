@@ -1,3 +1,4 @@
+#include "window/BackgroundClicks.h"
 #include "window/Layout.h"
 #include "window/MainPanel.h"
 
@@ -12,6 +13,7 @@
 #include "pages/Pages.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace window {
 
@@ -59,24 +61,6 @@ void ConnectArrow(core::BaseForm& form, forms::Image& arrow, void (*action)(core
     };
 }
 
-// Double click on the edge: the MainPanel over the whole window, or, when it
-// already covers it, the tidy layout back.
-void MPedge_DblClick(core::BaseForm& form, forms::Control& edge)
-{
-    engine::SetMouseDownObject(form, edge);
-    if (IsMainPanelFullForm(form)) {
-        TidyMainPanel(form, false, QString());
-        return;
-    }
-    form.SidePanelTray_tray.setWidth(0);
-    form.viewer.setWidth(0);
-    form.MainPanel.setLeft(0);
-    form.MainPanel.setWidth(std::max(GetMinMainPanelWidth(), form.ScaleWidth() - form.MainPanel.Left()));
-    RefreshMPButtonBorders(form);
-    SetSPWidth(form, 0);
-    form.PageBack.Refresh();
-}
-
 void MPedge_MouseMove(core::BaseForm& form, forms::Control& edge, int b, int s, double x, double y)
 {
     if (form.SizerDragMode == edge.Index() + 1) {
@@ -84,6 +68,10 @@ void MPedge_MouseMove(core::BaseForm& form, forms::Control& edge, int b, int s, 
         return;
     }
     core::SetObjectVis(form.Boxx[0], false);
+    infobar::SetMainTitle(form,
+                          QStringLiteral("Drag to resize the MainPanel / ") +
+                              ClickActionAtX(form, form.MainPanel.Left() + x, true, QStringLiteral("Double click")) +
+                              PageMenuHint(form, -1972));
     const forms::PictureBox& splitter = form.MainPanelSplitter;
     const bool besideSplitter = splitter.Top() <= y && y <= splitter.Top() + splitter.Height();
     if (!besideSplitter || (splitter.Left() < x && x < splitter.Left() + splitter.Width())) {
@@ -113,7 +101,88 @@ void MPedge_MouseUp(core::BaseForm& form, forms::Control& edge, int b, int s, do
     pages::PopPageMenu(form, px, py, 0);
 }
 
+// The splitter's two pictures: 7 compresses the MainPanel, 8 tidies it and
+// then the Box Section.
+void SplitterSizer_MouseMove(core::BaseForm& form, forms::Image& sizer, double x)
+{
+    engine::PlaceButtonBorder(form, form.butbord, form.MainPanelSplitter);
+    engine::PlaceHoverBorder(form, sizer, false);
+    engine::SetHoverBorderVis(form, true);
+    const QString hint = sizer.Index() == 7 ? QStringLiteral("Click to compress the MainPanel")
+                                            : TidyMainPanelThenBoxxArea(form, true, QStringLiteral("Click"));
+    infobar::SetMainTitle(form, hint + PageMenuHint(form, x));
+}
+
+void SplitterSizer_MouseUp(core::BaseForm& form, forms::Image& sizer, int b)
+{
+    if (!engine::IsMouseDownObject(form, sizer) || b != forms::vbLeftButton)
+        return;
+    form.MouseDownX = 0;
+    if (sizer.Index() == 7)
+        CompressMainPanel(form, false, QString());
+    else
+        TidyMainPanelThenBoxxArea(form, false, QString());
+}
+
+void ConnectSplitterSizers(core::BaseForm& form)
+{
+    using forms::Control;
+    forms::Handlers& on = form.MPsizer.on();
+    const auto onSplitter = [](const Control& c) { return c.Index() >= 7; };
+    on.MouseDown = [&form, onSplitter](Control& c, int b, int, double x, double y) {
+        engine::SetMouseDownObject(form, c);
+        if (onSplitter(c) && b == forms::vbRightButton)
+            TogglePageMenuBeside(form, c.Left() + x, form.MainPanelSplitter.Top() + y);
+    };
+    on.MouseMove = [&form, onSplitter](Control& c, int, int, double x, double) {
+        if (onSplitter(c))
+            SplitterSizer_MouseMove(form, form.MPsizer[c.Index()], x);
+    };
+    on.MouseUp = [&form, onSplitter](Control& c, int b, int, double, double) {
+        if (onSplitter(c))
+            SplitterSizer_MouseUp(form, form.MPsizer[c.Index()], b);
+    };
+}
+
+// Passes a drop on to the stack's own drop handler at content Y.
+void DropOnStack(forms::PictureBox& stack, forms::Control& Source, double x, double y)
+{
+    if (const auto& drop = stack.on().DragDrop)
+        drop(stack, Source, x, y);
+}
+
 } // namespace
+
+void MPedge_DblClick(core::BaseForm& form, forms::Control& edge)
+{
+    engine::SetMouseDownObject(form, edge);
+    if (IsMainPanelFullForm(form)) {
+        TidyMainPanelThenBoxxArea(form, false, QString());
+        return;
+    }
+    form.SidePanelTray_tray.setWidth(0);
+    form.viewer.setWidth(0);
+    form.MainPanel.setLeft(0);
+    form.MainPanel.setWidth(std::max(GetMinMainPanelWidth(), form.ScaleWidth() - form.MainPanel.Left()));
+    RefreshMPButtonBorders(form);
+    SetSPWidth(form, 0);
+    form.PageBack.Refresh();
+}
+
+void MainPanel_DragDrop(core::BaseForm& form, forms::Control& Source, double x, double y)
+{
+    const forms::PictureBox &active = form.AllActiveTray_tray, &stored = form.AllStoredTray_tray;
+    const forms::PictureBox& splitter = form.MainPanelSplitter;
+    const double activeTop = std::abs(form.AllActiveTray.Top()), storedTop = std::abs(form.AllStoredTray.Top());
+    if (y < active.Top())
+        DropOnStack(form.AllActiveTray, Source, x, activeTop);
+    else if (active.Top() + active.Height() < y && y < splitter.Top())
+        DropOnStack(form.AllActiveTray, Source, x, activeTop + active.Height());
+    else if (splitter.Top() + splitter.Height() < y && y < stored.Top())
+        DropOnStack(form.AllStoredTray, Source, x, storedTop);
+    else if (stored.Top() + stored.Height() < y && y < form.NewBoxxBut.Top())
+        DropOnStack(form.AllStoredTray, Source, x, storedTop + stored.Height());
+}
 
 void ConnectMainPanelEvents(core::BaseForm& form)
 {
@@ -123,6 +192,10 @@ void ConnectMainPanelEvents(core::BaseForm& form)
         MainPanel_MouseMove(form, b, s, x, y);
     };
     form.MainPanel.on().DblClick = [&form](Control&) { MPdaAction(form, 1, 1, 1, 1); };
+    form.MainPanel.on().DragDrop = [&form](Control&, Control& Source, double x, double y) {
+        MainPanel_DragDrop(form, Source, x, y);
+    };
+    ConnectSplitterSizers(form);
 
     forms::PictureBox& splitter = form.MainPanelSplitter;
     splitter.on().Resize = [&form](Control&) { ArrangeMainPanelSplitter(form); };
@@ -171,6 +244,11 @@ void ConnectMainPanelEvents(core::BaseForm& form)
     form.AllStoredTray_tray.on().Resize = [&form](Control&) { AllStoredTray_tray_Resize(form); };
     form.AllActiveTray_tray.on().MouseMove = [&form](Control&, int, int, double, double) {
         engine::SetHoverBorderVis(form, false);
+    };
+    form.AllActiveTray.on().MouseMove = [&form](Control&, int, int, double x, double) {
+        infobar::SetMainTitle(form, QStringLiteral("This is the ActiveStack Section of the MainPanel. Buttons for all "
+                                                   "currently running applications automatically appear here."));
+        engine::ResetMouseOver(form, x);
     };
     form.AllActiveTray.on().Resize = [&form](Control&) { SetScrollArrows(form, form.AllActiveTray); };
     form.AllStoredTray.on().Resize = [&form](Control&) { SetScrollArrows(form, form.AllStoredTray); };

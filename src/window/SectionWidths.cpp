@@ -153,6 +153,9 @@ void SetMaxWBoxxAreaLoop(core::BaseForm& form)
 
 void RefreshPageButtonBorders(core::BaseForm& form)
 {
+    if (const forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form)))
+        engine::ActionLoop(form, tray->Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+    SetDTSize(form);
     form.PageBack.ZOrder(1);
     form.updateNow();
 }

@@ -112,6 +112,16 @@ TEST_F(MainPanel, ArrowsHideAndFitTheActiveStack)
     EXPECT_TRUE(window::IsActiveStackFullyShown(form));
 }
 
+// The ActiveStack's background says what the stack is.
+TEST_F(MainPanel, ActiveStackBackgroundHint)
+{
+    form.ActiveStackH = 900;
+    window::FitActiveStack(form);
+    input.move(form.AllActiveTray, QPointF{300, 150});
+    EXPECT_EQ(hint(), QStringLiteral("This is the ActiveStack Section of the MainPanel. Buttons for all currently "
+                                     "running applications automatically appear here."));
+}
+
 // The MainPanel's bottom row explains the double click, which hides or
 // extends the ActiveStack.
 TEST_F(MainPanel, BackgroundDoubleClickBelowTheStacks)
