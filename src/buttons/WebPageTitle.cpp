@@ -2,6 +2,7 @@
 
 #include "core/BaseForm.h"
 #include "infobar/InfoBar.h"
+#include "window/Window.h"
 
 #include <QUrl>
 
@@ -10,6 +11,8 @@ namespace buttons {
 QString GetWebPageTitle(core::BaseForm& form, const QString& url)
 {
     form.ButtNickRefresh.Tag.clear();
+    // The top and left lines step aside while the page is fetched.
+    window::HideTopLeftZips(form);
     QString address = url;
     if (address.left(5).contains(QLatin1String("www."), Qt::CaseInsensitive))
         address.prepend(QStringLiteral("http://"));
@@ -30,6 +33,7 @@ QString GetWebPageTitle(core::BaseForm& form, const QString& url)
                                              "title not found. ***"),
                               true);
     form.ButtNickRefresh.Tag = result;
+    window::ShowTopLeftZips(form);
     return result;
 }
 
