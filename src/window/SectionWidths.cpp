@@ -1,5 +1,6 @@
 #include "window/Window.h"
 
+#include "window/BackgroundClicks.h"
 #include "window/Layout.h"
 
 #include "core/BaseForm.h"
@@ -66,10 +67,9 @@ void SetBoxxAreaWidth(core::BaseForm& form, double w, bool fromSP, bool fromMP, 
 {
     const double e = Edge(form), hpx = Hpx(form);
     if (w == 0) {
-        // Tidy: the MainPanel as wide as its stacks need, the rest to buttons.
-        double tidy = form.MainMaxW;
-        SetMainPanelWidth(form, tidy);
-        ExpandSPToMainPanel(form);
+        // No boxes: the MainPanel as wide as its stacks need, the rest to
+        // buttons.
+        TidyMPThenExpandSP(form);
         return;
     }
     if (fromSP) {
