@@ -3,6 +3,7 @@
 #include "window/MainPanel.h"
 
 #include "core/Geometry.h"
+#include "core/TagChain.h"
 
 #include <cmath>
 
@@ -120,6 +121,26 @@ TEST_F(MainPanel, ActiveStackBackgroundHint)
     input.move(form.AllActiveTray, QPointF{300, 150});
     EXPECT_EQ(hint(), QStringLiteral("This is the ActiveStack Section of the MainPanel. Buttons for all currently "
                                      "running applications automatically appear here."));
+}
+
+// A button dropped on the MainPanel's background below the Stored Section
+// lands in the Stored Section; one dropped on the splitter's row nowhere.
+TEST_F(MainPanel, DropOnTheBackgroundGoesToTheStackBesideIt)
+{
+    form.Show();
+    const int b = button(10, 0, QStringLiteral("/x/a"), form.SidePanelTray[1], 300);
+    const auto dropAt = [&](QPointF at) {
+        input.press(face(b), facePoint(b));
+        input.move(face(b), facePoint(b) + QPointF(0, 120));
+        input.move(form.MainPanel, at);
+        input.release(form.MainPanel, at);
+    };
+    const qsizetype stored = core::ChainItems(form.AllStoredTray.Tag).size();
+    const double x = form.MainPanel.Width() / 2;
+    dropAt({x, form.MainPanelSplitter.Top() + form.MainPanelSplitter.Height() / 2});
+    EXPECT_EQ(core::ChainItems(form.AllStoredTray.Tag).size(), stored);
+    dropAt({x, form.NewBoxxBut.Top() - px});
+    EXPECT_EQ(core::ChainItems(form.AllStoredTray.Tag).size(), stored + 1);
 }
 
 // The MainPanel's bottom row explains the double click, which hides or
