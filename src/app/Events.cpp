@@ -1,6 +1,7 @@
 #include "Events.h"
 
 #include "buttons/Buttons.h"
+#include "infobar/InfoBar.h"
 #include "lifecycle/Lifecycle.h"
 #include "pages/Pages.h"
 #include "window/Window.h"
@@ -12,6 +13,7 @@ void ConnectEvents(core::BaseForm& form)
     pages::ConnectPageEvents(form);
     buttons::ConnectButtonEvents(form);
     window::ConnectWindowEvents(form);
+    infobar::ConnectInfoBarEvents(form);
     lifecycle::ConnectUnload(form);
 }
 

@@ -5,6 +5,9 @@
 namespace core {
 class BaseForm;
 } // namespace core
+namespace forms {
+class ListView;
+} // namespace forms
 
 // Boxes: making, placing, sizing and drawing them, the current box, and the
 // folders, files and running programs they list.
@@ -114,7 +117,30 @@ bool IsFancyName(const QString& word);
 // its folder list (the CLIF result box takes it in its file list), any other
 // button to its file list, with the kind column in the CLIF result box.
 // itemText is the button's item: its path, web address or Fancy kind word.
+// NewPageEntry stands for the "(Add a New Page)" entry.
+constexpr int NewPageEntry = -9;
 void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText);
+// What an entry's key stands for in a list of mode (the kind of the box that
+// owns the list): the key past its prefix, by position only.
+QString ItemFromKey(const QString& key, int mode);
+// The button index an entry's key carries in modes 2, 3 and 7 (characters 2
+// to 6); 0 in other modes.
+int ButtIndexFromKey(const QString& key, int mode);
+// How the keyboard works a box's list, for the InfoBar; empty for boxes
+// whose lists take no keys.
+QString BoxxKeyHelpText(const core::BaseForm& form, int lidx);
+// Presses button bidx as a click at its corner would: a primary press without
+// Shift, then the release with the Shift state given.
+void SimulateButtClick(core::BaseForm& form, int bidx, int shift);
+// Every column of the list but the first goes.
+void RemoveColumns(forms::ListView& list);
+// Fills the list with the eight Fancy Button kinds in their fixed order; with
+// ifFilterOut only those the CLIF text finds in Fancy mode. A box's own list
+// also makes it the "Fancy Buttons" box.
+void PopulateFancyList(core::BaseForm& form, forms::ListView& itemList, bool ifFilterOut);
+// Grows the list to show all its entries within its box; the count goes into
+// the list's Tag.
+void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list);
 
 // At most one box is current; its index is in NewBoxxBut.Tag ("0" for none)
 // and its title has the active look: bold, in the active caption colour.

@@ -36,9 +36,12 @@ Label::Label(Form& form, QString name, int index, ArrayBase* array) : Control(fo
 
 void Label::setCaption(const QString& caption)
 {
+    const bool changed = caption != caption_;
     caption_ = caption;
     fit();
     update();
+    if (changed)
+        raise(&Handlers::Change);
 }
 
 QString Label::shownText() const

@@ -69,6 +69,10 @@ void RecreateDefaultPageButtons(core::BaseForm& form);
 // The PageMenu: the pop-up list of the pages and "(Add a New Page)". Its list
 // is as wide as the widest page name allows and as long as the page list.
 void SetVisPageMenu(core::BaseForm& form, bool visible);
+// A press on the InfoBar: its click job (2 the area's actions, 4 CLIF) runs
+// shortly unless a second press or a double click comes first; a press while
+// a job waits or the PageMenu shows only cancels.
+void TogglePageMenuFromInfoBar(core::BaseForm& form, int job, double X, double Y);
 // Sizes, places (within the window) and shows the PageMenu at X, Y, which
 // come back clamped; pHeight 0 shows as much of the list as fits.
 void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight);

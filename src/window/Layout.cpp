@@ -9,6 +9,7 @@
 #include "core/Geometry.h"
 #include "engine/Engine.h"
 #include "forms/App.h"
+#include "infobar/InfoBar.h"
 #include "lifecycle/Lifecycle.h"
 #include "pages/Pages.h"
 
@@ -68,6 +69,7 @@ void InitLayout(core::BaseForm& form)
     const QRect screen = form.app().env().screen->screen();
     const double sw = screen.width() * Hpx(form), sh = screen.height() * vpx;
     form.Move(sw / 12, sh / 8, sw - sw / 6, sh - sh / 4);
+    form.InfoText.setText(infobar::CLIFHelpText());
     form.BoxxArea[0].Move(form.BoxxArea[0].Left(), form.BoxxArea[0].Top(), sw, sh);
 }
 
