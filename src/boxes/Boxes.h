@@ -110,6 +110,14 @@ void BoxxTop_Resize(core::BaseForm& form);
 // True for the word of a Fancy Button kind.
 bool IsFancyName(const QString& word);
 
+// What an entry of a list in a box of kind mode stands for: the key after
+// its six-character prefix for modes 0, 2, 3 and 7, after "hwnd:" for a
+// Running Programs box (1), the whole key for other modes.
+QString ItemFromKey(const QString& key, int mode);
+// The button index an entry of a Stored Action, Active Action or CLIF result
+// list (modes 2, 3 and 7) carries in its characters 2 to 6; 0 otherwise.
+int ButtIndexFromKey(const QString& key, int mode);
+
 // Adds the entry of button bidx to the box NewBoxxIdx: an active program to
 // its folder list (the CLIF result box takes it in its file list), any other
 // button to its file list, with the kind column in the CLIF result box.

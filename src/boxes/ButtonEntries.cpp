@@ -43,6 +43,28 @@ QString ItemKeyPrefix(int n, int mode)
     }
 }
 
+QString ItemFromKey(const QString& key, int mode)
+{
+    switch (mode) {
+    case 0:
+    case 2:
+    case 3:
+    case 7:
+        return key.mid(6);
+    case 1:
+        return key.mid(5);
+    default:
+        return key;
+    }
+}
+
+int ButtIndexFromKey(const QString& key, int mode)
+{
+    if (mode != 2 && mode != 3 && mode != 7)
+        return 0;
+    return key.mid(1, 5).trimmed().toInt();
+}
+
 void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText)
 {
     const int lidx = form.NewBoxxIdx;
