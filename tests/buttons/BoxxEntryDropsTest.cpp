@@ -3,6 +3,7 @@
 #include "boxes/Boxes.h"
 #include "boxes/ButtonEntries.h"
 #include "core/BoxxModel.h"
+#include "core/DataDirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,14 @@ TEST_F(BoxxEntryDrops, WhatAnEntryBecomesWhereItIsDropped)
     boxes::PopulateRunningList(form, running);
     const int fancy = fancyBox();
     const int files = folderBox();
+    // A Stored Action box that lists web links, an Active Action box.
+    const int sab = box(core::KindStoredAction, QStringLiteral("Stored Action"));
+    form.SAB_CopPFT[sab].setCaption(QStringLiteral("Copy URL Text"));
+    form.FileList[sab].ListItems().Add({}, boxes::ItemKeyPrefix(5, 2) + QStringLiteral("https://example.org/"),
+                                       QStringLiteral("Example"));
+    const int aab = box(core::KindActiveAction, QStringLiteral("Active Action"));
+    form.FolderList[aab].ListItems().Add({}, boxes::ItemKeyPrefix(5, 3) + platform::windowIdText(0x700),
+                                         QStringLiteral("Editor"));
 
     const struct {
         const char* what;
@@ -141,6 +150,10 @@ TEST_F(BoxxEntryDrops, WhatAnEntryBecomesWhereItIsDropped)
          QDir(folder.path()).filePath(QStringLiteral("b.txt"))},
         {"subfolder onto the Stored Section", &form.FolderList, files, "sub", &form.AllStoredTray, &form.AllStoredTray,
          "0", QDir(folder.path()).filePath(QStringLiteral("sub"))},
+        {"web-link row onto a page", &form.FileList, sab, "Example", &page, &page, "0",
+         core::PMDirectory() + QLatin1String(core::HtmIconFileName)},
+        {"Active Action row onto a page", &form.FolderList, aab, "Editor", &page, &page, "1",
+         platform::windowIdText(0x700)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,6 +180,8 @@ TEST_F(BoxxEntryDrops, WhatAnEntryBecomesWhereItIsDropped)
         EXPECT_TRUE(chained(*c.madeIn, b));
         EXPECT_EQ(form.ButtTray[b].Tag, c.cls);
         EXPECT_EQ(form.ButtIcon[b].Tag, c.kind);
+        if (c.lidx == sab)
+            EXPECT_EQ(form.ButtFullname[b].Tag, QStringLiteral("https://example.org/"));
         EXPECT_TRUE(form.ButtTray[b].Visible());
     }
 }
