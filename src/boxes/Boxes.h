@@ -113,6 +113,14 @@ void BoxxTop_Resize(core::BaseForm& form);
 // True for the word of a Fancy Button kind.
 bool IsFancyName(const QString& word);
 
+// What an entry of a list in a box of kind mode stands for: the key after
+// its six-character prefix for modes 0, 2, 3 and 7, after "hwnd:" for a
+// Running Programs box (1), the whole key for other modes.
+QString ItemFromKey(const QString& key, int mode);
+// The button index an entry of a Stored Action, Active Action or CLIF result
+// list (modes 2, 3 and 7) carries in its characters 2 to 6; 0 otherwise.
+int ButtIndexFromKey(const QString& key, int mode);
+
 // Adds the entry of button bidx to the box NewBoxxIdx: an active program to
 // its folder list (the CLIF result box takes it in its file list), any other
 // button to its file list, with the kind column in the CLIF result box.
@@ -120,12 +128,6 @@ bool IsFancyName(const QString& word);
 // NewPageEntry stands for the "(Add a New Page)" entry.
 constexpr int NewPageEntry = -9;
 void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText);
-// What an entry's key stands for in a list of mode (the kind of the box that
-// owns the list): the key past its prefix, by position only.
-QString ItemFromKey(const QString& key, int mode);
-// The button index an entry's key carries in modes 2, 3 and 7 (characters 2
-// to 6); 0 in other modes.
-int ButtIndexFromKey(const QString& key, int mode);
 // How the keyboard works a box's list, for the InfoBar; empty for boxes
 // whose lists take no keys.
 QString BoxxKeyHelpText(const core::BaseForm& form, int lidx);

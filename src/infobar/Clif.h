@@ -28,10 +28,7 @@ void LoadBoxxItemFind(core::BaseForm& form);
 bool IsCLIFActiveMode(const core::BaseForm& form);
 bool IsCLIFPageMode(const core::BaseForm& form);
 bool IsCLIFBoxxMode(const core::BaseForm& form);
-bool IsCLIFFancyMode(const core::BaseForm& form);
 bool IsCLIFButtonOrPageMode(const core::BaseForm& form);
-// The result list shows files.
-bool IsCLIFFileList(const core::BaseForm& form);
 
 // Searches, or narrows the last result, and shows what was found in box
 // lidx, or in the InfoTip why nothing was.

@@ -180,18 +180,10 @@ void ShowNothingFound(core::BaseForm& form, int lidx)
 bool IsCLIFActiveMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixActive(); }
 bool IsCLIFPageMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixPage(); }
 bool IsCLIFBoxxMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixBoxx(); }
-bool IsCLIFFancyMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixFancy(); }
 
 bool IsCLIFButtonOrPageMode(const core::BaseForm& form)
 {
     return !IsCLIFActiveMode(form) && !IsCLIFBoxxMode(form) && !IsCLIFFancyMode(form);
-}
-
-bool IsCLIFFileList(const core::BaseForm& form)
-{
-    const forms::ListView* list = form.FileList.find(CLIFBoxxIndex(form));
-    return list && CLIFBoxxIndex(form) > 0 && list->ColumnHeaders().Count() >= 1 &&
-           list->ColumnHeaders().item(1).Text().startsWith(QStringLiteral("File Name"));
 }
 
 QString CLIFHelpText()

@@ -51,6 +51,10 @@ QString CLIFPrefixFancy();
 QString GetCLIFPrefix(const core::BaseForm& form);
 // The CLIF text without a recognised mode prefix.
 QString StripCLIFPrefix(const core::BaseForm& form);
+// CLIF lists the Fancy Button kinds ("f.").
+bool IsCLIFFancyMode(const core::BaseForm& form);
+// The CLIF result list shows files: its first column is headed "File Name".
+bool IsCLIFFileList(const core::BaseForm& form);
 
 // Whether item begins with what the pattern asks for, ignoring case, under
 // the classic pattern match (* any run, ? one character, # one digit, [..] a
