@@ -92,12 +92,12 @@ TEST_F(ButtonPress, ActiveButtonBringsItsWindowForward)
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
-TEST_F(ButtonPress, CommandRunnerOpensItsText)
+TEST_F(ButtonPress, CommandRunnerRunsItsText)
 {
     const int b = button(6, 10, QStringLiteral("Command Runner"), form.SidePanelTray[1]);
-    form.CommandRunner[b].setText(QStringLiteral("/usr/bin/xterm"));
+    form.CommandRunner[b].setText(QStringLiteral("/usr/bin/xterm -e top"));
     input.click(form.cr[b]);
-    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("/usr/bin/xterm").prepend("open ")});
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("run /usr/bin/xterm|-e|top")});
 }
 
 TEST_F(ButtonPress, PageButtonTurnsToItsPage)
