@@ -1,10 +1,12 @@
 #include "buttons/ButtonParts.h"
 
 #include "buttons/Buttons.h"
+#include "buttons/CommandRunner.h"
 #include "buttons/DropHints.h"
 #include "buttons/NicknameHover.h"
 #include "buttons/NicknameRefresh.h"
 #include "buttons/OutsideDrops.h"
+#include "buttons/TextBlockKeys.h"
 #include "buttons/TextBlockTip.h"
 #include "buttons/TrayDrops.h"
 #include "core/BaseForm.h"
@@ -185,8 +187,11 @@ void ConnectButtonEvents(core::BaseForm& form)
         ButtNickname_MouseMove(*f, c.Index(), Button, Shift, X, Y);
     };
     form.ButtNickRefresh.on().Click = [f](Control&) { ButtNickRefresh_Click(*f); };
+    body.Resize = [f](Control& c) { ButtTray_Resize(*f, c.Index()); };
     ConnectStripDrops(form);
     ConnectTrayDrops(form);
+    ConnectTextBlockKeys(form);
+    ConnectCommandRunnerEvents(form);
 
     Forward(form, form.ButtIcon, Mouse | Drags | OleDrop, Offset());
     Forward(form, form.ButtFullname, Mouse | Drags | OleDrop, Offset());

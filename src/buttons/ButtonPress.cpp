@@ -182,7 +182,7 @@ void CloneBoxxOfButton(core::BaseForm& form, int bidx)
 void OpenStep(core::BaseForm& form, int bidx)
 {
     if (const forms::ComboBox* runner = form.CommandRunner.find(bidx))
-        engine::ShellOpenItem(form, runner->Text());
+        engine::RunCommandLine(form, runner->Text());
     else if (IsURLButtDefaultIcon(form, bidx))
         engine::StartURL(form, GetButtonFullname(form, bidx));
     else if (IsBoxxButton(form, bidx))

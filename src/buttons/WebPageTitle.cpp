@@ -1,5 +1,7 @@
 #include "buttons/WebPageTitle.h"
 
+#include "buttons/WebWait.h"
+
 #include "core/BaseForm.h"
 #include "infobar/InfoBar.h"
 
@@ -7,16 +9,18 @@
 
 namespace buttons {
 
+QUrl WebAddress(const QString& url)
+{
+    if (url.left(5).contains(QLatin1String("www."), Qt::CaseInsensitive))
+        return QUrl(QStringLiteral("http://") + url);
+    return QUrl(url);
+}
+
 QString GetWebPageTitle(core::BaseForm& form, const QString& url)
 {
     form.ButtNickRefresh.Tag.clear();
-    QString address = url;
-    if (address.left(5).contains(QLatin1String("www."), Qt::CaseInsensitive))
-        address.prepend(QStringLiteral("http://"));
-    infobar::SetMainTitle(form, QStringLiteral("Getting web page title..."));
-    form.updateNow();
-
-    const platform::TitleResult found = form.os().http->pageTitle(QUrl(address));
+    const WebWait wait(form, QStringLiteral("Getting web page title..."));
+    const platform::TitleResult found = form.os().http->pageTitle(WebAddress(url));
     QString result = url;
     if (found.outcome == platform::TitleOutcome::Found && !found.title.isEmpty())
         result = found.title;

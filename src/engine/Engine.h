@@ -137,6 +137,11 @@ void ResetRunOnce(core::BaseForm& form);
 // nearest folder in the file manager; a file type with no application offers
 // the Open With chooser. A failure is explained on the InfoBar.
 void ShellOpenItem(core::BaseForm& form, const QString& text);
+// Runs a typed command: a web address or an existing item is opened as
+// ShellOpenItem does; anything else is a program name followed by its
+// arguments, split as a command line is (quotes group words), and started
+// with that argument list.
+void RunCommandLine(core::BaseForm& form, const QString& text);
 // Opens an http, https or ftp address in the default browser.
 platform::ShellResult StartURL(core::BaseForm& form, const QString& address);
 // Prints a file; a failure is explained in two message boxes.

@@ -92,12 +92,15 @@ TEST_F(ButtonPress, ActiveButtonBringsItsWindowForward)
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
-TEST_F(ButtonPress, CommandRunnerOpensItsText)
+TEST_F(ButtonPress, CommandRunnerRunsItsText)
 {
     const int b = button(6, 10, QStringLiteral("Command Runner"), form.SidePanelTray[1]);
-    form.CommandRunner[b].setText(QStringLiteral("/usr/bin/xterm"));
+    form.CommandRunner[b].setText(QStringLiteral("/usr/bin/xterm -e top"));
+    // Made as wide as the screen, the button is fitted to its page; its label
+    // then lies at its right end, in view.
+    form.ButtTray[b].setWidth(5000);
     input.click(form.cr[b]);
-    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("/usr/bin/xterm").prepend("open ")});
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("run /usr/bin/xterm|-e|top")});
 }
 
 TEST_F(ButtonPress, PageButtonTurnsToItsPage)
@@ -226,6 +229,7 @@ TEST_F(ButtonPress, HoverHintsOfFancyAndPageButtons)
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to turn to the \"Page 2\" page."));
 
     const int runner = button(63, 10, QStringLiteral("Command Runner"), form.SidePanelTray[1], 3000);
+    form.ButtTray[runner].setWidth(5000);
     input.move(form.cr[runner]);
     EXPECT_TRUE(form.InfoCaption.Caption().startsWith(QStringLiteral(
         "This is an Command Runner button - Select stored item from drop down list and press the 'Enter' key")));

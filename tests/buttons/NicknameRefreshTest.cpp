@@ -114,11 +114,13 @@ TEST_F(NicknameRefresh, WebLinkTakesThePageTitleOnASecondClick)
     EXPECT_EQ(form.ButtNickname[b].Tag, QStringLiteral("old"));
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click again to set nickname to 'Fish && Chips'"));
 
-    // The offer is held on the InfoBar for its time; then later hints show.
+    // The offer is held on the InfoBar for its time; then later hints show,
+    // the last of them the fresh fetch of the site's icon.
     services.clock.advance(4000);
+    os.http.favicons[QUrl(QStringLiteral("http://example.org/"))] = QByteArray("icon");
     clickIconOf(b);
     EXPECT_EQ(form.ButtNickname[b].Tag, QStringLiteral("Fish & Chips"));
-    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Nickname updated"));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Getting web page icon... done."));
     EXPECT_EQ(os.http.titleRequests.size(), 1);
     EXPECT_EQ(os.http.faviconRequests.size(), 1);
 
