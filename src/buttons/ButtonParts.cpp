@@ -185,6 +185,7 @@ void ConnectButtonEvents(core::BaseForm& form)
         ButtNickname_MouseMove(*f, c.Index(), Button, Shift, X, Y);
     };
     form.ButtNickRefresh.on().Click = [f](Control&) { ButtNickRefresh_Click(*f); };
+    form.ButtNickRefresh.on().MouseMove = [f](Control&, int, int, double, double) { ButtNickRefresh_MouseMove(*f); };
     ConnectStripDrops(form);
     ConnectTrayDrops(form);
 

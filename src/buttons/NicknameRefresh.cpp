@@ -47,6 +47,8 @@ void RefreshWebLink(core::BaseForm& form, int bidx)
     }
     HideStripNickname(form, bidx);
     SetButtonNickname(form, bidx, form.ButtNickRefresh.Tag);
+    // The offer was taken: its hold ends, so the InfoBar can say so.
+    infobar::Timer4title_Timer(form);
     infobar::SetMainTitle(form, QStringLiteral("Nickname updated"));
     form.ButtNickRefresh.setVisible(false);
     const QString cached = FavIconPath(bidx);
