@@ -111,6 +111,7 @@ void TimerBut_Timer(core::BaseForm& form)
     // The whole nickname, not the shortened caption: Enter on an unchanged
     // text must keep the name as it was.
     const QString text = nick->Tag;
+    // As tall as its text, so that what is typed can be read.
     editor.setHeight(form.TextHeight(text));
     editor.setWidth(EditorWidth(form, text));
     editor.setText(text);
@@ -149,8 +150,8 @@ void EditNickname_KeyUp(core::BaseForm& form, int KeyCode, int /*Shift*/)
         return;
     }
     const int b = core::ValInt16(editor.Tag);
-    // A button removed during the edit takes nothing.
-    if (!form.ButtTray.exists(b))
+    // Only an open edit is kept; a button removed meanwhile takes nothing.
+    if (!editor.Visible() || !form.ButtTray.exists(b))
         return;
     if (!ActivesStripKept(form, b))
         CommitNickname(form, b);
