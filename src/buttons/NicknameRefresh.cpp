@@ -43,6 +43,8 @@ void RefreshWebLink(core::BaseForm& form, int bidx)
     }
     HideStripNickname(form, bidx);
     SetButtonNickname(form, bidx, form.ButtNickRefresh.Tag);
+    // The offer was taken: its hold ends, so the InfoBar can say so.
+    infobar::Timer4title_Timer(form);
     infobar::SetMainTitle(form, QStringLiteral("Nickname updated"));
     form.ButtNickRefresh.setVisible(false);
     SetStoredIcon(form, form.ButtIcon[bidx].Tag, bidx, true);

@@ -126,6 +126,7 @@ MainWindowControls::MainWindowControls(Form& f)
     MPsizer.define(7, &MainPanelSplitter).Move(20, 40, 240, 240);
     MPsizer.define(8, &MainPanelSplitter).Move(280, 40, 240, 240);
     NewBoxxBut.Tag = QStringLiteral("0");
+    EditNickname.setMaxLength(256);
     for (int i = 0; i <= 4; ++i)
         butbord.define(i, &f).setVisible(false);
     butbord[1].Tag = QStringLiteral("0");

@@ -5,6 +5,7 @@
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/DataDirectory.h"
+#include "engine/Engine.h"
 #include "pages/PageOrder.h"
 
 #include "forms/ComboBox.h"
@@ -266,13 +267,9 @@ TEST_F(ButtonPress, BoxCloneButtonMakesANewBoxWithItsRootAndFilter)
 
 TEST_F(ButtonPress, BoxButtonReopensAnOpenFolderPartForTheNewSize)
 {
-    form.BoxxArea[1].Move(3000, 0, 9000, 8000);
     QTemporaryDir folder;
     QDir(folder.path()).mkdir(QStringLiteral("sub"));
-    os.files.addFolder(folder.path());
-    double l = 0, t = 0, w = 3000, h = 3000;
-    boxes::CreateBoxx(form, l, t, w, h, core::KindFolder, folder.path(), true);
-    const int lidx = form.NewBoxxIdx;
+    const int lidx = folderBox(folder.path());
     ASSERT_FALSE(boxes::IsFilterUnderMenuBar(form, lidx) || boxes::IsFilterUnderFoldHist(form, lidx));
     const int b = button(72, 15, QString::number(lidx), form.AllStoredTray);
     click(b);
@@ -295,6 +292,37 @@ TEST_F(ButtonPress, BoxButtonReopensAnOpenFolderPartForTheNewSize)
         EXPECT_EQ(separators[i]->Y2(), strip.Height()) << i;
     }
     EXPECT_EQ(form.icbar_ext2.Picture(), form.ret_pic.Picture());
+}
+
+// The hint says what the press does: extend the box in front, return it, or,
+// with the Box Section hidden behind a full Button Section, only extend it.
+TEST_F(ButtonPress, BoxButtonExtendsOrReturnsItsBoxWhileTheBoxSectionShows)
+{
+    QTemporaryDir folder;
+    const int lidx = folderBox(folder.path());
+    const int b = button(73, 15, QString::number(lidx), form.AllStoredTray);
+    const auto hint = [&] {
+        engine::ResetRunOnce(form);
+        input.move(face(b), facePoint(b));
+        return form.InfoCaption.Caption();
+    };
+
+    EXPECT_EQ(hint(), QStringLiteral("Click to fully extend this box and move it in front of other boxes."));
+    click(b);
+    EXPECT_TRUE(boxes::IsBoxxFullyExtended(form, lidx));
+    EXPECT_EQ(form.ButtDT[b].Picture(), form.ret_pic.Picture());
+    EXPECT_EQ(hint(), QStringLiteral("Click to return this box to previous size and move it behind other boxes."));
+
+    window::ExpandSPToMainPanel(form);
+    ASSERT_TRUE(window::IsSPAtFullWidth(form));
+    EXPECT_EQ(hint(), QStringLiteral("Click to fully extend this box."));
+    click(b);
+    EXPECT_TRUE(boxes::IsBoxxFullyExtended(form, lidx));
+
+    window::SetSPWidth(form, 6000);
+    click(b);
+    EXPECT_FALSE(boxes::IsBoxxFullyExtended(form, lidx));
+    EXPECT_EQ(form.ButtDT[b].Picture(), form.ext_pic.Picture());
 }
 
 } // namespace

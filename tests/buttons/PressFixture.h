@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/Events.h"
+#include "boxes/Boxes.h"
 #include "buttons/ButtonParts.h"
 #include "buttons/Buttons.h"
+#include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
 #include "lifecycle/Lifecycle.h"
@@ -131,6 +133,16 @@ struct PressFixture : ShellFormFixture, ::testing::Test {
             input.click(form.ButtTray[bidx], at, mouseButton, shift);
         else
             input.click(face(bidx), facePoint(bidx), mouseButton, shift);
+    }
+
+    // A folder box of root on page 1, whose Box Section has room for it.
+    int folderBox(const QString& root)
+    {
+        form.BoxxArea[1].Move(3000, 0, 9000, 8000);
+        os.files.addFolder(root);
+        double l = 0, t = 0, w = 3000, h = 3000;
+        boxes::CreateBoxx(form, l, t, w, h, core::KindFolder, root, true);
+        return form.NewBoxxIdx;
     }
 
     // The buttons made since the last call, in index order.
