@@ -114,7 +114,7 @@ PageFileContents ReadPageFile(const QByteArray& contents)
             boxxes << record.oldIndex;
         } else {
             buttons << record.oldIndex;
-            if (record.button.kind.trimmed() == u"Button Strip")
+            if (record.button.cls == 10 && record.button.kind.trimmed() == u"Button Strip")
                 strips << record.oldIndex;
         }
         file.records.append(std::move(record));

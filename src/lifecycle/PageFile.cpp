@@ -43,7 +43,7 @@ int Say(core::BaseForm& form, const QString& text, int style = forms::vbOKOnly |
 QString ExportTarget(core::BaseForm& form, const QString& path)
 {
     const QFileInfo info(path.trimmed());
-    if (path.trimmed().isEmpty() || info.fileName().contains(QChar(0))) {
+    if (path.trimmed().isEmpty()) {
         Say(form, QStringLiteral("Invalid path or file name"));
         return {};
     }
@@ -75,17 +75,6 @@ bool CanExportButton(core::BaseForm& form, int bidx)
         allowed = false;
     }
     return allowed;
-}
-
-// A new page of the name, shown; 0 when no page index is free.
-int AddImportedPage(core::BaseForm& form, const QString& name)
-{
-    const int cidx = pages::AddNewPageByName(form, name);
-    if (cidx == 0)
-        return 0;
-    pages::MeasurePageNames(form);
-    pages::ShowPage(form, cidx, true, false);
-    return cidx;
 }
 
 // A web link's placeholder icon file lives in each installation's own data folder.
@@ -252,7 +241,7 @@ void PageLoad(core::BaseForm& form, const QString& path)
         return;
     }
     const QString name = file.records.first().button.pageName.trimmed();
-    const int cidx = AddImportedPage(form, name);
+    const int cidx = pages::AddNewPageByName(form, name);
     if (cidx == 0) {
         Say(form, QStringLiteral("No page was added: the TaskBook holds as many pages as it can."));
         return;
@@ -266,6 +255,8 @@ void PageLoad(core::BaseForm& form, const QString& path)
             import.addButton(record);
     import.placeMembers();
     boxes::BoxxTitleReset(form);
+    pages::MeasurePageNames(form);
+    pages::ShowPage(form, cidx, true, false);
     window::SetMaxWBoxxArea(form);
     window::RestorePageWidths(form);
     pages::SetVisPageMenu(form, false);
