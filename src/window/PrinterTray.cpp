@@ -27,15 +27,6 @@ void Printertray_DragDrop(core::BaseForm& form, const Control& Source)
         engine::PrintItem(form, form.ButtIcon[Source.Index()].Tag);
 }
 
-void Printertray_MouseUp(core::BaseForm& form)
-{
-    if (!engine::WasPressed(form.Printertray))
-        return;
-    const platform::ShellResult opened = form.os().shell->openPrintersPanel();
-    if (!opened.started())
-        infobar::SetMainTitle(form, opened.message);
-}
-
 void DrawIcon(core::BaseForm& form, forms::PictureBox& picture, int number)
 {
     if (!form.os().icons)
@@ -54,7 +45,9 @@ void ConnectPrinterTrayEvents(core::BaseForm& form)
         forms::Handlers& on = part->on();
         on.MouseDown = [f](Control&, int, int, double, double) { f->Printertray.Tag = QStringLiteral("1"); };
         on.MouseMove = [f](Control&, int, int, double, double) { infobar::SetMainTitle(*f, PrinterHint); };
-        on.MouseUp = [f](Control&, int, int, double, double) { Printertray_MouseUp(*f); };
+        on.MouseUp = [f](Control&, int, int, double, double) {
+            OpenOnClick(*f, f->Printertray, &platform::Shell::openPrintersPanel);
+        };
         on.DragDrop = [f](Control&, Control& Source, double, double) { Printertray_DragDrop(*f, Source); };
     }
     form.Printertray.on().Resize = [f](Control&) { CentreTrayIcon(*f, f->Printertray, f->Printer, 0); };
@@ -64,6 +57,15 @@ void LoadTrayIcons(core::BaseForm& form)
 {
     DrawIcon(form, form.RecyclePic, TrashIconNumber);
     DrawIcon(form, form.Printer, PrinterIconNumber);
+}
+
+void OpenOnClick(core::BaseForm& form, forms::PictureBox& tray, platform::ShellResult (platform::Shell::*open)())
+{
+    if (!engine::WasPressed(tray))
+        return;
+    const platform::ShellResult opened = (form.os().shell->*open)();
+    if (!opened.started())
+        infobar::SetMainTitle(form, opened.message);
 }
 
 void CentreTrayIcon(core::BaseForm& form, forms::PictureBox& tray, forms::PictureBox& icon, double shiftLeft)

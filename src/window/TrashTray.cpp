@@ -84,15 +84,6 @@ void Recycletray_OLEDragDrop(core::BaseForm& form, const forms::DataObject& Data
         engine::TrashItems(form, Data.Files());
 }
 
-void Recycletray_MouseUp(core::BaseForm& form)
-{
-    if (!engine::WasPressed(form.Recycletray))
-        return;
-    const platform::ShellResult opened = form.os().shell->openTrash();
-    if (!opened.started())
-        infobar::SetMainTitle(form, opened.message);
-}
-
 } // namespace
 
 void ConnectTrashTrayEvents(core::BaseForm& form)
@@ -103,7 +94,9 @@ void ConnectTrashTrayEvents(core::BaseForm& form)
         part->OLEDropMode = forms::vbOLEDropManual;
         on.MouseDown = [f](Control&, int, int, double, double) { f->Recycletray.Tag = QStringLiteral("1"); };
         on.MouseMove = [f](Control&, int, int, double, double) { infobar::SetMainTitle(*f, TrashHint); };
-        on.MouseUp = [f](Control&, int, int, double, double) { Recycletray_MouseUp(*f); };
+        on.MouseUp = [f](Control&, int, int, double, double) {
+            OpenOnClick(*f, f->Recycletray, &platform::Shell::openTrash);
+        };
         on.DragOver = [f](Control&, Control& Source, double, double, int) {
             if (const QString hint = TrashDragHint(*f, Source); !hint.isEmpty())
                 infobar::SetMainTitle(*f, hint);

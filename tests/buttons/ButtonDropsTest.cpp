@@ -19,15 +19,7 @@ const QString kStoredOnly = QStringLiteral("Only buttons for stored items can be
 // Buttons dragged by the user inside the main window and dropped where
 // buttons live.
 struct ButtonDrops : PressFixture {
-    // The window shown, its ActiveStack opened to 3000 twips.
-    ButtonDrops()
-    {
-        form.Show();
-        form.AllActiveTray_tray.setHeight(3000);
-        form.MainPanelSplitter.setTop(form.AllActiveTray_tray.Top() + 3000);
-        form.AllStoredTray_tray.setTop(form.MainPanelSplitter.Top() + form.MainPanelSplitter.Height());
-        form.InfoCaption.setCaption(QString());
-    }
+    ButtonDrops() { showWithActiveStackOpen(); }
 
     // Presses button bidx at its face, moves far enough to start a drag and
     // releases over target at the point, in target's units.

@@ -23,13 +23,9 @@ const QString kRemoveButtonHint = QStringLiteral("Drop button here to remove it.
 struct TrashTray : PressFixture {
     TrashTray()
     {
-        form.Show();
-        form.AllActiveTray_tray.setHeight(3000);
-        form.MainPanelSplitter.setTop(form.AllActiveTray_tray.Top() + 3000);
-        form.AllStoredTray_tray.setTop(form.MainPanelSplitter.Top() + form.MainPanelSplitter.Height());
+        showWithActiveStackOpen();
         for (forms::PictureBox* tray : {&form.Recycletray, &form.Printertray})
             tray->setVisible(true);
-        form.InfoCaption.setCaption(QString());
     }
 
     // Presses button bidx, moves far enough to start a drag and, when given,
