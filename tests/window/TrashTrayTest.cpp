@@ -24,17 +24,28 @@ struct TrashTray : PressFixture {
     TrashTray()
     {
         showWithActiveStackOpen();
+        // Where the MainPanel's layout puts them: the new-box button at the
+        // left, the printer in the middle, the trash at the right end.
+        const double width = form.NewBoxxBut.Width();
+        form.NewBoxxBut.setLeft(form.MPedge[1].Width());
+        form.Recycletray.Move(form.MainPanel.Width() - width - form.MPedge[1].Width() + 15, form.NewBoxxBut.Top(),
+                              width, form.NewBoxxBut.Height());
+        form.Printertray.Move(form.MainPanel.Width() / 2 - width / 2, form.NewBoxxBut.Top(), width,
+                              form.NewBoxxBut.Height());
         for (forms::PictureBox* tray : {&form.Recycletray, &form.Printertray})
             tray->setVisible(true);
     }
 
-    // Presses button bidx, moves far enough to start a drag and, when given,
-    // drops it on target's middle.
+    // Presses button bidx (a Button Strip on its frame below its members),
+    // moves far enough to start a drag and, when given, drops it on
+    // target's middle.
     void dragButton(int bidx, forms::Control* target)
     {
-        forms::Control& from = face(bidx);
-        input.press(from, facePoint(bidx));
-        input.move(from, facePoint(bidx) + QPointF(0, 120));
+        const bool strip = core::IsButtStrip(form, bidx);
+        forms::Control& from = strip ? form.ButtTray[bidx] : face(bidx);
+        const QPointF at = strip ? QPointF(30, form.ButtTray[bidx].Height() - 30) : facePoint(bidx);
+        input.press(from, at);
+        input.move(from, at + QPointF(0, 120));
         ASSERT_TRUE(app.drag().dragging());
         if (!target)
             return;
@@ -145,6 +156,7 @@ TEST_F(TrashTray, HintsWhileDraggingOverTheTrash)
         input.move(*c.over);
         EXPECT_EQ(form.InfoCaption.Caption(), c.hint);
         form.ButtTray[c.bidx].Drag(forms::vbCancelDrag);
+        input.release(*c.over);
     }
 
     input.move(form.RecyclePic);
