@@ -14,8 +14,6 @@
 
 namespace {
 
-using Row = std::tuple<QString, QString, QString, double>; // class, nickname, kind, position
-
 // A page written to a page file and read back as a new page, in a private
 // data folder.
 struct PageFile : DataFolder, PressFixture {
@@ -45,13 +43,14 @@ struct PageFile : DataFolder, PressFixture {
 
     // The page's buttons as a user sees them, strip members after their strip,
     // box buttons by the root of their box; the page marker left out.
-    std::vector<Row> rows(int cidx) const
+    // One line each: class, nickname, item, position.
+    std::string rows(int cidx) const
     {
-        std::vector<Row> out;
+        QStringList out;
         addRows(form.SidePanelTray[cidx].Tag, out);
-        return out;
+        return out.join(u'\n').toStdString();
     }
-    void addRows(const QString& chain, std::vector<Row>& out) const
+    void addRows(const QString& chain, QStringList& out) const
     {
         for (const QString& item : core::ChainItems(chain)) {
             const int b = item.toInt();
@@ -60,7 +59,9 @@ struct PageFile : DataFolder, PressFixture {
             const QString kind = core::IsBoxxButton(form, b) ? form.BoxxTitleText[form.ButtIcon[b].Tag.toInt()].Tag
                                                              : form.ButtIcon[b].Tag;
             const double position = core::IsInButtStrip(form, b) ? form.ButtTray[b].Left() : form.ButtTray[b].Top();
-            out.emplace_back(form.ButtTray[b].Tag, form.ButtNickname[b].Tag, kind, position);
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(form.ButtTray[b].Tag, form.ButtNickname[b].Tag, kind)
+                       .arg(position);
             if (core::IsButtStrip(form, b))
                 addRows(form.ButtStrip[b].Tag, out);
         }
@@ -92,9 +93,12 @@ TEST_F(PageFile, ExportThenImportGivesAnEqualPage)
     button(24, 15, QString::number(first), page, 2000);
     os.files.addFile(QStringLiteral("/data/plain.txt"));
     button(25, 0, QStringLiteral("/data/plain.txt"), page, 3000);
-    const std::vector<Row> exported = rows(1);
+    // A Button Strip spreads its members over its width: the two pages are
+    // compared shown at the same width.
+    showPage(1);
+    const std::string exported = rows(1);
     const auto exportedBoxxes = boxxes(1);
-    ASSERT_EQ(exported.size(), 6u);
+    ASSERT_EQ(std::count(exported.begin(), exported.end(), '\n'), 5);
 
     save(out.path()); // a folder gets the default name inside it
     const QString written = out.filePath(QLatin1String(core::DefaultPageFileName));
@@ -103,6 +107,8 @@ TEST_F(PageFile, ExportThenImportGivesAnEqualPage)
     lifecycle::PageLoad(form, written);
 
     const int imported = core::GetCurrentPage(form);
+    showPage(imported);
+
     EXPECT_NE(imported, 1);
     EXPECT_EQ(pageCount(), pagesBefore + 1);
     EXPECT_EQ(form.PageMenuItemText[imported].Caption(), QStringLiteral("Work"));
@@ -118,7 +124,10 @@ TEST_F(PageFile, ExportThenImportGivesAnEqualPage)
 
     lifecycle::PageLoad(form, written);
     EXPECT_EQ(pageCount(), pagesBefore + 2) << "the same file twice gives two pages";
-    EXPECT_EQ(rows(core::GetCurrentPage(form)), exported);
+    const int again = core::GetCurrentPage(form);
+    EXPECT_NE(again, imported);
+    showPage(again);
+    EXPECT_EQ(rows(again), exported);
 }
 
 // Buttons that would point at nothing in the file are refused with their
@@ -260,9 +269,7 @@ TEST_F(PageFile, ImportLeavesOutWhatItCannotPointAt)
     services.prompt.expect(QStringLiteral("2 item(s) of the page file were left out"));
     lifecycle::PageLoad(form, file());
 
-    const std::vector<Row> made = rows(core::GetCurrentPage(form));
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(std::get<2>(made[0]), QStringLiteral("/data/a.txt"));
+    EXPECT_EQ(rows(core::GetCurrentPage(form)), "0 n3 /data/a.txt 300");
     EXPECT_TRUE(services.prompt.allAnswered());
 }
 

@@ -22,9 +22,9 @@
 
 namespace {
 
-QString Where(forms::Control& control)
+QString Where(forms::Control& control, std::optional<QPointF> inside = {})
 {
-    const QPointF at = forms::InputSim::formPixels(control);
+    const QPointF at = forms::InputSim::formPixels(control, inside);
     return QStringLiteral("%1 %2").arg(qRound(at.x())).arg(qRound(at.y()));
 }
 
@@ -58,11 +58,13 @@ int main(int argc, char* argv[])
     lifecycle::TimerAA_Timer(form);
     QApplication::processEvents();
     const int page = core::GetCurrentPage(form);
+    // Near the trash's right end: its left end may lie under the MainPanel's edge.
+    const QPointF trashPoint(form.Recycletray.Width() - 10 * forms::TwipsPerPixel, form.Recycletray.Height() / 2);
     for (const QString& item : core::ChainItems(form.SidePanelTray[page].Tag)) {
         const int b = item.toInt();
         if (core::IsStoredButton(form, b) && !core::IsPageMarkerButton(form, b) && form.ButtIcon[b].Visible()) {
             QTextStream(stdout) << form.ButtNickname[b].Tag << '\t' << Where(form.ButtIcon[b]) << '\t'
-                                << Where(form.Recycletray) << '\n';
+                                << Where(form.Recycletray, trashPoint) << '\n';
             return 0;
         }
     }
