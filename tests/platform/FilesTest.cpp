@@ -127,7 +127,8 @@ TEST_F(FilesTest, ATrashedFileIsListedAndRestoredByAnotherTrashClient)
     ASSERT_EQ(files.moveToTrash({original}).trashed, QStringList{original});
 
     const QByteArray info = readFile(dataHome() + QStringLiteral("/Trash/info/notes with space.txt.trashinfo"));
-    EXPECT_TRUE(info.contains("Path=" + QUrl::toPercentEncoding(original, "/"))) << info.constData();
+    const QByteArray path = info.mid(info.indexOf("\nPath=") + 6).split('\n').first();
+    EXPECT_EQ(QUrl::fromPercentEncoding(path), original) << info.constData();
     EXPECT_TRUE(RunTool(list, {}).contains(original));
     RunTool(restore, {tree()}, "0\n");
     EXPECT_EQ(readFile(original), "restore me");
