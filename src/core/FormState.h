@@ -2,6 +2,7 @@
 
 #include "forms/Control.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,8 @@ struct FormState {
     std::vector<int> OldBoxxHeight = std::vector<int>(32767, 0);
     // New lidx by old lidx of the boxes of the last imported page.
     std::vector<int> BoxxIndexMap = std::vector<int>(32767, 0);
+    // The records of the page file being exported, gathered by its verbs.
+    QByteArrayList PageFileRecords;
     // 1 while a box edge is dragged to resize the box.
     int BoxxEdgeDrag = 0;
 

@@ -39,6 +39,9 @@ void RefreshBABs(core::BaseForm& form);
 
 // A new page at the next free index, keyed at 3 pixels, with its page marker.
 void AddPageMenuEntry(core::BaseForm& form);
+// A new page of the name at the bottom of the PageMenu, with its page marker;
+// its index, or 0 when no page or button index is free. Not shown yet.
+int AddNewPageByName(core::BaseForm& form, const QString& name);
 
 // A page of the buttons file: the record's page index, its saved key
 // (ContainerCode) and its name.

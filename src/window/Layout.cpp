@@ -1,6 +1,7 @@
 #include "window/Layout.h"
 
 #include "window/ScrollArrows.h"
+#include "window/Trays.h"
 #include "window/Window.h"
 #include "window/ZipLines.h"
 
@@ -64,6 +65,7 @@ void InitLayout(core::BaseForm& form)
     form.Comp_nex.setTop(form.Comp_prev.Top());
     form.Printertray.setHeight(form.NewBoxxBut.Height());
     form.Recycletray.setHeight(form.NewBoxxBut.Height());
+    LoadTrayIcons(form);
     form.Boxx[0].Move(0, 0);
     PlaceTopPageButText(form);
     const QRect screen = form.app().env().screen->screen();
@@ -308,6 +310,8 @@ void ConnectWindowEvents(core::BaseForm& form)
 {
     ConnectZipLineEvents(form);
     ConnectScrollArrowEvents(form);
+    ConnectTrashTrayEvents(form);
+    ConnectPrinterTrayEvents(form);
     using forms::Control;
     forms::Handlers& main = form.on();
     main.Resize = [&form](Control&) { Form_Resize(form); };

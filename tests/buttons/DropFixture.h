@@ -8,14 +8,7 @@
 // buttons live.
 struct DropFixture : PressFixture {
     // The window shown, its ActiveStack opened to 3000 twips.
-    DropFixture()
-    {
-        form.Show();
-        form.AllActiveTray_tray.setHeight(3000);
-        form.MainPanelSplitter.setTop(form.AllActiveTray_tray.Top() + 3000);
-        form.AllStoredTray_tray.setTop(form.MainPanelSplitter.Top() + form.MainPanelSplitter.Height());
-        form.InfoCaption.setCaption(QString());
-    }
+    DropFixture() { showWithActiveStackOpen(); }
 
     // Presses button bidx at its face, moves far enough to start a drag and
     // releases over target at the point, in target's units.

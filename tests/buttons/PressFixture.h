@@ -53,6 +53,16 @@ struct PressFixture : ShellFormFixture, ::testing::Test {
         showPage(1);
     }
 
+    // The window shown, its ActiveStack opened to 3000 twips, the InfoBar blank.
+    void showWithActiveStackOpen()
+    {
+        form.Show();
+        form.AllActiveTray_tray.setHeight(3000);
+        form.MainPanelSplitter.setTop(form.AllActiveTray_tray.Top() + 3000);
+        form.AllStoredTray_tray.setTop(form.MainPanelSplitter.Top() + form.MainPanelSplitter.Height());
+        form.InfoCaption.setCaption(QString());
+    }
+
     // The page turned to, its Button Section widened by the divider.
     void showPage(int cidx)
     {
