@@ -1,5 +1,6 @@
 #include "Events.h"
 
+#include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
 #include "lifecycle/Lifecycle.h"
 #include "pages/Pages.h"
@@ -12,6 +13,7 @@ void ConnectEvents(core::BaseForm& form)
     pages::ConnectPageEvents(form);
     buttons::ConnectButtonEvents(form);
     window::ConnectWindowEvents(form);
+    boxes::ConnectBoxxEvents(form);
     lifecycle::ConnectUnload(form);
 }
 
