@@ -8,6 +8,8 @@
 
 #include "forms/DataObject.h"
 
+#include <QPointF>
+
 #include <initializer_list>
 
 namespace boxes {
@@ -83,6 +85,32 @@ void ConnectEdges(core::BaseForm& form)
     form.BoxxTray.on().KeyDown = [keyDown](Control& c, int& keyCode, int shift) { keyDown(c.Index(), keyCode, shift); };
 }
 
+// A point of a box's part in the coordinates of the Box Section that holds
+// the box.
+QPointF InBoxxArea(const Control& part, double X, double Y)
+{
+    QPointF at(X, Y);
+    for (const Control* c = &part; c && c->Name() != u"BoxxArea"; c = c->container())
+        at += QPointF(c->Left(), c->Top());
+    return at;
+}
+
+// A box dropped on the parts inside another box, or inside itself after a
+// short drag, moves as on the box's edge.
+void ConnectBoxxPartDrops(core::BaseForm& form)
+{
+    const auto drop = [&form](Control& part, Control& source, double x, double y) {
+        if (source.Name() != u"Boxx")
+            return;
+        const QPointF at = InBoxxArea(part, x, y);
+        Drop(form, source, at.x(), at.y());
+    };
+    for (forms::ArrayBase* parts : std::initializer_list<forms::ArrayBase*>{
+             &form.BoxxTray, &form.BoxxMenuBar_base, &form.BoxxMenuBar_tray, &form.BoxxMenuBar_text, &form.FolderList,
+             &form.FileList, &form.Filter, &form.FoldHistTray, &form.spacetray})
+        parts->on().DragDrop = drop;
+}
+
 void ConnectBoxxArea(core::BaseForm& form)
 {
     Handlers& area = form.BoxxArea.on();
@@ -123,6 +151,7 @@ void ConnectBoxxEvents(core::BaseForm& form)
     ConnectTitleBar(form);
     ConnectTitleStrip(form);
     ConnectEdges(form);
+    ConnectBoxxPartDrops(form);
     ConnectBoxxArea(form);
     ConnectNewBoxxBut(form);
 }

@@ -57,6 +57,17 @@ TEST_F(BoxxMoveTest, ADraggedBoxLandsWithItsGrabPointAtTheDrop)
     EXPECT_LT(form.Boxx[i].Left(), 0) << "the drop does not hold the box inside the Box Section";
 }
 
+TEST_F(BoxxMoveTest, AShortDragEndingOnTheBoxItselfMovesItByTheTravel)
+{
+    const int i = box(600, 600, 3000, 3990);
+    const QPointF grab = startDrag(i);
+    const QPointF at(1500, 1200);
+    const QPointF expected = QPointF(600, 600) + QPointF(form.BoxxTray[i].Left(), form.BoxxTray[i].Top()) + at - grab;
+    dropOn(form.BoxxTray[i], at);
+    EXPECT_EQ(rect(i).topLeft(), expected);
+    EXPECT_TRUE(form.Boxx[i].Visible());
+}
+
 TEST_F(BoxxMoveTest, ABoxDroppedAfterThePageTurnedIsCopiedThere)
 {
     QTemporaryDir dir;
