@@ -4,7 +4,7 @@
 // XDG_DATA_HOME, headless, with a main window of that client size in pixels,
 // and prints for each box of the page shown where a user points at it, in
 // the window's client pixels: the middle of its title bar, the right end of
-// its title bar and its bottom-right corner. It ends without saving.
+// its title bar and its bottom-left corner on its left edge. It ends without saving.
 #include "app/Program.h"
 
 #include "core/BaseForm.h"
@@ -60,10 +60,10 @@ int Places(int width, int height)
         const int i = QString(item).remove(u'a').toInt();
         forms::PictureBox& title = form.BoxxTitleTray[i];
         forms::PictureBox& box = form.Boxx[i];
-        const double edge = 2 * forms::TwipsPerPixel;
+        const double px = forms::TwipsPerPixel;
         out << i << ' ' << Pixels(title, {title.Width() / 2, title.Height() / 2}) << ' '
-            << Pixels(title, {title.Width() - 6 * forms::TwipsPerPixel, title.Height() / 2}) << ' '
-            << Pixels(box, {box.ScaleWidth() - edge, box.ScaleHeight() - edge}) << '\n';
+            << Pixels(title, {title.Width() - 6 * px, title.Height() / 2}) << ' '
+            << Pixels(box, {3 * px, box.ScaleHeight() - 15 * px}) << '\n';
     }
     out.flush();
     std::_Exit(0);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A user handles the two boxes of a first start with the mouse in the real
 # program: closes the second with its title strip, drags the first by its
-# title bar and resizes it by its bottom-right corner. The boxes file then
+# title bar and resizes it by its bottom-left corner. The boxes file then
 # holds the moved and resized box alone, and a restart keeps it so.
 set -u
 program="$1"
@@ -44,9 +44,13 @@ xdotool mousemove $((rx + ox - 20)) $((ry + oy)); sleep 0.5
 xdotool mousemove $((rx + ox)) $((ry + oy)); sleep 0.5
 xdotool click 1; sleep 0.8
 # The Box Section of the first start is hardly wider than its boxes: the box
-# goes down, and its corner in and down.
+# goes down, and its bottom-left corner in and down in one move.
 drag "$fx" "$fy" 3 40
-drag "$cx" $((cy + 40)) -40 30
+xdotool mousemove $((cx + ox + 1)) $((cy + oy + 39)); sleep 0.5
+xdotool mousemove $((cx + ox)) $((cy + oy + 40)); sleep 0.5
+xdotool mousedown 1; sleep 0.5
+xdotool mousemove $((cx + ox + 40)) $((cy + oy + 70)); sleep 0.5
+xdotool mouseup 1; sleep 0.8
 close_program || exit 1
 after=$("$tool" list "$data")
 echo "boxes after the user's handling:"; echo "$after"
@@ -61,8 +65,7 @@ read -r i _ l t w h <<< "$(echo "$before" | awk -v i="$first" '$1 == i { print $
 read -r j _ L T W H <<< "$(echo "$after" | awk '{ print $1, $2, $(NF-3), $(NF-2), $(NF-1), $NF }')"
 [ "$j" = "$first" ] || { echo "the box kept is $j, not the dragged box $first"; exit 1; }
 near() { [ $(( ($1 - $2) * ($1 - $2) )) -le $((60 * 60)) ]; }
-near "$L" "${l%.*}" && near "$T" $((${t%.*} + 600)) ||
-  { echo "the box was not moved by its title bar: $l,$t to $L,$T"; exit 1; }
-near "$W" $((${w%.*} - 600)) && near "$H" $((${h%.*} + 450)) ||
-  { echo "the box was not resized by its corner: ${w}x$h to ${W}x$H"; exit 1; }
+near "$T" $((${t%.*} + 600)) || { echo "the box was not moved by its title bar: $l,$t to $L,$T"; exit 1; }
+near "$L" $((${l%.*} + 600)) && near "$W" $((${w%.*} - 600)) && near "$H" $((${h%.*} + 450)) ||
+  { echo "the box was not resized by its corner: $l,$t ${w}x$h to $L,$T ${W}x$H"; exit 1; }
 echo "moved, resized and the other box closed; a restart kept it so"
