@@ -1,5 +1,6 @@
 #include "Events.h"
 
+#include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
 #include "infobar/InfoBar.h"
 #include "lifecycle/Lifecycle.h"
@@ -14,6 +15,7 @@ void ConnectEvents(core::BaseForm& form)
     buttons::ConnectButtonEvents(form);
     window::ConnectWindowEvents(form);
     infobar::ConnectInfoBarEvents(form);
+    boxes::ConnectBoxxEvents(form);
     lifecycle::ConnectUnload(form);
 }
 

@@ -197,6 +197,13 @@ void PlaceShowFiles(core::BaseForm& form, int index);
 // button's window caption changed since.
 void PopulateRunningList(core::BaseForm& form, int lidx);
 
+// What a user does to boxes: the title bar and title strip, the edges, jumps
+// and arrow keys, the bare Box Section and the new-box button.
+void ConnectBoxxEvents(core::BaseForm& form);
+// A box hidden by a held send-to-back press comes back however the drag of
+// it ended.
+void ShowBoxxHiddenByDrag(core::BaseForm& form);
+
 // Lists a folder box again once its missing folder is back.
 void RelistReturnedFolder(core::BaseForm& form, int index);
 

@@ -40,6 +40,10 @@ struct FormState {
     QByteArrayList PageFileRecords;
     // 1 while a box edge is dragged to resize the box.
     int BoxxEdgeDrag = 0;
+    // The edge zone of a box under the pointer (0 none, 1 top-left, then
+    // clockwise to 8 left), and the pointer at the last edge-drag step.
+    int BoxxEdgeZone = 0;
+    int EdgeDragX = 0, EdgeDragY = 0;
 
     // Page order.
     int PageCursor = 1;

@@ -68,6 +68,7 @@ PageFamily::PageFamily(Form& f, MainWindowControls& window)
     area.setVisible(false);
     area.Move(800, 0, 15000, 10545);
     area.setBorderStyle(0);
+    area.OLEDropMode = vbOLEDropManual;
 
     PictureBox& item = PageMenuItem.define(0, &PageMenuTray);
     item.setVisible(false);

@@ -9,6 +9,7 @@
 #include "forms/DragManager.h"
 #include "lifecycle/RunningWindows.h"
 
+#include "boxes/Boxes.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
@@ -70,6 +71,7 @@ void ConnectTimers(core::BaseForm& form)
     form.app().drag().onEnded = [&form] {
         core::SetTimerAAEnabled(form.TimerAA, true);
         form.TimerDate.setEnabled(true);
+        boxes::ShowBoxxHiddenByDrag(form);
     };
 }
 
