@@ -216,6 +216,9 @@ TEST_F(NicknameHints, HintsByClassKindPartAndContainer)
         const int b = button(++bidx, c.cls, c.kind, tray);
         if (c.kind == web)
             form.ButtFullname[b].Tag = QStringLiteral("https://example.org/");
+        // A strip's name is centred under it: the strip is narrowed into view.
+        if (c.kind == u"Button Strip")
+            form.ButtTray[b].setWidth(3000);
         if (!c.renamed.isEmpty()) {
             form.ButtFullname[b].Tag = c.renamed;
             form.ButtNickname[b].ToolTipText = c.renamed;
