@@ -147,7 +147,7 @@ void StartTimerBC(core::BaseForm& form, int) { SetTimerBCOn(form); }
 
 void Timer4Bars_Timer(core::BaseForm& form)
 {
-    if (form.EditOrAddPage.Visible() || !form.Timer4Bars.Enabled())
+    if (form.EditComp1.Visible() || !form.Timer4Bars.Enabled())
         return;
     switch (form.PendingClickJob) {
     case 1:
