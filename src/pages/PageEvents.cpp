@@ -161,8 +161,12 @@ void ConnectHeading(core::BaseForm& form)
 // The trash removes a page dropped on it: its entry or its heading.
 void ConnectTrash(core::BaseForm& form)
 {
-    for (Control* trash : {static_cast<Control*>(&form.Recycletray), static_cast<Control*>(&form.RecyclePic)})
+    for (Control* trash : {static_cast<Control*>(&form.Recycletray), static_cast<Control*>(&form.RecyclePic)}) {
         trash->on().DragDrop = [&form](Control&, Control& source, double, double) { DropPageOnTrash(form, source); };
+        trash->on().DragOver = [&form](Control&, Control& source, double, double, int) {
+            ShowTrashPageHint(form, source);
+        };
+    }
 }
 
 } // namespace

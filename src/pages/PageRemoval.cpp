@@ -16,6 +16,17 @@ namespace {
 
 constexpr int vbHourglass = 11;
 
+// The page a dragged entry or heading stands for; 0 for anything else.
+int DraggedPage(const core::BaseForm& form, const forms::Control& Source)
+{
+    int p = 0;
+    if (Source.Name() == u"PageMenuItem")
+        p = Source.Index();
+    else if (Source.Name() == u"TopPageButText")
+        p = form.DragPageCidx;
+    return p > 0 && form.PageMenuItem.exists(p) ? p : 0;
+}
+
 } // namespace
 
 void RemovePage(core::BaseForm& form, int p)
@@ -52,15 +63,19 @@ void RemovePage(core::BaseForm& form, int p)
 
 bool DropPageOnTrash(core::BaseForm& form, const forms::Control& Source)
 {
-    int p = 0;
-    if (Source.Name() == u"PageMenuItem")
-        p = Source.Index();
-    else if (Source.Name() == u"TopPageButText")
-        p = form.DragPageCidx;
-    if (!form.PageMenuItem.exists(p) || p < 1)
+    const int p = DraggedPage(form, Source);
+    if (p == 0)
         return false;
     RemovePage(form, p);
     return true;
+}
+
+void ShowTrashPageHint(core::BaseForm& form, const forms::Control& Source)
+{
+    if (const int p = DraggedPage(form, Source))
+        infobar::SetMainTitle(form, QStringLiteral("Drop here to remove the \"%1\" page. Removed pages cannot be "
+                                                   "recovered.")
+                                        .arg(form.PageMenuItemText[p].Caption()));
 }
 
 } // namespace pages

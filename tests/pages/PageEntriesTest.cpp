@@ -1,5 +1,7 @@
 #include "PageUseFixture.h"
 
+#include "buttons/Buttons.h"
+#include "core/ButtonModel.h"
 #include "pages/PageMenu.h"
 
 using namespace pages;
@@ -113,6 +115,18 @@ TEST_F(PageEntriesTest, AnEntryDraggedOverEntriesTurnsNoPage)
     EXPECT_EQ(form.InfoCaption.Caption(),
               "This button can be dragged to the trash can or to a new location in this panel.");
     app.drag().cancel();
+}
+
+// With the Shift key a Button Section button is released to its page's entry.
+TEST_F(PageEntriesTest, AShiftClickOnAButtonGoesToItsPage)
+{
+    ASSERT_TRUE(
+        buttons::CreateButtonAt(form, 0, 4000, core::ClassStored, "Notes", "/notes", "/notes", form.SidePanelTray[1]));
+    const int b = form.NewBidx;
+    popMenu();
+    input.click(form.ButtTray[b], QPointF(60, 60), forms::vbLeftButton, forms::vbShiftMask);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    EXPECT_EQ(current(), 1);
 }
 
 } // namespace
