@@ -153,9 +153,7 @@ void Timer4Bars_Timer(core::BaseForm& form)
     case 1:
         if (form.PageMenuTray_tray.Visible()) {
             pages::SetVisPageMenu(form, false);
-            return;
-        }
-        {
+        } else {
             double x = form.MouseDownX, y = 380;
             pages::PopPageMenu(form, x, y, 0);
         }

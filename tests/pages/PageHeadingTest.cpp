@@ -68,6 +68,29 @@ TEST_F(PageHeadingTest, EscInTheEditorKeepsThePageName)
     EXPECT_TRUE(form.TopPageButCount.Visible());
 }
 
+// While the heading editor is open a click job waits; the name field does not hold it.
+TEST_F(PageHeadingTest, AClickJobWaitsForTheHeadingEditor)
+{
+    input.press(form.TopPageButText);
+    services.clock.advance(600);
+    input.release(form.TopPageButText);
+    input.click(form.TopPageButTray, QPointF(5000, 150));
+    services.clock.advance(400);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    input.key(form.EditComp1, forms::vbKeyEscape);
+    services.clock.advance(200);
+    EXPECT_TRUE(form.PageMenuBase.Visible());
+
+    input.click(form.NewPageButtText);
+    ASSERT_TRUE(form.EditOrAddPage.Visible());
+    // The job runs once: it closes the PageMenu and pops nothing after.
+    form.Timer4Bars.setEnabled(true);
+    services.clock.advance(200);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    services.clock.advance(400);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+}
+
 TEST_F(PageHeadingTest, ASecondaryPressTogglesButArmsNoEditor)
 {
     input.press(form.TopPageButText, {}, forms::vbRightButton);
