@@ -56,6 +56,8 @@ struct FormState {
     // The page-name field: 0 adds a page, else renames RenamePageCidx.
     int HoldFired = 0;
     int RenamePageCidx = 0;
+    // The page whose heading is being dragged.
+    int DragPageCidx = 0;
     // The click job Timer4Bars runs (1 pops or hides the PageMenu).
     int PendingClickJob = 0;
 

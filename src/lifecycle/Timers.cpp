@@ -149,15 +149,13 @@ void StartTimerBC(core::BaseForm& form, int) { SetTimerBCOn(form); }
 
 void Timer4Bars_Timer(core::BaseForm& form)
 {
-    if (form.EditOrAddPage.Visible() || !form.Timer4Bars.Enabled())
+    if (form.EditComp1.Visible() || !form.Timer4Bars.Enabled())
         return;
     switch (form.PendingClickJob) {
     case 1:
         if (form.PageMenuTray_tray.Visible()) {
             pages::SetVisPageMenu(form, false);
-            return;
-        }
-        {
+        } else {
             double x = form.MouseDownX, y = 380;
             pages::PopPageMenu(form, x, y, 0);
         }

@@ -23,6 +23,8 @@ void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
 
 // Width in twips of a text in the main window's font at the given size.
 int PageTextWidth(const core::BaseForm& form, const QString& text, double fontSize);
+// A page name's width at the entries' font size.
+int PageNameWidth(const core::BaseForm& form, const QString& text);
 
 // The loader's step for a page first met in the buttons file.
 void SetLoadedPageMenuItem(core::BaseForm& form, const LoadedPageRecord& record);

@@ -10,6 +10,7 @@
 #include "core/IndexAllocation.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
+#include "window/Window.h"
 
 #include "forms/App.h"
 #include "forms/KeyCodes.h"
@@ -59,6 +60,7 @@ void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
         SetPageMenuWidth(form);
         infobar::SetMainTitle(form, name);
         form.TopPageButText.setCaption(name);
+        window::ArrangeTopPageBut(form);
     }
     if (KeyCode != forms::vbKeyReturn)
         return;

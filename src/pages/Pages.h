@@ -34,6 +34,14 @@ void RefreshPageButtonsHere(core::BaseForm& form);
 void RefreshAllBoxxesAutoDraw(core::BaseForm& form);
 // "SETBABCAPS" over the current page's boxes.
 void RefreshBABs(core::BaseForm& form);
+// Page buttons whose page has gone leave every page and the Stored Section.
+void RemoveAllOldPageButtons(core::BaseForm& form);
+// Every folder box of every page lists its files.
+void RefreshAllShowFiles(core::BaseForm& form);
+// Every box of every page drawn again, at least at its smallest size.
+void RefreshAllBoxxes(core::BaseForm& form);
+// Every page's Box Section starts at the MainPanel edge width.
+void SetBoxxAreaLefts(core::BaseForm& form);
 
 // Creating pages: the first page and the pages met in the data files.
 
@@ -92,6 +100,13 @@ void MovePageMenuBase(core::BaseForm& form, double X, double Y);
 // The page order: the top-to-bottom order of the PageMenu entries, mirrored in
 // the hidden sorted list cat_list, one PageSortKey row per page; PageCursor is
 // the current page's row there (1-based).
+
+// Adds a page of that name at the bottom of the PageMenu and turns to it.
+void AddNewPageByName(core::BaseForm& form, const QString& name);
+// Takes the page out for good: its buttons and boxes, its entry; the PageMenu
+// closes up and, when it was on screen, the page above it is shown. The only
+// page leaves a fresh "Example Page" behind.
+void RemovePage(core::BaseForm& form, int p);
 
 // Restacks and sizes the PageMenu once the buttons file has been read.
 void SetPageMenuHeightAfterLoad(core::BaseForm& form);

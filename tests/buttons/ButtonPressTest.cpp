@@ -62,6 +62,8 @@ TEST_F(ButtonPress, ReleaseActsByClassKindTrayShiftAndMouseButton)
     int bidx = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // A Shift release shows the page again, with its own split.
+        showPage(1);
         shell.calls.clear();
         form.LaunchedFromPage = 0;
         form.TimerSFP.setEnabled(false);
