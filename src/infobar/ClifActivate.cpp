@@ -7,8 +7,8 @@
 #include "core/ControlSetters.h"
 #include "core/FileExistence.h"
 #include "engine/Engine.h"
+#include "pages/Pages.h"
 
-#include "forms/KeyCodes.h"
 #include "forms/ListView.h"
 
 namespace infobar {
@@ -20,12 +20,7 @@ void ActivateCLIFItem(core::BaseForm& form, int lidx, forms::ListItem& entry, in
     const QString key = entry.Key();
     const int bidx = boxes::ButtIndexFromKey(key, core::KindItemFind);
     if (bidx == boxes::NewPageEntry) {
-        // As if the page-name field's text were entered: a new page.
-        form.HoldFired = 0;
-        if (const auto& keyUp = form.EditOrAddPage.on().KeyUp) {
-            int enter = forms::vbKeyReturn;
-            keyUp(form.EditOrAddPage, enter, 0);
-        }
+        pages::AddNewPageByName(form, form.EditOrAddPage.Text());
         return;
     }
     if (IsCLIFFileList(form)) {

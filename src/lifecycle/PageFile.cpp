@@ -241,7 +241,7 @@ void PageLoad(core::BaseForm& form, const QString& path)
         return;
     }
     const QString name = file.records.first().button.pageName.trimmed();
-    const int cidx = pages::AddNewPageByName(form, name);
+    const int cidx = pages::CreatePageNamed(form, name);
     if (cidx == 0) {
         Say(form, QStringLiteral("No page was added: the TaskBook holds as many pages as it can."));
         return;

@@ -4,9 +4,9 @@
 #include "PageHeadingEvents.h"
 #include "PageMenu.h"
 #include "PageNameField.h"
-#include "PageRemoval.h"
 #include "PageRenaming.h"
 #include "PageShow.h"
+#include "pages/Pages.h"
 
 #include "core/BaseForm.h"
 #include "window/Window.h"
@@ -158,17 +158,6 @@ void ConnectHeading(core::BaseForm& form)
     text.MouseUp = [&form](Control&, int, int, double, double) { form.TimerComp.setEnabled(false); };
 }
 
-// The trash removes a page dropped on it: its entry or its heading.
-void ConnectTrash(core::BaseForm& form)
-{
-    for (Control* trash : {static_cast<Control*>(&form.Recycletray), static_cast<Control*>(&form.RecyclePic)}) {
-        trash->on().DragDrop = [&form](Control&, Control& source, double, double) { DropPageOnTrash(form, source); };
-        trash->on().DragOver = [&form](Control&, Control& source, double, double, int) {
-            ShowTrashPageHint(form, source);
-        };
-    }
-}
-
 } // namespace
 
 void ConnectPageEvents(core::BaseForm& form)
@@ -177,7 +166,6 @@ void ConnectPageEvents(core::BaseForm& form)
     ConnectEntries(form);
     ConnectNameFields(form);
     ConnectHeading(form);
-    ConnectTrash(form);
     form.PageMenuBase.on().Resize = [&form](Control&) { window::DrawBevel(form.PageMenuBase); };
     form.PageTurner.on().Resize = [&form](Control&) { SizePageTurnerArrows(form); };
 }

@@ -26,7 +26,7 @@ constexpr double Px = forms::TwipsPerPixel;
 
 } // namespace
 
-int AddNewPageByName(core::BaseForm& form, const QString& name)
+int CreatePageNamed(core::BaseForm& form, const QString& name)
 {
     const int cidx = core::NextAvl(form.SidePanelTray, form.MaxPageCidx);
     const int bidx = core::NextAvl(form.ButtTray, form.MaxBidx);
@@ -82,7 +82,7 @@ void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
             form.PageMenuItemText[shown].setCaption(name);
         }
     } else {
-        shown = form.WorkPageCidx = AddNewPageByName(form, name);
+        shown = form.WorkPageCidx = CreatePageNamed(form, name);
     }
     MeasurePageNames(form);
     field.setVisible(false);

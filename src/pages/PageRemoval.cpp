@@ -1,4 +1,4 @@
-#include "PageRemoval.h"
+#include "pages/Pages.h"
 
 #include "PageMenu.h"
 #include "PageOrder.h"

@@ -9,6 +9,9 @@
 namespace core {
 class BaseForm;
 } // namespace core
+namespace forms {
+class Control;
+} // namespace forms
 
 // TaskPages: making and showing pages, their order in the PageMenu, page
 // markers and the page turner.
@@ -49,7 +52,7 @@ void SetBoxxAreaLefts(core::BaseForm& form);
 void AddPageMenuEntry(core::BaseForm& form);
 // A new page of the name at the bottom of the PageMenu, with its page marker;
 // its index, or 0 when no page or button index is free. Not shown yet.
-int AddNewPageByName(core::BaseForm& form, const QString& name);
+int CreatePageNamed(core::BaseForm& form, const QString& name);
 
 // A page of the buttons file: the record's page index, its saved key
 // (ContainerCode) and its name.
@@ -80,6 +83,12 @@ void RecreateDefaultPageButtons(core::BaseForm& form);
 // The PageMenu: the pop-up list of the pages and "(Add a New Page)". Its list
 // is as wide as the widest page name allows and as long as the page list.
 void SetVisPageMenu(core::BaseForm& form, bool visible);
+// The trash takes a page by its PageMenu entry or by its heading (the page
+// whose heading was dragged, even when the drag turned the pages); any other
+// source is not a page and is left alone. True when a page was removed.
+bool DropPageOnTrash(core::BaseForm& form, const forms::Control& Source);
+// Over the trash, a dragged page says which page the drop would remove.
+void ShowTrashPageHint(core::BaseForm& form, const forms::Control& Source);
 // A press on the InfoBar: its click job (2 the area's actions, 4 CLIF) runs
 // shortly unless a second press or a double click comes first; a press while
 // a job waits or the PageMenu shows only cancels.

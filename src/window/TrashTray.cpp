@@ -8,6 +8,7 @@
 #include "core/ControlSetters.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
+#include "pages/Pages.h"
 
 #include "forms/App.h"
 #include "forms/DataObject.h"
@@ -69,9 +70,11 @@ void ThrowAwayButton(core::BaseForm& form, int bidx)
 void Recycletray_DragDrop(core::BaseForm& form, Control& Source)
 {
     const int index = Source.Index();
-    if (Source.Name() == u"Boxx" && form.Boxx.exists(index))
+    // A page entry or heading takes its page with it.
+    const bool page = pages::DropPageOnTrash(form, Source);
+    if (!page && Source.Name() == u"Boxx" && form.Boxx.exists(index))
         boxes::RemoveBoxx(form, index);
-    else if (Source.Name() == u"ButtTray" && form.ButtTray.exists(index))
+    else if (!page && Source.Name() == u"ButtTray" && form.ButtTray.exists(index))
         ThrowAwayButton(form, index);
     core::SetTimerAAEnabled(form.TimerAA, true);
     form.TimerDate.setEnabled(true);
@@ -100,6 +103,8 @@ void ConnectTrashTrayEvents(core::BaseForm& form)
         on.DragOver = [f](Control&, Control& Source, double, double, int) {
             if (const QString hint = TrashDragHint(*f, Source); !hint.isEmpty())
                 infobar::SetMainTitle(*f, hint);
+            else
+                pages::ShowTrashPageHint(*f, Source);
         };
         on.DragDrop = [f](Control&, Control& Source, double, double) { Recycletray_DragDrop(*f, Source); };
         on.OLEDragDrop = [f](Control&, forms::DataObject& Data, int&, int, int, double, double) {
