@@ -13,6 +13,7 @@ packages=(
   xvfb openbox x11-apps x11-utils xdotool
   python3
   libglib2.0-bin
+  trash-cli
 )
 
 missing=()

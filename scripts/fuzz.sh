@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 seconds="${PM_FUZZ_SECONDS:-20}"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPM_FUZZ=ON
 cmake --build build/fuzz
-for target in RecordReaderFuzz ListFileFuzz DataRecordsFuzz; do
+for target in RecordReaderFuzz ListFileFuzz DataRecordsFuzz PageFileFuzz; do
   corpus="build/fuzz/corpus/$target"
   mkdir -p "$corpus"
   echo "Fuzzing $target for ${seconds} s"

@@ -12,6 +12,8 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Xvfb is installed above: a desktop test that cannot start it fails, not skips.
 export PM_REQUIRE_XVFB=1
+# trash-cli is installed above: the trash test that lists and restores through it runs.
+export PM_REQUIRE_TRASH_CLI=1
 # The fuzzers run first, their output kept in a log, so ctest's summary ends the run.
 mkdir -p build
 if scripts/fuzz.sh > build/fuzz.log 2>&1; then

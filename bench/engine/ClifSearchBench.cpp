@@ -1,13 +1,13 @@
-// The CLIF button search runs on every key typed into CLIF, over every page
-// and both MainPanel stacks: a TaskBook of 20 pages with 100 buttons each.
+// One key typed into CLIF searches every page and both MainPanel stacks: a
+// TaskBook of 100 pages with 100 buttons each, CLIF open as a user opens it.
 // A text that fits nothing walks everything; a text that fits everything
-// stops at 21 listed entries. Either must take well under a frame (16 ms).
+// stops at 21 listed entries. The goal is under 5 ms a key.
 #include "support/PeakMemory.h"
 
 #include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "core/TestPlatform.h"
-#include "engine/ActionLoop.h"
+#include "infobar/InfoBar.h"
 #include "pages/PageCreation.h"
 
 #include "forms/App.h"
@@ -17,9 +17,8 @@
 
 namespace {
 
-constexpr int Pages = 20;
+constexpr int Pages = 100;
 constexpr int ButtonsPerPage = 100;
-constexpr int ResultBox = 1;
 
 struct TaskBook {
     forms::TestServices services;
@@ -48,37 +47,33 @@ struct TaskBook {
             }
             tray.Tag = chain;
         }
+        form.MaxPageCidx = Pages;
         form.TopPageButText.Tag = QStringLiteral("1");
-        form.Boxx.load(ResultBox).Tag = QStringLiteral("7");
-        form.FileList.load(ResultBox);
-        form.InfoTray.Tag = QString::number(ResultBox);
-    }
-
-    void search(const QString& text)
-    {
-        form.FileList[ResultBox].ListItems().Clear();
-        form.InfoText.setText(text);
-        for (int p = 1; p <= Pages; ++p)
-            engine::ActionLoop(form, form.SidePanelTray[p].Tag, QStringLiteral("POPULATEBUTTONFIND"));
-        engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("POPULATEBUTTONFIND"));
-        engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("POPULATEBUTTONFIND"));
+        infobar::ConnectInfoBarEvents(form);
+        form.StartingUp = false;
+        infobar::ShowCLIF(form);
     }
 };
 
-void searchFor(benchmark::State& state, const QString& text, int expected)
+// Each key changes the text to one that cannot narrow the last result, so
+// every key searches afresh.
+void typeKeys(benchmark::State& state, const QString& a, const QString& b, int expected)
 {
     TaskBook book;
-    for (auto _ : state)
-        book.search(text);
-    if (book.form.FileList[ResultBox].ListItems().Count() != expected)
+    bool flip = false;
+    for (auto _ : state) {
+        book.form.InfoText.setText(flip ? a : b);
+        flip = !flip;
+    }
+    if (book.form.FileList[book.form.InfoTray.Tag.toInt()].ListItems().Count() != expected)
         state.SkipWithError("unexpected number of results");
     state.counters["peak_rss_kib"] = double(peakResidentKiB());
 }
 
-void BM_ClifSearchNoHit(benchmark::State& state) { searchFor(state, QStringLiteral("zzz"), 0); }
-void BM_ClifSearchCutAt21(benchmark::State& state) { searchFor(state, QStringLiteral("item"), 21); }
+void BM_ClifKeyNoHit(benchmark::State& state) { typeKeys(state, QStringLiteral("zzq"), QStringLiteral("zzx"), 0); }
+void BM_ClifKeyCutAt21(benchmark::State& state) { typeKeys(state, QStringLiteral("item"), QStringLiteral("ite"), 21); }
 
 } // namespace
 
-BENCHMARK(BM_ClifSearchNoHit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClifSearchCutAt21)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClifKeyNoHit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClifKeyCutAt21)->Unit(benchmark::kMillisecond);

@@ -12,8 +12,6 @@ class BaseForm;
 // title and row captions that follow the counts of selected entries.
 namespace actions {
 
-// Empties the box's file list and its images, leaving the one image "blank".
-void ResetFileListImages(core::BaseForm& form, int lidx);
 // The folder list's twin of ResetFileListImages.
 void ResetFolderList(core::BaseForm& form, int lidx);
 

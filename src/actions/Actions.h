@@ -26,6 +26,9 @@ void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx);
 // Lists button bidx, or the active members (AListActive) of a Button Strip or
 // group head, in the Active Action box NewBoxxIdx. Every entry ends selected.
 void PopulateAAB(core::BaseForm& form, const QString& path, int bidx);
+// Empties box lidx's file list and its image list, which keeps only the
+// blank picture and is bound to the list.
+void ResetFileListImages(core::BaseForm& form, int lidx);
 
 // Where an "Available Actions" box opens: beside the button, press point or
 // area that asked for it, in the current page's Box Section. Twips.

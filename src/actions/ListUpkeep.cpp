@@ -1,6 +1,8 @@
 #include "actions/ListUpkeep.h"
 
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
 #include "engine/Engine.h"
 
 #include "forms/App.h"
@@ -8,9 +10,6 @@
 namespace actions {
 
 namespace {
-
-// The button index an entry's key carries: its characters 2 to 6.
-int ButtIndexFromKey(const QString& key) { return key.mid(1, 5).trimmed().toInt(); }
 
 // The window handle an Active Action entry stands for.
 platform::WindowId WindowFromKey(const QString& key) { return key.mid(6).trimmed().toULongLong(); }
@@ -25,8 +24,8 @@ bool RenewNicknames(core::BaseForm& form, forms::ListView& list, const forms::La
     forms::ListItemCollection& items = list.ListItems();
     for (int i = 1; i <= items.Count(); ++i) {
         forms::ListItem& entry = items.item(i);
-        const forms::Label* nick = form.ButtNickname.find(ButtIndexFromKey(entry.Key()));
-        if (!nick || !form.ButtTray.exists(ButtIndexFromKey(entry.Key())))
+        const forms::Label* nick = form.ButtNickname.find(boxes::ButtIndexFromKey(entry.Key(), core::KindStoredAction));
+        if (!nick || !form.ButtTray.exists(boxes::ButtIndexFromKey(entry.Key(), core::KindStoredAction)))
             continue;
         withButton = true;
         if (entry.Text() != nick->Tag)

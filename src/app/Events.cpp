@@ -1,6 +1,8 @@
 #include "Events.h"
 
+#include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
+#include "infobar/InfoBar.h"
 #include "lifecycle/Lifecycle.h"
 #include "pages/Pages.h"
 #include "window/Window.h"
@@ -12,6 +14,8 @@ void ConnectEvents(core::BaseForm& form)
     pages::ConnectPageEvents(form);
     buttons::ConnectButtonEvents(form);
     window::ConnectWindowEvents(form);
+    infobar::ConnectInfoBarEvents(form);
+    boxes::ConnectBoxxEvents(form);
     lifecycle::ConnectUnload(form);
 }
 

@@ -5,6 +5,9 @@
 namespace core {
 class BaseForm;
 } // namespace core
+namespace forms {
+class ListView;
+} // namespace forms
 
 // Boxes: making, placing, sizing and drawing them, the current box, and the
 // folders, files and running programs they list.
@@ -110,11 +113,36 @@ void BoxxTop_Resize(core::BaseForm& form);
 // True for the word of a Fancy Button kind.
 bool IsFancyName(const QString& word);
 
+// What an entry of a list in a box of kind mode stands for: the key after
+// its six-character prefix for modes 0, 2, 3 and 7, after "hwnd:" for a
+// Running Programs box (1), the whole key for other modes.
+QString ItemFromKey(const QString& key, int mode);
+// The button index an entry of a Stored Action, Active Action or CLIF result
+// list (modes 2, 3 and 7) carries in its characters 2 to 6; 0 otherwise.
+int ButtIndexFromKey(const QString& key, int mode);
+
 // Adds the entry of button bidx to the box NewBoxxIdx: an active program to
 // its folder list (the CLIF result box takes it in its file list), any other
 // button to its file list, with the kind column in the CLIF result box.
 // itemText is the button's item: its path, web address or Fancy kind word.
+// NewPageEntry stands for the "(Add a New Page)" entry.
+constexpr int NewPageEntry = -9;
 void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText);
+// How the keyboard works a box's list, for the InfoBar; empty for boxes
+// whose lists take no keys.
+QString BoxxKeyHelpText(const core::BaseForm& form, int lidx);
+// Presses button bidx as a click at its corner would: a primary press without
+// Shift, then the release with the Shift state given.
+void SimulateButtClick(core::BaseForm& form, int bidx, int shift);
+// Every column of the list but the first goes.
+void RemoveColumns(forms::ListView& list);
+// Fills the list with the eight Fancy Button kinds in their fixed order; with
+// ifFilterOut only those the CLIF text finds in Fancy mode. A box's own list
+// also makes it the "Fancy Buttons" box.
+void PopulateFancyList(core::BaseForm& form, forms::ListView& itemList, bool ifFilterOut);
+// Grows the list to show all its entries within its box; the count goes into
+// the list's Tag.
+void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list);
 
 // At most one box is current; its index is in NewBoxxBut.Tag ("0" for none)
 // and its title has the active look: bold, in the active caption colour.
@@ -168,6 +196,13 @@ void PlaceShowFiles(core::BaseForm& form, int index);
 // rebuilt only when the windows, their order or the filter changed, or a
 // button's window caption changed since.
 void PopulateRunningList(core::BaseForm& form, int lidx);
+
+// What a user does to boxes: the title bar and title strip, the edges, jumps
+// and arrow keys, the bare Box Section and the new-box button.
+void ConnectBoxxEvents(core::BaseForm& form);
+// A box hidden by a held send-to-back press comes back however the drag of
+// it ended.
+void ShowBoxxHiddenByDrag(core::BaseForm& form);
 
 // Lists a folder box again once its missing folder is back.
 void RelistReturnedFolder(core::BaseForm& form, int index);

@@ -150,6 +150,13 @@ void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list)
     const double needed =
         (forms::ListView::HeaderPixels + forms::ListView::RowPixels * count + 2 * forms::ListView::BorderPixels) *
         core::Px();
+    // CLIF's result box has no tray: its list takes what it needs and the
+    // search bounds it.
+    if (core::IsItemFindBoxx(form, index)) {
+        core::SetObjectHeight(list, needed);
+        list.Tag = QString::number(count);
+        return;
+    }
     const double room = form.BoxxTray[index].Height() - list.Top() - 2 * core::Px();
     core::SetObjectHeight(list, std::max(0.0, std::min(needed, room)));
     list.Tag = QString::number(count);

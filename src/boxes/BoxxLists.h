@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boxes/Boxes.h"
+
 #include <QString>
 
 namespace core {
@@ -15,9 +17,6 @@ namespace boxes {
 
 // The folder list's place and extent by the box's kind.
 void PlaceFolderList(core::BaseForm& form, int index);
-// Grows the list to show all its entries within the box's tray; the count
-// goes into the list's Tag.
-void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list);
 // Hides the folder list while it is lower than 8 pixels or empty.
 void SetFolderListVis(core::BaseForm& form, int index);
 // Fills box index for root: a folder, "Special Folders", "Fancy Buttons" or

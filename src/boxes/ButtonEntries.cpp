@@ -1,10 +1,13 @@
 #include "boxes/ButtonEntries.h"
 
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "core/TextHelpers.h"
 #include "infobar/InfoBar.h"
+
+#include "forms/KeyCodes.h"
 
 namespace boxes {
 
@@ -43,6 +46,34 @@ QString ItemKeyPrefix(int n, int mode)
     }
 }
 
+QString ItemFromKey(const QString& key, int mode)
+{
+    switch (mode) {
+    case 0:
+    case 2:
+    case 3:
+    case 7:
+        return key.mid(6);
+    case 1:
+        return key.mid(5);
+    default:
+        return key;
+    }
+}
+
+int ButtIndexFromKey(const QString& key, int mode)
+{
+    if (mode != 2 && mode != 3 && mode != 7)
+        return 0;
+    return key.mid(1, 5).trimmed().toInt();
+}
+
+void SimulateButtClick(core::BaseForm& form, int bidx, int shift)
+{
+    buttons::ButtTray_MouseDown(form, bidx, forms::vbLeftButton, 0, 1, 1);
+    buttons::ButtTray_MouseUp(form, bidx, forms::vbLeftButton, shift, 1, 1);
+}
+
 void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText)
 {
     const int lidx = form.NewBoxxIdx;
@@ -55,6 +86,11 @@ void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText)
     const QString stored = QStringLiteral("Stored");
     forms::ListItemCollection& files = form.FileList[lidx].ListItems();
 
+    if (bidx == NewPageEntry) {
+        const QString caption = form.NewPageButtText.Caption();
+        files.Add({}, ItemKeyPrefix(bidx, kind) + caption, caption);
+        return;
+    }
     if (core::IsActiveButton(form, bidx)) {
         const QString key = ItemKeyPrefix(bidx, 3) + form.ButtIcon[bidx].Tag;
         if (!clif) {

@@ -1,5 +1,7 @@
 #include "boxes/Boxes.h"
 
+#include "BoxxEvents.h"
+
 #include "core/BoxxModel.h"
 
 #include "buttons/Buttons.h"
@@ -22,6 +24,7 @@ void PlaceActiveColors(core::BaseForm& form, double state, int index)
     forms::Font font = title->font();
     if (state == 1) {
         form.NewBoxxBut.Tag = QString::number(index);
+        SetNewBoxxButIcons(form);
         title->setBackColor(back);
         title->setForeColor(forms::SystemColor(forms::vbTitleBarText));
         font.Bold = true;
@@ -50,6 +53,7 @@ void SetCurrentBoxx(core::BaseForm& form, int index)
 {
     PlaceActiveColors(form, 1, index);
     form.NewBoxxBut.Tag = QString::number(index);
+    SetNewBoxxButIcons(form);
     forms::PictureBox& box = form.Boxx[index];
     box.setVisible(true);
     try {

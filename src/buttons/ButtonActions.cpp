@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
+#include "window/Window.h"
 
 namespace buttons {
 
@@ -77,7 +78,7 @@ void BoxxButtonAction(core::BaseForm& form, int bidx, bool hint)
         boxes::SetOldDimensions(form, lidx, lidx);
         form.Boxx[lidx].ZOrder(0);
         boxes::ExtendBoxFully(form, lidx);
-    } else if (onCurrentPage) {
+    } else if (onCurrentPage && !window::IsSPAtFullWidth(form)) {
         if (hint) {
             infobar::SetMainTitle(
                 form, GetBoxxButtonHintStart(form, bidx) +
@@ -91,6 +92,8 @@ void BoxxButtonAction(core::BaseForm& form, int bidx, bool hint)
         infobar::SetMainTitle(form, GetBoxxButtonHintStart(form, bidx) + QStringLiteral("fully extend this box."));
         return;
     }
+    boxes::RefreshBoxxTop(form, lidx);
+    form.ButtDT[bidx].setPicture(form.icbar_ext2.Picture());
     if (!onCurrentPage && page != 0)
         pages::ShowPage(form, page, true, false);
 }

@@ -1,10 +1,13 @@
 #include "buttons/ButtonParts.h"
 
 #include "buttons/Buttons.h"
+#include "buttons/CommandRunner.h"
 #include "buttons/DropHints.h"
+#include "buttons/NicknameEdit.h"
 #include "buttons/NicknameHover.h"
 #include "buttons/NicknameRefresh.h"
 #include "buttons/OutsideDrops.h"
+#include "buttons/TextBlockKeys.h"
 #include "buttons/TextBlockTip.h"
 #include "buttons/TrayDrops.h"
 #include "core/BaseForm.h"
@@ -143,6 +146,18 @@ void ForwardNicknameRelease(core::BaseForm& form)
     };
 }
 
+// Holding a nickname opens its editor, whose keys keep or drop the new name.
+void ConnectNicknameEdit(core::BaseForm& form)
+{
+    core::BaseForm* f = &form;
+    form.ButtNickname.on().MouseDown = [f](Control& c, int Button, int Shift, double X, double Y) {
+        ButtNickname_MouseDown(*f, c.Index(), Button, Shift, X, Y);
+    };
+    form.TimerBut.onTimer = [f](forms::Timer&) { TimerBut_Timer(*f); };
+    form.EditNickname.on().KeyPress = [f](Control&, int& KeyAscii) { EditNickname_KeyPress(*f, KeyAscii); };
+    form.EditNickname.on().KeyUp = [f](Control&, int& KeyCode, int Shift) { EditNickname_KeyUp(*f, KeyCode, Shift); };
+}
+
 // The strip's own area takes drops from other programs itself and explains
 // what a drop there would do.
 void ConnectStripDrops(core::BaseForm& form)
@@ -185,8 +200,13 @@ void ConnectButtonEvents(core::BaseForm& form)
         ButtNickname_MouseMove(*f, c.Index(), Button, Shift, X, Y);
     };
     form.ButtNickRefresh.on().Click = [f](Control&) { ButtNickRefresh_Click(*f); };
+    body.Resize = [f](Control& c) { ButtTray_Resize(*f, c.Index()); };
+    form.ButtNickRefresh.on().MouseMove = [f](Control&, int, int, double, double) { ButtNickRefresh_MouseMove(*f); };
+    ConnectNicknameEdit(form);
     ConnectStripDrops(form);
     ConnectTrayDrops(form);
+    ConnectTextBlockKeys(form);
+    ConnectCommandRunnerEvents(form);
 
     Forward(form, form.ButtIcon, Mouse | Drags | OleDrop, Offset());
     Forward(form, form.ButtFullname, Mouse | Drags | OleDrop, Offset());

@@ -24,8 +24,6 @@ namespace buttons {
 namespace {
 
 constexpr double Px = forms::TwipsPerPixel;
-const QString HintEnd =
-    QStringLiteral(" / Click with secondary mouse button for Available Actions / Drag to relocate or clone.");
 
 forms::Control* Part(const forms::ArrayBase& array, int bidx) { return array.findControl(bidx); }
 
@@ -104,8 +102,7 @@ void WriteHint(core::BaseForm& form, int bidx, double X, double Y)
     } else if (IsPageButton(form, bidx)) {
         PageButtonAction(form, bidx, true);
     } else {
-        infobar::SetMainTitle(form, QStringLiteral("Click to ") + GetPressVerb(form, bidx) + QLatin1Char('"') +
-                                        form.ButtNickname[bidx].Tag + GetButtonHintTail(form, bidx, Y) + HintEnd);
+        infobar::SetMainTitle(form, GetNamedButtonHint(form, bidx, Y, QString()));
     }
 }
 
@@ -182,7 +179,7 @@ void CloneBoxxOfButton(core::BaseForm& form, int bidx)
 void OpenStep(core::BaseForm& form, int bidx)
 {
     if (const forms::ComboBox* runner = form.CommandRunner.find(bidx))
-        engine::ShellOpenItem(form, runner->Text());
+        engine::RunCommandLine(form, runner->Text());
     else if (IsURLButtDefaultIcon(form, bidx))
         engine::StartURL(form, GetButtonFullname(form, bidx));
     else if (IsBoxxButton(form, bidx))

@@ -152,12 +152,24 @@ void SetDateTimeText(core::BaseForm& form, int bidx);
 // Loads the parts the kind has (rules, text box, command field, strip,
 // calendar sheet) and sizes the frame; nothing for other buttons.
 void SetButtonFancy(core::BaseForm& form, int bidx);
+// The key of a Fancy kind's picture in the kinds' image list: its number
+// right-aligned in six places, then the kind; empty for any other word.
+QString FancyKindIconKey(const QString& kind);
 
-// Draws the file or folder icon of target into the button's icon; the web
-// placeholder shows the web-link icon (never fetched here).
-void SetStoredIcon(core::BaseForm& form, const QString& target, int bidx);
+// Draws the icon of target into the button's icon, large on a page, small
+// elsewhere: a file's or folder's icon, a cached site icon's picture. The web
+// placeholder stands for the button's web address: its site's icon, fetched
+// once and cached (afresh with yesRefresh), or the web-link icon when the
+// site has none.
+void SetStoredIcon(core::BaseForm& form, const QString& target, int bidx, bool yesRefresh = false);
 
 // Web-site icons cached for web-address buttons, one file per button index.
+
+// The icon file to show for web address url: the cached site icon of button
+// bidx (0: of no button), fetched from the site first when there is none yet
+// or yesRefresh asks for a fresh one; the web-link placeholder when the site
+// gives no icon. A failed fetch keeps what the cache held.
+QString GetWebPageIcon(core::BaseForm& form, const QString& url, bool yesRefresh, int bidx);
 
 // Deletes the cached icon of a web-address button, when there is one, so an
 // index reused later finds no stale file.

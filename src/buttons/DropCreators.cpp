@@ -1,12 +1,18 @@
 #include "buttons/DropCreators.h"
 
+#include "boxes/Boxes.h"
+#include "buttons/BoxxListDrops.h"
 #include "buttons/Buttons.h"
+#include "buttons/OutsideDrops.h"
 #include "buttons/ReferenceButtons.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
 #include "core/PageLookup.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
 
 #include <functional>
 
@@ -14,21 +20,32 @@ namespace buttons {
 
 namespace {
 
-// The new button goes into the target before it is named, so its names fit
-// the room there; a Button Strip always takes it itself, also for a drop on
-// one of its members.
-void MakeReference(core::BaseForm& form, int buttClass, double X, double Y, forms::Container& inContainer,
-                   const std::function<void(int bidx)>& fill)
+// A new page or box button at the first free index, left in NewBidx, in the
+// target before it is named, so its names fit the room there; 0 when every
+// index is taken.
+int LoadReference(core::BaseForm& form, int buttClass, forms::Container& inContainer,
+                  const std::function<void(int bidx)>& fill)
 {
     const int bidx = core::NextAvl(form.ButtTray, form.MaxBidx);
     if (bidx == 0)
-        return;
+        return 0;
     form.NewBidx = bidx;
     LoadButton(form, bidx, buttClass, QString());
-    forms::PictureBox& tray = form.ButtTray[bidx];
-    core::PutInContainer(tray, inContainer, form.HoverBidx);
+    core::PutInContainer(form.ButtTray[bidx], inContainer, form.HoverBidx);
     fill(bidx);
     SetButtonType(form, bidx);
+    return bidx;
+}
+
+// A Button Strip always takes the new button itself, also for a drop on one
+// of its members.
+void MakeReference(core::BaseForm& form, int buttClass, double X, double Y, forms::Container& inContainer,
+                   const std::function<void(int bidx)>& fill)
+{
+    const int bidx = LoadReference(form, buttClass, inContainer, fill);
+    if (bidx == 0)
+        return;
+    forms::PictureBox& tray = form.ButtTray[bidx];
     if (inContainer.Name() == u"ButtStrip") {
         if (PlaceInButtonStrip(form, tray, inContainer.Index(), X))
             ShowButtonParts(form, bidx);
@@ -36,6 +53,14 @@ void MakeReference(core::BaseForm& form, int buttClass, double X, double Y, form
     }
     AddtoButtonChain(form, bidx, QStringLiteral("CREATEBUTTONFROMREFERENCE"));
     PlaceDroppedButton(form, tray, X, Y, inContainer);
+}
+
+void NamePageButton(core::BaseForm& form, int bidx, int cidx)
+{
+    const QString name = form.PageMenuItemText[cidx].Caption();
+    form.ButtIcon[bidx].Tag = QString::number(cidx);
+    SetButtonNickname(form, bidx, name);
+    SetButtonFullname(form, bidx, name);
 }
 
 } // namespace
@@ -50,12 +75,7 @@ void CreateButtonFromPage(core::BaseForm& form, int /*Index*/, forms::Control& S
         cidx = core::GetCurrentPage(form);
     if (cidx < 1 || !form.PageMenuItemText.exists(cidx))
         return;
-    MakeReference(form, core::ClassPage, X, Y, inContainer, [&](int bidx) {
-        const QString name = form.PageMenuItemText[cidx].Caption();
-        form.ButtIcon[bidx].Tag = QString::number(cidx);
-        SetButtonNickname(form, bidx, name);
-        SetButtonFullname(form, bidx, name);
-    });
+    MakeReference(form, core::ClassPage, X, Y, inContainer, [&](int bidx) { NamePageButton(form, bidx, cidx); });
 }
 
 void CreateButtonFromBoxxTop(core::BaseForm& form, int /*Index*/, forms::Control& Source, double X, double Y,
@@ -69,6 +89,56 @@ void CreateButtonFromBoxxTop(core::BaseForm& form, int /*Index*/, forms::Control
         SetBoxxButtonNick(form, bidx, lidx);
         SetButtonFullname(form, bidx, form.BoxxTitleText[lidx].Tag);
     });
+}
+
+void CreateButtonFromPageMarker(core::BaseForm& form, int /*Index*/, forms::Control& Source, double X, double /*Y*/,
+                                forms::Container& inContainer)
+{
+    if (Source.Name() != u"ButtTray" || !IsPageMarkerButton(form, Source.Index()))
+        return;
+    // The marker lies in its page's Button Section.
+    const int cidx = Source.container()->Index();
+    if (!form.PageMenuItemText.exists(cidx))
+        return;
+    const int bidx =
+        LoadReference(form, core::ClassPage, inContainer, [&](int made) { NamePageButton(form, made, cidx); });
+    if (bidx != 0 && inContainer.Name() == u"ButtStrip")
+        PlaceInButtonStrip(form, form.ButtTray[bidx], inContainer.Index(), X);
+}
+
+void CreateButtonFromItemFind(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y,
+                              forms::Container& inContainer)
+{
+    // The Fancy kinds and files CLIF finds are made like box entries.
+    if (!IsFromItemFindList(form, Source) || infobar::IsCLIFFancyMode(form) || infobar::IsCLIFFileList(form))
+        return;
+    const auto& list = static_cast<const forms::ListView&>(Source);
+    const int kind = core::BoxxKindOf(form, list.Index());
+    const double top = Y - HalfDragPicture;
+    const forms::ListItemCollection& items = list.ListItems();
+    const int count = items.Count();
+    int p = 0;
+    for (int i = 1; i <= count && i <= items.Count(); ++i) {
+        const forms::ListItem& entry = items.item(i);
+        const int b = boxes::ButtIndexFromKey(entry.Key(), kind);
+        // "(Add a New Page)" and a found button removed since make nothing.
+        if (!entry.Selected() || b < 1 || !form.ButtTray.exists(b))
+            continue;
+        form.DragDistY = 0;
+        const int made = core::NextAvl(form.ButtTray, form.MaxBidx);
+        if (made == 0)
+            break;
+        if (IsPageMarkerButton(form, b))
+            CreateButtonFromPageMarker(form, Index, form.ButtTray[b], X, top, inContainer);
+        else
+            CreateButtonFromButton(form, form.ButtTray[b], X, top, inContainer, true, true);
+        forms::PictureBox* tray = form.ButtTray.find(made);
+        if (!tray)
+            continue;
+        engine::RemoveFromTagChain(tray->container()->Tag, *tray);
+        p = AddToListBatch(form, made, inContainer, X, top, p);
+    }
+    EndListBatch(form, p, inContainer);
 }
 
 } // namespace buttons

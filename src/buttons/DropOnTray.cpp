@@ -1,5 +1,6 @@
 #include "buttons/TrayDrops.h"
 
+#include "buttons/BoxxListDrops.h"
 #include "buttons/Buttons.h"
 #include "buttons/DropCreators.h"
 #include "core/BaseForm.h"
@@ -17,12 +18,16 @@ void DropOnButtonTray(core::BaseForm& form, int Index, forms::Control& Source, d
     pages::SetVisPageMenu(form, false);
 
     // Each step returns at once for a source that is not its kind, so at most
-    // one creator acts; a dragged button is either copied or moved.
-    CreateButtonFromPage(form, Index, Source, X, Y, inContainer);
-    CreateButtonFromBoxxTop(form, Index, Source, X, Y, inContainer);
-    CreateButtonFromButton(form, Source, X, Y, inContainer, false, false);
-    PlaceDroppedButton(form, Source, X, Y, inContainer);
-    ReorgAfterDrop(form, Source, inContainer);
+    // one creator acts; a dragged button is either copied or moved. Entries
+    // of a box may go to the tray that holds the strip they were dropped on.
+    forms::Container* target = &inContainer;
+    CreateButtonFromPage(form, Index, Source, X, Y, *target);
+    CreateButtonFromBoxx(form, Index, Source, X, Y, target);
+    CreateButtonFromItemFind(form, Index, Source, X, Y, *target);
+    CreateButtonFromBoxxTop(form, Index, Source, X, Y, *target);
+    CreateButtonFromButton(form, Source, X, Y, *target, false, false);
+    PlaceDroppedButton(form, Source, X, Y, *target);
+    ReorgAfterDrop(form, Source, *target);
 
     form.TimerDate.setEnabled(true);
     engine::ClearMouseDown(form);

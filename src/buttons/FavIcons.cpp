@@ -1,9 +1,12 @@
 #include "buttons/FavIcons.h"
 
 #include "buttons/Buttons.h"
+#include "buttons/WebPageTitle.h"
+#include "buttons/WebWait.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
+#include "infobar/InfoBar.h"
 
 #include <QFile>
 
@@ -11,7 +14,25 @@ namespace buttons {
 
 QString FavIconPath(int bidx)
 {
-    return core::PMDirectory() + QLatin1String(core::CacheFolderName) + QStringLiteral("/_PMfav%1.ico").arg(bidx);
+    const QString name = bidx == 0 ? QStringLiteral("_PMfav.ico") : QStringLiteral("_PMfav%1.ico").arg(bidx);
+    return core::PMDirectory() + QLatin1String(core::CacheFolderName) + u'/' + name;
+}
+
+QString GetWebPageIcon(core::BaseForm& form, const QString& url, bool yesRefresh, int bidx)
+{
+    const QString target = FavIconPath(bidx);
+    const bool cached = QFile::exists(target);
+    if (!yesRefresh && cached && (bidx != 0 || form.clippyHTML == form.Clippy))
+        return target;
+    form.clippyHTML = url;
+    form.ButtNickRefresh.Tag.clear();
+    const WebWait wait(form, QStringLiteral("Getting web page icon..."));
+    const bool fetched = form.os().http->fetchFavicon(WebAddress(url), target);
+    infobar::SetMainTitle(form, fetched ? QStringLiteral("Getting web page icon... done.")
+                                        : QStringLiteral("Could not find web page icon."));
+    if (fetched || (bidx != 0 && cached))
+        return target;
+    return core::PMDirectory() + QLatin1String(core::HtmIconFileName);
 }
 
 void DeleteFavIcon(const core::BaseForm& form, int bidx)
@@ -27,13 +48,13 @@ void CloneFavIcon(core::BaseForm& form, int source, int to)
 {
     const QString from = FavIconPath(source);
     if (!QFile::exists(from) || !IsURLButtDefaultIcon(form, source)) {
-        SetStoredIcon(form, form.ButtIcon[source].Tag, to);
+        SetStoredIcon(form, form.ButtIcon[source].Tag, to, true);
         return;
     }
     const QString copy = FavIconPath(to);
     QFile::remove(copy);
-    SetStoredIcon(form, from, to);
     QFile::copy(from, copy);
+    SetStoredIcon(form, copy, to);
 }
 
 } // namespace buttons

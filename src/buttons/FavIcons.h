@@ -11,7 +11,8 @@ class BaseForm;
 // Web-site icons cached for web-address buttons, one file per button index.
 namespace buttons {
 
-// The cache file of button bidx's web-site icon.
+// The cache file of button bidx's web-site icon; bidx 0 is the one kept for
+// an address that is no button yet.
 QString FavIconPath(int bidx);
 
 // The copy of a button gets its source's icon: a web-address button's cached

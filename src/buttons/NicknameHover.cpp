@@ -1,16 +1,50 @@
 #include "NicknameHover.h"
 
-#include "core/ButtonModel.h"
-#include "Buttons.h"
-
+#include "buttons/ButtonActions.h"
+#include "buttons/Buttons.h"
+#include "buttons/Nicknames.h"
+#include "buttons/ReferenceButtons.h"
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/FileExistence.h"
+#include "core/NumberText.h"
+#include "infobar/InfoBar.h"
+
 #include "forms/App.h"
 
 namespace buttons {
 
 namespace {
+
+const QString Restore = QStringLiteral("Click to restore nickname to '");
+
+// What a click or a hold on the nickname does; other Fancy kinds keep the
+// hint of the button's body.
+void WriteNicknameHint(core::BaseForm& form, int Index, double y)
+{
+    if (IsFancyButton(form, Index)) {
+        if (IsGroupTitleButton(form, Index))
+            infobar::SetMainTitle(
+                form, QStringLiteral("Click to press button group below / Hold down mouse button to rename."));
+        else if (IsDateTimeButt(form, Index))
+            infobar::SetMainTitle(form, QStringLiteral("Click to set date and time / Hold down mouse button to copy "
+                                                       "the timestamp to the clipboard / Drag to relocate or clone."));
+        else if (IsButtStrip(form, Index))
+            infobar::SetMainTitle(form, QStringLiteral("Click to press all the buttons in this button strip / Hold "
+                                                       "down mouse button to rename ") +
+                                            GetButtonHelpTail());
+        return;
+    }
+    if (IsBoxxButton(form, Index)) {
+        BoxxButtonAction(form, Index, true);
+        return;
+    }
+    infobar::SetMainTitle(
+        form, GetNamedButtonHint(form, Index, y,
+                                 GetRenameHint(form, Index, QStringLiteral(" / Hold down mouse button to rename"),
+                                               form.ConfigForm.RenameAct_ck)));
+}
 
 // The right half of the nickname, or of the button inside a Button Strip.
 bool InRefreshZone(const core::BaseForm& form, int Index, double X)
@@ -62,7 +96,10 @@ void ButtNickname_MouseMove(core::BaseForm& form, int Index, int Button, int Shi
 {
     const forms::Label& nick = form.ButtNickname[Index];
     ButtTray_MouseMove(form, Index, Button, Shift, nick.Left() + X, nick.Top() + Y);
-    if (!form.ButtNickname.exists(Index) || !InRefreshZone(form, Index, X))
+    if (!form.ButtNickname.exists(Index))
+        return;
+    WriteNicknameHint(form, Index, nick.Top() + Y);
+    if (!InRefreshZone(form, Index, X))
         return;
     if (form.NickRefreshBidx == Index && form.ButtNickRefresh.Visible())
         return;
@@ -72,6 +109,44 @@ void ButtNickname_MouseMove(core::BaseForm& form, int Index, int Button, int Shi
     }
     form.NickRefreshBidx = Index;
     PlaceRefreshIcon(form, Index);
+}
+
+void ButtNickRefresh_MouseMove(core::BaseForm& form)
+{
+    const forms::Container* holder = form.ButtNickRefresh.container();
+    if (!holder || holder->Name() != u"ButtTray")
+        return;
+    // On a Button Strip the icon serves the member it was shown for.
+    const int bidx = IsButtStrip(form, holder->Index()) ? form.NickRefreshBidx : holder->Index();
+    if (form.ButtTray.exists(bidx))
+        ShowNickRefreshHint(form, bidx);
+}
+
+void ShowNickRefreshHint(core::BaseForm& form, int bidx)
+{
+    platform::Files& files = *form.os().files;
+    const QString kind = GetButtonKind(form, bidx);
+    const QString caption = form.ButtNickname[bidx].Caption();
+    QString hint;
+    if (IsActiveButton(form, bidx) || IsPageButton(form, bidx)) {
+        hint = Restore + GetButtonFullname(form, bidx) + QLatin1Char('\'');
+    } else if (IsBoxxButton(form, bidx)) {
+        const int lidx = core::ValInt16(kind);
+        hint = Restore + (form.Boxx.exists(lidx) ? GetBoxxButtonName(form, lidx) : QString()) + QLatin1Char('\'');
+    } else if (IsBoxxCloneButton(form, bidx)) {
+        hint = Restore + GetBoxxCloneButtonName(form, bidx, 0) + QLatin1Char('\'');
+    } else if (IsURLButtDefaultIcon(form, bidx)) {
+        hint = QStringLiteral("Click to refresh nickname and icon from the source web site.");
+    } else if (core::IsDriveNotReady(files, kind)) {
+        hint = QStringLiteral("Click to restore nickname and refresh icon when '") + core::GetDriveRoot(files, kind) +
+               QStringLiteral("' becomes available.");
+    } else if (caption.contains(QLatin1String(" (Not Currently Available)"))) {
+        hint = Restore + core::ClearNotAvailableSuffix(files, kind, caption) + QStringLiteral("' and refresh icon.");
+    } else {
+        hint = Restore + core::GetShellDisplayName(files, GetButtonFullname(form, bidx)) +
+               QStringLiteral("' and refresh icon.");
+    }
+    infobar::SetMainTitle(form, hint);
 }
 
 } // namespace buttons

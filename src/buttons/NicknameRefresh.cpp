@@ -1,7 +1,6 @@
 #include "buttons/NicknameRefresh.h"
 
 #include "buttons/Buttons.h"
-#include "buttons/FavIcons.h"
 #include "buttons/Nicknames.h"
 #include "buttons/ReferenceButtons.h"
 #include "buttons/WebPageTitle.h"
@@ -11,9 +10,6 @@
 #include "core/NumberText.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
-
-#include <QFile>
-#include <QUrl>
 
 namespace buttons {
 
@@ -47,11 +43,11 @@ void RefreshWebLink(core::BaseForm& form, int bidx)
     }
     HideStripNickname(form, bidx);
     SetButtonNickname(form, bidx, form.ButtNickRefresh.Tag);
+    // The offer was taken: its hold ends, so the InfoBar can say so.
+    infobar::Timer4title_Timer(form);
     infobar::SetMainTitle(form, QStringLiteral("Nickname updated"));
     form.ButtNickRefresh.setVisible(false);
-    const QString cached = FavIconPath(bidx);
-    const bool fetched = form.os().http->fetchFavicon(QUrl(form.ButtFullname[bidx].Tag), cached);
-    SetStoredIcon(form, fetched || QFile::exists(cached) ? cached : form.ButtIcon[bidx].Tag, bidx);
+    SetStoredIcon(form, form.ButtIcon[bidx].Tag, bidx, true);
 }
 
 // The full nickname is used, never the caption, which may be shortened.

@@ -1,5 +1,6 @@
 #include "buttons/Nicknames.h"
 
+#include "buttons/ButtonActions.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
@@ -159,6 +160,12 @@ QString GetRenameHint(const core::BaseForm& form, int bidx, const QString& hint,
 QString GetButtonHelpTail()
 {
     return QStringLiteral(" / Click with secondary mouse button for Available Actions / Drag to relocate or clone.");
+}
+
+QString GetNamedButtonHint(const core::BaseForm& form, int bidx, double y, const QString& middle)
+{
+    return QStringLiteral("Click to ") + GetPressVerb(form, bidx) + QLatin1Char('"') + form.ButtNickname[bidx].Tag +
+           GetButtonHintTail(form, bidx, y) + middle + GetButtonHelpTail();
 }
 
 } // namespace buttons

@@ -20,5 +20,8 @@ namespace buttons {
 QString GetButtonHintTail(const core::BaseForm& form, int bidx, double y);
 QString GetRenameHint(const core::BaseForm& form, int bidx, const QString& hint, const forms::CheckBox& box);
 QString GetButtonHelpTail();
+// "Click to " + the press verb + the quoted nickname and its tail, then
+// middle (a rename piece or nothing) and the help tail.
+QString GetNamedButtonHint(const core::BaseForm& form, int bidx, double y, const QString& middle);
 
 } // namespace buttons

@@ -122,11 +122,32 @@ void CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container,
         ShowButtonParts(form, b);
         p = b;
     }
-    // The buttons that were at or below the drop point go below the last
-    // new one, so the dropped files stay together in their order.
+    PushBelowNewButtons(form, p);
+    ReorgTrayAfterOLEDrop(form, container);
+}
+
+void PushBelowNewButtons(core::BaseForm& form, int p)
+{
     if (p != 0 && !IsInButtStrip(form, p))
         engine::FunctionLoop(form, form.ButtonMoveList, QStringLiteral("RELOCATEBELOWLIST"), p);
-    ReorgTrayAfterOLEDrop(form, container);
+}
+
+int AddToListBatch(core::BaseForm& form, int b, forms::Container& container, double X, double Y, int p)
+{
+    PlaceNewButton(form, b, container, X, Y, p);
+    if (!form.ButtTray.exists(b))
+        return p;
+    ShowButtonParts(form, b);
+    return b;
+}
+
+void EndListBatch(core::BaseForm& form, int p, forms::Container& container)
+{
+    PushBelowNewButtons(form, p);
+    if (p != 0 && container.Name() == u"AllActiveTray") {
+        engine::ActionLoop(form, container.Tag, QStringLiteral("ADDLOCSTOLISTS"));
+        SkootchButts(form, 1, false);
+    }
 }
 
 void ReorgTrayAfterOLEDrop(core::BaseForm& form, forms::Container& container)

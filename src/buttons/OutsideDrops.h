@@ -28,5 +28,18 @@ void OLEDragOverButtHint(core::BaseForm& form, const forms::DataObject& data);
 // above (ButtonMoveList then lists the buttons to push down), the next 2
 // pixels below the previous one p; in a Button Strip, side by side from X.
 void PlaceNewButton(core::BaseForm& form, int b, forms::Container& container, double X, double Y, int p);
+// After a batch whose last new button is p (0 for none): the buttons that
+// were at or below the drop point go below it, so the batch stays together.
+void PushBelowNewButtons(core::BaseForm& form, int p);
+// Places and shows new button b of a batch made from a list after p; the
+// batch's last button then: b, or p when b is gone at once (an active button
+// of a closed window put into a strip).
+int AddToListBatch(core::BaseForm& form, int b, forms::Container& container, double X, double Y, int p);
+// The end of a batch made from a list: the buttons below pushed down, the
+// ActiveStack packed again.
+void EndListBatch(core::BaseForm& form, int p, forms::Container& container);
+// Buttons made from a dragged list start half the drag picture's height
+// (480 twips) above the drop point.
+inline constexpr double HalfDragPicture = 240;
 
 } // namespace buttons

@@ -74,12 +74,35 @@ void ConnectStackDrops(core::BaseForm& form)
             pages::SetVisPageMenu(*f, false);
         };
     }
+    // The ActiveStack holds the running programs only: a drop from another
+    // program there makes nothing.
+    form.AllActiveTray.OLEDropMode = forms::vbOLEDropManual;
+    form.AllActiveTray.on().OLEDragOver = [f](Control&, forms::DataObject&, int&, int, int, double, double, int) {
+        pages::SetVisPageMenu(*f, false);
+    };
     Handlers& stored = form.AllStoredTray.on();
     form.AllStoredTray.OLEDropMode = forms::vbOLEDropManual;
     stored.OLEDragDrop = [f](Control&, forms::DataObject& Data, int&, int, int, double X, double Y) {
         CreateButtonsFromOLEDrop(*f, f->AllStoredTray, Data, X, Y);
     };
     stored.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
+        pages::SetVisPageMenu(*f, false);
+        OLEDragOverButtHint(*f, Data);
+    };
+}
+
+// A file or folder dropped from another program on a page's Box Section
+// becomes a folder box there.
+void ConnectBoxxAreaDrops(core::BaseForm& form)
+{
+    core::BaseForm* f = &form;
+    // Element 0 is the template every page's Box Section is loaded from.
+    form.BoxxArea[0].OLEDropMode = forms::vbOLEDropManual;
+    Handlers& area = form.BoxxArea.on();
+    area.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int&, int, int, double X, double Y) {
+        CreateButtonsFromOLEDrop(*f, f->BoxxArea[c.Index()], Data, X, Y);
+    };
+    area.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
         OLEDragOverButtHint(*f, Data);
     };
 }
@@ -123,6 +146,7 @@ void ConnectTrayDrops(core::BaseForm& form)
     form.on().DragOver = [f](Control&, Control& Source, double, double, int) { Form_DragOver(*f, Source); };
     ConnectPageDrops(form);
     ConnectStackDrops(form);
+    ConnectBoxxAreaDrops(form);
 }
 
 } // namespace buttons

@@ -1,25 +1,26 @@
 #include "buttons/WebPageTitle.h"
 
+#include "buttons/WebWait.h"
+
 #include "core/BaseForm.h"
 #include "infobar/InfoBar.h"
-#include "window/Window.h"
 
 #include <QUrl>
 
 namespace buttons {
 
+QUrl WebAddress(const QString& url)
+{
+    if (url.left(5).contains(QLatin1String("www."), Qt::CaseInsensitive))
+        return QUrl(QStringLiteral("http://") + url);
+    return QUrl(url);
+}
+
 QString GetWebPageTitle(core::BaseForm& form, const QString& url)
 {
     form.ButtNickRefresh.Tag.clear();
-    // The top and left lines step aside while the page is fetched.
-    window::HideTopLeftZips(form);
-    QString address = url;
-    if (address.left(5).contains(QLatin1String("www."), Qt::CaseInsensitive))
-        address.prepend(QStringLiteral("http://"));
-    infobar::SetMainTitle(form, QStringLiteral("Getting web page title..."));
-    form.updateNow();
-
-    const platform::TitleResult found = form.os().http->pageTitle(QUrl(address));
+    const WebWait wait(form, QStringLiteral("Getting web page title..."));
+    const platform::TitleResult found = form.os().http->pageTitle(WebAddress(url));
     QString result = url;
     if (found.outcome == platform::TitleOutcome::Found && !found.title.isEmpty())
         result = found.title;
@@ -33,7 +34,6 @@ QString GetWebPageTitle(core::BaseForm& form, const QString& url)
                                              "title not found. ***"),
                               true);
     form.ButtNickRefresh.Tag = result;
-    window::ShowTopLeftZips(form);
     return result;
 }
 

@@ -58,9 +58,12 @@ Image& Hidden(Image& image, const QImage& picture)
 
 } // namespace
 
-BoxPicturesFamily::BoxPicturesFamily(Form& f)
-    : BoxIcon(f, "BoxIcon"), icbar_ext1(Hidden(f.create<Image>("icbar_ext1", &f), ExtendPiece(true))),
-      icbar_ext2(Hidden(f.create<Image>("icbar_ext2", &f), ExtendPiece(false)))
+BoxPicturesFamily::BoxPicturesFamily(Form& f, PictureBox& newBoxxBut)
+    : BoxIcon(f, "BoxIcon"), BoxIconC(f, "BoxIconC"),
+      icbar_ext1(Hidden(f.create<Image>("icbar_ext1", &f), ExtendPiece(true))),
+      icbar_ext2(Hidden(f.create<Image>("icbar_ext2", &f), ExtendPiece(false))),
+      ppIconn(Hidden(f.create<Image>("ppIconn", &newBoxxBut), BoxPicture(24, false))),
+      ppicong(f.create<Image>("ppicong", &newBoxxBut))
 {
     for (int i = 1; i <= 2; ++i) {
         Image& icon = Hidden(BoxIcon.define(i, &f), BoxPicture(24, i == 2));
@@ -68,6 +71,14 @@ BoxPicturesFamily::BoxPicturesFamily(Form& f)
         icon.DragIcon = icon.Picture();
     }
     BoxIcon[1].Tag = QStringLiteral("1");
+    for (int i = 1; i <= 2; ++i) {
+        Image& icon = Hidden(BoxIconC.define(i, &f), BoxPicture(16, i == 2));
+        icon.Move(0, 0, 240, 240);
+    }
+    ppIconn.Move(465, 75, 360, 360);
+    ppIconn.DragIcon = ppIconn.Picture();
+    ppicong.Move(280, 285, 240, 240);
+    ppicong.setPicture(BoxIconC[1].Picture());
 }
 
 } // namespace core

@@ -89,7 +89,7 @@ BoxxFamily::BoxxFamily(Form& f, PageFamily& pages)
       FoldHistTray(f, "FoldHistTray"), drag1(f, "drag1"), drag4(f, "drag4"), dragL(f, "dragL"), dragR(f, "dragR"),
       BoxxArr1(f, "BoxxArr1"), BoxxArr2(f, "BoxxArr2"), BoxxLineR(f, "BoxxLineR"), BoxxLineB(f, "BoxxLineB"),
       UpArr2F(f.create<Image>("UpArr2F", nullptr)), DownArr1F(f.create<Image>("DownArr1F", nullptr)),
-      BoxxTop(f.create<PictureBox>("BoxxTop", &f))
+      BoxxTop(f.create<PictureBox>("BoxxTop", &f)), BoxxProxy(f.create<PictureBox>("BoxxProxy", &pages.BoxxArea[0]))
 {
     PictureBox& box = TemplateBox(Boxx, &pages.BoxxArea[0], 4000, 3765, 3615, 4095);
     box.setBorderStyle(1);
@@ -206,6 +206,7 @@ BoxxFamily::BoxxFamily(Form& f, PageFamily& pages)
     BoxxTop.Move(0, 0, 3435, 345);
     BoxxTop.setBorderStyle(0);
     BoxxTop.setBackColor(kTitleBack);
+    BoxxProxy.setVisible(false);
 }
 
 } // namespace core

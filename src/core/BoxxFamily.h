@@ -72,6 +72,9 @@ struct BoxxFamily {
 
     // The shared title strip laid over the current box's title bar.
     forms::PictureBox& BoxxTop;
+    // The working rectangle of a box being resized; it lies in the hidden
+    // template Box Section and is never seen.
+    forms::PictureBox& BoxxProxy;
 };
 
 } // namespace core

@@ -65,17 +65,22 @@ ButtFamily::ButtFamily(Form& f, MainWindowControls& window)
     text.setVisible(false);
     text.Move(0, 0, 1635, 360);
     text.setMultiLine(true);
+    text.setBorderStyle(0);
+    text.setFont(Font{QStringLiteral("Arial"), 8.25});
     text.setText(
         QStringLiteral("This is a Text Block Button. It can be used to store up to 512 characters of text.\n"));
 
     ComboBox& runner = CommandRunner.define(0, &tray);
     runner.setVisible(false);
     runner.Move(0, 0, 2070, 345);
+    runner.setFont(Font{QStringLiteral("Arial"), 9});
+    runner.Tag = QStringLiteral("0");
     Label& activate = cr.define(0, &tray);
     activate.setVisible(false);
     activate.Move(0, 0, 2070, 345);
     activate.setAutoSize(true);
     activate.setCaption(QStringLiteral("Activate"));
+    activate.setFont(Font{QStringLiteral("Arial"), 9});
 
     // A strip takes drops from other programs itself, to make members.
     PictureBox& strip = ButtStrip.define(0, &tray);
@@ -89,6 +94,8 @@ ButtFamily::ButtFamily(Form& f, MainWindowControls& window)
     cal.setAlignment(2);
     cal.setFont(Font{QStringLiteral("Arial"), 14.25});
     cal.setCaption(QStringLiteral("1"));
+    cal.setBackStyle(0);
+    cal.setForeColor(SystemColor(vbWindowText));
 
     SepTop.define(0, &tray).setVisible(false);
     SepBot.define(0, &tray).setVisible(false);

@@ -184,6 +184,8 @@ QString BoxxRecordDamage(const BoxxRecord& x)
     return {};
 }
 
+bool IsTransientBoxxRoot(const QString& root) { return root == u"Stored Action" || root == u"Active Action"; }
+
 SettingRecord DecodeSettingRecord(const RecordBuffer& r)
 {
     return {r.textAt(SKey, SKeyW, Trim::Right), r.textAt(SValue, SValueW, Trim::Right)};

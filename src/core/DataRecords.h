@@ -66,6 +66,9 @@ RecordBuffer EncodeBoxxRecord(const BoxxRecord& record);
 // zero height is the end of the file, not damage.
 QString BoxxRecordDamage(const BoxxRecord& record);
 
+// The roots of the boxes made for a selection, which no file keeps.
+bool IsTransientBoxxRoot(const QString& root);
+
 // One positional entry of the settings file.
 struct SettingRecord {
     QString key;

@@ -2,6 +2,7 @@
 
 #include "forms/Control.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -35,8 +36,14 @@ struct FormState {
     std::vector<int> OldBoxxHeight = std::vector<int>(32767, 0);
     // New lidx by old lidx of the boxes of the last imported page.
     std::vector<int> BoxxIndexMap = std::vector<int>(32767, 0);
+    // The records of the page file being exported, gathered by its verbs.
+    QByteArrayList PageFileRecords;
     // 1 while a box edge is dragged to resize the box.
     int BoxxEdgeDrag = 0;
+    // The edge zone of a box under the pointer (0 none, 1 top-left, then
+    // clockwise to 8 left), and the pointer at the last edge-drag step.
+    int BoxxEdgeZone = 0;
+    int EdgeDragX = 0, EdgeDragY = 0;
 
     // Page order.
     int PageCursor = 1;
@@ -49,6 +56,8 @@ struct FormState {
     // The page-name field: 0 adds a page, else renames RenamePageCidx.
     int HoldFired = 0;
     int RenamePageCidx = 0;
+    // The page whose heading is being dragged.
+    int DragPageCidx = 0;
     // The click job Timer4Bars runs (1 pops or hides the PageMenu).
     int PendingClickJob = 0;
 

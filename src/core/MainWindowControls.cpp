@@ -69,7 +69,8 @@ MainWindowControls::MainWindowControls(Form& f)
       Printer(place(f.create<PictureBox>("Printer", &Printertray), 75, 60, 480, 480)),
       NewBoxxBut(place(f.create<PictureBox>("NewBoxxBut", &MainPanel), 1800, 8040, 780, 820)),
       InfoTray(place(f.create<PictureBox>("InfoTray", &f), 4905, 11535, 3000, 360)),
-      InfoText(f.create<TextBox>("InfoText", &InfoTray)), InfoCaption(f.create<Label>("InfoCaption", &InfoTray)),
+      InfoText(place(f.create<TextBox>("InfoText", &InfoTray), 20, 20, 2960, 360, false)),
+      InfoCaption(place(f.create<Label>("InfoCaption", &InfoTray), 20, 20, 2960, 320)),
       Floater(place(f.create<PictureBox>("Floater", &SidePanelTray_tray), 0, 0, 0, 0, false)),
       cat_list(sortedList(f, "cat_list")), SortListPos(sortedList(f, "SortListPos")),
       SortListNeg(sortedList(f, "SortListNeg")), TimerBC(stoppedTimer(f, "TimerBC", 1000)),
@@ -80,7 +81,8 @@ MainWindowControls::MainWindowControls(Form& f)
       Timer4title(stoppedTimer(f, "Timer4title", 4000)),
       EditNickname(place(f.create<TextBox>("EditNickname", &f), 0, 0, 1200, 285, false)),
       ButtNickRefresh(place(f.create<PictureBox>("ButtNickRefresh", &f), 0, 0, 180, 180, false)),
-      InfoTip(place(f.create<Label>("InfoTip", &f), 0, 0, 0, 0, false)), TimerRmF(stoppedTimer(f, "TimerRmF", 1000)),
+      InfoTip(place(f.create<PictureBox>("InfoTip", &f), 0, 0, 1590, 300, false)),
+      InfoTipText(f.create<Label>("InfoTipText", &InfoTip)), TimerRmF(stoppedTimer(f, "TimerRmF", 1000)),
       ListCopTo(place(f.create<ListBox>("ListCopTo", &f), 0, 0, 0, 0, false)),
       ListCR(place(f.create<ListBox>("ListCR", &f), 0, 0, 0, 0, false))
 {
@@ -107,6 +109,17 @@ MainWindowControls::MainWindowControls(Form& f)
     FirstStart.setBackColor(SystemColor(vbInfoBackground));
     WidthBuddy.setAutoSize(true);
     WidthBuddy.setBackStyle(0);
+    InfoCaption.setAlignment(2);
+    InfoCaption.setCaption(QStringLiteral("InfoBar && CommandLine ItemFind"));
+    InfoText.setBorderStyle(0);
+    InfoText.setAlignment(2);
+    InfoTip.setBorderStyle(0);
+    InfoTip.setBackColor(SystemColor(vbInfoBackground));
+    InfoTipText.setAlignment(2);
+    InfoTipText.setAutoSize(true);
+    InfoTipText.setBackStyle(0);
+    InfoTipText.setForeColor(SystemColor(vbInfoText));
+    InfoTipText.setCaption(QStringLiteral("InfoTip"));
     viewer.AutoRedraw = true;
 
     MPedge.define(1, &MainPanel).Move(0, 165, 420, 4095);
@@ -119,6 +132,7 @@ MainWindowControls::MainWindowControls(Form& f)
     MPsizer.define(7, &MainPanelSplitter).Move(20, 40, 240, 240);
     MPsizer.define(8, &MainPanelSplitter).Move(280, 40, 240, 240);
     NewBoxxBut.Tag = QStringLiteral("0");
+    EditNickname.setMaxLength(256);
     for (int i = 0; i <= 4; ++i)
         butbord.define(i, &f).setVisible(false);
     butbord[1].Tag = QStringLiteral("0");

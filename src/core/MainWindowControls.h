@@ -94,10 +94,12 @@ struct MainWindowControls {
     forms::Timer& TimerBut;
     forms::Timer& TimerSFP;
     forms::Timer& Timer4title;
-    // The nickname editor, the nickname refresh icon and the InfoTip.
+    // The nickname editor, the nickname refresh icon and the InfoTip with its
+    // text.
     forms::TextBox& EditNickname;
     forms::PictureBox& ButtNickRefresh;
-    forms::Label& InfoTip;
+    forms::PictureBox& InfoTip;
+    forms::Label& InfoTipText;
     // Deletes temporary Text Block files (1 s, one shot); the hidden "Copy to"
     // and Command Runner lists.
     forms::Timer& TimerRmF;

@@ -27,7 +27,7 @@ PageFamily::PageFamily(Form& f, MainWindowControls& window)
       NewPageButt(f.create<PictureBox>("NewPageButt", &PageMenuTray)),
       NewPageButtText(f.create<Label>("NewPageButtText", &NewPageButt)),
       EditOrAddPage(f.create<TextBox>("EditOrAddPage", &PageMenuTray)),
-      divider(f.create<Line>("divider", &PageMenuTray))
+      divider(f.create<Line>("divider", &PageMenuTray)), EditComp1(f.create<TextBox>("EditComp1", &f))
 {
     PageMenuBase.Move(60, 5505, 1860, 1935);
     PageMenuBase.setBorderStyle(0);
@@ -55,6 +55,11 @@ PageFamily::PageFamily(Form& f, MainWindowControls& window)
     EditOrAddPage.setFont(arial9);
     EditOrAddPage.setMaxLength(128);
     EditOrAddPage.setText(QStringLiteral("New Page"));
+    EditComp1.setVisible(false);
+    EditComp1.Move(390, 2715, 1635, 285);
+    EditComp1.setBackColor(SystemColor(vbButtonFace));
+    EditComp1.setFont(arial9);
+    EditComp1.setText(QStringLiteral("EditComp1"));
     divider.setVisible(false);
     divider.setEnds(210, 450, 1170, 450);
     divider.setBorderWidth(2);
@@ -68,6 +73,7 @@ PageFamily::PageFamily(Form& f, MainWindowControls& window)
     area.setVisible(false);
     area.Move(800, 0, 15000, 10545);
     area.setBorderStyle(0);
+    area.OLEDropMode = vbOLEDropManual;
 
     PictureBox& item = PageMenuItem.define(0, &PageMenuTray);
     item.setVisible(false);

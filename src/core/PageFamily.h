@@ -33,6 +33,8 @@ struct PageFamily {
     forms::Label& NewPageButtText;
     forms::TextBox& EditOrAddPage;
     forms::Line& divider;
+    // The heading editor: renames the current page over its heading.
+    forms::TextBox& EditComp1;
 };
 
 } // namespace core

@@ -1,7 +1,7 @@
 #include "engine/CloneVerbs.h"
 
 #include "core/TagChain.h"
-#include "engine/MouseFeedback.h"
+#include "engine/Engine.h"
 
 #include "boxes/Boxes.h"
 #include "buttons/Buttons.h"

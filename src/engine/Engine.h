@@ -7,6 +7,7 @@
 #include "platform/Shell.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -119,6 +120,9 @@ bool DragOrNot(core::BaseForm& form, forms::Control& obj, int Button, int Shift,
 void SetMouseDownObject(core::BaseForm& form, const forms::Control& obj);
 bool IsMouseDownObject(const core::BaseForm& form, const forms::Control& obj);
 void ClearMouseDownObject(core::BaseForm& form);
+// Consumes the press flag ("1" in the Tag) of a row or tray: true once after
+// a press on it.
+bool WasPressed(forms::Control& obj);
 
 void SetMouseDownXY(core::BaseForm& form, double X, double Y);
 void SetDragDistance(core::BaseForm& form, double X, double Y);
@@ -137,10 +141,18 @@ void ResetRunOnce(core::BaseForm& form);
 // nearest folder in the file manager; a file type with no application offers
 // the Open With chooser. A failure is explained on the InfoBar.
 void ShellOpenItem(core::BaseForm& form, const QString& text);
+// Runs a typed command: a web address or an existing item is opened as
+// ShellOpenItem does; anything else is a program name followed by its
+// arguments, split as a command line is (quotes group words), and started
+// with that argument list.
+void RunCommandLine(core::BaseForm& form, const QString& text);
 // Opens an http, https or ftp address in the default browser.
 platform::ShellResult StartURL(core::BaseForm& form, const QString& address);
 // Prints a file; a failure is explained in two message boxes.
 void PrintItem(core::BaseForm& form, const QString& file);
+// Moves the items that exist to the trash after one question listing them;
+// the ones that could not go are named in a message. Returns those that went.
+QStringList TrashItems(core::BaseForm& form, const QStringList& paths);
 
 // The one destructor of a button. With unchain 1 its element leaves its
 // container's chain and, unless bulk, the container is re-fitted; a strip

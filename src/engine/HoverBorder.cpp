@@ -5,6 +5,7 @@
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
+#include "infobar/InfoBar.h"
 #include "pages/Pages.h"
 #include "window/Window.h"
 
@@ -225,6 +226,7 @@ void ParkHoverBorder(core::BaseForm& form)
 void ResetMouseOver(core::BaseForm& form, double x)
 {
     core::SetTimerAAEnabled(form.TimerAA, true);
+    infobar::HideCLIFIfIdle(form);
 
     if (form.EditOrAddPage.Visible()) {
         if (const auto& keyUp = form.EditOrAddPage.on().KeyUp) {

@@ -4,6 +4,7 @@
 #include "engine/CloneVerbs.h"
 #include "engine/DrawVerbs.h"
 #include "engine/OrderVerbs.h"
+#include "engine/PageSaveVerbs.h"
 #include "engine/PopulateVerbs.h"
 #include "engine/PressVerbs.h"
 #include "engine/RefreshVerbs.h"
@@ -45,6 +46,8 @@ const LoopVerb kLoopVerbs[] = {
     {u"FIXHIDDENBOXXES", Boxes, nullptr, FixHiddenBoxxesMember, nullptr},
     {u"GROUPACTION", Buttons, nullptr, GroupActionPress, nullptr},
     {u"HIDESTRIPNICKS", Buttons, nullptr, HideStripNick, nullptr},
+    {u"PAGEBOXXSAVE", Boxes, nullptr, PageBoxxSaveMember, nullptr},
+    {u"PAGEBUTTONSAVE", Buttons, nullptr, PageButtonSaveMember, nullptr},
     {u"POPULATEAAB", Buttons, nullptr, PopulateAABMember, nullptr},
     {u"POPULATESAB", Buttons, nullptr, PopulateSABMember, nullptr},
     {u"POPULATEBUTTONFIND", Buttons, nullptr, PopulateButtonFindMember, FocusCLIF},

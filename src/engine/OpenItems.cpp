@@ -2,12 +2,15 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+#include "core/FileExistence.h"
 #include "core/Geometry.h"
 #include "core/TextHelpers.h"
 #include "infobar/InfoBar.h"
 
 #include "forms/App.h"
 #include "forms/Environment.h"
+
+#include <QProcess>
 
 namespace engine {
 
@@ -30,6 +33,17 @@ void ShellOpenItem(core::BaseForm& form, const QString& text)
         return;
     }
     ReportFailure(form, form.os().shell->openItem(text));
+}
+
+void RunCommandLine(core::BaseForm& form, const QString& text)
+{
+    const QStringList words = QProcess::splitCommand(text);
+    if (words.isEmpty() || core::IsURL(text) || core::DoesFileReallyExist(*form.os().files, text)) {
+        ShellOpenItem(form, text);
+        return;
+    }
+    core::PutInContainer(form.Floater, form.PageBack, form.HoverBidx);
+    ReportFailure(form, form.os().shell->runCommand(words.first(), words.mid(1)));
 }
 
 platform::ShellResult StartURL(core::BaseForm& form, const QString& address)

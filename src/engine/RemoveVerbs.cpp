@@ -12,7 +12,6 @@
 #include "pages/Pages.h"
 #include "window/Window.h"
 
-#include "forms/App.h"
 #include "forms/RuntimeError.h"
 
 #include <cmath>
@@ -36,13 +35,6 @@ void ResetTray(core::BaseForm& form, forms::PictureBox& tray, double height)
     tray.setHeight(height);
     window::SetScrollArrows(form, tray);
     tray.Refresh();
-}
-
-bool AskToTrash(core::BaseForm& form, const QString& path)
-{
-    const QString question = QStringLiteral("Move this item to the trash?\n") + path;
-    return form.app().env().prompt->MsgBox(question, forms::vbYesNo | forms::vbQuestion,
-                                           QStringLiteral("Pendrowmack")) == forms::vbYes;
 }
 
 } // namespace
@@ -98,13 +90,8 @@ void DeleteFilesMember(LoopCall& call, int i)
     platform::Files& files = *form.os().files;
     // The item the button opens is the one tested, deleted and tested again.
     const QString path = form.ButtIcon[i].Tag;
-    if (!core::DoesFileReallyExist(files, path) || !AskToTrash(form, path))
+    if (!core::DoesFileReallyExist(files, path) || TrashItems(form, {path}).isEmpty())
         return;
-    const platform::TrashResult result = files.moveToTrash({path});
-    if (!result.failed.isEmpty())
-        form.app().env().prompt->MsgBox(QStringLiteral("Could not move the item to the trash:\n") +
-                                            result.failed.join(u'\n'),
-                                        forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Pendrowmack"));
     if (!core::DoesFileReallyExist(files, path))
         RemoveButton(form, i, 1, true);
 }

@@ -85,7 +85,12 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     FormWidget* window = formWidgetOf(widget);
+    if (!window && isKey) {
+        if (FormWidget* owner = popupOwnerOf(widget))
+            return key(widget, *owner, static_cast<QKeyEvent&>(*event), true);
+    }
     if (!window)
         return false;
     switch (event->type()) {
@@ -109,6 +114,14 @@ FormWidget* InputFilter::formWidgetOf(QWidget* widget) const
 {
     auto* window = qobject_cast<FormWidget*>(widget->window());
     return window && &window->form().app() == &app_ ? window : nullptr;
+}
+
+FormWidget* InputFilter::popupOwnerOf(QWidget* widget) const
+{
+    const QWidget* popup = widget->window();
+    if (popup->windowType() != Qt::Popup || !popup->parentWidget())
+        return nullptr;
+    return formWidgetOf(popup->parentWidget());
 }
 
 bool InputFilter::mouse(QWidget* widget, FormWidget& window, QMouseEvent& event)
@@ -136,21 +149,22 @@ bool InputFilter::mouse(QWidget* widget, FormWidget& window, QMouseEvent& event)
     return true;
 }
 
-bool InputFilter::key(QWidget* widget, FormWidget& window, QKeyEvent& event)
+bool InputFilter::key(QWidget* widget, FormWidget& window, QKeyEvent& event, bool inPopup)
 {
     Form& form = window.form();
-    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    // Tab still moves the focus as Qt does it; an open list takes the keys
+    // its control leaves it (arrows, Enter, Esc).
+    const bool passOn = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab || inPopup;
     if (event.type() == QEvent::KeyRelease) {
         // A held key repeats its KeyDown and KeyPress; KeyUp comes once, at
         // the real release (X11 sends a release with every repeat).
         const ControlRef target = event.isAutoRepeat() ? ControlRef(app_.focusControl())
                                                        : router_.keyRelease(form, event.key(), event.modifiers());
-        if (insideNative(target, widget) || tab)
+        if (insideNative(target, widget) || passOn)
             router_.deliver(widget, event);
     } else {
         const InputRouter::KeyOutcome out = router_.keyPress(form, event.key(), event.modifiers(), event.text());
-        // Tab still moves the focus as Qt does it.
-        if (out.pass && (insideNative(out.target, widget) || tab)) {
+        if (out.pass && (insideNative(out.target, widget) || passOn)) {
             if (out.replacement) {
                 const QtKey k = qtKeyForCharacter(*out.replacement);
                 QKeyEvent replaced(QEvent::KeyPress, k.key, k.modifiers, k.text, event.isAutoRepeat());

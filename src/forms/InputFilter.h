@@ -25,8 +25,12 @@ protected:
 
 private:
     FormWidget* formWidgetOf(QWidget* widget) const;
+    // The form of the control whose list a popup window shows (a combo
+    // box's open list), else null.
+    FormWidget* popupOwnerOf(QWidget* widget) const;
     bool mouse(QWidget* widget, FormWidget& window, QMouseEvent& event);
-    bool key(QWidget* widget, FormWidget& window, QKeyEvent& event);
+    // Keys typed into an open list go to the control first, then to the list.
+    bool key(QWidget* widget, FormWidget& window, QKeyEvent& event, bool inPopup = false);
     void focusIn(QWidget* widget, FormWidget& window);
     bool drop(QWidget* widget, FormWidget& window, QEvent& event);
 

@@ -226,6 +226,10 @@ InputRouter::KeyOutcome InputRouter::keyPress(Form& form, int qtKey, Qt::Keyboar
             app_.handle([&] { handlers->KeyDown(*out.target.get(), code, shift); });
     }
     const int ascii = keyAscii(qtKey, modifiers, text);
+    // Alt with a character is a command: no native editor types it either.
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !text.isEmpty() &&
+        text.at(0).isPrint())
+        out.pass = false;
     if (ascii == 0 || !out.target)
         return out;
     int changed = ascii;

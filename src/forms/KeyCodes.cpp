@@ -141,6 +141,9 @@ int keyAscii(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
     }
     if (modifiers.testFlag(Qt::ControlModifier))
         return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z ? qtKey - Qt::Key_A + 1 : 0;
+    // Alt with a character is a command, never typing.
+    if (modifiers.testFlag(Qt::AltModifier))
+        return 0;
     if (text.isEmpty())
         return 0;
     const char16_t c = text.at(0).unicode();

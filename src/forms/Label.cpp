@@ -36,9 +36,12 @@ Label::Label(Form& form, QString name, int index, ArrayBase* array) : Control(fo
 
 void Label::setCaption(const QString& caption)
 {
+    const bool changed = caption != caption_;
     caption_ = caption;
     fit();
     update();
+    if (changed)
+        raise(&Handlers::Change);
 }
 
 QString Label::shownText() const
@@ -147,8 +150,12 @@ void Label::paint(QPainter& painter)
         painter.setPen(toQColor(SystemColor(vbWindowFrame)));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    // Text that does not fit the width wraps at blanks, as classic labels do.
-    int flags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    // Text that does not fit the width wraps at blanks, as classic labels do;
+    // an auto-sized label without WordWrap is as wide as its lines, which
+    // must never wrap on a measure that differs by a pixel from the paint.
+    int flags = Qt::AlignTop | Qt::TextShowMnemonic;
+    if (wordWrap_ || !autoSize_)
+        flags |= Qt::TextWordWrap;
     flags |= alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     QString text = caption_;
     if (!useMnemonic_)

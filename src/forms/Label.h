@@ -6,7 +6,8 @@ namespace forms {
 
 // A label paints its own caption, always as plain text. With UseMnemonic,
 // "&&" shows "&" and "&x" underlines x. AutoSize fits the label to the shown
-// text through the App's TextMeasurer (with WordWrap, only the height).
+// text through the App's TextMeasurer (with WordWrap, only the height). A
+// new caption raises Change.
 class Label : public Control {
 public:
     Label(Form& form, QString name, int index, ArrayBase* array);

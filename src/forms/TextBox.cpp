@@ -168,6 +168,9 @@ QWidget* TextBox::createWidget(QWidget* parent)
 {
     if (multiLine_) {
         auto* edit = new PlainTextEdit(parent);
+        // A secondary click is the program's to handle, never the toolkit's
+        // edit menu.
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit] {

@@ -1,6 +1,7 @@
 #include "infobar/ClifMatch.h"
 
 #include "core/BaseForm.h"
+#include "core/NumberText.h"
 
 #include <QRegularExpression>
 
@@ -62,6 +63,15 @@ QString StripCLIFPrefix(const core::BaseForm& form)
 {
     const QString& text = form.InfoText.Text();
     return IsPrefixMode(GetCLIFPrefix(form)) ? text.mid(2) : text;
+}
+
+bool IsCLIFFancyMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixFancy(); }
+
+bool IsCLIFFileList(const core::BaseForm& form)
+{
+    const forms::ListView* results = form.FileList.find(core::ValInt16(form.InfoTray.Tag));
+    return results && results->ColumnHeaders().Count() >= 1 &&
+           results->ColumnHeaders().item(1).Text().startsWith(QLatin1String("File Name"));
 }
 
 bool LikePattern(const QString& text, const QString& pattern)

@@ -2,26 +2,27 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+#include "core/TextHelpers.h"
 
 namespace infobar {
 
-namespace {
-constexpr int DefaultHoldMs = 4000;
-}
-
-void SetMainTitle(core::BaseForm& form, const QString& mTitle, bool stayTimer, double hLong)
+void SetMainTitle(core::BaseForm& form, const QString& mTitle, bool stayTimer, double)
 {
+    // While a hint is held nothing replaces it, a held one included.
     if (form.Timer4title.Enabled())
         return;
-    QString shown = mTitle;
-    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-    core::SetCaptionIfChanged(form.InfoCaption, shown);
-    if (stayTimer) {
-        form.Timer4title.setInterval(hLong > 0 ? int(hLong) : DefaultHoldMs);
+    if (stayTimer)
         form.Timer4title.setEnabled(true);
-    }
+    core::SetCaptionIfChanged(form.InfoCaption, core::EscapeAmpersands(mTitle));
 }
 
 void Timer4title_Timer(core::BaseForm& form) { form.Timer4title.setEnabled(false); }
+
+QString PageMenuHint(const core::BaseForm& form, double x)
+{
+    if (x < form.Width())
+        return QStringLiteral(" / Click with the secondary mouse button to display the PageMenu.");
+    return QStringLiteral(".");
+}
 
 } // namespace infobar

@@ -5,6 +5,9 @@
 namespace core {
 class BaseForm;
 } // namespace core
+namespace forms {
+class ListView;
+} // namespace forms
 
 // The InfoBar's hint line, CLIF (the finder on the InfoBar) and the
 // Clipboard Caddie.
@@ -24,7 +27,15 @@ void ParkFloater(core::BaseForm& form);
 // Shows and focuses the field; nothing while the configuration screen is open.
 void ShowCLIF(core::BaseForm& form);
 void HideCLIF(core::BaseForm& form);
+// HideCLIF unless a held hint is showing.
+void HideCLIFIfIdle(core::BaseForm& form);
+// The arrow keys typed in a field move the selection of itemList, the list
+// of box lidx: Down and Up select one entry, wrapping at the ends; the other
+// keys keep the selected entry in view.
+void ArrowSelectInList(core::BaseForm& form, forms::ListView& itemList, int lidx, int KeyCode);
 
+// The help line the field holds from start-up until the user types.
+QString CLIFHelpText();
 // The hint of a ZipLine: how a click brings the program back with CLIF.
 QString ZipCLIFTip();
 
@@ -40,6 +51,10 @@ QString CLIFPrefixFancy();
 QString GetCLIFPrefix(const core::BaseForm& form);
 // The CLIF text without a recognised mode prefix.
 QString StripCLIFPrefix(const core::BaseForm& form);
+// CLIF lists the Fancy Button kinds ("f.").
+bool IsCLIFFancyMode(const core::BaseForm& form);
+// The CLIF result list shows files: its first column is headed "File Name".
+bool IsCLIFFileList(const core::BaseForm& form);
 
 // Whether item begins with what the pattern asks for, ignoring case, under
 // the classic pattern match (* any run, ? one character, # one digit, [..] a
@@ -55,10 +70,20 @@ void CheckClippy(core::BaseForm& form);
 // The InfoBar's hint line.
 
 // Writes a hint into the InfoBar, every "&" doubled, only when it differs,
-// and not while a held hint is showing. stayTimer holds this one for hLong
-// milliseconds (0: 4 seconds).
+// and not while a held hint is showing. stayTimer holds this one until the
+// next tick of Timer4title, four seconds on; hLong is not used.
 void SetMainTitle(core::BaseForm& form, const QString& mTitle, bool stayTimer = false, double hLong = 0);
 // The hold is over.
 void Timer4title_Timer(core::BaseForm& form);
+// The ending of hover hints of areas where a secondary click opens the
+// PageMenu; x is the pointer's X in the window.
+QString PageMenuHint(const core::BaseForm& form, double x);
+// Shows the InfoTip centred on x, kept one pixel inside the window, with its
+// top at y; never over the open PageMenu. The Caddie goes meanwhile.
+void PlaceInfoTip(core::BaseForm& form, double x, double y);
+
+// The InfoBar's events: its size, the presses on its caption, the tip, and
+// CLIF's field.
+void ConnectInfoBarEvents(core::BaseForm& form);
 
 } // namespace infobar

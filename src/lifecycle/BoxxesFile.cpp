@@ -40,9 +40,6 @@ core::BoxxRecord RecordAt(const QByteArray& contents, qsizetype n)
                            core::BoxxRecordLength));
 }
 
-// The Stored Action and Active Action boxes.
-bool IsTransientKind(int kind) { return kind == 2 || kind == 3; }
-
 // Geometry as the loader accepts it back: finite and within its limits. A
 // height of 0 would be the end mark, so a box flatter than that is saved
 // one twip high.
@@ -52,7 +49,20 @@ float SavedPosition(double v)
 }
 float SavedSize(double v) { return std::isfinite(v) ? float(std::clamp(v, 0.0, core::BoxxGeometryLimit)) : 0; }
 
-core::BoxxRecord RecordOf(const core::BaseForm& form, int lidx)
+// A folder that is not there now (an unplugged drive, a folder moved away,
+// a root written on another system) keeps its box, shown as not available.
+// Only the boxes made for a selection, which are never saved, and a record
+// without a root are left out.
+bool KeepsBox(core::BaseForm& form, const QString& root)
+{
+    return IsValidBoxxName(form, root) || (!root.trimmed().isEmpty() && !core::IsTransientBoxxRoot(root));
+}
+
+} // namespace
+
+bool IsTransientKind(int kind) { return kind == 2 || kind == 3; }
+
+core::BoxxRecord SavedBoxxRecord(const core::BaseForm& form, int lidx)
 {
     const forms::PictureBox& box = form.Boxx[lidx];
     core::BoxxRecord record;
@@ -70,18 +80,6 @@ core::BoxxRecord RecordOf(const core::BaseForm& form, int lidx)
         record.filter = filter->Text();
     return record;
 }
-
-// A folder that is not there now (an unplugged drive, a folder moved away,
-// a root written on another system) keeps its box, shown as not available.
-// Only the boxes made for a selection, which are never saved, and a record
-// without a root are left out.
-bool KeepsBox(core::BaseForm& form, const QString& root)
-{
-    static const QStringList transient{QStringLiteral("Stored Action"), QStringLiteral("Active Action")};
-    return IsValidBoxxName(form, root) || (!root.trimmed().isEmpty() && !transient.contains(root));
-}
-
-} // namespace
 
 bool IsValidBoxxName(core::BaseForm& form, const QString& root)
 {
@@ -105,7 +103,7 @@ bool BoxxesSave(core::BaseForm& form)
             const int lidx = int(core::Val(item));
             if (!form.Boxx.exists(lidx) || lidx == 0 || IsTransientKind(int(core::Val(form.Boxx[lidx].Tag))))
                 continue;
-            writer.append(EncodeBoxxRecord(RecordOf(form, lidx)));
+            writer.append(EncodeBoxxRecord(SavedBoxxRecord(form, lidx)));
         }
     }
     if (!writer.commit()) {

@@ -2,6 +2,8 @@
 
 #include "lifecycle/Lifecycle.h"
 
+#include "core/DataRecords.h"
+
 #include <QString>
 
 namespace core {
@@ -17,5 +19,9 @@ namespace lifecycle {
 // An existing folder (or one on storage that may be absent), or one of the
 // pseudo-roots that are saved.
 bool IsValidBoxxName(core::BaseForm& form, const QString& root);
+// The Stored Action and Active Action boxes.
+bool IsTransientKind(int kind);
+// The record of box lidx as it is now, its geometry as the loader takes it back.
+core::BoxxRecord SavedBoxxRecord(const core::BaseForm& form, int lidx);
 
 } // namespace lifecycle

@@ -32,14 +32,6 @@ QString ButtonsPath() { return core::PMDirectory() + QLatin1String(core::Buttons
 
 bool IsStackCode(const QString& code) { return code == u"AA" || code == u"AS" || code == u"BS"; }
 
-// A stored item whose file is gone (moved, or on a drive that is not
-// there) keeps its button, marked as not available.
-bool IsMissingStoredItem(core::BaseForm& form, const core::ButtRecord& record)
-{
-    const QString kind = record.kind.trimmed();
-    return record.cls == 0 && kind != u"page" && !core::DoesFileExist(*form.os().files, kind);
-}
-
 void ReportMissingStoredItems(core::BaseForm& form, int count)
 {
     if (count == 0)
@@ -146,6 +138,27 @@ void AppendMissingPageMarkers(const core::BaseForm& form, const QSet<int>& marke
 
 } // namespace
 
+bool IsMissingStoredItem(core::BaseForm& form, const core::ButtRecord& record)
+{
+    const QString kind = record.kind.trimmed();
+    return record.cls == 0 && kind != u"page" && !core::DoesFileExist(*form.os().files, kind);
+}
+
+core::ButtRecord SavedButtonRecord(const core::BaseForm& form, int bidx)
+{
+    core::ButtRecord record;
+    record.index = bidx;
+    record.cls = core::GetButtonSaveType(form, bidx);
+    record.nickname = core::GetButtonNick(form, bidx);
+    record.text = core::GetButtonSaveText(form, bidx);
+    record.kind = core::GetButtonKind(form, bidx);
+    record.position = core::GetButtonTop(form, bidx);
+    record.pageName = core::GetButtonPageName(form, bidx);
+    record.containerCode = core::GetButtonContainerCode(form, bidx);
+    record.containerIndex = core::GetButtonContainerIndex(form, bidx);
+    return record;
+}
+
 bool ButtonsSave(core::BaseForm& form)
 {
     if (!MayReplaceDataFile(form, QLatin1String(core::ButtonsFileName)))
@@ -155,16 +168,7 @@ bool ButtonsSave(core::BaseForm& form)
     for (int i = 1; i <= form.MaxBidx; ++i) {
         if (!form.ButtTray.exists(i))
             continue;
-        core::ButtRecord record;
-        record.index = i;
-        record.cls = core::GetButtonSaveType(form, i);
-        record.nickname = core::GetButtonNick(form, i);
-        record.text = core::GetButtonSaveText(form, i);
-        record.kind = core::GetButtonKind(form, i);
-        record.position = core::GetButtonTop(form, i);
-        record.pageName = core::GetButtonPageName(form, i);
-        record.containerCode = core::GetButtonContainerCode(form, i);
-        record.containerIndex = core::GetButtonContainerIndex(form, i);
+        core::ButtRecord record = SavedButtonRecord(form, i);
         if (core::IsPageMarkerButton(form, i)) {
             BlankPageButtonFields(record);
             marked << record.containerIndex;

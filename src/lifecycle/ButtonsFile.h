@@ -26,6 +26,10 @@ void SetLoadedButtonContainer(core::BaseForm& form, const core::ButtRecord& reco
 bool AnyPageLoaded(const core::BaseForm& form);
 // The old word "Editible Title Bar" becomes "Editable Group Title".
 void FixLegacyFancyKind(core::ButtRecord& record);
+// A stored item whose file is gone (moved, or on a drive that is not there).
+bool IsMissingStoredItem(core::BaseForm& form, const core::ButtRecord& record);
+// The record of button bidx as it is now, page markers not yet blanked.
+core::ButtRecord SavedButtonRecord(const core::BaseForm& form, int bidx);
 // A page marker is saved without nickname and text, as class 0.
 void BlankPageButtonFields(core::ButtRecord& record);
 

@@ -34,6 +34,26 @@ void ButtonsCheck(core::BaseForm& form);
 // records are skipped and reported; so is a file that gives no page.
 void ButtonsLoad(core::BaseForm& form);
 
+// Page files: one TaskPage written out whole and read back as a new page,
+// here or in another installation.
+
+// Exports the current page's buttons, its strips' members and its boxes to
+// path (a folder gets the default name inside it), after asking before a
+// file is replaced. Box buttons of another page's box and page buttons of
+// another page are refused with a message each. The file is written whole
+// or not at all.
+void PageSave(core::BaseForm& form, const QString& path);
+// Imports the page file as a new page and shows it: every button and box
+// gets a fresh index, and box and page buttons point at the new page's own.
+// A file that is damaged in any record makes nothing and says why; items
+// whose files are not here, and box buttons whose box was not exported, are
+// left out and counted in a message.
+void PageLoad(core::BaseForm& form, const QString& path);
+// The export's verbs add one button's or one box's record to the page file
+// being gathered.
+void AddPageButtonRecord(core::BaseForm& form, int bidx);
+void AddPageBoxxRecord(core::BaseForm& form, int lidx);
+
 // Start-up, before the colours and the buttons: defaults first, then the
 // file's values, the edge widths clamped to 3 to 20 pixels.
 void SettingsLoad(core::BaseForm& form);

@@ -9,6 +9,7 @@
 #include "forms/DragManager.h"
 #include "lifecycle/RunningWindows.h"
 
+#include "boxes/Boxes.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
@@ -70,6 +71,7 @@ void ConnectTimers(core::BaseForm& form)
     form.app().drag().onEnded = [&form] {
         core::SetTimerAAEnabled(form.TimerAA, true);
         form.TimerDate.setEnabled(true);
+        boxes::ShowBoxxHiddenByDrag(form);
     };
 }
 
@@ -147,15 +149,13 @@ void StartTimerBC(core::BaseForm& form, int) { SetTimerBCOn(form); }
 
 void Timer4Bars_Timer(core::BaseForm& form)
 {
-    if (form.EditOrAddPage.Visible() || !form.Timer4Bars.Enabled())
+    if (form.EditComp1.Visible() || !form.Timer4Bars.Enabled())
         return;
     switch (form.PendingClickJob) {
     case 1:
         if (form.PageMenuTray_tray.Visible()) {
             pages::SetVisPageMenu(form, false);
-            return;
-        }
-        {
+        } else {
             double x = form.MouseDownX, y = 380;
             pages::PopPageMenu(form, x, y, 0);
         }

@@ -1,8 +1,11 @@
 #include "pages/Pages.h"
 
 #include "core/BaseForm.h"
+#include "core/ControlSetters.h"
 #include "engine/Engine.h"
 #include "pages/PageOrder.h"
+
+#include "forms/Units.h"
 
 namespace pages {
 
@@ -14,6 +17,13 @@ void OverEveryPage(core::BaseForm& form, const QString& verb)
         if (form.SidePanelTray.exists(p))
             engine::ActionLoop(form, form.SidePanelTray[p].Tag, verb);
     }
+}
+
+void OverEveryBoxxArea(core::BaseForm& form, const QString& verb)
+{
+    for (int p = 1; p <= form.MaxPageCidx; ++p)
+        if (form.BoxxArea.exists(p))
+            engine::ActionLoop(form, form.BoxxArea[p].Tag, verb);
 }
 
 void OverStoredSection(core::BaseForm& form, const QString& verb)
@@ -64,6 +74,23 @@ void RefreshAllBoxxesAutoDraw(core::BaseForm& form)
         if (form.BoxxArea.exists(p))
             engine::ActionLoop(form, form.BoxxArea[p].Tag,
                                p == current ? QStringLiteral("BOXXAUTODRAWON") : QStringLiteral("BOXXAUTODRAWOFF"));
+}
+
+void RemoveAllOldPageButtons(core::BaseForm& form)
+{
+    OverEveryPage(form, QStringLiteral("REMOVEPAGEBUTTONS"));
+    OverStoredSection(form, QStringLiteral("REMOVEPAGEBUTTONS"));
+}
+
+void RefreshAllShowFiles(core::BaseForm& form) { OverEveryBoxxArea(form, QStringLiteral("SHOWFILESANDREFRESH")); }
+
+void RefreshAllBoxxes(core::BaseForm& form) { OverEveryBoxxArea(form, QStringLiteral("REDRAWBOXXES")); }
+
+void SetBoxxAreaLefts(core::BaseForm& form)
+{
+    for (int p = 1; p <= form.MaxPageCidx; ++p)
+        if (forms::PictureBox* area = form.BoxxArea.find(p))
+            core::SetObjectLeft(*area, form.MPEdgeWidth * forms::TwipsPerPixel);
 }
 
 void RefreshBABs(core::BaseForm& form)

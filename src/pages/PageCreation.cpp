@@ -10,6 +10,8 @@
 
 #include "forms/Units.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace pages {
@@ -18,6 +20,21 @@ namespace {
 
 constexpr double Px = forms::TwipsPerPixel;
 constexpr int MaxPageNameLength = 128;
+// Where a page with a damaged key goes: below every entry, until the restack
+// packs the menu.
+constexpr int LastPlaceTop = 99999;
+
+// A saved key is trusted only in the shape this program writes: a plain
+// number right-aligned in 6 characters, a comma and the record's own page.
+QString SoundPageKey(const QString& code, int cidx)
+{
+    static const QRegularExpression shape(QStringLiteral("^ *-?[0-9]+(\\.[0-9]+)?,([0-9]+)$"));
+    const QString key = RightTrimmed(code);
+    const QRegularExpressionMatch match = shape.match(key);
+    if (match.hasMatch() && key.indexOf(u',') == 6 && match.captured(2).toInt() == cidx)
+        return key;
+    return QString::number(LastPlaceTop).rightJustified(6, u' ') + u',' + QString::number(cidx);
+}
 
 } // namespace
 
@@ -89,10 +106,12 @@ void AddLoadedPage(core::BaseForm& form, const LoadedPageRecord& record)
 {
     if (record.cidx < 1 || record.cidx > forms::MaxArrayIndex || form.SidePanelTray.exists(record.cidx))
         return;
+    LoadedPageRecord sound = record;
+    sound.containerCode = SoundPageKey(record.containerCode, record.cidx);
     AddLoadedPageTrays(form, record.cidx);
-    form.cat_list.AddItem(RightTrimmed(record.containerCode));
+    form.cat_list.AddItem(sound.containerCode);
     LoadPageMenuItem(form, record.cidx);
-    SetLoadedPageMenuItem(form, record);
+    SetLoadedPageMenuItem(form, sound);
     form.MaxPageCidx = std::max(form.MaxPageCidx, record.cidx);
 }
 

@@ -25,12 +25,6 @@ constexpr double Px = forms::TwipsPerPixel;
 // Where the PageMenu pops for a click job or a drag: just below the heading.
 constexpr double PopTop = 380;
 
-// A page name at the entries' font size.
-int NameWidth(const core::BaseForm& form, const QString& text)
-{
-    return PageTextWidth(form, text, form.NewPageButt.font().Size);
-}
-
 double ScreenWidth(const core::BaseForm& form) { return form.app().env().screen->Width(); }
 
 bool IsDragPop(const core::BaseForm& form, double X, double Y)
@@ -46,6 +40,11 @@ int PageTextWidth(const core::BaseForm& form, const QString& text, double fontSi
     font.Size = fontSize;
     const double pixels = form.app().env().measurer->textSize(font.qfont(), text).width();
     return int(std::lround(pixels * Px));
+}
+
+int PageNameWidth(const core::BaseForm& form, const QString& text)
+{
+    return PageTextWidth(form, text, form.NewPageButt.font().Size);
 }
 
 void SetVisPageMenu(core::BaseForm& form, bool visible)
@@ -131,13 +130,13 @@ void SetPageMenuWidth(core::BaseForm& form)
 
 void MeasurePageNames(core::BaseForm& form)
 {
-    form.PageNameMaxW = form.PageNameMaxW2 = NameWidth(form, form.NewPageButtText.Caption());
+    form.PageNameMaxW = form.PageNameMaxW2 = PageNameWidth(form, form.NewPageButtText.Caption());
     form.NewPageButt.setWidth(ScreenWidth(form));
     int widest = 0;
     for (int p = 1; p <= form.MaxPageCidx; ++p) {
         if (!core::DoesObjectExist(form.PageMenuItem, p))
             continue;
-        const int w = NameWidth(form, form.PageMenuItemText[p].Caption());
+        const int w = PageNameWidth(form, form.PageMenuItemText[p].Caption());
         if (w > form.PageNameMaxW) {
             form.PageNameMaxW = w;
             widest = p;
@@ -147,7 +146,7 @@ void MeasurePageNames(core::BaseForm& form)
     for (int p = 1; p <= form.MaxPageCidx; ++p) {
         if (p == widest || !core::DoesObjectExist(form.PageMenuItem, p))
             continue;
-        form.PageNameMaxW2 = std::max(form.PageNameMaxW2, NameWidth(form, form.PageMenuItemText[p].Caption()));
+        form.PageNameMaxW2 = std::max(form.PageNameMaxW2, PageNameWidth(form, form.PageMenuItemText[p].Caption()));
     }
 }
 
@@ -219,7 +218,7 @@ void SetLoadedPageMenuItem(core::BaseForm& form, const LoadedPageRecord& record)
     const int p = record.cidx;
     const QString name = CleanPageName(RightTrimmed(record.pageName));
     form.PageMenuItemText[p].setCaption(name);
-    form.PageNameMaxW = std::max(form.PageNameMaxW, NameWidth(form, name));
+    form.PageNameMaxW = std::max(form.PageNameMaxW, PageNameWidth(form, name));
     forms::PictureBox& entry = form.PageMenuItem[p];
     entry.setWidth(form.PageNameMaxW);
     entry.Tag = RightTrimmed(record.containerCode);

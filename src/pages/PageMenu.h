@@ -12,15 +12,14 @@ namespace pages {
 
 struct LoadedPageRecord;
 
-// The deferred toggle of the InfoBar caption, its press Y taken as the
-// screen height.
-void TogglePageMenuFromInfoBar(core::BaseForm& form, int job, double X, double Y);
 void ToggleClickJob(core::BaseForm& form);
 // Beside the Clipboard Caddie, the current page's entry level with Y.
 void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
 
 // Width in twips of a text in the main window's font at the given size.
 int PageTextWidth(const core::BaseForm& form, const QString& text, double fontSize);
+// A page name's width at the entries' font size.
+int PageNameWidth(const core::BaseForm& form, const QString& text);
 
 // The loader's step for a page first met in the buttons file.
 void SetLoadedPageMenuItem(core::BaseForm& form, const LoadedPageRecord& record);

@@ -10,6 +10,7 @@
 #include "core/IndexAllocation.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
+#include "window/Window.h"
 
 #include "forms/App.h"
 #include "forms/KeyCodes.h"
@@ -23,8 +24,9 @@ namespace {
 
 constexpr double Px = forms::TwipsPerPixel;
 
-// The new page goes to the bottom of the menu, named as typed.
-int AddPageFromField(core::BaseForm& form, const QString& name)
+} // namespace
+
+int CreatePageNamed(core::BaseForm& form, const QString& name)
 {
     const int cidx = core::NextAvl(form.SidePanelTray, form.MaxPageCidx);
     const int bidx = core::NextAvl(form.ButtTray, form.MaxBidx);
@@ -38,15 +40,13 @@ int AddPageFromField(core::BaseForm& form, const QString& name)
     const forms::PictureBox* last =
         rows > 0 ? form.PageMenuItem.find(core::SortKeyPage(form.cat_list.List(rows - 1))) : nullptr;
     entry.setTop((last ? last->Top() : 0) + entry.Height() + 2 * Px);
-    form.PageMenuItemText[cidx].setCaption(name);
+    form.PageMenuItemText[cidx].setCaption(CleanPageName(name));
     entry.setVisible(true);
     entry.Tag = GetPageSortKey(form, cidx);
     form.cat_list.AddItem(entry.Tag);
     SetNextPageMenuTop(form);
     return cidx;
 }
-
-} // namespace
 
 void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
 {
@@ -60,6 +60,7 @@ void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
         SetPageMenuWidth(form);
         infobar::SetMainTitle(form, name);
         form.TopPageButText.setCaption(name);
+        window::ArrangeTopPageBut(form);
     }
     if (KeyCode != forms::vbKeyReturn)
         return;
@@ -81,7 +82,7 @@ void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
             form.PageMenuItemText[shown].setCaption(name);
         }
     } else {
-        shown = form.WorkPageCidx = AddPageFromField(form, name);
+        shown = form.WorkPageCidx = CreatePageNamed(form, name);
     }
     MeasurePageNames(form);
     field.setVisible(false);

@@ -53,6 +53,8 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
     SetPageCursorFromIndex(form, Index);
     form.TopPageButText.setCaption(form.PageMenuItemText[Index].Caption());
     SetTopPageButCount(form);
+    // The counter follows the name.
+    window::ArrangeTopPageBut(form);
     const bool sameAsShown = Index == GetCurrentPage(form);
     if (sameAsShown && !overRide)
         return;

@@ -20,6 +20,7 @@ void TurnToPage(core::BaseForm& form, int n)
 {
     ShowPage(form, n, true, true);
     engine::ReleaseButtonC(form);
+    RefreshAllBoxxButtons(form);
 }
 
 void SizePageTurnerArrows(core::BaseForm& form)

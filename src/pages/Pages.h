@@ -9,6 +9,9 @@
 namespace core {
 class BaseForm;
 } // namespace core
+namespace forms {
+class Control;
+} // namespace forms
 
 // TaskPages: making and showing pages, their order in the PageMenu, page
 // markers and the page turner.
@@ -34,11 +37,22 @@ void RefreshPageButtonsHere(core::BaseForm& form);
 void RefreshAllBoxxesAutoDraw(core::BaseForm& form);
 // "SETBABCAPS" over the current page's boxes.
 void RefreshBABs(core::BaseForm& form);
+// Page buttons whose page has gone leave every page and the Stored Section.
+void RemoveAllOldPageButtons(core::BaseForm& form);
+// Every folder box of every page lists its files.
+void RefreshAllShowFiles(core::BaseForm& form);
+// Every box of every page drawn again, at least at its smallest size.
+void RefreshAllBoxxes(core::BaseForm& form);
+// Every page's Box Section starts at the MainPanel edge width.
+void SetBoxxAreaLefts(core::BaseForm& form);
 
 // Creating pages: the first page and the pages met in the data files.
 
 // A new page at the next free index, keyed at 3 pixels, with its page marker.
 void AddPageMenuEntry(core::BaseForm& form);
+// A new page of the name at the bottom of the PageMenu, with its page marker;
+// its index, or 0 when no page or button index is free. Not shown yet.
+int CreatePageNamed(core::BaseForm& form, const QString& name);
 
 // A page of the buttons file: the record's page index, its saved key
 // (ContainerCode) and its name.
@@ -69,6 +83,16 @@ void RecreateDefaultPageButtons(core::BaseForm& form);
 // The PageMenu: the pop-up list of the pages and "(Add a New Page)". Its list
 // is as wide as the widest page name allows and as long as the page list.
 void SetVisPageMenu(core::BaseForm& form, bool visible);
+// The trash takes a page by its PageMenu entry or by its heading (the page
+// whose heading was dragged, even when the drag turned the pages); any other
+// source is not a page and is left alone. True when a page was removed.
+bool DropPageOnTrash(core::BaseForm& form, const forms::Control& Source);
+// Over the trash, a dragged page says which page the drop would remove.
+void ShowTrashPageHint(core::BaseForm& form, const forms::Control& Source);
+// A press on the InfoBar: its click job (2 the area's actions, 4 CLIF) runs
+// shortly unless a second press or a double click comes first; a press while
+// a job waits or the PageMenu shows only cancels.
+void TogglePageMenuFromInfoBar(core::BaseForm& form, int job, double X, double Y);
 // Sizes, places (within the window) and shows the PageMenu at X, Y, which
 // come back clamped; pHeight 0 shows as much of the list as fits.
 void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight);
@@ -92,6 +116,13 @@ void MovePageMenuBase(core::BaseForm& form, double X, double Y);
 // The page order: the top-to-bottom order of the PageMenu entries, mirrored in
 // the hidden sorted list cat_list, one PageSortKey row per page; PageCursor is
 // the current page's row there (1-based).
+
+// Adds a page of that name at the bottom of the PageMenu and turns to it.
+void AddNewPageByName(core::BaseForm& form, const QString& name);
+// Takes the page out for good: its buttons and boxes, its entry; the PageMenu
+// closes up and, when it was on screen, the page above it is shown. The only
+// page leaves a fresh "Example Page" behind.
+void RemovePage(core::BaseForm& form, int p);
 
 // Restacks and sizes the PageMenu once the buttons file has been read.
 void SetPageMenuHeightAfterLoad(core::BaseForm& form);

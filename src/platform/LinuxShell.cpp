@@ -147,6 +147,14 @@ ShellResult LinuxShell::openWith(const QString& path)
     return launch(apps, *picked, absolute);
 }
 
+ShellResult LinuxShell::runCommand(const QString& program, const QStringList& arguments)
+{
+    const QString found = starter_.findProgram(program);
+    if (found.isEmpty())
+        return ShellResult::failed(QObject::tr("There is no program \"%1\" to run.").arg(program));
+    return run(found, arguments);
+}
+
 ShellResult LinuxShell::openWebAddress(const QString& address)
 {
     const QUrl url(address.trimmed(), QUrl::TolerantMode);

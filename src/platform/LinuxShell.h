@@ -17,6 +17,7 @@ public:
     ShellResult openItem(const QString& item) override;
     ShellResult showInFolder(const QString& path) override;
     ShellResult openWith(const QString& path) override;
+    ShellResult runCommand(const QString& program, const QStringList& arguments) override;
     ShellResult openWebAddress(const QString& address) override;
     ShellResult printFile(const QString& path) override;
     ShellResult openTrash() override;

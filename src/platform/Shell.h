@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -31,6 +32,9 @@ public:
     virtual ShellResult showInFolder(const QString& path) = 0;
     // Lets the user pick the application that opens the file.
     virtual ShellResult openWith(const QString& path) = 0;
+    // Starts a program, named by its full path or found on PATH, with the
+    // arguments as they stand.
+    virtual ShellResult runCommand(const QString& program, const QStringList& arguments) = 0;
     // Only http, https and ftp addresses are opened.
     virtual ShellResult openWebAddress(const QString& address) = 0;
     virtual ShellResult printFile(const QString& path) = 0;

@@ -3,6 +3,7 @@
 #include "window/MainPanel.h"
 
 #include "window/ScrollArrows.h"
+#include "window/Trays.h"
 #include "window/Window.h"
 #include "window/ZipLines.h"
 
@@ -81,12 +82,14 @@ void InitLayout(core::BaseForm& form)
     form.Comp_nex.setTop(form.Comp_prev.Top());
     form.Printertray.setHeight(form.NewBoxxBut.Height());
     form.Recycletray.setHeight(form.NewBoxxBut.Height());
+    LoadTrayIcons(form);
     form.Boxx[0].Move(0, 0);
     PlaceTopPageButText(form);
     FixUpNewBoxxBut(form);
     const QRect screen = form.app().env().screen->screen();
     const double sw = screen.width() * Hpx(form), sh = screen.height() * vpx;
     form.Move(sw / 12, sh / 8, sw - sw / 6, sh - sh / 4);
+    form.InfoText.setText(infobar::CLIFHelpText());
     form.BoxxArea[0].Move(form.BoxxArea[0].Left(), form.BoxxArea[0].Top(), sw, sh);
 }
 
@@ -348,6 +351,8 @@ void ConnectWindowEvents(core::BaseForm& form)
 {
     ConnectZipLineEvents(form);
     ConnectScrollArrowEvents(form);
+    ConnectTrashTrayEvents(form);
+    ConnectPrinterTrayEvents(form);
     using forms::Control;
     forms::Handlers& main = form.on();
     main.Resize = [&form](Control&) { Form_Resize(form); };

@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/PageLookup.h"
 #include "engine/Engine.h"
+#include "window/Layout.h"
 #include "window/ScrollArrows.h"
 
 #include "forms/Units.h"
@@ -40,6 +41,11 @@ void SetSplitterArrows(core::BaseForm& form)
 bool IsSPFullForm(const core::BaseForm& form)
 {
     return form.SidePanelTray_tray.Width() == form.ScaleWidth() - EdgeTwips(form);
+}
+
+bool IsSPAtFullWidth(const core::BaseForm& form)
+{
+    return IsNear(form.SidePanelTray_tray.Width(), form.MainPanel.Left() - EdgeTwips(form), 3 * Px);
 }
 
 bool IsBoxxAreaFullWidth(const core::BaseForm& form)

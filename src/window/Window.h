@@ -97,6 +97,8 @@ void ConnectWindowEvents(core::BaseForm& form);
 // The Button Section fills the window (its viewport is ScaleWidth less the
 // MainPanel edge, exactly).
 bool IsSPFullForm(const core::BaseForm& form);
+// The Button Section reaches the MainPanel's edge, so the Box Section is hidden.
+bool IsSPAtFullWidth(const core::BaseForm& form);
 // The Box Section reaches from the left edge to a MainPanel of minimum width.
 bool IsBoxxAreaFullWidth(const core::BaseForm& form);
 // The Button Section as wide as the tray of LastMenuPageCidx.

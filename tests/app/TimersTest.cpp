@@ -154,18 +154,18 @@ TEST(Timers, ClickJobs)
     }
 }
 
-TEST(Timers, AClickJobWaitsWhileThePageNameEditorIsOpen)
+TEST(Timers, AClickJobWaitsWhileTheHeadingEditorIsOpen)
 {
     Running t;
     core::BaseForm& form = t.form;
     t.tick(300);
-    form.EditOrAddPage.setVisible(true);
+    form.EditComp1.setVisible(true);
     form.PendingClickJob = 1;
     form.Timer4Bars.setEnabled(true);
     t.tick(200);
     EXPECT_TRUE(form.Timer4Bars.Enabled());
     EXPECT_FALSE(form.PageMenuTray_tray.Visible());
-    form.EditOrAddPage.setVisible(false);
+    form.EditComp1.setVisible(false);
     t.tick(200);
     EXPECT_TRUE(form.PageMenuTray_tray.Visible());
 }

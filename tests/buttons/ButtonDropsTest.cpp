@@ -1,9 +1,8 @@
-#include "PressFixture.h"
+#include "DropFixture.h"
 
 #include "boxes/Boxes.h"
 #include "core/BoxxModel.h"
 #include "core/TagChain.h"
-#include "forms/DragManager.h"
 #include "pages/Pages.h"
 
 #include <QTemporaryDir>
@@ -16,43 +15,7 @@ namespace {
 const QString kGrouperOnly = QStringLiteral("Only grouper fancy buttons can be created here.");
 const QString kStoredOnly = QStringLiteral("Only buttons for stored items can be created here.");
 
-// Buttons dragged by the user inside the main window and dropped where
-// buttons live.
-struct ButtonDrops : PressFixture {
-    // The window shown, its ActiveStack opened to 3000 twips by dragging the
-    // splitter, which also gives the Stored Section the rest of the height.
-    ButtonDrops()
-    {
-        form.Show();
-        forms::PictureBox& splitter = form.MainPanelSplitter;
-        const double grab = splitter.Height() / 2;
-        const double top = form.AllActiveTray_tray.Top() + 3000 + form.AllActive_down.Height() + 60;
-        input.press(splitter, QPointF(1500, grab));
-        input.move(splitter, QPointF(1500, grab + top - splitter.Top()));
-        input.release(splitter, QPointF(1500, grab));
-        form.InfoCaption.setCaption(QString());
-    }
-
-    // Presses button bidx at its face, moves far enough to start a drag and
-    // releases over target at the point, in target's units.
-    void drag(int bidx, forms::Control& target, QPointF at)
-    {
-        forms::Control& from = face(bidx);
-        const QPointF down = facePoint(bidx);
-        input.press(from, down);
-        input.move(from, down + QPointF(0, 120));
-        ASSERT_TRUE(app.drag().dragging());
-        input.move(target, at);
-        input.release(target, at);
-        ASSERT_FALSE(app.drag().dragging());
-    }
-
-    // Active members are chained with an "a" before their index.
-    bool chained(const forms::Container& c, int bidx) const
-    {
-        return c.Tag.contains(QStringLiteral(",%1,").arg(bidx)) || c.Tag.contains(QStringLiteral(",a%1,").arg(bidx));
-    }
-};
+using ButtonDrops = DropFixture;
 
 TEST_F(ButtonDrops, AButtonDraggedWithinItsPageMovesAndTheSectionIsRestacked)
 {
@@ -182,23 +145,17 @@ TEST_F(ButtonDrops, FiveFilesDroppedOnTheEmptyPageLandTogetherInOrder)
 
     const std::vector<int> made = newButtons();
     ASSERT_EQ(made.size(), 5u);
-    const auto all = form.ButtTray.indices();
-    std::vector<int> byTop(all.begin(), all.end());
-    byTop.erase(std::remove_if(byTop.begin(), byTop.end(),
-                               [&](int b) { return b == 0 || form.ButtTray[b].container() != &page; }),
-                byTop.end());
-    std::sort(byTop.begin(), byTop.end(),
-              [&](int a, int b) { return form.ButtTray[a].Top() < form.ButtTray[b].Top(); });
+    const std::vector<int> order = byTop(page);
     std::vector<int> expected{above};
     expected.insert(expected.end(), made.begin(), made.end());
     expected.insert(expected.end(), {below1, below2});
-    EXPECT_EQ(byTop, expected);
+    EXPECT_EQ(order, expected);
     EXPECT_EQ(form.ButtTray[above].Top(), 300);
     for (std::size_t i = 0; i < made.size(); ++i)
         EXPECT_EQ(form.ButtIcon[made[i]].Tag, paths[int(i)]);
-    for (std::size_t i = 1; i < byTop.size(); ++i)
-        EXPECT_GE(form.ButtTray[byTop[i]].Top(),
-                  form.ButtTray[byTop[i - 1]].Top() + form.ButtTray[byTop[i - 1]].Height());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        EXPECT_GE(form.ButtTray[order[i]].Top(),
+                  form.ButtTray[order[i - 1]].Top() + form.ButtTray[order[i - 1]].Height());
 }
 
 // A long web address dropped on a page is named to fit the page at once.
@@ -242,9 +199,7 @@ TEST_F(ButtonDrops, PageEntriesAndTheHeadingBecomePageButtons)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         markSeen();
-        c.source->Drag(forms::vbBeginDrag);
-        input.move(*c.target, QPointF(1500, 200));
-        input.release(*c.target, QPointF(1500, 200));
+        dragControl(*c.source, *c.target, QPointF(1500, 200));
         const std::vector<int> made = newButtons();
         ASSERT_EQ(made.size(), 1u);
         const int b = made[0];
@@ -316,9 +271,7 @@ TEST_F(ButtonDrops, ABoxBecomesABoxButtonShowingItsState)
     const int lidx = form.NewBoxxIdx;
     markSeen();
 
-    form.Boxx[lidx].Drag(forms::vbBeginDrag);
-    input.move(form.AllStoredTray, QPointF(300, 1500));
-    input.release(form.AllStoredTray, QPointF(300, 1500));
+    dragControl(form.Boxx[lidx], form.AllStoredTray, QPointF(300, 1500));
 
     const std::vector<int> made = newButtons();
     ASSERT_EQ(made.size(), 1u);
@@ -334,6 +287,117 @@ TEST_F(ButtonDrops, ABoxBecomesABoxButtonShowingItsState)
     ASSERT_TRUE(boxes::IsBoxxFullyExtended(form, lidx));
     pages::RefreshAllBoxxButtons(form);
     EXPECT_EQ(form.ButtDT[b].Picture(), form.ret_pic.Picture());
+}
+
+// A drop on any part of a button reaches the container that holds it: the
+// tray, or the strip for a strip member and for the strip's own area.
+TEST_F(ButtonDrops, DropsOnAButtonsPartsReachItsContainer)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int onPage = button(10, 0, QStringLiteral("/x/a"), page, 300);
+    forms::PictureBox& members = strip(12, page, 1500);
+    const int member = button(13, 0, QStringLiteral("/x/m"), members, 100);
+    const int stored = button(14, 0, QStringLiteral("/x/s"), form.AllStoredTray, 300);
+    const struct {
+        const char* what;
+        forms::Control* part;
+        forms::Container* in;
+    } cases[] = {
+        {"icon of a page's button", &form.ButtIcon[onPage], &page},
+        {"full name of a page's button", &form.ButtFullname[onPage], &page},
+        {"nickname of a stored button", &form.ButtNickname[stored], &form.AllStoredTray},
+        {"icon of a strip member", &form.ButtIcon[member], &members},
+        {"the strip's own area", &members, &members},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        markSeen();
+        dragControl(form.PageMenuItem[2], *c.part, QPointF(40, 40));
+        const std::vector<int> made = newButtons();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(form.ButtTray[made[0]].Tag, QStringLiteral("20"));
+        EXPECT_EQ(form.ButtTray[made[0]].container(), c.in);
+        EXPECT_TRUE(chained(*c.in, made[0]));
+    }
+}
+
+// Files dropped from another program on a Box Section become a folder box
+// for the first path; text there and anything on the ActiveStack make
+// nothing, and a drag over the stacks closes the PageMenu.
+TEST_F(ButtonDrops, OutsideDropsOnTheBoxSectionAndTheStacks)
+{
+    forms::PictureBox& area = form.BoxxArea[1];
+    area.Move(0, 0, 9000, 8000);
+    QTemporaryDir first, second;
+    os.files.addFolder(first.path());
+    os.files.addFolder(second.path());
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(first.path()), QUrl::fromLocalFile(second.path())});
+    QMimeData text;
+    text.setText(QStringLiteral("https://example.org/"));
+    const auto boxesHere = [&] { return core::ChainItems(area.Tag); };
+    markSeen();
+
+    input.oleOver(area, files, QPointF(300, 600));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
+    input.oleDrop(area, files, QPointF(300, 600));
+    const QStringList made = boxesHere();
+    ASSERT_EQ(made.size(), 1) << "one folder box, for the first path";
+    EXPECT_EQ(form.BoxxTitleText[made[0].toInt()].Tag, first.path());
+    EXPECT_EQ(form.Boxx[made[0].toInt()].Left(), 300);
+    input.oleDrop(area, text, QPointF(300, 1500));
+    EXPECT_EQ(boxesHere(), made) << "text makes no box";
+    EXPECT_TRUE(newButtons().empty()) << "a Box Section holds no buttons";
+
+    // The ActiveStack shows once it holds a running program.
+    activeButton(0x500, QStringLiteral("Editor"));
+    markSeen();
+    for (forms::PictureBox* stack : {&form.AllActiveTray, &form.AllStoredTray}) {
+        pages::PopPageMenuForDrag(form);
+        ASSERT_TRUE(form.PageMenuTray_tray.Visible());
+        // Below the popped PageMenu.
+        input.oleOver(*stack, files, QPointF(300, stack->Height() - 300));
+        EXPECT_FALSE(form.PageMenuTray_tray.Visible());
+        input.oleLeave();
+    }
+    input.oleDrop(form.AllActiveTray, files, QPointF(300, 300));
+    EXPECT_TRUE(newButtons().empty()) << "the ActiveStack holds the running programs only";
+}
+
+// Files dragged from another program over a page pop the PageMenu, so the
+// drag can be carried to another page.
+TEST_F(ButtonDrops, AnOutsideDragOverAPagePopsThePageMenu)
+{
+    pages::SetVisPageMenu(form, false);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/a.txt"))});
+
+    input.oleOver(form.SidePanelTray[1], files, QPointF(300, 3000));
+
+    EXPECT_TRUE(form.PageMenuTray_tray.Visible());
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
+    input.oleLeave();
+}
+
+// A pressed button dragged over the bare window is drawn released again.
+TEST_F(ButtonDrops, AButtonOverTheBareWindowLosesItsPressedLook)
+{
+    const int b = button(10, 0, QStringLiteral("/x/a"), form.SidePanelTray[1], 300);
+    forms::PictureBox& icon = form.ButtIcon[b];
+    const auto at = [&] { return QPointF(icon.Left(), icon.Top()); };
+    const QPointF rest = at();
+    input.press(icon, facePoint(b));
+    ASSERT_NE(at(), rest) << "drawn pressed";
+    form.ButtTray[b].Drag(forms::vbBeginDrag);
+
+    // The top edge above the top bar.
+    const QPointF bare(form.ScaleWidth() / 2, 0);
+    ASSERT_EQ(app.input().hitTest(form, forms::InputSim::formPixels(form, bare)).control, &form);
+    input.move(form, bare);
+
+    EXPECT_EQ(at(), rest);
+    form.ButtTray[b].Drag(forms::vbCancelDrag);
+    input.release(form, bare);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/DataDirectory.h"
+#include "engine/Engine.h"
 #include "pages/PageOrder.h"
 
 #include "forms/ComboBox.h"
@@ -61,6 +62,8 @@ TEST_F(ButtonPress, ReleaseActsByClassKindTrayShiftAndMouseButton)
     int bidx = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // A Shift release shows the page again, with its own split.
+        showPage(1);
         shell.calls.clear();
         form.LaunchedFromPage = 0;
         form.TimerSFP.setEnabled(false);
@@ -92,12 +95,15 @@ TEST_F(ButtonPress, ActiveButtonBringsItsWindowForward)
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
-TEST_F(ButtonPress, CommandRunnerOpensItsText)
+TEST_F(ButtonPress, CommandRunnerRunsItsText)
 {
     const int b = button(6, 10, QStringLiteral("Command Runner"), form.SidePanelTray[1]);
-    form.CommandRunner[b].setText(QStringLiteral("/usr/bin/xterm"));
+    form.CommandRunner[b].setText(QStringLiteral("/usr/bin/xterm -e top"));
+    // Made as wide as the screen, the button is fitted to its page; its label
+    // then lies at its right end, in view.
+    form.ButtTray[b].setWidth(5000);
     input.click(form.cr[b]);
-    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("/usr/bin/xterm").prepend("open ")});
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("run /usr/bin/xterm|-e|top")});
 }
 
 TEST_F(ButtonPress, PageButtonTurnsToItsPage)
@@ -226,6 +232,7 @@ TEST_F(ButtonPress, HoverHintsOfFancyAndPageButtons)
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to turn to the \"Page 2\" page."));
 
     const int runner = button(63, 10, QStringLiteral("Command Runner"), form.SidePanelTray[1], 3000);
+    form.ButtTray[runner].setWidth(5000);
     input.move(form.cr[runner]);
     EXPECT_TRUE(form.InfoCaption.Caption().startsWith(QStringLiteral(
         "This is an Command Runner button - Select stored item from drop down list and press the 'Enter' key")));
@@ -262,13 +269,9 @@ TEST_F(ButtonPress, BoxCloneButtonMakesANewBoxWithItsRootAndFilter)
 
 TEST_F(ButtonPress, BoxButtonReopensAnOpenFolderPartForTheNewSize)
 {
-    form.BoxxArea[1].Move(3000, 0, 9000, 8000);
     QTemporaryDir folder;
     QDir(folder.path()).mkdir(QStringLiteral("sub"));
-    os.files.addFolder(folder.path());
-    double l = 0, t = 0, w = 3000, h = 3000;
-    boxes::CreateBoxx(form, l, t, w, h, core::KindFolder, folder.path(), true);
-    const int lidx = form.NewBoxxIdx;
+    const int lidx = folderBox(folder.path());
     ASSERT_FALSE(boxes::IsFilterUnderMenuBar(form, lidx) || boxes::IsFilterUnderFoldHist(form, lidx));
     const int b = button(72, 15, QString::number(lidx), form.AllStoredTray);
     click(b);
@@ -291,6 +294,37 @@ TEST_F(ButtonPress, BoxButtonReopensAnOpenFolderPartForTheNewSize)
         EXPECT_EQ(separators[i]->Y2(), strip.Height()) << i;
     }
     EXPECT_EQ(form.icbar_ext2.Picture(), form.ret_pic.Picture());
+}
+
+// The hint says what the press does: extend the box in front, return it, or,
+// with the Box Section hidden behind a full Button Section, only extend it.
+TEST_F(ButtonPress, BoxButtonExtendsOrReturnsItsBoxWhileTheBoxSectionShows)
+{
+    QTemporaryDir folder;
+    const int lidx = folderBox(folder.path());
+    const int b = button(73, 15, QString::number(lidx), form.AllStoredTray);
+    const auto hint = [&] {
+        engine::ResetRunOnce(form);
+        input.move(face(b), facePoint(b));
+        return form.InfoCaption.Caption();
+    };
+
+    EXPECT_EQ(hint(), QStringLiteral("Click to fully extend this box and move it in front of other boxes."));
+    click(b);
+    EXPECT_TRUE(boxes::IsBoxxFullyExtended(form, lidx));
+    EXPECT_EQ(form.ButtDT[b].Picture(), form.ret_pic.Picture());
+    EXPECT_EQ(hint(), QStringLiteral("Click to return this box to previous size and move it behind other boxes."));
+
+    window::ExpandSPToMainPanel(form);
+    ASSERT_TRUE(window::IsSPAtFullWidth(form));
+    EXPECT_EQ(hint(), QStringLiteral("Click to fully extend this box."));
+    click(b);
+    EXPECT_TRUE(boxes::IsBoxxFullyExtended(form, lidx));
+
+    window::SetSPWidth(form, 6000);
+    click(b);
+    EXPECT_FALSE(boxes::IsBoxxFullyExtended(form, lidx));
+    EXPECT_EQ(form.ButtDT[b].Picture(), form.ext_pic.Picture());
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "buttons/NicknameRefresh.h"
 #include "core/BaseForm.h"
 #include "core/DataDirectory.h"
+#include "engine/Engine.h"
 #include "lifecycle/Timers.h"
+
+#include "forms/CheckBox.h"
 
 namespace {
 
@@ -114,11 +117,13 @@ TEST_F(NicknameRefresh, WebLinkTakesThePageTitleOnASecondClick)
     EXPECT_EQ(form.ButtNickname[b].Tag, QStringLiteral("old"));
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click again to set nickname to 'Fish && Chips'"));
 
-    // The offer is held on the InfoBar for its time; then later hints show.
-    services.clock.advance(4000);
+    // A second click while the offer is held on the InfoBar takes it; the
+    // fresh fetch of the site's icon is said last.
+    services.clock.advance(3000);
+    os.http.favicons[QUrl(QStringLiteral("http://example.org/"))] = QByteArray("icon");
     clickIconOf(b);
     EXPECT_EQ(form.ButtNickname[b].Tag, QStringLiteral("Fish & Chips"));
-    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Nickname updated"));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Getting web page icon... done."));
     EXPECT_EQ(os.http.titleRequests.size(), 1);
     EXPECT_EQ(os.http.faviconRequests.size(), 1);
 
@@ -126,6 +131,114 @@ TEST_F(NicknameRefresh, WebLinkTakesThePageTitleOnASecondClick)
     form.ButtFullname[b].Tag = QStringLiteral("http://gone.example.org/");
     clickIconOf(b);
     EXPECT_EQ(form.ButtNickRefresh.Tag, QStringLiteral("http://gone.example.org/"));
+}
+
+const QString End =
+    QStringLiteral(" / Click with secondary mouse button for Available Actions / Drag to relocate or clone.");
+const QString Rename = QStringLiteral(" / Hold down mouse button to rename");
+const QString OnPage = QStringLiteral("\" and place active button at the top of this page");
+
+// The pointer over a part of a button: what the InfoBar then says a press does.
+struct NicknameHints : NicknameRefresh {
+    // Left half of the name: the hint without the refresh icon.
+    QString overName(int bidx)
+    {
+        engine::ResetRunOnce(form);
+        forms::Label& nick = form.ButtNickname[bidx];
+        input.move(nick, QPointF(nick.Width() / 4, nick.Height() / 2));
+        return form.InfoCaption.Caption();
+    }
+    QString overIcon(int bidx)
+    {
+        engine::ResetRunOnce(form);
+        input.move(face(bidx), facePoint(bidx));
+        return form.InfoCaption.Caption();
+    }
+    // The refresh icon, shown by the right half of the name.
+    QString overRefreshIcon(int bidx)
+    {
+        forms::Label& nick = form.ButtNickname[bidx];
+        input.move(nick, QPointF(nick.Width() * 3 / 4, nick.Height() / 2));
+        if (!form.ButtNickRefresh.Visible())
+            return QStringLiteral("(no icon)");
+        input.move(form.ButtNickRefresh);
+        return form.InfoCaption.Caption();
+    }
+};
+
+enum class Part { Name, Icon, RefreshIcon };
+enum class Where { Page, Stored, Active };
+
+TEST_F(NicknameHints, HintsByClassKindPartAndContainer)
+{
+    const QString web = core::PMDirectory() + QStringLiteral("_PM.htm");
+    os.files.addFile(QStringLiteral("/data/a.txt"));
+    struct Case {
+        const char* what;
+        int cls;
+        QString kind;
+        Where where;
+        Part part;
+        QString hint; // %1 is the nickname
+        QString renamed = {};
+    };
+    const Case cases[] = {
+        {"file on a page, name", 0, "/data/a.txt", Where::Page, Part::Name,
+         "Click to activate \"%1" + OnPage + Rename + End},
+        {"file on a page, icon", 0, "/data/a.txt", Where::Page, Part::Icon, "Click to activate \"%1" + OnPage + End},
+        {"file in the Stored Section, name", 0, "/data/a.txt", Where::Stored, Part::Name,
+         "Click to activate \"%1\"" + Rename + End},
+        {"page button on a page, name", 20, "2", Where::Page, Part::Name, "Click to press \"%1\"" + Rename + End},
+        {"page button, icon", 20, "2", Where::Page, Part::Icon, "Click to turn to the \"Page 2\" page."},
+        {"Editable Group Title, name", 10, "Editable Group Title", Where::Page, Part::Name,
+         "Click to press button group below / Hold down mouse button to rename."},
+        {"Date & Time, name", 10, "Date & Time", Where::Page, Part::Name,
+         "Click to set date and time / Hold down mouse button to copy the timestamp to the clipboard / Drag to "
+         "relocate or clone."},
+        {"Button Strip, name", 10, "Button Strip", Where::Page, Part::Name,
+         "Click to press all the buttons in this button strip / Hold down mouse button to rename " + End},
+        {"file, refresh icon", 0, "/data/a.txt", Where::Stored, Part::RefreshIcon,
+         "Click to restore nickname to 'a.txt' and refresh icon."},
+        {"page button renamed, refresh icon", 20, "2", Where::Stored, Part::RefreshIcon,
+         "Click to restore nickname to 'Source'", "Source"},
+        {"box-clone button renamed, refresh icon", 25, "*.txt", Where::Stored, Part::RefreshIcon,
+         "Click to restore nickname to 'New /photos box'", "/data/photos"},
+        {"web link, refresh icon", 0, web, Where::Stored, Part::RefreshIcon,
+         "Click to refresh nickname and icon from the source web site."},
+        {"item on a stick that is out, refresh icon", 0, "/media/stick/b.txt", Where::Stored, Part::RefreshIcon,
+         "Click to restore nickname and refresh icon when '/media/stick/' becomes available."},
+    };
+    int bidx = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::Container& tray =
+            c.where == Where::Page ? static_cast<forms::Container&>(form.SidePanelTray[1]) : form.AllStoredTray;
+        const int b = button(++bidx, c.cls, c.kind, tray);
+        if (c.kind == web)
+            form.ButtFullname[b].Tag = QStringLiteral("https://example.org/");
+        // A strip's name is centred under it: the strip is narrowed into view.
+        if (c.kind == u"Button Strip")
+            form.ButtTray[b].setWidth(3000);
+        if (!c.renamed.isEmpty()) {
+            form.ButtFullname[b].Tag = c.renamed;
+            form.ButtNickname[b].ToolTipText = c.renamed;
+        }
+        const QString hint = c.part == Part::Name   ? overName(b)
+                             : c.part == Part::Icon ? overIcon(b)
+                                                    : overRefreshIcon(b);
+        EXPECT_EQ(hint.toStdString(),
+                  QString(c.hint).replace(QStringLiteral("%1"), form.ButtNickname[b].Tag).toStdString());
+        engine::RemoveButton(form, b, 1, false);
+    }
+}
+
+TEST_F(NicknameHints, ActiveButtonsOfferRenamingOnlyWhenAllowed)
+{
+    const int b = activeButton(4242, QStringLiteral("Editor"));
+    form.ConfigForm.RenameAct_ck.setValue(forms::vbUnchecked);
+    EXPECT_EQ(overName(b).toStdString(), ("Click to restore \"Editor\"" + End).toStdString());
+    form.ConfigForm.RenameAct_ck.setValue(forms::vbChecked);
+    EXPECT_EQ(overName(b).toStdString(), ("Click to restore \"Editor\"" + Rename + End).toStdString());
 }
 
 } // namespace

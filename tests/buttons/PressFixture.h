@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/Events.h"
+#include "boxes/Boxes.h"
 #include "buttons/ButtonParts.h"
 #include "buttons/Buttons.h"
+#include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
 #include "lifecycle/Lifecycle.h"
@@ -49,6 +51,19 @@ struct PressFixture : ShellFormFixture, ::testing::Test {
         window::InitLayout(form);
         lifecycle::FinishStartUp(form);
         showPage(1);
+    }
+
+    // The window shown, its ActiveStack opened to 3000 twips, the InfoBar blank.
+    void showWithActiveStackOpen()
+    {
+        form.Show();
+        forms::PictureBox& splitter = form.MainPanelSplitter;
+        const double grab = splitter.Height() / 2;
+        const double top = form.AllActiveTray_tray.Top() + 3000 + form.AllActive_down.Height() + 60;
+        input.press(splitter, QPointF(1500, grab));
+        input.move(splitter, QPointF(1500, grab + top - splitter.Top()));
+        input.release(splitter, QPointF(1500, grab));
+        form.InfoCaption.setCaption(QString());
     }
 
     // The page turned to, its Button Section widened by the divider.
@@ -131,6 +146,16 @@ struct PressFixture : ShellFormFixture, ::testing::Test {
             input.click(form.ButtTray[bidx], at, mouseButton, shift);
         else
             input.click(face(bidx), facePoint(bidx), mouseButton, shift);
+    }
+
+    // A folder box of root on page 1, whose Box Section has room for it.
+    int folderBox(const QString& root)
+    {
+        form.BoxxArea[1].Move(3000, 0, 9000, 8000);
+        os.files.addFolder(root);
+        double l = 0, t = 0, w = 3000, h = 3000;
+        boxes::CreateBoxx(form, l, t, w, h, core::KindFolder, root, true);
+        return form.NewBoxxIdx;
     }
 
     // The buttons made since the last call, in index order.

@@ -1,4 +1,4 @@
-#include "engine/MouseFeedback.h"
+#include "engine/Engine.h"
 
 #include "buttons/Buttons.h"
 #include "core/BaseForm.h"

@@ -50,7 +50,7 @@ TEST_F(Keys, ClassicKeyCodesAndKeyAscii)
         {Qt::Key_A, Qt::ShiftModifier, "A", 65, 65, 1},
         {Qt::Key_A, Qt::ControlModifier, "\x01", 65, 1, 2},
         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", 90, 26, 3},
-        {Qt::Key_D, Qt::AltModifier, "d", 68, 100, 4},
+        {Qt::Key_D, Qt::AltModifier, "d", 68, 0, 4},
         {Qt::Key_3, {}, "3", 51, 51, 0},
         {Qt::Key_0, {}, "0", 48, 48, 0},
         {Qt::Key_7, kp, "7", 103, 55, 0},

@@ -68,6 +68,26 @@ TEST_F(Labels, AutoSizeWithWordWrapKeepsTheWidthAndGrowsDown)
     EXPECT_EQ(label.Height(), 13 * 15) << "a long word keeps its own line";
 }
 
+// Measured at 6 pixels a character but painted in a real font, where "w" is
+// wider: the auto-sized line still shows whole, never wrapped below its
+// one-line height.
+TEST_F(Labels, AnAutoSizedLineNeverWraps)
+{
+    label.Move(0, 0, 100, 100);
+    label.setBackStyle(1);
+    label.setBackColor(RGB(255, 255, 255));
+    label.setForeColor(RGB(0, 0, 0));
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("ab wwwwwwwwwwww"));
+    form.Show();
+    const QImage shot = form.snapshot();
+    int inked = 0;
+    for (int x = 30; x < 85; ++x)
+        for (int y = 0; y < 13; ++y)
+            inked += shot.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(inked, 0) << "the w's stay on the label's one line";
+}
+
 TEST_F(Labels, AutoSizeUsesTheContainersScale)
 {
     auto& box = form.create<PictureBox>(QStringLiteral("Box"), &form);

@@ -1,11 +1,14 @@
 #include "EventLog.h"
 #include "FormsFixture.h"
+#include "forms/ComboBox.h"
 #include "forms/DataObject.h"
 #include "forms/InputRouter.h"
 #include "forms/PictureBox.h"
 #include "forms/TextBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
@@ -93,6 +96,33 @@ TEST_F(QtPath, KeysReachTheFocusControlAndKeyPressEditsTheNativeText)
                                        "text KeyPress 97", "text KeyDown 90 0", "text KeyPress 122",
                                        "text KeyDown 17 2", "text KeyDown 65 2", "text KeyPress 1", "text KeyDown 37 0",
                                        "text KeyDown 37 0", "text KeyDown 37 0", "text KeyUp 37"}));
+}
+
+// A combo box's open list is a window of its own: keys typed there reach the
+// combo box's handlers first, and what they leave goes on to the list.
+TEST_F(QtPath, KeysTypedIntoAnOpenListReachItsComboBoxFirst)
+{
+    auto& combo = form.create<ComboBox>(QStringLiteral("combo"), &form);
+    combo.Move(10 * px, 200 * px, 200 * px, 20 * px);
+    combo.AddItem(QStringLiteral("one"));
+    combo.setVisible(true);
+    auto* box = qobject_cast<QComboBox*>(combo.widget());
+    ASSERT_NE(box, nullptr);
+    QApplication::setActiveWindow(form.widget());
+    box->setFocus();
+    combo.on().KeyPress = [this](Control& c, int& ascii) {
+        log.add(c, QStringLiteral("KeyPress %1").arg(ascii));
+        if (ascii != 27)
+            ascii = 0;
+    };
+    combo.ShowDropDown();
+    ASSERT_TRUE(box->view()->isVisible());
+    QTest::keyClick(box->view(), Qt::Key_N);
+    EXPECT_EQ(log.take(), QStringList{"combo KeyPress 110"});
+    EXPECT_TRUE(box->view()->isVisible()) << "a character the control took stays there";
+    QTest::keyClick(box->view(), Qt::Key_Escape);
+    EXPECT_EQ(log.take(), QStringList{"combo KeyPress 27"});
+    EXPECT_FALSE(box->view()->isVisible()) << "Esc, left to the list, closes it";
 }
 
 TEST_F(QtPath, DropsOnTheFormWidgetBecomeOleEvents)

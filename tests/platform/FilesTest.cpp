@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,49 @@ TEST_F(FilesTest, TrashKeepsTheFileAndItsTrashInfo)
     EXPECT_TRUE(info.startsWith("[Trash Info]")) << info.constData();
     EXPECT_TRUE(info.contains("Path=")) << info.constData();
     EXPECT_TRUE(QFileInfo::exists(trash + QStringLiteral("/info/folder.trashinfo")));
+}
+
+// Where trash-cli is missing the test is skipped on a developer's machine,
+// but fails where the test command has installed it.
+bool TrashCliRequired()
+{
+    const QByteArray value = qgetenv("PM_REQUIRE_TRASH_CLI");
+    return !value.isEmpty() && value != "0" && value != "false";
+}
+
+QString RunTool(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    tool.write(input);
+    tool.closeWriteChannel();
+    tool.waitForFinished(30000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+// Another freedesktop trash client sees what we trashed under its original
+// path and can put it back there.
+TEST_F(FilesTest, ATrashedFileIsListedAndRestoredByAnotherTrashClient)
+{
+    const QString list = QStandardPaths::findExecutable(QStringLiteral("trash-list"));
+    const QString restore = QStandardPaths::findExecutable(QStringLiteral("trash-restore"));
+    if (list.isEmpty() || restore.isEmpty()) {
+        if (TrashCliRequired())
+            FAIL() << "trash-cli is not installed, and the test command requires it";
+        GTEST_SKIP() << "trash-cli is not installed";
+    }
+    const QString original = at("notes with space.txt");
+    writeFile(original, "restore me");
+
+    ASSERT_EQ(files.moveToTrash({original}).trashed, QStringList{original});
+
+    const QByteArray info = readFile(dataHome() + QStringLiteral("/Trash/info/notes with space.txt.trashinfo"));
+    const QByteArray path = info.mid(info.indexOf("\nPath=") + 6).split('\n').first();
+    EXPECT_EQ(QUrl::fromPercentEncoding(path), original) << info.constData();
+    EXPECT_TRUE(RunTool(list, {}).contains(original));
+    RunTool(restore, {tree()}, "0\n");
+    EXPECT_EQ(readFile(original), "restore me");
+    EXPECT_FALSE(RunTool(list, {}).contains(original));
 }
 
 TEST_F(FilesTest, CopyRefusesACopyIntoItselfOrItsOwnSubfolder)

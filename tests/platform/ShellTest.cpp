@@ -121,6 +121,20 @@ TEST_F(ShellTest, AMissingItemThatIsNoPathCannotBeOpened)
     EXPECT_TRUE(starter.started.empty());
 }
 
+// A typed command: the program found on PATH or by its full path, started
+// with the arguments as they stand; a name found nowhere is not run.
+TEST_F(ShellTest, CommandsRunTheirProgramWithTheirArguments)
+{
+    starter.installed.insert("ls");
+    EXPECT_TRUE(shell.runCommand("ls", {"-l", "a b;rm"}).started());
+    EXPECT_TRUE(shell.runCommand("/opt/tool", {}).started());
+    EXPECT_EQ(starter.started, (std::vector<Started>{{"/usr/bin/ls", {"-l", "a b;rm"}, {}}, {"/opt/tool", {}, {}}}));
+    const ShellResult missing = shell.runCommand("nosuchprogram", {"x"});
+    EXPECT_FALSE(missing.started());
+    EXPECT_TRUE(missing.message.contains("nosuchprogram"));
+    EXPECT_EQ(starter.started.size(), 2u);
+}
+
 TEST_F(ShellTest, OpensFoldersProgramsAndMissingItems)
 {
     const QString program = item("tool", QByteArray("#!/bin/sh\necho\n"));

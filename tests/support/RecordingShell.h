@@ -16,6 +16,10 @@ public:
     platform::ShellResult openItem(const QString& item) override { return record("open " + item); }
     platform::ShellResult showInFolder(const QString& path) override { return record("folder " + path); }
     platform::ShellResult openWith(const QString& path) override { return record("openwith " + path); }
+    platform::ShellResult runCommand(const QString& program, const QStringList& arguments) override
+    {
+        return record("run " + (QStringList{program} + arguments).join(u'|'));
+    }
     platform::ShellResult openWebAddress(const QString& address) override { return record("web " + address); }
     platform::ShellResult printFile(const QString& path) override { return record("print " + path); }
     platform::ShellResult openTrash() override { return record("trash"); }

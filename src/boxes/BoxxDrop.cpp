@@ -1,0 +1,180 @@
+#include "BoxxEvents.h"
+#include "ButtonEntries.h"
+
+#include "boxes/Boxes.h"
+#include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
+#include "core/PageLookup.h"
+
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/DeferredRefresh.h"
+#include "core/FileExistence.h"
+
+#include "forms/App.h"
+#include "forms/DataObject.h"
+
+#include <QDir>
+
+namespace boxes {
+
+namespace {
+
+// The path a selected list entry stands for: a folder box's entries are
+// names in its folder, the Special Folders box keeps the path beside the
+// name, and a CLIF result keeps its path in its key.
+QString EntryPath(const core::BaseForm& form, int lidx, const forms::ListItem& entry)
+{
+    if (core::IsSpecialFoldersBoxx(form, lidx))
+        return entry.listView().ColumnHeaders().Count() > 1 ? entry.SubItems(1) : QString();
+    const int kind = core::BoxxKindOf(form, lidx);
+    if (kind == core::KindFolder || kind == core::KindRunning)
+        return QDir(form.BoxxTitleText[lidx].Tag).filePath(entry.Text());
+    return entry.Key().mid(ItemKeyPrefix(0, kind).size());
+}
+
+// A folder box for each selected entry of a box's list, all at one point;
+// the page's box limit stops the run.
+void NewBoxxesForEntries(core::BaseForm& form, forms::ListView& list, double x, double y)
+{
+    const int lidx = list.Index();
+    QStringList paths;
+    for (const auto& entry : list.ListItems())
+        if (entry->Selected())
+            paths << EntryPath(form, lidx, *entry);
+    for (const QString& path : paths) {
+        if (IsBoxxChainFull(form))
+            return;
+        NewBoxxForPath(form, path, x, y);
+    }
+}
+
+void CopyBoxxHere(core::BaseForm& form, const forms::Control& Source, double X, double Y)
+{
+    const forms::Label* title = form.BoxxTitleText.find(Source.Index());
+    if (!title)
+        return;
+    double left = X - form.GrabX;
+    double top = Y - form.GrabY;
+    double width = Source.Width();
+    double height = Source.Height();
+    CreateBoxx(form, left, top, width, height, Source.Tag.toInt(), title->Tag, true);
+    SetCurrentBoxx(form, form.NewBoxxIdx);
+}
+
+void CreateBoxxAt(core::BaseForm& form, double x, double y, int kind, const QString& root)
+{
+    double width = GetDefaultBoxxWidth(form);
+    double height = 5000;
+    CreateBoxx(form, x, y, width, height, kind, root, true);
+    SetCurrentBoxx(form, form.NewBoxxIdx);
+}
+
+} // namespace
+
+bool IsBoxxChainFull(core::BaseForm& form)
+{
+    if (form.BoxxArea[core::GetCurrentPage(form)].Tag.size() <= 512)
+        return false;
+    form.app().env().prompt->MsgBox(
+        core::ErrorOopsey() + QStringLiteral(" creating new boxx: Internal limit exceeded."), forms::vbOKOnly);
+    return true;
+}
+
+void ShapeMove(core::BaseForm& form, int lidx)
+{
+    const forms::PictureBox& box = form.Boxx[lidx];
+    form.BoxxProxy.Move(box.Left(), box.Top(), box.Width(), box.Height());
+}
+
+void Drop(core::BaseForm& form, forms::Control& Source, double X, double Y)
+{
+    core::SetTimerAAEnabled(form.TimerAA, true);
+    form.TimerDate.setEnabled(true);
+    if (Source.Name() == u"Boxx" && Source.Index() > 0) {
+        const forms::Container* area = Source.container();
+        // The drag turned the page: the box is copied onto the page shown now.
+        if (area && area->Index() != core::GetCurrentPage(form)) {
+            CopyBoxxHere(form, Source, X, Y);
+            return;
+        }
+        const int i = Source.Index();
+        forms::PictureBox& box = form.Boxx[i];
+        box.Move(X - form.MouseDownX, Y - form.MouseDownY);
+        ShapeMove(form, i);
+        RefreshBoxxTop(form, i);
+        ActivateBoxx(form, i, false);
+        box.setVisible(true);
+        core::SetTimerBCOn(form);
+        form.BoxxEdgeDrag = 0;
+    }
+    engine::ClearMouseDown(form);
+}
+
+void BoxxArea_DragDrop(core::BaseForm& form, int, forms::Control& Source, double X, double Y)
+{
+    const double x = X - form.MouseDownX;
+    const double y = Y - form.MouseDownY;
+    const QString name = Source.Name();
+    if (name == u"Boxx") {
+        Drop(form, Source, X - 3 * core::Px(), Y - 3 * core::Px());
+    } else if (name == u"ButtTray") {
+        const int bidx = Source.Index();
+        if (core::IsStoredButton(form, bidx)) {
+            NewBoxxForPath(form, form.ButtFullname[bidx].Tag, x, y);
+        } else if (core::IsBoxxCloneButton(form, bidx)) {
+            const QString root = form.ButtFullname[bidx].Tag;
+            CreateBoxxAt(form, x, y, core::GetBoxxKind(root), root);
+        }
+    } else if (name == u"ppIconn") {
+        const int current = core::CurrentBoxx(form);
+        CreateBoxxAt(form, x, y, form.Boxx[current].Tag.toInt(), form.BoxxTitleText[current].Tag);
+    } else if (name == u"FileList" || name == u"FolderList") {
+        NewBoxxesForEntries(form, static_cast<forms::ListView&>(Source), x, y);
+    }
+    core::SetTimerBCOn(form);
+    core::SetTimerAAEnabled(form.TimerAA, true);
+}
+
+void BoxxArea_DragOver(core::BaseForm& form, forms::Control& Source)
+{
+    if (Source.Name() != u"ButtTray")
+        return;
+    const int bidx = Source.Index();
+    const QString target = form.ButtFullname[bidx].Tag;
+    if (core::IsBoxxCloneButton(form, bidx) ||
+        (core::IsStoredButton(form, bidx) && core::DoesFileExist(*form.os().files, target)))
+        infobar::SetMainTitle(form, QStringLiteral("Drop button here to create a box for: \"") + target +
+                                        QStringLiteral("\"."));
+    else
+        infobar::SetMainTitle(form, QStringLiteral("Nothing will happen if this button is dropped here."));
+}
+
+void BoxxArea_MouseMove(core::BaseForm& form, int, int, int, double X, double)
+{
+    core::SetObjectVis(form.BoxxTop, false);
+    core::SetPointer(form, 1);
+    engine::ResetMouseOver(form, X);
+}
+
+void BoxxArea_Click(core::BaseForm& form) { BoxxTitleReset(form); }
+
+void BoxxArea_OLEDragDrop(core::BaseForm& form, int, const forms::DataObject& Data, double X, double Y)
+{
+    const QStringList files = Data.Files();
+    if (!files.isEmpty())
+        NewBoxxForPath(form, files.first(), X, Y);
+}
+
+void ShowBoxxHiddenByDrag(core::BaseForm& form)
+{
+    const forms::Container* tray = form.BoxxTop.container();
+    if (tray && tray->Name() == u"BoxxTray")
+        if (forms::PictureBox* box = form.Boxx.find(tray->Index()))
+            box->setVisible(true);
+}
+
+} // namespace boxes

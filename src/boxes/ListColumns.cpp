@@ -1,0 +1,75 @@
+#include "boxes/Boxes.h"
+
+#include "boxes/ButtonEntries.h"
+
+#include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+#include "infobar/InfoBar.h"
+
+#include "forms/ListView.h"
+
+namespace boxes {
+
+namespace {
+
+struct FancyRow {
+    const char* text;
+    const char* kind;
+    // Button Strip and Command Runner keep their own numbers; the others
+    // count the rows already listed.
+    int fixedNumber;
+};
+
+const FancyRow kFancyRows[] = {
+    {"Button Strip", "Button Strip", 1},     {"Command Runner", "Command Runner", 2},
+    {"Date & Time", "Date & Time", 0},       {"Editable Group Title(Grouper)", "Editable Group Title", 0},
+    {"Separator Dots", "Separator Dots", 0}, {"Separator Line(Grouper)", "Separator Line", 0},
+    {"Spacer(Grouper)", "Spacer", 0},        {"Text Block", "Text Block", 0},
+};
+
+bool IsFancyRowShown(const core::BaseForm& form, bool ifFilterOut, const QString& text)
+{
+    if (!ifFilterOut)
+        return true;
+    return infobar::GetCLIFPrefix(form) == infobar::CLIFPrefixFancy() &&
+           infobar::MatchItemFind(form, text, infobar::StripCLIFPrefix(form), false);
+}
+
+} // namespace
+
+void RemoveColumns(forms::ListView& list)
+{
+    forms::ColumnHeaderCollection& columns = list.ColumnHeaders();
+    while (columns.Count() > 1)
+        columns.Remove(2);
+}
+
+void PopulateFancyList(core::BaseForm& form, forms::ListView& itemList, bool ifFilterOut)
+{
+    itemList.setLabelEdit(forms::lvwManual);
+    const int lidx = itemList.Index();
+    if (!core::IsItemFindBoxx(form, lidx)) {
+        const forms::PictureBox& bar = form.BoxxMenuBar_base[lidx];
+        itemList.setTop(bar.Top() + bar.Height() + 3 * core::Px());
+        form.BoxxTitleText[lidx].setCaption(QStringLiteral("Fancy Buttons"));
+        form.BoxxTitleText[lidx].Tag = form.BoxxTitleText[lidx].Caption();
+    }
+    forms::ListItemCollection& items = itemList.ListItems();
+    items.Clear();
+    itemList.setSorted(false);
+    RemoveColumns(itemList);
+    forms::ColumnHeaderCollection& columns = itemList.ColumnHeaders();
+    if (columns.Count() < 1)
+        columns.Add();
+    columns.item(1).setWidth(std::max(0.0, itemList.Width() - 24 * core::Px()));
+    columns.item(1).setText(QStringLiteral("Fancy Buttons"));
+    for (const FancyRow& row : kFancyRows) {
+        const QString text = QString::fromUtf8(row.text);
+        if (!IsFancyRowShown(form, ifFilterOut, text))
+            continue;
+        const int number = row.fixedNumber ? row.fixedNumber : items.Count();
+        items.Add({}, ItemKeyPrefix(number, 0) + QString::fromUtf8(row.kind), text);
+    }
+}
+
+} // namespace boxes

@@ -1,0 +1,68 @@
+#include "BoxxEvents.h"
+
+#include "boxes/Boxes.h"
+#include "core/BoxxModel.h"
+
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+
+namespace boxes {
+
+namespace {
+
+// A point of box i's title bar in the box's own coordinates.
+double InBoxxX(const core::BaseForm& form, int i, double X)
+{
+    return form.BoxxTitleTray[i].Left() + X + form.BoxxTray[i].Left();
+}
+double InBoxxY(const core::BaseForm& form, int i, double Y)
+{
+    return form.BoxxTitleTray[i].Top() + Y + form.BoxxTray[i].Top();
+}
+
+} // namespace
+
+QString GetBoxxActionsHint(const core::BaseForm& form, int lidx, bool noSeparator)
+{
+    if (!core::IsFolderBoxx(form, lidx) || core::IsSpecialBoxx(form, lidx))
+        return QStringLiteral(".");
+    const QString tail = QStringLiteral("Click with secondary mouse button for Available Actions.");
+    return noSeparator ? tail : QStringLiteral(" / ") + tail;
+}
+
+void BoxxTitleTray_MouseDown(core::BaseForm& form, int i, int, int, double X, double Y)
+{
+    engine::SetMouseDownXY(form, InBoxxX(form, i, X), InBoxxY(form, i, Y));
+}
+
+void BoxxTitleTray_MouseMove(core::BaseForm& form, int i, int Button, int Shift, double X, double Y)
+{
+    if (const forms::TextBox* filter = form.Filter.find(i))
+        infobar::SetMainTitle(form, QStringLiteral("Click to drag Box: \"") + form.BoxxTitleText[i].Tag +
+                                        filter->Text() + QStringLiteral("\"") + GetBoxxActionsHint(form, i, false));
+    if (core::CurrentBoxx(form) == i)
+        PlaceBoxxTop(form, i);
+    core::SetPointer(form, 1);
+    if (form.MouseIsDown)
+        engine::DragOrNot(form, form.Boxx[i], Button, Shift, InBoxxX(form, i, X), InBoxxY(form, i, Y));
+}
+
+void BoxxTitleTray_MouseUp(core::BaseForm& form, int i, int Button, int, double, double)
+{
+    // The secondary button belongs to the Available Actions box of a folder box.
+    if (Button == 2)
+        return;
+    engine::ClearMouseDown(form);
+    ActivateBoxx(form, i, false);
+}
+
+void BoxxTitleTray_DragDrop(core::BaseForm& form, int i, forms::Control& Source, double X, double Y)
+{
+    const forms::PictureBox& box = form.Boxx[i];
+    Drop(form, Source, box.Left() + InBoxxX(form, i, X), box.Top() + InBoxxY(form, i, Y));
+}
+
+} // namespace boxes

@@ -1,0 +1,66 @@
+#include "buttons/AutoComplete.h"
+
+#include "forms/ComboBox.h"
+#include "forms/RuntimeError.h"
+
+namespace buttons {
+
+namespace {
+
+constexpr int Backspace = 8;
+constexpr int Enter = 13;
+
+void CaretToEnd(forms::ComboBox& combo)
+{
+    combo.setSelStart(int(combo.Text().size()));
+    combo.setSelLength(0);
+}
+
+int Printable(forms::ComboBox& combo, int c, int start, int length)
+{
+    const QString typed = (length > 0 ? combo.Text().left(start) : combo.Text()) + QChar(c);
+    ShowComboDropDown(combo);
+    if (combo.SelectString(typed) < 0) {
+        combo.setText(typed);
+        CaretToEnd(combo);
+    } else {
+        combo.setSelStart(int(typed.size()));
+        combo.setSelLength(int(combo.Text().size() - typed.size()));
+    }
+    return 0;
+}
+
+int Control(forms::ComboBox& combo, int c, int start, int length)
+{
+    combo.setSelLength(0);
+    if (c == Backspace) {
+        if (length > 0)
+            combo.setText(combo.Text().left(start));
+        else if (!combo.Text().isEmpty())
+            combo.setText(combo.Text().chopped(1));
+        CaretToEnd(combo);
+        return 0;
+    }
+    if (c == Enter) {
+        CaretToEnd(combo);
+        return Enter;
+    }
+    return 0;
+}
+
+} // namespace
+
+int AutoCompleteCombo(forms::ComboBox& combo, int c)
+{
+    const int start = combo.SelStart();
+    const int length = combo.SelLength();
+    try {
+        return c >= 32 ? Printable(combo, c, start, length) : Control(combo, c, start, length);
+    } catch (const forms::RuntimeError&) {
+        return c;
+    }
+}
+
+void ShowComboDropDown(forms::ComboBox& combo) { combo.ShowDropDown(); }
+
+} // namespace buttons

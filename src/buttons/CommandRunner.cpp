@@ -1,0 +1,61 @@
+#include "buttons/CommandRunner.h"
+
+#include "buttons/AutoComplete.h"
+#include "buttons/Buttons.h"
+#include "buttons/TextBlockKeys.h"
+#include "core/BaseForm.h"
+#include "core/ListControls.h"
+
+#include "forms/KeyCodes.h"
+
+namespace buttons {
+
+namespace {
+
+constexpr int KeyEnter = 13;
+
+} // namespace
+
+void CommandRunner_KeyDown(core::BaseForm& form, int bidx, int KeyCode, int Shift)
+{
+    if (IsClearKey(KeyCode, Shift))
+        form.CommandRunner[bidx].setText(QString());
+}
+
+void CommandRunner_KeyPress(core::BaseForm& form, int bidx, int& KeyAscii)
+{
+    KeyAscii = AutoCompleteCombo(form.CommandRunner[bidx], KeyAscii);
+}
+
+void CommandRunner_DropDown(core::BaseForm& form, int bidx)
+{
+    forms::ComboBox& runner = form.CommandRunner[bidx];
+    runner.Clear();
+    for (const QString& row : core::ListRows(form.ListCR))
+        runner.AddItem(row);
+}
+
+void CommandRunner_KeyUp(core::BaseForm& form, int bidx, int KeyCode, int /*Shift*/)
+{
+    if (form.Floater.Visible())
+        form.Floater.setVisible(false);
+    if (KeyCode != KeyEnter)
+        return;
+    core::AddItemOnEnter(form.CommandRunner[bidx].Text(), form.ListCR, KeyCode);
+    ButtTray_MouseDown(form, bidx, forms::vbLeftButton, 0, 1, 1);
+    ButtTray_MouseUp(form, bidx, forms::vbLeftButton, 0, 1, 1);
+}
+
+void ConnectCommandRunnerEvents(core::BaseForm& form)
+{
+    core::BaseForm* f = &form;
+    forms::Handlers& on = form.CommandRunner.on();
+    on.KeyDown = [f](forms::Control& c, int& KeyCode, int Shift) {
+        CommandRunner_KeyDown(*f, c.Index(), KeyCode, Shift);
+    };
+    on.KeyPress = [f](forms::Control& c, int& KeyAscii) { CommandRunner_KeyPress(*f, c.Index(), KeyAscii); };
+    on.DropDown = [f](forms::Control& c) { CommandRunner_DropDown(*f, c.Index()); };
+    on.KeyUp = [f](forms::Control& c, int& KeyCode, int Shift) { CommandRunner_KeyUp(*f, c.Index(), KeyCode, Shift); };
+}
+
+} // namespace buttons

@@ -1,0 +1,65 @@
+#include "buttons/Buttons.h"
+
+#include "buttons/FavIcons.h"
+#include "core/BaseForm.h"
+#include "core/ButtonModel.h"
+#include "core/DataDirectory.h"
+
+#include "forms/App.h"
+
+#include <QImageReader>
+
+namespace buttons {
+
+namespace {
+
+// The picture of a cached site icon at size pixels; null when the file is
+// not a picture, or declares one too large to be a site's icon.
+QImage SiteIconImage(const QString& path, int size)
+{
+    constexpr int MaxSide = 1024;
+    constexpr int MaxDecodeMegabytes = 8;
+    QImageReader reader(path);
+    const QSize declared = reader.size();
+    if (!reader.canRead() || declared.width() > MaxSide || declared.height() > MaxSide)
+        return {};
+    reader.setAllocationLimit(MaxDecodeMegabytes);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+bool IsCachedSiteIcon(const QString& path)
+{
+    const QString folder = core::PMDirectory() + QLatin1String(core::CacheFolderName) + u'/';
+    return path.startsWith(folder) && path.mid(folder.size()).startsWith(QLatin1String("_PMfav"));
+}
+
+} // namespace
+
+void SetStoredIcon(core::BaseForm& form, const QString& target, int bidx, bool yesRefresh)
+{
+    const QString placeholder = core::PMDirectory() + QLatin1String(core::HtmIconFileName);
+    const QString shownFile =
+        target == placeholder ? GetWebPageIcon(form, form.ButtFullname[bidx].Tag, yesRefresh, bidx) : target;
+    forms::PictureBox& icon = form.ButtIcon[bidx];
+    icon.Cls();
+    const int size = GetButtonContainerName(form, bidx) == u"SidePanelTray" ? 32 : 16;
+    QImage picture;
+    if (IsCachedSiteIcon(shownFile))
+        picture = SiteIconImage(shownFile, size);
+    // A cached icon that is no picture shows as a web link.
+    const QString iconOf = IsCachedSiteIcon(shownFile) && picture.isNull() ? placeholder : shownFile;
+    if (picture.isNull() && form.os().icons) {
+        const QIcon shown = form.os().icons->fileIcon(iconOf);
+        if (!shown.isNull())
+            picture = shown.pixmap(size).toImage();
+    }
+    if (picture.isNull())
+        return;
+    const double px = form.app().env().screen->TwipsPerPixelX();
+    icon.PaintPicture(picture, 0, 0, picture.width() * px, picture.height() * px);
+}
+
+} // namespace buttons

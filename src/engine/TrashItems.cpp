@@ -1,0 +1,49 @@
+#include "engine/Engine.h"
+
+#include "core/BaseForm.h"
+#include "core/FileExistence.h"
+
+#include "forms/App.h"
+#include "forms/Environment.h"
+
+namespace engine {
+
+namespace {
+
+// A long selection is named by its first items and a count.
+constexpr int ListedItems = 12;
+
+QString ItemList(const QStringList& paths)
+{
+    QString text = paths.mid(0, ListedItems).join(u'\n');
+    if (paths.size() > ListedItems)
+        text += QStringLiteral("\n... and %1 more").arg(paths.size() - ListedItems);
+    return text;
+}
+
+} // namespace
+
+QStringList TrashItems(core::BaseForm& form, const QStringList& paths)
+{
+    platform::Files& files = *form.os().files;
+    QStringList existing;
+    for (const QString& path : paths)
+        if (core::DoesFileReallyExist(files, path) && !existing.contains(path))
+            existing.append(path);
+    if (existing.isEmpty())
+        return {};
+    forms::Prompt& prompt = *form.app().env().prompt;
+    const QString question = existing.size() == 1
+                                 ? QStringLiteral("Move this item to the trash?\n")
+                                 : QStringLiteral("Move these %1 items to the trash?\n").arg(existing.size());
+    if (prompt.MsgBox(question + ItemList(existing), forms::vbYesNo | forms::vbQuestion,
+                      QStringLiteral("Pendrowmack")) != forms::vbYes)
+        return {};
+    const platform::TrashResult result = files.moveToTrash(existing);
+    if (!result.failed.isEmpty())
+        prompt.MsgBox(QStringLiteral("Could not move the item to the trash:\n") + ItemList(result.failed),
+                      forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Pendrowmack"));
+    return result.trashed;
+}
+
+} // namespace engine

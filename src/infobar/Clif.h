@@ -1,0 +1,46 @@
+#pragma once
+
+#include "infobar/InfoBar.h"
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+}
+namespace forms {
+class ListView;
+class ListItem;
+} // namespace forms
+
+// CLIF inside the InfoBar: its result box, the search, the keys and the
+// pressing of a result.
+namespace infobar {
+
+// The box index CLIF's Tag names (0: none), and whether that box is there
+// and is CLIF's.
+int CLIFBoxxIndex(const core::BaseForm& form);
+bool HasCLIFBoxx(const core::BaseForm& form);
+
+// Builds CLIF's result box unless it is there, and searches.
+void LoadBoxxItemFind(core::BaseForm& form);
+
+// The mode tests, by the prefix of the CLIF text.
+bool IsCLIFActiveMode(const core::BaseForm& form);
+bool IsCLIFPageMode(const core::BaseForm& form);
+bool IsCLIFBoxxMode(const core::BaseForm& form);
+bool IsCLIFButtonOrPageMode(const core::BaseForm& form);
+
+// Searches, or narrows the last result, and shows what was found in box
+// lidx, or in the InfoTip why nothing was.
+void PopulateCLIF(core::BaseForm& form, int lidx);
+
+// What Enter does with the selected result, in the InfoTip above the box.
+void CLIFHelpHint(core::BaseForm& form);
+// Carries out result entry of box lidx: adds a page, opens a file or presses
+// the button it stands for, with the Shift state given.
+void ActivateCLIFItem(core::BaseForm& form, int lidx, forms::ListItem& entry, int shift);
+
+// The field's keys, presses and changes.
+void ConnectCLIFEvents(core::BaseForm& form);
+
+} // namespace infobar

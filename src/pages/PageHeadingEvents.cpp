@@ -1,0 +1,106 @@
+#include "PageHeadingEvents.h"
+
+#include "PageEntries.h"
+#include "PageMenu.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
+
+#include "forms/KeyCodes.h"
+#include "forms/Units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pages {
+
+namespace {
+
+constexpr double Px = forms::TwipsPerPixel;
+constexpr int vbArrow = 1;
+// The job of a press on the heading: the PageMenu toggle.
+constexpr int PageMenuJob = 1;
+
+// The heading's outline, as wide as the whole heading, follows the pointer.
+void StartHeadingDrag(core::BaseForm& form, double X, double Y)
+{
+    form.TimerComp.setEnabled(false);
+    form.MouseDownX = X;
+    form.MouseDownY = Y;
+    forms::Label& text = form.TopPageButText;
+    const forms::Image& tray = form.TopPageButTray;
+    const forms::Label& count = form.TopPageButCount;
+    text.setAutoSize(false);
+    text.setWidth(std::max(text.Width(), tray.Width()));
+    if (count.Visible() && count.Left() + count.Width() > tray.Width())
+        text.setWidth(count.Left() + count.Width() - text.Left());
+    form.Timer4Bars.setEnabled(false);
+    text.setHeight(360);
+    form.DragPageCidx = GetCurrentPage(form);
+    text.Drag(forms::vbBeginDrag);
+    // Every end of the drag switches both on again.
+    core::SetTimerAAEnabled(form.TimerAA, false);
+    form.TimerDate.setEnabled(false);
+    text.setAutoSize(true);
+}
+
+} // namespace
+
+void TopPageButTray_MouseDown(core::BaseForm& form, int, int, double X, double Y)
+{
+    TogglePageMenuAtPoint(form, PageMenuJob, X, Y);
+}
+
+void TopPageButText_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y)
+{
+    TopPageButTray_MouseDown(form, Button, Shift, X, Y);
+    if (Button == forms::vbRightButton)
+        return;
+    engine::PressButtonC(form);
+    engine::SetHoverBorderVis(form, false);
+    form.TimerComp.Tag = QStringLiteral("TopPageButText");
+    form.TimerComp.setEnabled(false);
+    form.TimerComp.setEnabled(true);
+    engine::SetMouseDownXY(form, X, Y);
+}
+
+void TopPageButTray_MouseMove(core::BaseForm& form, int Button, int, double X, double Y)
+{
+    core::SetPointer(form, vbArrow);
+    engine::SetDragDistance(form, X, Y);
+    const bool moved = std::abs(form.DragDistX) > 4 * Px || std::abs(form.DragDistY) > 4 * Px;
+    if (Button == forms::vbLeftButton && moved && form.Timer4Bars.Enabled()) {
+        StartHeadingDrag(form, X, Y);
+        return;
+    }
+    core::SetObjectVis(form.Floater, false);
+    infobar::SetMainTitle(form, QStringLiteral("Click to add, select, or reorder TaskBook pages / Drag and drop to "
+                                               "create a Page Button or to remove."));
+    if (forms::Container* row = form.TopPageButText.container()) {
+        engine::PlaceButtonBorder(form, form.butbord, *row);
+        engine::PlaceHoverBorder(form, form.TopPageButTray, false);
+    }
+}
+
+void TopPageButTray_DblClick(core::BaseForm& form)
+{
+    form.DragDistX = form.DragDistY = 0;
+    form.Timer4Bars.setEnabled(false);
+    SetVisPageMenu(form, false);
+}
+
+void TopPageButTray_DragOver(core::BaseForm& form, forms::Control& Source, double X)
+{
+    if (X == 0 || X == form.TopPageButText.Left() || X == form.TopPageButCount.Left() || X == form.TopPageButPic.Left())
+        return;
+    if (!IsButtonSourceForPage(Source))
+        return;
+    if (X <= form.MainPanel.Left() - 100 * Px)
+        SetVisPageMenu(form, false);
+    else if (!form.PageMenuTray_tray.Visible())
+        PopPageMenuForDrag(form);
+}
+
+} // namespace pages

@@ -1,0 +1,72 @@
+// For the desktop test of the trash: "where WIDTH HEIGHT" starts the program
+// on the data folder of XDG_DATA_HOME (a copy: it may save) in a main window
+// of that client size and prints the nickname of the first file button of
+// the page shown, then where that button's icon and the trash lie, in client
+// pixels: "NICK\tX Y\tX Y". "has NICK" answers, by its exit status, whether
+// the saved buttons file holds a button of that nickname.
+#include "app/Program.h"
+#include "core/ButtonModel.h"
+#include "core/DataDirectory.h"
+#include "core/DataRecords.h"
+#include "core/PageLookup.h"
+#include "core/PlatformServices.h"
+#include "core/RecordFile.h"
+#include "core/TagChain.h"
+#include "forms/InputSim.h"
+#include "forms/RealServices.h"
+#include "forms/Units.h"
+#include "lifecycle/Timers.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+namespace {
+
+QString Where(forms::Control& control, std::optional<QPointF> inside = {})
+{
+    const QPointF at = forms::InputSim::formPixels(control, inside);
+    return QStringLiteral("%1 %2").arg(qRound(at.x())).arg(qRound(at.y()));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication qapp(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args[1] == u"has") {
+        const auto reader = core::RecordReader::open(core::PMDirectory() + QLatin1String(core::ButtonsFileName),
+                                                     core::ButtRecordLength);
+        if (!reader)
+            return 2;
+        for (qsizetype n = 1; n <= reader->recordCount(); ++n)
+            if (core::DecodeButtRecord(reader->record(n)).nickname.trimmed() == args[2])
+                return 0;
+        return 1;
+    }
+    if (args.size() != 4 || args[1] != u"where")
+        return 2;
+    forms::RealServices services;
+    core::PlatformServices os;
+    app::Program program(services.environment(), os.platform());
+    services.app = &program.app();
+    if (!program.started())
+        return 1;
+    core::BaseForm& form = program.mainForm();
+    form.Move(form.Left(), form.Top(), forms::pixelsToTwips(args[2].toInt()), forms::pixelsToTwips(args[3].toInt()));
+    form.Show();
+    lifecycle::TimerAA_Timer(form);
+    QApplication::processEvents();
+    const int page = core::GetCurrentPage(form);
+    // Near the trash's right end: its left end may lie under the MainPanel's edge.
+    const QPointF trashPoint(form.Recycletray.Width() - 10 * forms::TwipsPerPixel, form.Recycletray.Height() / 2);
+    for (const QString& item : core::ChainItems(form.SidePanelTray[page].Tag)) {
+        const int b = item.toInt();
+        if (core::IsStoredButton(form, b) && !core::IsPageMarkerButton(form, b) && form.ButtIcon[b].Visible()) {
+            QTextStream(stdout) << form.ButtNickname[b].Tag << '\t' << Where(form.ButtIcon[b]) << '\t'
+                                << Where(form.Recycletray, trashPoint) << '\n';
+            return 0;
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,177 @@
+#include "BoxxInputFixture.h"
+
+#include "buttons/Buttons.h"
+#include "core/Geometry.h"
+#include "core/TagChain.h"
+#include "engine/Engine.h"
+
+#include <QDir>
+
+using namespace boxes;
+
+struct BoxxMoveTest : BoxxInputFixture {
+    // Presses box i's title bar and moves 3 pixels down: the drag starts, and
+    // its start point in the box's coordinates, the grab point, comes back.
+    QPointF startDrag(int i)
+    {
+        const QPointF down(1200, 100);
+        input.press(form.BoxxTitleTray[i], down);
+        input.move(form.BoxxTitleTray[i], down + QPointF(0, 3 * core::Px()));
+        EXPECT_TRUE(app.drag().dragging());
+        return {form.GrabX, form.GrabY};
+    }
+    void dropOn(forms::Control& target, QPointF at)
+    {
+        input.move(target, at);
+        input.release(target, at);
+        EXPECT_FALSE(app.drag().dragging());
+    }
+    std::vector<int> boxesOn(int cidx)
+    {
+        std::vector<int> found;
+        for (const QString& item : core::ChainItems(form.BoxxArea[cidx].Tag))
+            found.push_back(item.toInt());
+        return found;
+    }
+    const double px = core::Px();
+};
+
+TEST_F(BoxxMoveTest, ADraggedBoxLandsWithItsGrabPointAtTheDrop)
+{
+    const int i = box(600, 600, 3000, 3990);
+    const int other = box(3705, 600, 1200, 3990);
+    const QPointF grab = startDrag(i);
+    dropOn(form.BoxxArea[1], QPointF(2505, 5985));
+    EXPECT_EQ(rect(i), QRectF(QPointF(2505 - 3 * px, 5985 - 3 * px) - grab, QSizeF(3000, 3990)))
+        << "on the bare Box Section 3 px up and left";
+    EXPECT_EQ(CurrentBoxx(form), i);
+    EXPECT_FALSE(form.MouseIsDown);
+
+    const QPointF again = startDrag(i);
+    dropOn(form.Boxx[other], QPointF(45, 1995));
+    EXPECT_EQ(rect(i).topLeft(), QPointF(3705 + 45, 600 + 1995) - again) << "on another box's edge, no offset";
+
+    startDrag(i);
+    const QPointF nearCorner = QPointF(10, 10);
+    dropOn(form.BoxxArea[1], nearCorner);
+    EXPECT_LT(form.Boxx[i].Left(), 0) << "the drop does not hold the box inside the Box Section";
+}
+
+TEST_F(BoxxMoveTest, AShortDragEndingOnTheBoxItselfMovesItByTheTravel)
+{
+    const int i = box(600, 600, 3000, 3990);
+    const QPointF grab = startDrag(i);
+    const QPointF at(1500, 1200);
+    const QPointF expected = QPointF(600, 600) + QPointF(form.BoxxTray[i].Left(), form.BoxxTray[i].Top()) + at - grab;
+    dropOn(form.BoxxTray[i], at);
+    EXPECT_EQ(rect(i).topLeft(), expected);
+    EXPECT_TRUE(form.Boxx[i].Visible());
+}
+
+TEST_F(BoxxMoveTest, ABoxDroppedAfterThePageTurnedIsCopiedThere)
+{
+    QTemporaryDir dir;
+    const int i = box(600, 600, 3300, 4200, core::KindFolder, dir.path());
+    startDrag(i);
+    const double grabX = form.GrabX, grabY = form.GrabY;
+    pages::ShowPage(form, 2, false, false);
+    dropOn(form.BoxxArea[2], QPointF(4995, 5985));
+
+    const std::vector<int> copies = boxesOn(2);
+    ASSERT_EQ(copies.size(), 1u);
+    const int copy = copies[0];
+    EXPECT_EQ(rect(copy),
+              QRectF(core::SnapToPixels(4995 - 3 * px - grabX), core::SnapToPixels(5985 - 3 * px - grabY), 3300, 4200));
+    EXPECT_EQ(form.BoxxTitleText[copy].Tag, dir.path());
+    EXPECT_EQ(form.Boxx[copy].Tag, QStringLiteral("0"));
+    EXPECT_EQ(CurrentBoxx(form), copy);
+    EXPECT_EQ(rect(i), QRectF(600, 600, 3300, 4200)) << "the dragged box stays on its page";
+}
+
+TEST_F(BoxxMoveTest, TheBoxSectionMakesBoxesFromDroppedButtonsAndEntries)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a", "b", "c"}) {
+        QDir(dir.path()).mkdir(QString::fromLatin1(name));
+        os.files.addFolder(dir.filePath(QString::fromLatin1(name)));
+    }
+    os.files.addFolder(dir.path());
+    struct Case {
+        const char* what;
+        int cls;
+        QString target;
+        int kind; // of the box made; -2 for none
+    };
+    const Case cases[] = {
+        {"stored folder", 0, dir.path(), core::KindFolder},
+        {"stored item that is gone", 0, dir.filePath(QStringLiteral("gone")), -2},
+        {"box-clone button", 25, QStringLiteral("Running Programs"), core::KindRunning},
+        {"page button", 20, QStringLiteral("2"), -2},
+    };
+    const QPointF at(2505, 4995);
+    int bidx = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int> before = boxesOn(1);
+        engine::ClearMouseDown(form); // no press: the drag starts from code
+        form.ButtTray[button(++bidx, c.cls, c.target, form.SidePanelTray[1])].Drag(forms::vbBeginDrag);
+        dropOn(form.BoxxArea[1], at);
+        const std::vector<int> after = boxesOn(1);
+        if (c.kind == -2) {
+            EXPECT_EQ(after, before);
+            continue;
+        }
+        ASSERT_EQ(after.size(), before.size() + 1);
+        const int made = after.back();
+        EXPECT_EQ(core::BoxxKindOf(form, made), c.kind);
+        EXPECT_EQ(rect(made).topLeft(), at);
+        EXPECT_EQ(rect(made).width(), GetDefaultBoxxWidth(form));
+        RemoveBoxx(form, made);
+    }
+
+    const int folder = box(600, 600, 3000, 6000, core::KindFolder, dir.path());
+    forms::ListView& list = form.FolderList[folder];
+    ASSERT_EQ(list.ListItems().Count(), 3);
+    for (const auto& entry : list.ListItems())
+        entry->setSelected(true);
+    const std::size_t before = boxesOn(1).size();
+    list.Drag(forms::vbBeginDrag);
+    dropOn(form.BoxxArea[1], QPointF(4200, 4995));
+    const std::vector<int> after = boxesOn(1);
+    ASSERT_EQ(after.size(), before + 3) << "one box for each selected entry";
+    EXPECT_EQ(form.BoxxTitleText[after.back()].Tag, QDir(dir.path()).filePath(QStringLiteral("c")));
+}
+
+TEST_F(BoxxMoveTest, AFullBoxChainTakesNoBoxFromAMultipleSelection)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a", "b"}) {
+        QDir(dir.path()).mkdir(QString::fromLatin1(name));
+        os.files.addFolder(dir.filePath(QString::fromLatin1(name)));
+    }
+    const int folder = box(600, 600, 3000, 6000, core::KindFolder, dir.path());
+    for (const auto& entry : form.FolderList[folder].ListItems())
+        entry->setSelected(true);
+    QString& chain = form.BoxxArea[1].Tag;
+    while (chain.size() <= 512)
+        chain += QStringLiteral("32000,");
+    const QString full = chain;
+    services.prompt.expect(QStringLiteral("creating new boxx: Internal limit exceeded."));
+    form.FolderList[folder].Drag(forms::vbBeginDrag);
+    dropOn(form.BoxxArea[1], QPointF(4200, 4995));
+    EXPECT_EQ(chain, full);
+    EXPECT_EQ(services.prompt.shown().size(), 1);
+}
+
+TEST_F(BoxxMoveTest, PressingATitleBarMakesTheBoxCurrentAndABareClickNone)
+{
+    const int a = box(300, 600, 2100, 3000);
+    const int b = box(2700, 600, 2100, 3000);
+    input.click(form.BoxxTitleTray[a], QPointF(600, 100));
+    EXPECT_EQ(CurrentBoxx(form), a);
+    EXPECT_EQ(core::LastTagIndex(form.BoxxArea[1].Tag), a);
+    EXPECT_FALSE(form.BoxxTitleText[b].font().Bold);
+    input.click(form.BoxxArea[1], QPointF(3000, 6000));
+    EXPECT_EQ(CurrentBoxx(form), 0);
+    EXPECT_FALSE(form.BoxxTitleText[a].font().Bold);
+}

@@ -1,0 +1,185 @@
+#include "PressFixture.h"
+
+#include "app/DataFixture.h"
+#include "core/ListControls.h"
+
+#include "forms/ComboBox.h"
+
+namespace {
+
+using forms::vbKeyReturn;
+
+struct FancyInput : PressFixture {
+    int make(const QString& kind, forms::Container& container)
+    {
+        EXPECT_TRUE(buttons::CreateButtonAt(form, 0, 300, core::ClassFancy, kind, kind, kind, container));
+        return form.NewBidx;
+    }
+    int runner(forms::Container& container) { return make(QStringLiteral("Command Runner"), container); }
+
+    struct Field {
+        QString text;
+        int start, length;
+        bool operator==(const Field&) const = default;
+    };
+    Field field(const forms::ComboBox& combo) { return {combo.Text(), combo.SelStart(), combo.SelLength()}; }
+};
+
+std::ostream& operator<<(std::ostream& out, const FancyInput::Field& f)
+{
+    return out << '"' << f.text.toStdString() << "\" selected at " << f.start << " for " << f.length;
+}
+
+// What is typed completes from the history in its order of first use; the
+// completed rest is selected, so that the next character replaces it.
+TEST_F(FancyInput, TypingCompletesFromTheHistory)
+{
+    form.ListCR.AddItem(QStringLiteral("notepad"));
+    form.ListCR.AddItem(QStringLiteral("Notes.txt"));
+    forms::ComboBox& combo = form.CommandRunner[runner(form.SidePanelTray[1])];
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Field after;
+    };
+    const Step steps[] = {
+        {"n", [&] { input.typeText(combo, QStringLiteral("n")); }, {"notepad", 1, 6}},
+        {"ote keeps the first row", [&] { input.typeText(combo, QStringLiteral("ote")); }, {"notepad", 4, 3}},
+        {"s", [&] { input.typeText(combo, QStringLiteral("s")); }, {"Notes.txt", 5, 4}},
+        {"Backspace drops the completion", [&] { input.key(combo, forms::vbKeyBack); }, {"Notes", 5, 0}},
+        {"Backspace again", [&] { input.key(combo, forms::vbKeyBack); }, {"Note", 4, 0}},
+        {"Ctrl+D empties", [&] { input.key(combo, 'D', 2); }, {"", 0, 0}},
+        {"no row matches", [&] { input.typeText(combo, QStringLiteral("xyz")); }, {"xyz", 3, 0}},
+        {"Ctrl+V pastes nothing", [&] { input.key(combo, 'V', 2); }, {"xyz", 3, 0}},
+        {"Ctrl+Alt+D does not empty", [&] { input.key(combo, 'D', 6); }, {"xyz", 3, 0}},
+        {"Alt+D empties", [&] { input.key(combo, 'D', 4); }, {"", 0, 0}},
+    };
+    services.clipboard.setForeign(QStringLiteral("pasted"));
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(field(combo), s.after) << s.what;
+    }
+    form.CommandRunner.on().DropDown(combo);
+    EXPECT_EQ(core::ListRows(combo), core::ListRows(form.ListCR)) << "the list offers the history";
+}
+
+// Enter keeps the command (once) and runs it as a click does, on a page and
+// in the Stored Section; words are a program and its arguments, never a
+// shell line.
+TEST_F(FancyInput, EnterRunsTheCommandAndKeepsIt)
+{
+    const int onPage = runner(form.SidePanelTray[1]);
+    const int stored = runner(form.AllStoredTray);
+    struct Case {
+        const char* what;
+        int bidx;
+        const char* typed;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"program and arguments", onPage, "ls -l \"/tmp/a b\"", {"run ls|-l|/tmp/a b"}},
+        {"the same in the Stored Section", stored, "ls -l \"/tmp/a b\"", {"run ls|-l|/tmp/a b"}},
+        {"a shell line is words", onPage, "ls; rm -rf ~", {"run ls;|rm|-rf|~"}},
+        {"a web address opens", stored, "https://example.org/", {"web https://example.org/"}},
+        {"an item that is there opens", stored, "/data/my notes.txt", {"open /data/my notes.txt"}},
+        {"nothing typed", onPage, "", {"open "}},
+    };
+    os.files.addFile(QStringLiteral("/data/my notes.txt"));
+    for (const Case& c : cases) {
+        shell.calls.clear();
+        forms::ComboBox& combo = form.CommandRunner[c.bidx];
+        combo.setText(QString());
+        input.typeText(combo, QString::fromLatin1(c.typed));
+        input.key(combo, vbKeyReturn);
+        EXPECT_EQ(shell.calls, c.calls) << c.what;
+    }
+    EXPECT_EQ(core::ListRows(form.ListCR),
+              (QStringList{"ls -l \"/tmp/a b\"", "ls; rm -rf ~", "https://example.org/", "/data/my notes.txt"}));
+}
+
+TEST_F(FancyInput, AnyKeyHidesTheClipboardCaddie)
+{
+    const int b = runner(form.SidePanelTray[1]);
+    form.Floater.setVisible(true);
+    input.key(form.CommandRunner[b], forms::vbKeyShift);
+    EXPECT_FALSE(form.Floater.Visible());
+}
+
+TEST_F(FancyInput, TextBlockKeysEmptyOrAreSwallowed)
+{
+    const int b = make(QStringLiteral("Text Block"), form.SidePanelTray[1]);
+    form.Show();
+    forms::TextBox& note = form.ButtText[b];
+    ASSERT_NE(note.widget(), nullptr) << "the note's own editor takes what the keys leave it";
+    const QString text = QStringLiteral("kept");
+    const struct {
+        const char* what;
+        int key, shift;
+        bool emptied;
+    } cases[] = {
+        {"Ctrl+D", 'D', 2, true},
+        {"Alt+D", 'D', 4, true},
+        {"Ctrl+Alt+D", 'D', 6, false},
+        {"Ctrl+Shift+D", 'D', 3, false},
+        {"Esc", forms::vbKeyEscape, 0, false},
+    };
+    for (const auto& c : cases) {
+        note.setText(text);
+        note.setSelStart(int(text.size()));
+        input.key(note, c.key, c.shift);
+        EXPECT_EQ(note.Text(), c.emptied ? QString() : text) << c.what;
+    }
+}
+
+// A secondary click on the note's text stays with the text: no Available
+// Actions, and never the toolkit's edit menu.
+TEST_F(FancyInput, SecondaryClickOnATextBlocksTextStaysInTheText)
+{
+    const int b = make(QStringLiteral("Text Block"), form.SidePanelTray[1]);
+    form.Show();
+    forms::TextBox& note = form.ButtText[b];
+    ASSERT_NE(note.widget(), nullptr);
+    const auto boxes = form.Boxx.indices().size();
+    input.click(note, QPointF(note.Width() / 2, note.Height() / 2), forms::vbRightButton);
+    EXPECT_EQ(form.Boxx.indices().size(), boxes);
+    EXPECT_EQ(note.widget()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+// The history and the command are kept across a restart, and complete there.
+TEST(CommandRunnerHistory, KeptAndCompletedAfterARestart)
+{
+    int bidx = 0;
+    {
+        StartedForm t;
+        app::ConnectEvents(t.form);
+        t.start();
+        ASSERT_TRUE(t.started);
+        t.os.starter.installed.insert(QStringLiteral("ls"));
+        ASSERT_TRUE(buttons::CreateButtonAt(t.form, 0, 300, core::ClassFancy, {}, {}, QStringLiteral("Command Runner"),
+                                            t.form.AllStoredTray));
+        bidx = t.form.NewBidx;
+        forms::InputSim input(t.app);
+        input.typeText(t.form.CommandRunner[bidx], QStringLiteral("ls -la"));
+        input.key(t.form.CommandRunner[bidx], vbKeyReturn);
+        ASSERT_EQ(t.os.starter.started.size(), 1u);
+        EXPECT_EQ(t.os.starter.started[0].program, QStringLiteral("/usr/bin/ls"));
+        EXPECT_EQ(t.os.starter.started[0].arguments, QStringList{QStringLiteral("-la")});
+        t.form.Unload();
+    }
+    StartedForm t;
+    app::ConnectEvents(t.form);
+    t.start();
+    ASSERT_TRUE(t.started);
+    EXPECT_EQ(core::ListRows(t.form.ListCR), QStringList{QStringLiteral("ls -la")});
+    forms::ComboBox& combo = t.form.CommandRunner[bidx];
+    EXPECT_EQ(combo.Text(), QStringLiteral("ls -la"));
+    forms::InputSim input(t.app);
+    input.key(combo, 'D', 2);
+    input.typeText(combo, QStringLiteral("l"));
+    EXPECT_EQ(combo.Text(), QStringLiteral("ls -la"));
+    EXPECT_EQ(combo.SelStart(), 1);
+    EXPECT_EQ(combo.SelLength(), 5);
+    t.form.DataLoaded = false;
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A web link's name in the real program: a click opens the address in the
+# default browser; a hold, a new name and Enter rename the link, and the new
+# name is still there after a restart.
+set -u
+program="$1"
+tool="$2"
+. "$(dirname "$0")/../app/xvfb_session.sh"
+
+export XDG_DATA_HOME="$session/data" XDG_CONFIG_HOME="$session/config"
+data="$XDG_DATA_HOME/Pendrowmack"
+mkdir -p "$data" "$XDG_DATA_HOME/applications" "$XDG_CONFIG_HOME"
+"$tool" link "$data" || exit 1
+
+# The default browser only writes down what it was asked to open.
+opened="$session/opened.log"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' "$opened" > "$session/browser"
+chmod 700 "$session/browser"
+printf '[Desktop Entry]\nType=Application\nName=Browser\nExec=%s %%u\nMimeType=x-scheme-handler/https;\n' \
+  "$session/browser" > "$XDG_DATA_HOME/applications/browser.desktop"
+printf '[Default Applications]\nx-scheme-handler/https=browser.desktop\n' > "$XDG_CONFIG_HOME/mimeapps.list"
+
+# The link's name, below its icon at the top of the page, in window pixels.
+name_x=60
+name_y=47
+
+start_program "$program"
+xdotool windowactivate --sync "$window" mousemove --window "$window" $name_x $name_y click 1
+for _ in $(seq 100); do
+  grep -q 'https://example.org/news' "$opened" 2>/dev/null && break
+  sleep 0.2
+done
+grep -q 'https://example.org/news' "$opened" 2>/dev/null || { echo "a click on the name opened nothing"; exit 1; }
+
+xdotool mousemove --window "$window" $name_x $name_y mousedown 1
+sleep 1.5
+xdotool mouseup 1
+xdotool type --delay 40 'Morning paper'
+xdotool key Return
+sleep 0.5
+close_program || exit 1
+name=$("$tool" linkname "$data")
+[ "$name" = 'Morning paper' ] || { echo "the link is saved as \"$name\""; exit 1; }
+
+start_program "$program"
+close_program || exit 1
+name=$("$tool" linkname "$data")
+[ "$name" = 'Morning paper' ] || { echo "after a restart the link is saved as \"$name\""; exit 1; }
+echo "the link opened on a click on its name, and kept its new name across a restart"

@@ -1,0 +1,154 @@
+#include "PageUseFixture.h"
+
+#include "core/ButtonModel.h"
+
+namespace {
+
+struct PageHeadingTest : PageUseFixture {};
+
+TEST_F(PageHeadingTest, AClickPopsThePageMenu200msLater)
+{
+    // Beyond the counter, the heading's own frame.
+    const double x = form.TopPageButCount.Left() + form.TopPageButCount.Width() + 200;
+    input.click(form.TopPageButTray, QPointF(x, 150));
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    services.clock.advance(200);
+    ASSERT_TRUE(form.PageMenuBase.Visible());
+    EXPECT_EQ(form.PageMenuBase.Left(), x);
+    EXPECT_EQ(form.PageMenuBase.Top(), form.MainPanel.Top());
+    // A second click closes it and pops nothing.
+    input.click(form.TopPageButTray, QPointF(x, 150));
+    services.clock.advance(400);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+}
+
+TEST_F(PageHeadingTest, ADoubleClickPopsNothing)
+{
+    input.dblClick(form.TopPageButTray, QPointF(5000, 150));
+    services.clock.advance(400);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    EXPECT_FALSE(form.Timer4Bars.Enabled());
+}
+
+TEST_F(PageHeadingTest, HoldingTheNameOpensTheEditorAndEnterRenames)
+{
+    input.press(form.TopPageButText);
+    services.clock.advance(200);
+    EXPECT_TRUE(form.PageMenuBase.Visible());
+    services.clock.advance(400);
+    forms::TextBox& editor = form.EditComp1;
+    ASSERT_TRUE(editor.Visible());
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    EXPECT_FALSE(form.TopPageButText.Visible());
+    EXPECT_FALSE(form.TopPageButCount.Visible());
+    EXPECT_EQ(editor.Text(), "One");
+    input.release(form.TopPageButText);
+
+    input.typeText(editor, "Home");
+    EXPECT_EQ(form.TopPageButText.Caption(), "Home");
+    EXPECT_EQ(name(1).Caption(), "One");
+    input.key(editor, forms::vbKeyReturn);
+    EXPECT_EQ(name(1).Caption(), "Home");
+    EXPECT_FALSE(editor.Visible());
+    EXPECT_TRUE(form.TopPageButText.Visible());
+    EXPECT_TRUE(form.PageMenuBase.Visible());
+    EXPECT_EQ(form.PageMenuBase.Left(), form.MainPanel.Left() + 15);
+}
+
+TEST_F(PageHeadingTest, EscInTheEditorKeepsThePageName)
+{
+    input.press(form.TopPageButText);
+    services.clock.advance(600);
+    input.release(form.TopPageButText);
+    input.typeText(form.EditComp1, "Zzz");
+    input.key(form.EditComp1, forms::vbKeyEscape);
+    EXPECT_FALSE(form.EditComp1.Visible());
+    EXPECT_EQ(form.TopPageButText.Caption(), "One");
+    EXPECT_EQ(name(1).Caption(), "One");
+    EXPECT_TRUE(form.TopPageButCount.Visible());
+}
+
+// While the heading editor is open a click job waits; the name field does not hold it.
+TEST_F(PageHeadingTest, AClickJobWaitsForTheHeadingEditor)
+{
+    input.press(form.TopPageButText);
+    services.clock.advance(600);
+    input.release(form.TopPageButText);
+    input.click(form.TopPageButTray, QPointF(5000, 150));
+    services.clock.advance(400);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    input.key(form.EditComp1, forms::vbKeyEscape);
+    services.clock.advance(200);
+    EXPECT_TRUE(form.PageMenuBase.Visible());
+
+    input.click(form.NewPageButtText);
+    ASSERT_TRUE(form.EditOrAddPage.Visible());
+    // The job runs once: it closes the PageMenu and pops nothing after.
+    form.Timer4Bars.setEnabled(true);
+    services.clock.advance(200);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    services.clock.advance(400);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+}
+
+TEST_F(PageHeadingTest, ASecondaryPressTogglesButArmsNoEditor)
+{
+    input.press(form.TopPageButText, {}, forms::vbRightButton);
+    input.release(form.TopPageButText, {}, forms::vbRightButton);
+    services.clock.advance(600);
+    EXPECT_TRUE(form.PageMenuBase.Visible());
+    EXPECT_FALSE(form.EditComp1.Visible());
+}
+
+// Within 200 ms a move of 5 pixels drags the page along; dropped on the
+// page's own Button Section it makes a page button there.
+TEST_F(PageHeadingTest, AQuickDragMakesAPageButton)
+{
+    input.press(form.TopPageButText, QPointF(100, 100));
+    input.move(form.TopPageButText, QPointF(175, 100));
+    ASSERT_TRUE(app.drag().dragging());
+    EXPECT_FALSE(form.TimerComp.Enabled());
+    EXPECT_FALSE(form.Timer4Bars.Enabled());
+    input.release(form.SidePanelTray[1], QPointF(600, 600));
+    int made = 0;
+    for (int i : form.ButtTray.indices())
+        if (i > 0 && form.ButtTray[i].Tag == QString::number(core::ClassPage) && form.ButtIcon[i].Tag == u"1")
+            made = i;
+    ASSERT_NE(made, 0);
+    EXPECT_EQ(form.ButtTray[made].container(), &form.SidePanelTray[1]);
+}
+
+TEST_F(PageHeadingTest, ALateMoveOnlyShowsTheHint)
+{
+    input.press(form.TopPageButText, QPointF(100, 100));
+    services.clock.advance(300);
+    input.move(form.TopPageButText, QPointF(175, 100));
+    EXPECT_FALSE(app.drag().dragging());
+    EXPECT_TRUE(form.InfoCaption.Caption().startsWith("Click to add, select, or reorder TaskBook pages"));
+    input.release(form.TopPageButText, QPointF(175, 100));
+}
+
+// The heading dragged over the entries turns the pages; dropped on the trash
+// it removes the page it was dragged from.
+TEST_F(PageHeadingTest, TheDraggedHeadingTurnsPagesAndGoesToTheTrash)
+{
+    input.press(form.TopPageButText, QPointF(100, 100));
+    input.move(form.TopPageButText, QPointF(175, 100));
+    ASSERT_TRUE(app.drag().dragging());
+    // Along the heading the PageMenu stays closed; near the MainPanel it opens there.
+    input.move(form.TopPageButTray, QPointF(5000, 150));
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    input.move(form.TopPageButTray, QPointF(10000, 150));
+    ASSERT_TRUE(form.PageMenuBase.Visible());
+    EXPECT_EQ(form.PageMenuBase.Left(), form.MainPanel.Left() + 15);
+    input.move(name(2), QPointF(600 - name(2).Left(), 60));
+    EXPECT_EQ(current(), 2);
+    input.move(name(3), QPointF(20, 60));
+    EXPECT_EQ(current(), 2);
+    input.release(form.RecyclePic);
+    EXPECT_FALSE(form.PageMenuItem.exists(1));
+    EXPECT_EQ(current(), 2);
+    EXPECT_EQ(order(), (std::vector<int>{2, 3}));
+}
+
+} // namespace
