@@ -38,8 +38,6 @@ void FitBoxxAreaFromMainPanel(core::BaseForm& form);
 void HideBoxxArea(core::BaseForm& form);
 // The MainPanel tidied unless it is, then the Button Section up to it.
 void TidyMPThenExpandSP(core::BaseForm& form);
-// The Button Section reaches the MainPanel edge (within 3 pixels).
-bool IsSPAtFullWidth(const core::BaseForm& form);
 // Shows action picture n (1 to 6 on the Caddie, one at a time; 7 and 8 on
 // the splitter).
 void ShowMPsizer(core::BaseForm& form, int n);
