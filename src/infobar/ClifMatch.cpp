@@ -1,5 +1,7 @@
 #include "infobar/ClifMatch.h"
 
+#include "infobar/Clif.h"
+
 #include "core/BaseForm.h"
 #include "core/NumberText.h"
 
@@ -132,6 +134,15 @@ QString StripCLIFPrefix(const core::BaseForm& form)
 }
 
 bool IsCLIFFancyMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixFancy(); }
+
+bool IsCLIFActiveMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixActive(); }
+bool IsCLIFPageMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixPage(); }
+bool IsCLIFBoxxMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixBoxx(); }
+
+bool IsCLIFButtonOrPageMode(const core::BaseForm& form)
+{
+    return !IsCLIFActiveMode(form) && !IsCLIFBoxxMode(form) && !IsCLIFFancyMode(form);
+}
 
 bool IsCLIFFileList(const core::BaseForm& form)
 {

@@ -180,15 +180,6 @@ void ShowNothingFound(core::BaseForm& form, int lidx)
 
 } // namespace
 
-bool IsCLIFActiveMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixActive(); }
-bool IsCLIFPageMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixPage(); }
-bool IsCLIFBoxxMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixBoxx(); }
-
-bool IsCLIFButtonOrPageMode(const core::BaseForm& form)
-{
-    return !IsCLIFActiveMode(form) && !IsCLIFBoxxMode(form) && !IsCLIFFancyMode(form);
-}
-
 QString CLIFHelpText()
 {
     return QStringLiteral("CommandLine ItemFind - type in this field to find items Pendrowmack knows about. ") + Q +
