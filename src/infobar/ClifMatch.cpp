@@ -1,9 +1,14 @@
 #include "infobar/ClifMatch.h"
 
+#include "infobar/Clif.h"
+
 #include "core/BaseForm.h"
 #include "core/NumberText.h"
 
-#include <QRegularExpression>
+#include <QList>
+
+#include <optional>
+#include <utility>
 
 namespace infobar {
 
@@ -15,39 +20,102 @@ bool IsPrefixMode(const QString& prefix)
            prefix == CLIFPrefixFancy();
 }
 
-// The regular expression of a classic pattern; empty when the pattern is
-// malformed (an unclosed or empty set).
-QString PatternExpression(const QString& pattern)
+// One element of a classic pattern: a run of any characters, one character,
+// one digit, a set (or its complement) of characters and ranges, or a
+// literal character.
+struct PatternToken {
+    enum Kind { AnyRun, AnyOne, Digit, Set, Literal } kind;
+    QChar literal;
+    QList<std::pair<QChar, QChar>> ranges;
+    bool negated = false;
+
+    bool matches(QChar c) const
+    {
+        switch (kind) {
+        case AnyOne:
+            return true;
+        case Digit:
+            return c.isDigit();
+        case Literal:
+            return c == literal;
+        case Set: {
+            bool in = false;
+            for (const auto& [low, high] : ranges)
+                in = in || (low <= c && c <= high);
+            return in != negated;
+        }
+        case AnyRun:
+            break;
+        }
+        return false;
+    }
+};
+
+// The tokens of a pattern; nothing when it is malformed (an unclosed or
+// empty set).
+std::optional<QList<PatternToken>> Tokenize(const QString& pattern)
 {
-    QString expression;
+    QList<PatternToken> tokens;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
         if (c == u'*') {
-            expression += QStringLiteral(".*");
+            tokens.append({PatternToken::AnyRun, {}, {}});
         } else if (c == u'?') {
-            expression += u'.';
+            tokens.append({PatternToken::AnyOne, {}, {}});
         } else if (c == u'#') {
-            expression += QStringLiteral("[0-9]");
+            tokens.append({PatternToken::Digit, {}, {}});
         } else if (c == u'[') {
             const qsizetype close = pattern.indexOf(u']', i + 1);
             if (close < 0)
-                return {};
-            QString set = pattern.mid(i + 1, close - i - 1);
-            const bool negated = set.startsWith(u'!');
-            if (negated)
-                set.remove(0, 1);
-            if (set.isEmpty())
-                return {};
-            QString body;
-            for (const QChar s : set)
-                body += s == u'-' ? QString(s) : QRegularExpression::escape(QString(s));
-            expression += (negated ? QStringLiteral("[^") : QStringLiteral("[")) + body + u']';
+                return std::nullopt;
+            PatternToken set{PatternToken::Set, {}, {}};
+            qsizetype j = i + 1;
+            if (j < close && pattern[j] == u'!') {
+                set.negated = true;
+                ++j;
+            }
+            if (j == close)
+                return std::nullopt;
+            for (; j < close; ++j) {
+                if (j + 2 < close && pattern[j + 1] == u'-') {
+                    set.ranges.append({pattern[j], pattern[j + 2]});
+                    j += 2;
+                } else {
+                    set.ranges.append({pattern[j], pattern[j]});
+                }
+            }
+            tokens.append(set);
             i = close;
         } else {
-            expression += QRegularExpression::escape(QString(c));
+            tokens.append({PatternToken::Literal, c, {}});
         }
     }
-    return expression;
+    return tokens;
+}
+
+// The whole text against the tokens. A run of any characters is retried
+// from one later start at a time, never nested, so a match costs at most
+// text length times pattern length steps.
+bool MatchTokens(const QString& text, const QList<PatternToken>& tokens)
+{
+    qsizetype t = 0, p = 0, starToken = -1, starText = 0;
+    while (t < text.size()) {
+        if (p < tokens.size() && tokens[p].kind == PatternToken::AnyRun) {
+            starToken = p++;
+            starText = t;
+        } else if (p < tokens.size() && tokens[p].matches(text[t])) {
+            ++p;
+            ++t;
+        } else if (starToken >= 0) {
+            p = starToken + 1;
+            t = ++starText;
+        } else {
+            return false;
+        }
+    }
+    while (p < tokens.size() && tokens[p].kind == PatternToken::AnyRun)
+        ++p;
+    return p == tokens.size();
 }
 
 } // namespace
@@ -67,6 +135,15 @@ QString StripCLIFPrefix(const core::BaseForm& form)
 
 bool IsCLIFFancyMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixFancy(); }
 
+bool IsCLIFActiveMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixActive(); }
+bool IsCLIFPageMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixPage(); }
+bool IsCLIFBoxxMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixBoxx(); }
+
+bool IsCLIFButtonOrPageMode(const core::BaseForm& form)
+{
+    return !IsCLIFActiveMode(form) && !IsCLIFBoxxMode(form) && !IsCLIFFancyMode(form);
+}
+
 bool IsCLIFFileList(const core::BaseForm& form)
 {
     const forms::ListView* results = form.FileList.find(core::ValInt16(form.InfoTray.Tag));
@@ -76,18 +153,14 @@ bool IsCLIFFileList(const core::BaseForm& form)
 
 bool LikePattern(const QString& text, const QString& pattern)
 {
-    // A search tests one pattern against many items: it is compiled once.
+    // A search tests one pattern against many items: it is read once.
     static QString lastPattern;
-    static QRegularExpression compiled;
-    static bool malformed = false;
-    if (pattern != lastPattern || compiled.pattern().isEmpty()) {
-        const QString expression = PatternExpression(pattern);
-        malformed = expression.isEmpty() && !pattern.isEmpty();
-        compiled = QRegularExpression(QRegularExpression::anchoredPattern(expression),
-                                      QRegularExpression::DotMatchesEverythingOption);
+    static std::optional<QList<PatternToken>> tokens = QList<PatternToken>{};
+    if (pattern != lastPattern) {
+        tokens = Tokenize(pattern);
         lastPattern = pattern;
     }
-    return !malformed && compiled.isValid() && compiled.match(text).hasMatch();
+    return tokens && MatchTokens(text, *tokens);
 }
 
 bool MatchItemFind(const core::BaseForm& form, const QString& item, const QString& pattern, bool noStrip)

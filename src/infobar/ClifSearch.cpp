@@ -77,13 +77,16 @@ void SetCLIFColumns(core::BaseForm& form, int lidx, bool keepColumns)
         boxes::RemoveColumns(list);
         if (columns.Count() < 1)
             columns.Add();
+        // The columns fill the list inside its border, so no scroll bar takes
+        // a row of the hits.
+        const double inside = list.Width() - 2 * forms::ListView::BorderPixels * Px(form);
         if (!buttonMode) {
-            columns.item(1).setWidth(list.Width());
+            columns.item(1).setWidth(std::max(0.0, inside));
         } else {
             columns.Add(2);
-            const double first = std::max(0.0, list.Width() - 80 * Px(form));
+            const double first = std::max(0.0, inside - 80 * Px(form));
             columns.item(1).setWidth(first);
-            columns.item(2).setWidth(std::max(0.0, list.Width() - first));
+            columns.item(2).setWidth(std::max(0.0, inside - first));
         }
     }
     const QString top = CLIFTop20Text(form, lidx);
@@ -176,15 +179,6 @@ void ShowNothingFound(core::BaseForm& form, int lidx)
 }
 
 } // namespace
-
-bool IsCLIFActiveMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixActive(); }
-bool IsCLIFPageMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixPage(); }
-bool IsCLIFBoxxMode(const core::BaseForm& form) { return GetCLIFPrefix(form) == CLIFPrefixBoxx(); }
-
-bool IsCLIFButtonOrPageMode(const core::BaseForm& form)
-{
-    return !IsCLIFActiveMode(form) && !IsCLIFBoxxMode(form) && !IsCLIFFancyMode(form);
-}
 
 QString CLIFHelpText()
 {

@@ -29,16 +29,24 @@ number=""
 read -r -t 20 number <"$session/displayfd"
 [ -n "$number" ] || no_x "Xvfb did not start"
 display=":$number"
-DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
-pids="$!"
 # The window manager is up once it has announced itself on the root window;
-# under a loaded test run that can take many seconds.
+# under a loaded test run that can take many seconds. Several sessions start
+# at once under ctest, and an openbox that ends at start-up is started again.
+wm_up() { DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm=""
 for _ in $(seq 600); do
-  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
+    # Its own home, so sessions started at once never share openbox's files.
+    mkdir -p "$session/wm"
+    DISPLAY=$display HOME="$session/wm" XDG_CONFIG_HOME="$session/wm/config" XDG_CACHE_HOME="$session/wm/cache" \
+      openbox --sm-disable >"$session/openbox.log" 2>&1 &
+    wm=$!
+    pids="$pids $wm"
+  fi
+  wm_up && break
   sleep 0.1
 done
-DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "openbox did not come up"; exit 1; }
+wm_up || { echo "openbox did not come up:"; cat "$session/openbox.log"; exit 1; }
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
 # The main window: shown, wider than half the screen and taller than a third

@@ -82,6 +82,12 @@ TEST_F(Clif, MatchItemFindTable)
         {"x.", "a.txt", false},
         {"*pha", "alpha", true},
         {"(", "(Add a New Page)", true},
+        {"a*b*c", "axbyc", true},
+        {"a*b*c", "axby", false},
+        {"[!a-c]x", "dx", true},
+        {"[]", "a", false},
+        {"a[bc", "ab", false},
+        {"*a*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.clif) + " / " + c.item);
