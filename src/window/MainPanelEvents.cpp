@@ -234,12 +234,6 @@ void ConnectMainPanelEvents(core::BaseForm& form)
     ConnectArrow(form, form.MPda, MPdaAction, [](const core::BaseForm& f) { return !IsActiveStackFullyShown(f); });
     ConnectArrow(form, form.MPua, MPuaAction, IsActiveStackHidden);
 
-    form.NewBoxxBut.on().MouseDown = [&form](Control&, int b, int, double, double) {
-        if (b != forms::vbRightButton)
-            DrawNewBoxxButDown(form);
-    };
-    form.NewBoxxBut.on().MouseUp = [&form](Control&, int, int, double, double) { DrawNewBoxxButUp(form); };
-
     form.AllActiveTray_tray.on().Resize = [&form](Control&) { AllActiveTray_tray_Resize(form); };
     form.AllStoredTray_tray.on().Resize = [&form](Control&) { AllStoredTray_tray_Resize(form); };
     form.AllActiveTray_tray.on().MouseMove = [&form](Control&, int, int, double, double) {
