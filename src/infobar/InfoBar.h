@@ -21,6 +21,8 @@ namespace infobar {
 // Hides the Caddie and puts it back into the Button Section viewport, so that
 // it never goes with a tray or button that is unloaded.
 void ParkFloater(core::BaseForm& form);
+// The ending of hints where the Caddie offers its Available Actions.
+QString FloaterActionsHint();
 
 // CLIF, the CommandLine ItemFind field on the InfoBar: shown and hidden.
 

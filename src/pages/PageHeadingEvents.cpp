@@ -7,6 +7,8 @@
 #include "core/ControlSetters.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 #include "forms/KeyCodes.h"
 #include "forms/Units.h"
@@ -89,6 +91,7 @@ void TopPageButTray_DblClick(core::BaseForm& form)
     form.DragDistX = form.DragDistY = 0;
     form.Timer4Bars.setEnabled(false);
     SetVisPageMenu(form, false);
+    window::ClickActionAtX(form, form.MouseDownX, false, QString());
 }
 
 void TopPageButTray_DragOver(core::BaseForm& form, forms::Control& Source, double X)

@@ -93,6 +93,10 @@ void ShowTrashPageHint(core::BaseForm& form, const forms::Control& Source);
 // shortly unless a second press or a double click comes first; a press while
 // a job waits or the PageMenu shows only cancels.
 void TogglePageMenuFromInfoBar(core::BaseForm& form, int job, double X, double Y);
+// The double click on the page heading, and on the InfoBar: the waiting
+// click job cancelled, the PageMenu hidden, and the background's double-click
+// action at MouseDownX.
+void TopPageButTray_DblClick(core::BaseForm& form);
 // Sizes, places (within the window) and shows the PageMenu at X, Y, which
 // come back clamped; pHeight 0 shows as much of the list as fits.
 void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight);

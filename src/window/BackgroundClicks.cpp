@@ -288,13 +288,6 @@ void SetMaxWStacks(core::BaseForm& form)
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXW"));
 }
 
-QString PageMenuHint(const core::BaseForm& form, double X)
-{
-    if (X < form.Width() || X == -1972)
-        return QStringLiteral(" / Click with the secondary mouse button to display the PageMenu.");
-    return QStringLiteral(".");
-}
-
 bool ShowTopBarHint(core::BaseForm& form, double X, double Y)
 {
     if (X <= form.MainPanel.Left() || Y >= form.MainPanel.Top() || form.SizerDragMode != 0)

@@ -15,9 +15,6 @@ class BaseForm;
 // the action's picture shown on the Clipboard Caddie.
 namespace window {
 
-// The action for form X: the area, the divider strip or the MainPanel edge.
-// After acting it shows the picture of what a further click would do.
-QString ClickActionAtX(core::BaseForm& form, double X, bool textOnly, const QString& clickString);
 // "MainPanel", "TaskBook" or "BoxxArea"; any other name does nothing.
 QString ClickActionForArea(core::BaseForm& form, const QString& area, bool textOnly, const QString& clickString);
 QString ClickActionForTaskBook(core::BaseForm& form, bool textOnly, const QString& clickString);
@@ -43,8 +40,6 @@ void TidyMPThenExpandSP(core::BaseForm& form);
 void ShowMPsizer(core::BaseForm& form, int n);
 // The needed widths of both MainPanel stacks measured afresh.
 void SetMaxWStacks(core::BaseForm& form);
-// The InfoBar's ending for a point at X: how to display the PageMenu there.
-QString PageMenuHint(const core::BaseForm& form, double X);
 
 // Over the top bar right of the MainPanel's edge, while no divider moves,
 // the InfoBar says what a double click there does; false elsewhere.

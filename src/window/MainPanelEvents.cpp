@@ -71,7 +71,7 @@ void MPedge_MouseMove(core::BaseForm& form, forms::Control& edge, int b, int s, 
     infobar::SetMainTitle(form,
                           QStringLiteral("Drag to resize the MainPanel / ") +
                               ClickActionAtX(form, form.MainPanel.Left() + x, true, QStringLiteral("Double click")) +
-                              PageMenuHint(form, -1972));
+                              infobar::PageMenuHint(form, -1972));
     const forms::PictureBox& splitter = form.MainPanelSplitter;
     const bool besideSplitter = splitter.Top() <= y && y <= splitter.Top() + splitter.Height();
     if (!besideSplitter || (splitter.Left() < x && x < splitter.Left() + splitter.Width())) {
@@ -110,7 +110,7 @@ void SplitterSizer_MouseMove(core::BaseForm& form, forms::Image& sizer, double x
     engine::SetHoverBorderVis(form, true);
     const QString hint = sizer.Index() == 7 ? QStringLiteral("Click to compress the MainPanel")
                                             : TidyMainPanelThenBoxxArea(form, true, QStringLiteral("Click"));
-    infobar::SetMainTitle(form, hint + PageMenuHint(form, x));
+    infobar::SetMainTitle(form, hint + infobar::PageMenuHint(form, x));
 }
 
 void SplitterSizer_MouseUp(core::BaseForm& form, forms::Image& sizer, int b)

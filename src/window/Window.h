@@ -156,6 +156,11 @@ bool IsMainPanelFullForm(const core::BaseForm& form);
 // The MainPanel is within 2 pixels of the width its buttons need.
 bool IsMainPanelTidy(const core::BaseForm& form);
 
+// What a click or double click on the bare background at form X does: the
+// area there, the divider strip or the MainPanel edge. With textOnly nothing
+// changes and the hint (clickString and the action) comes back.
+QString ClickActionAtX(core::BaseForm& form, double X, bool textOnly, const QString& clickString);
+
 // The MainPanel exactly as wide as its buttons and its bottom row need; with
 // textOnly nothing changes and the hint for clickString comes back.
 QString TidyMainPanel(core::BaseForm& form, bool textOnly, const QString& clickString);
