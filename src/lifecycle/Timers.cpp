@@ -116,6 +116,10 @@ void FinishStartUp(core::BaseForm& form)
         c->setVisible(true);
     form.MouseDownX = form.MouseDownY = 0;
     SetPointer(form, 0);
+    // The window took the focus into its first text field when it was
+    // shown; keys typed now belong to the window, never to a button's text.
+    if (form.isShowing())
+        form.SetFocus();
 }
 
 void TimerDate_Timer(core::BaseForm& form)
