@@ -1,5 +1,8 @@
 #include "MainWindowControls.h"
 
+#include <QPainter>
+#include <QPolygon>
+
 namespace core {
 
 using namespace forms;
@@ -30,13 +33,27 @@ Timer& stoppedTimer(Form& form, const QString& name, int intervalMs)
     return timer;
 }
 
+// The mark after the page counter: a small downward triangle, the PageMenu
+// the heading opens.
+QImage PageMenuMark()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(64, 64, 64));
+    p.drawPolygon(QPolygon({QPoint(10, 13), QPoint(22, 13), QPoint(16, 20)}));
+    return image;
+}
+
 } // namespace
 
 MainWindowControls::MainWindowControls(Form& f)
     : TopPageButTray(place(f.create<Image>("TopPageButTray", &f), 15, 20, 2250, 300)),
       TopPageButText(place(f.create<Label>("TopPageButText", &f), 105, 45, 900, 240)),
       TopPageButCount(place(f.create<Label>("TopPageButCount", &f), 1650, 60, 570, 225)),
-      TopPageButPic(place(f.create<Image>("TopPageButPic", &f), 0, 0, 0, 0, false)),
+      TopPageButPic(place(f.create<Image>("TopPageButPic", &f), 2430, -80, 480, 480, false)),
       TopLine(f.create<Line>("TopLine", &f)),
       PageTurner(place(f.create<PictureBox>("PageTurner", &f), 9795, 0, 600, 360, false)),
       Comp_prev(place(f.create<Image>("Comp_prev", &PageTurner), 20, -20, 285, 320)),
@@ -97,6 +114,7 @@ MainWindowControls::MainWindowControls(Form& f)
     TopPageButCount.setAutoSize(true);
     TopPageButCount.setCaption(QStringLiteral("(0 of 0)"));
     TopPageButCount.setFont(Font{QStringLiteral("Arial"), 9});
+    TopPageButPic.setPicture(PageMenuMark());
     TopLine.setEnds(0, 380, 13515, 380);
     TopLine.setBorderColor(RGB(255, 255, 255));
     TopLine.Tag = QStringLiteral("Used Above SidePanel Only");

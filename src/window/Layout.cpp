@@ -103,9 +103,15 @@ void PlaceTopPageButText(core::BaseForm& form)
 
 void ArrangeTopPageBut(core::BaseForm& form)
 {
+    const double hpx = Hpx(form);
     forms::Label& text = form.TopPageButText;
+    forms::Image& pic = form.TopPageButPic;
+    forms::Image& tray = form.TopPageButTray;
     core::SetObjectLeft(form.TopPageButCount, text.Left() + text.Width());
-    core::SetObjectWidth(form.TopPageButTray, form.MainPanel.Left() - form.TopPageButTray.Left());
+    core::SetObjectLeft(pic, form.TopPageButCount.Left() + form.TopPageButCount.Width() + 3 * hpx);
+    core::SetObjectTop(pic, tray.Height() / 2 - pic.Height() / 2 + 2 * Vpx(form));
+    // The heading's click area reaches the MainPanel unless the mark sticks out further.
+    core::SetObjectWidth(tray, std::max(form.MainPanel.Left() - text.Left(), pic.Left() + pic.Width()) + 4 * hpx);
 }
 
 void Form_Resize(core::BaseForm& form)
