@@ -18,8 +18,6 @@ void TogglePageMenuAtPoint(core::BaseForm& form, int job, double X, double Y);
 void ToggleClickJob(core::BaseForm& form);
 // At once, near X, Y; or closes the PageMenu when it shows.
 void TogglePageMenuAt(core::BaseForm& form, double X, double Y);
-// Beside the Clipboard Caddie, the current page's entry level with Y.
-void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
 
 // Width in twips of a text in the main window's font at the given size.
 int PageTextWidth(const core::BaseForm& form, const QString& text, double fontSize);

@@ -98,6 +98,9 @@ void TogglePageMenuFromInfoBar(core::BaseForm& form, int job, double X, double Y
 void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight);
 // At the MainPanel's left edge, for a drag in progress.
 void PopPageMenuForDrag(core::BaseForm& form);
+// Beside the Clipboard Caddie, the current page's entry level with Y; or
+// closes the PageMenu when it shows.
+void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
 void SetPageMenuWidth(core::BaseForm& form);
 void SetPageMenuHeight(core::BaseForm& form, double h);
 // The full list height.
