@@ -2,6 +2,7 @@
 
 #include "core/BoxxModel.h"
 #include "core/DataDirectory.h"
+#include "engine/Engine.h"
 #include "pages/Pages.h"
 
 #include <QFile>
@@ -47,11 +48,14 @@ TEST_F(CaddieClicks, ContentBecomesAButton)
         {"text", "two\nlines", "10", "Text Block", "Text Block", "two\nlines"},
     };
     for (forms::PictureBox* tray : {&form.SidePanelTray[1], &form.AllStoredTray}) {
+        const bool stored = tray == &form.AllStoredTray;
         for (const Case& c : cases) {
             SCOPED_TRACE(tray->Name().toStdString() + " " + c.what);
-            offer(c.text, *tray, tray == &form.AllStoredTray ? 1500 : 3000);
-            const double top = form.Floater.Top();
+            copy(c.text);
+            // The second click, with no new copy, in the gap below the first button.
             for (int click = 0; click < 2; ++click) {
+                over(*tray, 600, (stored ? 300 : 1500) + click * (stored ? 900 : 3000));
+                const double top = form.Floater.Top();
                 clickContent();
                 const std::vector<int> made = newButtons();
                 ASSERT_EQ(made.size(), 1u);
@@ -61,13 +65,18 @@ TEST_F(CaddieClicks, ContentBecomesAButton)
                 EXPECT_EQ(form.ButtIcon[b].Tag, c.kind);
                 EXPECT_EQ(form.ButtNickname[b].Tag, c.nickname);
                 EXPECT_EQ(form.ButtFullname[b].Tag, c.fullname);
-                if (click == 0) {
-                    EXPECT_NEAR(form.ButtTray[b].Top(), top, 3 * px);
-                }
+                EXPECT_NEAR(form.ButtTray[b].Top(), top, 3 * px);
                 if (c.cls == u"10") {
                     EXPECT_EQ(form.ButtText[b].Text(), c.text);
                 }
             }
+            // The next case starts from an empty tray.
+            const auto made = form.ButtTray.indices();
+            for (int b : made)
+                if (b > 0) {
+                    engine::RemoveButton(form, b, 1, false);
+                    seen.erase(b);
+                }
         }
     }
 }

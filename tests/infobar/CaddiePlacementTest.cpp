@@ -24,6 +24,7 @@ TEST_F(CaddiePlacement, FollowsThePointerInsideTheTray)
     EXPECT_EQ(f.Top(), 130 * px);
     over(tray, 0, 130 * px);
     EXPECT_EQ(f.Left(), 0);
+    tray.setWidth(3000);
     over(tray, tray.Width() - px, 130 * px);
     EXPECT_EQ(f.Left() + w, tray.Width());
     EXPECT_TRUE(f.Visible());
@@ -37,8 +38,9 @@ TEST_F(CaddiePlacement, SitsInTheGapsBetweenButtons)
     forms::PictureBox& tray = form.SidePanelTray[1];
     forms::PictureBox& f = form.Floater;
     const int b = button(3, 0, QStringLiteral("/home/u/a.txt"), tray, 3000);
+    const int other = button(4, 0, QStringLiteral("/home/u/b.txt"), tray, 6000);
     const double top = form.ButtTray[b].Top(), bottom = top + form.ButtTray[b].Height();
-    over(tray, 300, bottom + 1200);
+    over(tray, 300, top - 600);
     input.move(face(b), facePoint(b));
     over(tray, 300, bottom + 2 * px);
     EXPECT_EQ(f.Top(), bottom + px);
@@ -47,8 +49,9 @@ TEST_F(CaddiePlacement, SitsInTheGapsBetweenButtons)
     over(tray, 300, top - 2 * px);
     EXPECT_EQ(f.Top(), top - f.Height() - px);
     EXPECT_TRUE(f.Visible());
-    // Coming up from below without the button hovered, it would reach over it.
-    over(tray, 300, bottom + 1200);
+    // With another button hovered last, the pointer just below the button
+    // pulls the Caddie down over it.
+    input.move(face(other), facePoint(other));
     over(tray, 300, bottom + 60);
     EXPECT_FALSE(f.Visible());
 }

@@ -20,6 +20,11 @@ struct TextTargets : CaddieFixture {
         for (const char* name : {"Notes.txt", "Annual Report.doc", "Report 2.doc", "ReadMe.txt"})
             files().ListItems().Add({}, {}, QString::fromLatin1(name));
         files().setMultiSelect(true);
+        form.ShowFiles[lidx].setVisible(false);
+        for (forms::Control* part :
+             {static_cast<forms::Control*>(&form.Boxx[lidx]), static_cast<forms::Control*>(&form.BoxxTray[lidx]),
+              static_cast<forms::Control*>(&files())})
+            part->setVisible(true);
     }
 
     forms::ListView& files() { return form.FileList[lidx]; }
@@ -97,7 +102,8 @@ TEST_F(TextTargets, NoTagWithoutAMatchingEntry)
         copy(QStringLiteral("report"));
         input.move(files());
         copy(QString::fromLatin1(text));
-        input.move(files());
+        // Beside the tag, which sits on the listing's middle.
+        input.move(files(), QPointF(300, 300));
         EXPECT_FALSE(tag().Visible());
     }
     copy(QStringLiteral("report"));
