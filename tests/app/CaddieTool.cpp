@@ -60,13 +60,12 @@ int main(int argc, char* argv[])
     for (const QString& item : core::ChainItems(tray.Tag))
         if (const forms::PictureBox* button = form.ButtTray.find(item.toInt()))
             lowest = std::max(lowest, button->Top() + button->Height());
-    // Half way down the room left below the buttons in the viewport, at the
-    // right edge of the tray's visible part: the Caddie then lies wholly
-    // inside it.
+    // Half way down the room left below the buttons in the viewport, in the
+    // middle of the tray's visible part.
     const forms::PictureBox& viewport = form.SidePanelTray_tray;
     const double y = (lowest + viewport.Height() - tray.Top()) / 2;
-    const double right = std::min(tray.Width(), viewport.Width() - tray.Left());
-    const QPointF at = forms::InputSim::formPixels(tray, QPointF(right - 2 * forms::TwipsPerPixel, y));
+    const double x = std::min(tray.Width(), viewport.Width() - tray.Left()) / 2;
+    const QPointF at = forms::InputSim::formPixels(tray, QPointF(x, y));
     QTextStream(stdout) << qRound(at.x()) << ' ' << qRound(at.y()) << '\n';
     return lowest + 600 < viewport.Height() - tray.Top() ? 0 : 1;
 }

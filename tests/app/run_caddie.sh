@@ -16,6 +16,8 @@ start_program "$program"
 close_program || exit 1
 
 start_program "$program"
+# Tall enough that the sample page leaves room below its buttons.
+xdotool windowsize --sync "$window" 1200 860
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')
 copy="$(mktemp -d)"
 cp -r "$data" "$copy/"
