@@ -88,11 +88,13 @@ MainWindowControls::MainWindowControls(Form& f)
       InfoTray(place(f.create<PictureBox>("InfoTray", &f), 4905, 11535, 3000, 360)),
       InfoText(place(f.create<TextBox>("InfoText", &InfoTray), 20, 20, 2960, 360, false)),
       InfoCaption(place(f.create<Label>("InfoCaption", &InfoTray), 20, 20, 2960, 320)),
-      Floater(place(f.create<PictureBox>("Floater", &SidePanelTray_tray), 0, 0, 0, 0, false)),
-      cat_list(sortedList(f, "cat_list")), SortListPos(sortedList(f, "SortListPos")),
-      SortListNeg(sortedList(f, "SortListNeg")), TimerBC(stoppedTimer(f, "TimerBC", 1000)),
-      Timer4Bars(stoppedTimer(f, "Timer4Bars", 200)), TimerComp(stoppedTimer(f, "TimerComp", 600)),
-      butbord(f, "butbord"), OrangeBox(place(f.create<PictureBox>("OrangeBox", &f), 0, 0, 0, 0, false)),
+      Floater(place(f.create<PictureBox>("Floater", &SidePanelTray_tray), 0, 0, 300, 280, false)),
+      Icon2But(place(f.create<PictureBox>("Icon2But", &Floater), 15, 15, 240, 235, false)), TextTarget(f, "TextTarget"),
+      TextTargetPath(f, "TextTargetPath"), cat_list(sortedList(f, "cat_list")),
+      SortListPos(sortedList(f, "SortListPos")), SortListNeg(sortedList(f, "SortListNeg")),
+      TimerBC(stoppedTimer(f, "TimerBC", 1000)), Timer4Bars(stoppedTimer(f, "Timer4Bars", 200)),
+      TimerComp(stoppedTimer(f, "TimerComp", 600)), butbord(f, "butbord"),
+      OrangeBox(place(f.create<PictureBox>("OrangeBox", &f), 0, 0, 0, 0, false)),
       TimerAA(stoppedTimer(f, "TimerAA", 300)), TimerDate(stoppedTimer(f, "TimerDate", 1000)),
       TimerBut(stoppedTimer(f, "TimerBut", 600)), TimerSFP(stoppedTimer(f, "TimerSFP", 30000)),
       Timer4title(stoppedTimer(f, "Timer4title", 4000)),
@@ -141,11 +143,19 @@ MainWindowControls::MainWindowControls(Form& f)
     viewer.AutoRedraw = true;
 
     MPedge.define(1, &MainPanel).Move(0, 165, 420, 4095);
-    // The Clipboard Caddie's action pictures, one shown at a time.
-    for (int i = 1; i <= 6; ++i) {
-        Image& sizer = MPsizer.define(i, &Floater);
-        sizer.Move(0, i == 5 ? 15 : 0, 240, 240);
-        sizer.setVisible(false);
+    Floater.setBorderStyle(0);
+    Floater.OLEDropMode = vbOLEDropManual;
+    Icon2But.setBorderStyle(0);
+    Icon2But.AutoRedraw = true;
+    Icon2But.setFont(Font{QStringLiteral("Arial"), 8.25});
+    Icon2But.OLEDropMode = vbOLEDropManual;
+    // The Caddie's action pictures, one shown at a time.
+    for (int i = 1; i <= 6; ++i)
+        place(MPsizer.define(i, &Floater), 0, i == 5 ? 15 : 0, 240, 240, false);
+    for (PictureBox* target : {&place(TextTarget.define(0, &f), 0, 0, 255, 255, false),
+                               &place(TextTargetPath.define(1, &f), 0, 0, 255, 255, false)}) {
+        target->setBorderStyle(0);
+        target->setBackColor(SystemColor(vbInfoBackground));
     }
     MPsizer.define(7, &MainPanelSplitter).Move(20, 40, 240, 240);
     MPsizer.define(8, &MainPanelSplitter).Move(280, 40, 240, 240);

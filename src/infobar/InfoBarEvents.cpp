@@ -1,4 +1,6 @@
+#include "infobar/Caddie.h"
 #include "infobar/Clif.h"
+#include "infobar/TextTargets.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -97,6 +99,8 @@ void ConnectInfoBarEvents(core::BaseForm& form)
     form.InfoTip.on().MouseMove = leave;
     form.InfoTipText.on().MouseMove = leave;
     ConnectCLIFEvents(form);
+    ConnectCaddieEvents(form);
+    ConnectTextTargetEvents(form);
 }
 
 } // namespace infobar

@@ -80,6 +80,7 @@ void TopPageButTray_MouseMove(core::BaseForm& form, int Button, int, double X, d
     core::SetObjectVis(form.Floater, false);
     infobar::SetMainTitle(form, QStringLiteral("Click to add, select, or reorder TaskBook pages / Drag and drop to "
                                                "create a Page Button or to remove."));
+    infobar::ShowPageTextTarget(form);
     if (forms::Container* row = form.TopPageButText.container()) {
         engine::PlaceButtonBorder(form, form.butbord, *row);
         engine::PlaceHoverBorder(form, form.TopPageButTray, false);

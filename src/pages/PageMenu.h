@@ -13,8 +13,6 @@ namespace pages {
 struct LoadedPageRecord;
 
 void ToggleClickJob(core::BaseForm& form);
-// Beside the Clipboard Caddie, the current page's entry level with Y.
-void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
 
 // Width in twips of a text in the main window's font at the given size.
 int PageTextWidth(const core::BaseForm& form, const QString& text, double fontSize);

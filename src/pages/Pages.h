@@ -109,6 +109,9 @@ void TogglePageMenuAt(core::BaseForm& form, double X, double Y);
 void TogglePageMenuAtPoint(core::BaseForm& form, int job, double X, double Y);
 // At the MainPanel's left edge, for a drag in progress.
 void PopPageMenuForDrag(core::BaseForm& form);
+// Beside the Clipboard Caddie, the current page's entry level with Y; or
+// closes the PageMenu when it shows.
+void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
 void SetPageMenuWidth(core::BaseForm& form);
 void SetPageMenuHeight(core::BaseForm& form, double h);
 // The full list height.

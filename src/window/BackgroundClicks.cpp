@@ -42,8 +42,6 @@ QString Offer(core::BaseForm& form, bool textOnly, const QString& clickString, i
     return QString();
 }
 
-const QString kActionsHint = QStringLiteral(" / Click with secondary mouse button for Available Actions.");
-
 void PageBack_DblClick(core::BaseForm& form)
 {
     if (form.MouseDownX <= form.viewer.Left())
@@ -107,7 +105,8 @@ void BigButton_MouseMove(core::BaseForm& form)
 {
     engine::PlaceButtonBorder(form, form.butbord, *form.BigButton.container());
     engine::PlaceHoverBorder(form, form.BigButton, false);
-    infobar::SetMainTitle(form, QStringLiteral("Help and configuration options are available here") + kActionsHint);
+    infobar::SetMainTitle(form, QStringLiteral("Help and configuration options are available here") +
+                                    infobar::FloaterActionsHint());
 }
 
 } // namespace
@@ -292,7 +291,8 @@ bool ShowTopBarHint(core::BaseForm& form, double X, double Y)
 {
     if (X <= form.MainPanel.Left() || Y >= form.MainPanel.Top() || form.SizerDragMode != 0)
         return false;
-    infobar::SetMainTitle(form, ClickActionAtX(form, X, true, QStringLiteral("Double click")) + kActionsHint);
+    infobar::SetMainTitle(form, ClickActionAtX(form, X, true, QStringLiteral("Double click")) +
+                                    infobar::FloaterActionsHint());
     core::SetObjectVis(form.Floater, false);
     return true;
 }

@@ -239,7 +239,8 @@ void ConnectMainPanelEvents(core::BaseForm& form)
     form.AllActiveTray_tray.on().MouseMove = [&form](Control&, int, int, double, double) {
         engine::SetHoverBorderVis(form, false);
     };
-    form.AllActiveTray.on().MouseMove = [&form](Control&, int, int, double x, double) {
+    form.AllActiveTray.on().MouseMove = [&form](Control&, int, int, double x, double y) {
+        infobar::PlaceFloater(form, form.AllActiveTray, x, y);
         infobar::SetMainTitle(form, QStringLiteral("This is the ActiveStack Section of the MainPanel. Buttons for all "
                                                    "currently running applications automatically appear here."));
         engine::ResetMouseOver(form, x);
