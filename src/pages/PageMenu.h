@@ -14,7 +14,6 @@ struct LoadedPageRecord;
 
 // The deferred toggle: a press records its point and click job; a second
 // press while the job waits or the PageMenu shows only closes it.
-void TogglePageMenuAtPoint(core::BaseForm& form, int job, double X, double Y);
 void ToggleClickJob(core::BaseForm& form);
 // At once, near X, Y; or closes the PageMenu when it shows.
 void TogglePageMenuAt(core::BaseForm& form, double X, double Y);

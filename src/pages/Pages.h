@@ -93,6 +93,9 @@ void ShowTrashPageHint(core::BaseForm& form, const forms::Control& Source);
 // shortly unless a second press or a double click comes first; a press while
 // a job waits or the PageMenu shows only cancels.
 void TogglePageMenuFromInfoBar(core::BaseForm& form, int job, double X, double Y);
+// The same for a press at X, Y in the main window (the heading, "...More
+// Options").
+void TogglePageMenuAtPoint(core::BaseForm& form, int job, double X, double Y);
 // Sizes, places (within the window) and shows the PageMenu at X, Y, which
 // come back clamped; pHeight 0 shows as much of the list as fits.
 void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight);
