@@ -16,15 +16,6 @@ constexpr double FullHeight = 9140;
 
 double AtLeast(double value, double least) { return std::max(value, least); }
 
-} // namespace
-
-void ConfigForm_Resize(core::BaseForm& form)
-{
-    core::ConfigForm& config = form.ConfigForm;
-    config.MainTray.Move(0, 0, AtLeast(config.ScaleWidth() - 2 * Px, 0), AtLeast(config.ScaleHeight() - 20 * Px, 0));
-    config.OptionsTray.Move(0, 0);
-}
-
 void MainTray_Resize(core::BaseForm& form)
 {
     core::ConfigForm& config = form.ConfigForm;
@@ -61,6 +52,7 @@ void OptionsTray_Resize(core::BaseForm& form)
     config.Version.setTop(config.FrameCredits.Height() - 24 * Px);
 }
 
+// Every change of a scroll bar also closes the help box.
 void ScrollOptions(core::BaseForm& form)
 {
     core::ConfigForm& config = form.ConfigForm;
@@ -68,6 +60,15 @@ void ScrollOptions(core::BaseForm& form)
     const double down = (config.OptionsTray.Height() - config.OptionsViewer.Height()) / 4 + 40 * Px;
     config.OptionsTray.Move(-config.HScroll1.Value() * across, -config.VScroll1.Value() * down);
     config.HelpInfoBox.setVisible(false);
+}
+
+} // namespace
+
+void ConfigForm_Resize(core::BaseForm& form)
+{
+    core::ConfigForm& config = form.ConfigForm;
+    config.MainTray.Move(0, 0, AtLeast(config.ScaleWidth() - 2 * Px, 0), AtLeast(config.ScaleHeight() - 20 * Px, 0));
+    config.OptionsTray.Move(0, 0);
 }
 
 void ConnectLayoutEvents(core::BaseForm& form)

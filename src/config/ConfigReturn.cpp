@@ -34,6 +34,16 @@ void PlaceConfigBorder(core::ConfigForm& config, const forms::Control& c)
         config.butbord[i].setVisible(true);
 }
 
+// A width field's text as the number 3 to 20 that it stands for; text that
+// is not a number stands for the value applied before.
+int ClampedEdgeWidth(const QString& text, int applied)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    if (!number.match(text).hasMatch())
+        return std::clamp(applied, MinEdge, MaxEdge);
+    return int(std::clamp(std::nearbyint(core::Val(text)), double(MinEdge), double(MaxEdge)));
+}
+
 // Rewrites the field with the width it stands for, and returns it.
 int ClampField(forms::TextBox& field, int applied)
 {
@@ -52,14 +62,6 @@ void ConfigForm_Minimised(core::BaseForm& form)
 }
 
 } // namespace
-
-int ClampedEdgeWidth(const QString& text, int applied)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    if (!number.match(text).hasMatch())
-        return std::clamp(applied, MinEdge, MaxEdge);
-    return int(std::clamp(std::nearbyint(core::Val(text)), double(MinEdge), double(MaxEdge)));
-}
 
 void StuffBack_MouseMove(core::BaseForm& form)
 {

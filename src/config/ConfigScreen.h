@@ -19,20 +19,13 @@ void SetConfigTitle(core::BaseForm& form, const QString& mTitle);
 void StuffBack_MouseUp(core::BaseForm& form);
 // The exit label's hint and raised border.
 void StuffBack_MouseMove(core::BaseForm& form);
-// A width field's text as the number 3 to 20 that it stands for; text that
-// is not a number stands for the value applied before.
-int ClampedEdgeWidth(const QString& text, int applied);
 
-// The screen's layout as its window and the view change.
+// The screen's layout after its window was sized: the view shows the
+// options' top-left corner again.
 void ConfigForm_Resize(core::BaseForm& form);
-void MainTray_Resize(core::BaseForm& form);
-void OptionsTray_Resize(core::BaseForm& form);
-// Moves the options by the scroll bars' values and closes the help box.
-void ScrollOptions(core::BaseForm& form);
 
-// The help box.
+// The help text of a topic of the information picture.
 QString GetHelpTopicText(int topic);
-void ShowHelpTopic(core::BaseForm& form, int topic);
 
 // Connecting the handlers, one group each.
 void ConnectOpenEvents(core::BaseForm& form);

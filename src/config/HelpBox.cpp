@@ -57,8 +57,8 @@ void InfoPix_MouseMove(core::BaseForm& form)
     SetConfigTitle(form, QStringLiteral("Click links for more information about a given topic."));
 }
 
-} // namespace
-
+// Fills the help box with the topic and opens it centred under its link,
+// inside the window.
 void ShowHelpTopic(core::BaseForm& form, int topic)
 {
     core::ConfigForm& c = form.ConfigForm;
@@ -77,6 +77,8 @@ void ShowHelpTopic(core::BaseForm& form, int topic)
     c.HelpInfoBox.Move(left, top);
     c.HelpInfoBox.setVisible(true);
 }
+
+} // namespace
 
 void ConnectHelpEvents(core::BaseForm& form)
 {

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # A user opens the configuration screen from "...More Options" in the real
 # program: the screen comes up in place of the main window, and its exit
-# label brings the main window back with the program still running. With
-# PM_CONFIG_PNG set, the screen is also saved to that PNG file.
+# label brings the main window back with the program still running.
 set -u
 program="$1"
 . "$(dirname "$0")/xvfb_session.sh"
@@ -38,9 +37,6 @@ echo "configuration screen $config is up"
 sleep 1
 [ -z "$(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null)" ] ||
   { echo "the main window stayed up beside the configuration screen"; exit 1; }
-if [ -n "${PM_CONFIG_PNG:-}" ]; then
-  xwd -silent -id "$config" | convert xwd:- "$PM_CONFIG_PNG" && echo "saved $PM_CONFIG_PNG"
-fi
 
 # The exit label runs along the top of the screen, 7 to 27 pixels down.
 read -r cx cy <<< "$(xwininfo -id "$config" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')"
