@@ -23,6 +23,10 @@ void TopBar(core::BaseForm& form, OleColor c)
     core::ConfigForm& config = form.ConfigForm;
     SetBack(c, config, config.FrameBut, config.FrameBox);
     SetBack(c, config.FrameApp, config.ReDrawBoxxC, config.RenameAct_ck, config.AddActive_ck, config.Colors_ck);
+    SetBack(c, config.MainTray, config.OptionsViewer, config.OptionsTray, config.FramePos, config.FramePage,
+            config.FrameCredits, config.FrameInfo, config.Info, config.VScroll1Tray, config.HScroll1Tray);
+    SetBack(c, config.ZipPic, config.sliderH_tray[0], config.sliderH_tray[1], config.sliderV_tray[0],
+            config.sliderV_tray[1], config.ExportButt, config.ImportButt);
 
     SetBack(c, form.EditOrAddPage);
     SetBack(c, form.AABTray[0], form.SABTray[0], form.BABTray[0], form.CompActionBoxxTray[0]);
