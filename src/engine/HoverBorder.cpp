@@ -237,6 +237,7 @@ void ResetMouseOver(core::BaseForm& form, double x)
         form.HoldFired = 0;
     }
     pages::SetVisPageMenu(form, false);
+    core::SetObjectVis(form.ItemsPanel, false);
 
     // Over the MainPanel's edge strip the sizing pointer stays.
     const double left = form.MainPanel.Left();
