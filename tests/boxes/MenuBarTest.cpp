@@ -97,6 +97,7 @@ TEST_F(MenuBar, ChoosingRunningProgramsAndBackSwitchesTheKindAndTheChainMark)
     EXPECT_EQ(form.BoxxMenuBar_text[i].Caption(), QStringLiteral("Running Programs"));
     EXPECT_TRUE(chain().contains(active)) << chain().toStdString();
     EXPECT_FALSE(form.FileList.exists(i));
+    EXPECT_FALSE(form.BoxxArr1.exists(i) && form.BoxxArr1[i].isShowing()) << "no folder-part arrows";
     EXPECT_EQ(form.RecyclePic.Tag, form.spacetray[i].Tag) << "the memory figures";
     EXPECT_FALSE(form.ItemsPanel.Visible());
 
