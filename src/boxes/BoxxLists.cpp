@@ -144,12 +144,16 @@ void PlaceFolderList(core::BaseForm& form, int index)
     }
 }
 
+double AllRowsHeight(int count)
+{
+    return (forms::ListView::HeaderPixels + forms::ListView::RowPixels * count + 2 * forms::ListView::BorderPixels) *
+           core::Px();
+}
+
 void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list)
 {
     const int count = list.ListItems().Count();
-    const double needed =
-        (forms::ListView::HeaderPixels + forms::ListView::RowPixels * count + 2 * forms::ListView::BorderPixels) *
-        core::Px();
+    const double needed = AllRowsHeight(count);
     // CLIF's result box has no tray: its list takes what it needs and the
     // search bounds it.
     if (core::IsItemFindBoxx(form, index)) {

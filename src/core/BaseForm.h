@@ -9,6 +9,7 @@
 #include "ConfigForm.h"
 #include "FormState.h"
 #include "FrameLinesFamily.h"
+#include "ItemsPanelFamily.h"
 #include "MainWindowControls.h"
 #include "PageFamily.h"
 #include "Platform.h"
@@ -34,6 +35,7 @@ class BaseForm : public forms::Form,
                  public ActionRowFamily,
                  public BoxPicturesFamily,
                  public BoxTopFamily,
+                 public ItemsPanelFamily,
                  public FormState {
 public:
     BaseForm(forms::App& app, Platform platform);
