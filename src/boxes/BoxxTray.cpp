@@ -127,13 +127,6 @@ void BoxxTray_MouseUp(core::BaseForm& form, int index, int Button, int Shift, do
     form.SplitterDrag = 0;
 }
 
-void BoxxTray_DragDrop(core::BaseForm& form, int index, forms::Control& Source, double X, double Y)
-{
-    const forms::PictureBox& box = form.Boxx[index];
-    const forms::PictureBox& tray = form.BoxxTray[index];
-    Drop(form, Source, box.Left() + tray.Left() + X, box.Top() + tray.Top() + Y);
-}
-
 void BoxxTray_Resize(core::BaseForm& form, int index)
 {
     const double width = form.BoxxTray[index].Width();

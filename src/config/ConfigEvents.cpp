@@ -6,7 +6,6 @@ namespace config {
 
 void ConnectConfigEvents(core::BaseForm& form)
 {
-    ConnectOpenEvents(form);
     ConnectHintEvents(form);
     ConnectReturnEvents(form);
     ConnectLayoutEvents(form);

@@ -28,7 +28,6 @@ void ConfigForm_Resize(core::BaseForm& form);
 QString GetHelpTopicText(int topic);
 
 // Connecting the handlers, one group each.
-void ConnectOpenEvents(core::BaseForm& form);
 void ConnectReturnEvents(core::BaseForm& form);
 void ConnectLayoutEvents(core::BaseForm& form);
 void ConnectHintEvents(core::BaseForm& form);

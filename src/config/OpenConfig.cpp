@@ -8,24 +8,11 @@
 
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
-#include "pages/Pages.h"
 #include "window/Window.h"
 
 namespace config {
 
 namespace {
-
-// "...More Options": a primary press opens the screen, the secondary and
-// middle buttons keep their own jobs; all wait for the click-job timer, so
-// a double click cancels them.
-constexpr int OpenConfigJob = 3;
-
-void BigButton_MouseDown(core::BaseForm& form, int Button, double X, double Y)
-{
-    engine::SetMouseDownObject(form, form.BigButton);
-    const int job = Button == forms::vbLeftButton ? OpenConfigJob : Button;
-    pages::TogglePageMenuAtPoint(form, job, form.BigButton.Left() + X, form.BigButton.Top() + Y);
-}
 
 // The miniature MainPanel of the information picture takes the main
 // window's proportions.
@@ -69,23 +56,6 @@ void ShowConfigForm(core::BaseForm& form)
             forms::vbOKOnly);
         form.FirstStart.setVisible(false);
     }
-}
-
-void ConnectOpenEvents(core::BaseForm& form)
-{
-    form.BigButton.on().MouseDown = [&form](forms::Control&, int Button, int, double X, double Y) {
-        BigButton_MouseDown(form, Button, X, Y);
-    };
-    form.BigButton.on().DblClick = [&form](forms::Control&) {
-        form.DragDistX = form.DragDistY = 0;
-        form.Timer4Bars.setEnabled(false);
-        window::ClickActionAtX(form, form.MouseDownX, false, QString());
-    };
-    // The first-start pointer acts as the label it points at.
-    form.FirstStart.on().MouseDown = [&form](forms::Control&, int Button, int, double X, double Y) {
-        BigButton_MouseDown(form, Button, X + form.FirstStart.Left() - form.BigButton.Left(),
-                            Y + form.FirstStart.Top() - form.BigButton.Top());
-    };
 }
 
 } // namespace config
