@@ -5,6 +5,8 @@
 // and prints a point of the shown page's Button Section below its buttons, in
 // client pixels: "X Y". "has FULLNAME" answers, by its exit status, whether
 // the saved buttons file holds a button of that full name.
+#include "ToolSupport.h"
+
 #include "app/Program.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
@@ -33,14 +35,7 @@ int main(int argc, char* argv[])
         return QApplication::exec();
     }
     if (args.size() == 3 && args[1] == u"has") {
-        const auto reader = core::RecordReader::open(core::PMDirectory() + QLatin1String(core::ButtonsFileName),
-                                                     core::ButtRecordLength);
-        if (!reader)
-            return 2;
-        for (qsizetype n = 1; n <= reader->recordCount(); ++n)
-            if (core::DecodeButtRecord(reader->record(n)).text.trimmed() == args[2])
-                return 0;
-        return 1;
+        return ButtonsFileHolds([&](const core::ButtRecord& r) { return r.text.trimmed() == args[2]; });
     }
     if (args.size() != 4 || args[1] != u"where")
         return 2;
@@ -51,10 +46,7 @@ int main(int argc, char* argv[])
     if (!program.started())
         return 1;
     core::BaseForm& form = program.mainForm();
-    form.Move(form.Left(), form.Top(), forms::pixelsToTwips(args[2].toInt()), forms::pixelsToTwips(args[3].toInt()));
-    form.Show();
-    lifecycle::TimerAA_Timer(form);
-    QApplication::processEvents();
+    ShowStartedAt(form, args[2].toInt(), args[3].toInt());
     forms::PictureBox& tray = form.SidePanelTray[core::GetCurrentPage(form)];
     double lowest = 0;
     for (const QString& item : core::ChainItems(tray.Tag))

@@ -4,6 +4,8 @@
 // the page shown, then where that button's icon and the trash lie, in client
 // pixels: "NICK\tX Y\tX Y". "has NICK" answers, by its exit status, whether
 // the saved buttons file holds a button of that nickname.
+#include "ToolSupport.h"
+
 #include "app/Program.h"
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
@@ -35,14 +37,7 @@ int main(int argc, char* argv[])
     QApplication qapp(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() == 3 && args[1] == u"has") {
-        const auto reader = core::RecordReader::open(core::PMDirectory() + QLatin1String(core::ButtonsFileName),
-                                                     core::ButtRecordLength);
-        if (!reader)
-            return 2;
-        for (qsizetype n = 1; n <= reader->recordCount(); ++n)
-            if (core::DecodeButtRecord(reader->record(n)).nickname.trimmed() == args[2])
-                return 0;
-        return 1;
+        return ButtonsFileHolds([&](const core::ButtRecord& r) { return r.nickname.trimmed() == args[2]; });
     }
     if (args.size() != 4 || args[1] != u"where")
         return 2;
@@ -53,10 +48,7 @@ int main(int argc, char* argv[])
     if (!program.started())
         return 1;
     core::BaseForm& form = program.mainForm();
-    form.Move(form.Left(), form.Top(), forms::pixelsToTwips(args[2].toInt()), forms::pixelsToTwips(args[3].toInt()));
-    form.Show();
-    lifecycle::TimerAA_Timer(form);
-    QApplication::processEvents();
+    ShowStartedAt(form, args[2].toInt(), args[3].toInt());
     const int page = core::GetCurrentPage(form);
     // Near the trash's right end: its left end may lie under the MainPanel's edge.
     const QPointF trashPoint(form.Recycletray.Width() - 10 * forms::TwipsPerPixel, form.Recycletray.Height() / 2);

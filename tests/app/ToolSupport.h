@@ -1,0 +1,37 @@
+#pragma once
+
+// Shared by the small tools of the desktop tests: what the saved buttons file
+// holds, and the program shown at a given client size once start-up ended.
+#include "core/BaseForm.h"
+#include "core/DataDirectory.h"
+#include "core/DataRecords.h"
+#include "core/RecordFile.h"
+#include "forms/Units.h"
+#include "lifecycle/Timers.h"
+
+#include <QApplication>
+
+#include <functional>
+
+// 0 when a record of the buttons file matches, 1 when none does, 2 when the
+// file cannot be read: the tools' exit statuses.
+inline int ButtonsFileHolds(const std::function<bool(const core::ButtRecord&)>& match)
+{
+    const auto reader =
+        core::RecordReader::open(core::PMDirectory() + QLatin1String(core::ButtonsFileName), core::ButtRecordLength);
+    if (!reader)
+        return 2;
+    for (qsizetype n = 1; n <= reader->recordCount(); ++n)
+        if (match(core::DecodeButtRecord(reader->record(n))))
+            return 0;
+    return 1;
+}
+
+// The main window at a client size in pixels, shown, start-up ended.
+inline void ShowStartedAt(core::BaseForm& form, int width, int height)
+{
+    form.Move(form.Left(), form.Top(), forms::pixelsToTwips(width), forms::pixelsToTwips(height));
+    form.Show();
+    lifecycle::TimerAA_Timer(form);
+    QApplication::processEvents();
+}
