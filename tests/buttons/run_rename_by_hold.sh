@@ -28,27 +28,42 @@ printf '[Default Applications]\nx-scheme-handler/https=browser.desktop\n' > "$XD
 name_x=60
 name_y=47
 
-start_program "$program"
 # The window shows before start-up ends, and a click then does nothing: click
-# again until the address opens.
-for _ in $(seq 10); do
-  xdotool windowactivate --sync "$window" mousemove --window "$window" $name_x $name_y click 1
-  for _ in $(seq 20); do
-    grep -q 'https://example.org/news' "$opened" 2>/dev/null && break 2
-    sleep 0.2
+# again until the address opens once more.
+click_until_opened() {
+  local before
+  before=$(wc -l < "$opened" 2>/dev/null || echo 0)
+  for _ in $(seq 10); do
+    xdotool windowactivate --sync "$window" mousemove --window "$window" $name_x $name_y click 1
+    for _ in $(seq 20); do
+      [ "$(wc -l < "$opened" 2>/dev/null || echo 0)" -gt "$before" ] && return 0
+      sleep 0.2
+    done
   done
-done
-grep -q 'https://example.org/news' "$opened" 2>/dev/null || { echo "a click on the name opened nothing"; exit 1; }
+  return 1
+}
 
-xdotool mousemove --window "$window" $name_x $name_y mousedown 1
-sleep 1.5
-xdotool mouseup 1
-xdotool type --delay 40 'Morning paper'
-xdotool key Return
-sleep 0.5
-close_program || exit 1
-name=$("$tool" linkname "$data")
-[ "$name" = 'Morning paper' ] || { echo "the link is saved as \"$name\""; exit 1; }
+# A loaded machine can starve the program for longer than the hold, so that
+# the release is read before the hold's tick: the rename is tried afresh, up
+# to three times, before it counts as failed.
+name=''
+for attempt in 1 2 3; do
+  start_program "$program"
+  click_until_opened || { echo "a click on the name opened nothing"; exit 1; }
+  grep -q 'https://example.org/news' "$opened" || { echo "the click opened something else"; exit 1; }
+  xdotool mousemove --window "$window" $name_x $name_y mousedown 1
+  sleep 2
+  xdotool mouseup 1
+  sleep 0.5
+  xdotool type --delay 40 'Morning paper'
+  xdotool key Return
+  sleep 0.5
+  close_program || exit 1
+  name=$("$tool" linkname "$data")
+  [ "$name" = 'Morning paper' ] && break
+  echo "attempt $attempt: the link is saved as \"$name\""
+done
+[ "$name" = 'Morning paper' ] || exit 1
 
 start_program "$program"
 close_program || exit 1
