@@ -1,6 +1,8 @@
 #include "BoxxEvents.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/BoxxFilter.h"
+#include "boxes/FolderHistory.h"
 
 #include "engine/Engine.h"
 
@@ -154,6 +156,8 @@ void ConnectBoxxEvents(core::BaseForm& form)
     ConnectBoxxPartDrops(form);
     ConnectBoxxArea(form);
     ConnectNewBoxxBut(form);
+    ConnectFolderHistoryEvents(form);
+    ConnectFilterEvents(form);
 }
 
 } // namespace boxes
