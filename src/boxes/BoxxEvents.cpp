@@ -2,6 +2,7 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxFilter.h"
+#include "boxes/BoxxTitle.h"
 #include "boxes/FolderHistory.h"
 
 #include "engine/Engine.h"
@@ -158,6 +159,7 @@ void ConnectBoxxEvents(core::BaseForm& form)
     ConnectNewBoxxBut(form);
     ConnectFolderHistoryEvents(form);
     ConnectFilterEvents(form);
+    ConnectBoxxTitleEvents(form);
 }
 
 } // namespace boxes

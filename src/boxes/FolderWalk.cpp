@@ -3,7 +3,6 @@
 #include "boxes/BoxxLists.h"
 #include "boxes/FolderBoxxLayout.h"
 #include "boxes/FolderHistory.h"
-#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ControlSetters.h"
@@ -12,7 +11,6 @@
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
 #include "core/PathHelpers.h"
-#include "window/Window.h"
 
 #include <QDir>
 
@@ -165,35 +163,6 @@ void RelistReturnedFolder(core::BaseForm& form, int index)
         return;
     if (core::DoesFolderExist(*form.os().files, title->Tag))
         ParsePath(form, title->Tag, index, false);
-}
-
-void FitBoxxTitle(core::BaseForm& form, int lidx)
-{
-    forms::Label& title = form.BoxxTitleText[lidx];
-    QString text;
-    switch (core::BoxxKindOf(form, lidx)) {
-    case core::KindFolder: {
-        const forms::TextBox* filter = form.Filter.find(lidx);
-        if (!filter)
-            return;
-        text = title.Tag + filter->Text();
-        if (QDir::isAbsolutePath(title.Tag) && !core::DoesFolderExist(*form.os().files, title.Tag))
-            text += QLatin1String(core::NotAvailableText);
-        break;
-    }
-    case core::KindRunning: {
-        const QString count = QString::number(form.FolderList[lidx].ListItems().Count());
-        const QString filter = form.Filter.exists(lidx) ? form.Filter[lidx].Text() : QString();
-        text = filter.isEmpty() ? count + QStringLiteral(" Active Items Listed")
-                                : count + QStringLiteral(" (") + filter + QStringLiteral(") Active Items Listed");
-        break;
-    }
-    default:
-        return;
-    }
-    window::CopyFontToWidthBuddy(form, title);
-    double width = title.Width() - window::GetTextWidth(form, QStringLiteral("WW"));
-    core::SetCaptionIfChanged(title, buttons::FitNickToWidth(form, width, title.font().Size, text, 0));
 }
 
 void RefreshCurrentFolderBoxx(core::BaseForm& form)

@@ -86,3 +86,29 @@ TEST_F(BoxxFilter, MovingToAnotherCoverLeavesOnlyItUnderlined)
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to show *.txt files / Click with secondary mouse "
                                                          "button to open a folder action box."));
 }
+
+// A Running Programs box narrows its windows by caption and counts them in
+// its title; a click into its filter leaves exactly the first selected.
+TEST_F(BoxxFilter, ARunningProgramsBoxCountsTheWindowsItsFilterLets)
+{
+    os.windows.open(101, QStringLiteral("Inbox - Mail"));
+    os.windows.open(102, QStringLiteral("Terminal"));
+    os.windows.open(103, QStringLiteral("Text Editor"));
+    // Wide enough for the whole title.
+    const int lidx = box(0, 0, 8000, 5000, core::KindRunning, QStringLiteral("Running Programs"));
+    forms::TextBox& filter = form.Filter[lidx];
+    EXPECT_EQ(form.BoxxTitleText[lidx].Caption(), QStringLiteral("3 (Show All Programs) Active Items Listed"));
+    // An empty filter lets no window through.
+    filter.setText(QString());
+    EXPECT_EQ(form.BoxxTitleText[lidx].Caption(), QStringLiteral("0 Active Items Listed"));
+    input.typeText(filter, QStringLiteral("te"));
+    // Topmost first.
+    EXPECT_EQ(texts(form.FolderList[lidx]), (QStringList{QStringLiteral("Text Editor"), QStringLiteral("Terminal")}));
+    EXPECT_EQ(form.BoxxTitleText[lidx].Caption(), QStringLiteral("2 (te) Active Items Listed"));
+
+    for (const auto& item : form.FolderList[lidx].ListItems())
+        item->setSelected(true);
+    input.click(filter);
+    EXPECT_TRUE(form.FolderList[lidx].ListItems().item(1).Selected());
+    EXPECT_FALSE(form.FolderList[lidx].ListItems().item(2).Selected());
+}
