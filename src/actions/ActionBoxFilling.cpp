@@ -6,6 +6,7 @@
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
+#include "core/FileExistence.h"
 #include "engine/Engine.h"
 
 #include <algorithm>
@@ -69,6 +70,22 @@ void EnableRows(std::initializer_list<forms::Control*> rows, bool enabled)
         core::SetObjectEnabled(*row, enabled);
 }
 
+// Rows for the selection, the title, the menu bar and the counts of a filled
+// Stored Action box; every entry ends selected.
+void FinishSAB(core::BaseForm& form, const QString& path, int lidx)
+{
+    forms::ListView& list = form.FileList[lidx];
+    SetSABForSelection(form, lidx);
+    FitFirstColumn(form, list);
+    form.BoxxTitleText[lidx].Tag = path;
+    form.BoxxMenuBar_text[lidx].setCaption(QStringLiteral("Available Actions:"));
+    if (IsSABForURL(form, lidx))
+        SetSABURLCountCaptions(form, lidx, 0);
+    else
+        SetSABCountCaptions(form, lidx, 0, 0);
+    SelectAll(list);
+}
+
 } // namespace
 
 void ResetFileListImages(core::BaseForm& form, int lidx)
@@ -92,15 +109,23 @@ void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx)
         const QString& chain = form.AListStored.isEmpty() ? form.AListURL : form.AListStored;
         engine::ActionLoop(form, chain, QStringLiteral("POPULATESAB"));
     }
-    SetSABForSelection(form, lidx);
-    FitFirstColumn(form, list);
-    form.BoxxTitleText[lidx].Tag = path;
-    form.BoxxMenuBar_text[lidx].setCaption(QStringLiteral("Available Actions:"));
-    if (IsSABForURL(form, lidx))
-        SetSABURLCountCaptions(form, lidx, 0);
-    else
-        SetSABCountCaptions(form, lidx, 0, 0);
-    SelectAll(list);
+    FinishSAB(form, path, lidx);
+}
+
+void PopulateSABForPath(core::BaseForm& form, const QString& path, int lidx)
+{
+    ResetFileListImages(form, lidx);
+    forms::ListView& list = form.FileList[lidx];
+    list.setLabelEdit(forms::lvwManual);
+    QString item = path;
+    if (item.size() > 1 && item.endsWith(u'/'))
+        item.chop(1);
+    SetSABDelTag(form, item, false, nullptr);
+    const QString name = core::GetShellDisplayName(*form.os().files, item);
+    list.ListItems().Add({}, boxes::ItemKeyPrefix(lidx, 2) + item, name.isEmpty() ? item : name);
+    form.SAB_Rem[lidx].setVisible(false);
+    form.CloseBoxx[lidx].Tag = QStringLiteral("X");
+    FinishSAB(form, item, lidx);
 }
 
 void PopulateAAB(core::BaseForm& form, const QString& path, int bidx)

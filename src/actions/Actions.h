@@ -23,6 +23,9 @@ namespace actions {
 // group head with stored members (AListStored, else AListURL) those members;
 // path is the button's item. Every entry ends selected.
 void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx);
+// Lists the one item path (a folder's own Available Actions) in the Stored
+// Action box lidx, selected; a trailing "/" goes unless path is the root.
+void PopulateSABForPath(core::BaseForm& form, const QString& path, int lidx);
 // Lists button bidx, or the active members (AListActive) of a Button Strip or
 // group head, in the Active Action box NewBoxxIdx. Every entry ends selected.
 void PopulateAAB(core::BaseForm& form, const QString& path, int bidx);

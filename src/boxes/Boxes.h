@@ -113,6 +113,9 @@ void BoxxTop_Resize(core::BaseForm& form);
 // True for the word of a Fancy Button kind.
 bool IsFancyName(const QString& word);
 
+// The key prefix of an entry: n in six characters for list modes 0, 2 and 7,
+// "h" and n in five for mode 3, empty for other modes.
+QString ItemKeyPrefix(int n, int mode);
 // What an entry of a list in a box of kind mode stands for: the key after
 // its six-character prefix for modes 0, 2, 3 and 7, after "hwnd:" for a
 // Running Programs box (1), the whole key for other modes.
@@ -199,6 +202,28 @@ bool IsFilterUnderFoldHist(const core::BaseForm& form, int index);
 void MoveBoxxSplitter(core::BaseForm& form, int index, double Y);
 // Lays the "Show Files" cover over the file list.
 void PlaceShowFiles(core::BaseForm& form, int index);
+
+// The menu bar of a box names what it lists; its drop-down, the ItemsPanel,
+// offers one row per drive, "Special Folders" and "Running Programs".
+
+// Moves the ItemsPanel under box Index's menu bar and rebuilds its rows from
+// the drives mounted now; it stays shown or hidden as it was.
+void PlaceItemsPanel(core::BaseForm& form, int Index);
+void DrawItemsPanel(core::BaseForm& form);
+// The first ItemsPanel row that stands for root sdrive, which comes back as
+// the row's root would read; 1 when no row matches, 0 before any row exists.
+int GetItemIndex(core::BaseForm& form, QString& sdrive);
+// ItemsPanel row Index's caption and icon, and for drives and Running
+// Programs the gauge, into the menu bar of the box the panel was placed for.
+void UpdateItemBar(core::BaseForm& form, int Index, const QString& root);
+
+// A box's inner tray: a press over the menu bar goes to the bar, Shift with
+// the primary button drags the box, a press between the folder list and the
+// filter drags the splitter, a secondary click on a plain folder box opens
+// its Available Actions box.
+void BoxxTray_MouseDown(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
+void BoxxTray_MouseMove(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
+void BoxxTray_MouseUp(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
 
 // Lists the running application windows in Running Programs box lidx, topmost
 // first, filtered by caption. The tracker is refreshed every time; the list is

@@ -140,6 +140,7 @@ bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)
 
 void InitBoxxTemplates(core::BaseForm& form)
 {
+    form.Line1.load(1).setVisible(true);
     for (auto* tray : {&form.CompActionBoxxTray, &form.SABTray, &form.AABTray, &form.BABTray})
         (*tray)[0].setBorderStyle(0);
 }

@@ -161,6 +161,10 @@ void OpenBoxxRoot(core::BaseForm& form, int Index, const QString& root)
 {
     if (root == QLatin1String("Empty Box") || root == QLatin1String("0"))
         return;
+    PlaceItemsPanel(form, Index);
+    QString drive = root;
+    const int row = GetItemIndex(form, drive);
+    UpdateItemBar(form, row, root);
     ParsePath(form, root, Index, false);
 }
 

@@ -1,7 +1,6 @@
 #include "BoxxEvents.h"
-#include "ButtonEntries.h"
-
 #include "boxes/Boxes.h"
+
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "core/PageLookup.h"

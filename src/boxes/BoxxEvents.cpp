@@ -1,9 +1,11 @@
 #include "BoxxEvents.h"
+#include "EventForwarding.h"
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxFilter.h"
 #include "boxes/BoxxTitle.h"
 #include "boxes/FolderHistory.h"
+#include "boxes/MenuBar.h"
 
 #include "engine/Engine.h"
 
@@ -21,32 +23,6 @@ namespace {
 
 using forms::Control;
 using forms::Handlers;
-
-// A label or image laid over a picture box hands its mouse and drop events
-// to the picture box's handler, its own place added to the point.
-void ForwardTo(Handlers& part, const Handlers& owner)
-{
-    const auto shifted = [&owner](Handlers::Mouse Handlers::*which) {
-        return [&owner, which](Control& c, int b, int s, double x, double y) {
-            if (const auto& handler = owner.*which)
-                handler(c, b, s, x + c.Left(), y + c.Top());
-        };
-    };
-    part.MouseDown = shifted(&Handlers::MouseDown);
-    part.MouseMove = shifted(&Handlers::MouseMove);
-    part.MouseUp = shifted(&Handlers::MouseUp);
-    part.DragDrop = [&owner](Control& c, Control& source, double x, double y) {
-        if (owner.DragDrop)
-            owner.DragDrop(c, source, x + c.Left(), y + c.Top());
-    };
-}
-
-// A mouse handler of a box's part: the box is the part's index.
-using BoxxMouse = void (*)(core::BaseForm&, int, int, int, double, double);
-Handlers::Mouse ForBoxx(core::BaseForm& form, BoxxMouse handler)
-{
-    return [&form, handler](Control& c, int b, int s, double x, double y) { handler(form, c.Index(), b, s, x, y); };
-}
 
 void ConnectTitleBar(core::BaseForm& form)
 {
@@ -110,7 +86,8 @@ void ConnectBoxxPartDrops(core::BaseForm& form)
     };
     for (forms::ArrayBase* parts : std::initializer_list<forms::ArrayBase*>{
              &form.BoxxTray, &form.BoxxMenuBar_base, &form.BoxxMenuBar_tray, &form.BoxxMenuBar_text, &form.FolderList,
-             &form.FileList, &form.Filter, &form.FoldHistTray, &form.spacetray})
+             &form.FileList, &form.Filter, &form.FoldHistTray, &form.spacetray, &form.BoxxMenuBar_ico,
+             &form.BoxxMenuBar_img, &form.BoxxArr1, &form.BoxxArr2})
         parts->on().DragDrop = drop;
 }
 
@@ -169,6 +146,7 @@ void ConnectBoxxEvents(core::BaseForm& form)
     ConnectFolderHistoryEvents(form);
     ConnectFilterEvents(form);
     ConnectBoxxTitleEvents(form);
+    ConnectMenuBarEvents(form);
 }
 
 } // namespace boxes

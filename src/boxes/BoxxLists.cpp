@@ -60,6 +60,12 @@ void PlaceFolderList(core::BaseForm& form, int index)
     }
 }
 
+double AllRowsHeight(int count)
+{
+    return (forms::ListView::HeaderPixels + forms::ListView::RowPixels * count + 2 * forms::ListView::BorderPixels) *
+           core::Px();
+}
+
 void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list)
 {
     const int count = list.ListItems().Count();

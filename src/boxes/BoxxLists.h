@@ -17,6 +17,8 @@ namespace boxes {
 
 // The folder list's place and extent by the box's kind.
 void PlaceFolderList(core::BaseForm& form, int index);
+// The height of a list that shows its header and count rows.
+double AllRowsHeight(int count);
 // Hides the folder list while it is lower than 8 pixels or empty.
 void SetFolderListVis(core::BaseForm& form, int index);
 // Fills box index for root: a folder, "Special Folders", "Fancy Buttons" or

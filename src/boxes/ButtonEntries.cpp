@@ -1,4 +1,4 @@
-#include "boxes/ButtonEntries.h"
+#include "boxes/Boxes.h"
 
 #include "buttons/Buttons.h"
 #include "core/BaseForm.h"

@@ -1,7 +1,6 @@
 #include "boxes/Boxes.h"
 
 #include "boxes/BoxxLists.h"
-#include "boxes/ButtonEntries.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/NumberText.h"

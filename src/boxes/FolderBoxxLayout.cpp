@@ -180,7 +180,9 @@ bool IsFolderListAtMax(core::BaseForm& form, int Index)
     if (N == 0)
         return true;
     const double TH = form.TextHeight(folders->ListItems().item(1).Text());
-    const double needed = TH * (N + 1) + 4 * core::Px() + (TH / 2.6) * N;
+    // The list's rows have a fixed height that the estimate from the text
+    // height can pass; a list grown to all its rows shows them all.
+    const double needed = std::min(TH * (N + 1) + 4 * core::Px() + (TH / 2.6) * N, AllRowsHeight(N));
     const double room = form.BoxxTray[Index].Height() - 2 * BoxEdgeTwips(form) - 2 * core::Px() - folders->Top();
     return room <= folders->Height() || folders->Height() >= needed;
 }

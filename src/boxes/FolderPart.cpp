@@ -40,7 +40,9 @@ void SetTrayVis(core::BaseForm& form, int index, bool bSwitch)
         core::SetObjectVis(*files, bSwitch);
     if (forms::TextBox* filter = form.Filter.find(index))
         filter->setVisible(bSwitch);
-    if (form.BoxxArr1.exists(index) && form.drag1.exists(index))
+    // A box switched from a folder to Running Programs keeps its splitter
+    // loaded, but the folder part's arrows are no part of its kind.
+    if (BoxxKindOf(form, index) == core::KindFolder && form.BoxxArr1.exists(index) && form.drag1.exists(index))
         SetBoxxArrVis(form, index, bSwitch);
     if (forms::PictureBox* space = form.spacetray.find(index))
         space->setVisible(bSwitch);

@@ -1,7 +1,5 @@
 #include "boxes/Boxes.h"
 
-#include "boxes/ButtonEntries.h"
-
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "infobar/InfoBar.h"

@@ -1,6 +1,7 @@
 #include "BoxxEvents.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
 
 #include "engine/Engine.h"
@@ -50,11 +51,13 @@ void BoxxTitleTray_MouseMove(core::BaseForm& form, int i, int Button, int Shift,
         engine::DragOrNot(form, form.Boxx[i], Button, Shift, InBoxxX(form, i, X), InBoxxY(form, i, Y));
 }
 
-void BoxxTitleTray_MouseUp(core::BaseForm& form, int i, int Button, int, double, double)
+void BoxxTitleTray_MouseUp(core::BaseForm& form, int i, int Button, int, double X, double)
 {
-    // The secondary button belongs to the Available Actions box of a folder box.
-    if (Button == 2)
+    if (Button == 2) {
+        if (core::IsFolderBoxx(form, i))
+            CreateBoxxSAB(form, i, X, BoxxActionsTop(form, i));
         return;
+    }
     engine::ClearMouseDown(form);
     ActivateBoxx(form, i, false);
 }

@@ -1,6 +1,7 @@
 #include "BoxxEvents.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
 
 #include "engine/Engine.h"
@@ -121,11 +122,6 @@ double InBoxxX(const core::BaseForm& form, int i, double X)
 }
 double InBoxxY(const core::BaseForm& form, int i, double Y) { return Y + form.BoxxTop.Top() + form.BoxxTray[i].Top(); }
 
-bool IsPlainFolderBoxx(const core::BaseForm& form, int i)
-{
-    return core::IsFolderBoxx(form, i) && !core::IsSpecialBoxx(form, i);
-}
-
 void ToggleCompressed(core::BaseForm& form, int i)
 {
     if (IsBoxxCompressed(form, i)) {
@@ -204,9 +200,13 @@ void BoxxTop_MouseUp(core::BaseForm& form, int Button, int, double X, double)
     if (!engine::IsMouseDownObject(form, form.BoxxTop))
         return;
     const int i = StripBoxx(form);
-    // The secondary button belongs to the Available Actions box of a folder box.
-    if (!i || Button == 2)
+    if (!i)
         return;
+    if (Button == 2) {
+        if (core::IsFolderBoxx(form, i))
+            CreateBoxxSAB(form, i, X, BoxxActionsTop(form, i));
+        return;
+    }
     engine::ClearMouseDown(form);
     const Section section = ReleaseSection(form, X);
     if (section == Section::Back) {

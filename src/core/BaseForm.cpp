@@ -8,10 +8,11 @@ BaseForm::BaseForm(forms::App& app, Platform platform)
       ButtFamily(static_cast<forms::Form&>(*this), *this), BoxxFamily(static_cast<forms::Form&>(*this), *this),
       FoldHistFamily(static_cast<forms::Form&>(*this), *this), ActionRowFamily(static_cast<forms::Form&>(*this), *this),
       BoxPicturesFamily(static_cast<forms::Form&>(*this), NewBoxxBut),
-      BoxTopFamily(static_cast<forms::Form&>(*this), BoxxTop, icbar_ext1, icbar_ext2), ConfigForm(app),
-      Runners(platform.windows), zipT(app, QStringLiteral("zipT"), ZipEdge::Top),
-      zipB(app, QStringLiteral("zipB"), ZipEdge::Bottom), zipL(app, QStringLiteral("zipL"), ZipEdge::Left),
-      zipR(app, QStringLiteral("zipR"), ZipEdge::Right), platform_(platform)
+      BoxTopFamily(static_cast<forms::Form&>(*this), BoxxTop, icbar_ext1, icbar_ext2),
+      ItemsPanelFamily(static_cast<forms::Form&>(*this), *this), ConfigForm(app), Runners(platform.windows),
+      zipT(app, QStringLiteral("zipT"), ZipEdge::Top), zipB(app, QStringLiteral("zipB"), ZipEdge::Bottom),
+      zipL(app, QStringLiteral("zipL"), ZipEdge::Left), zipR(app, QStringLiteral("zipR"), ZipEdge::Right),
+      platform_(platform)
 {}
 
 } // namespace core

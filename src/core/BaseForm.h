@@ -10,6 +10,7 @@
 #include "FoldHistFamily.h"
 #include "FormState.h"
 #include "FrameLinesFamily.h"
+#include "ItemsPanelFamily.h"
 #include "MainWindowControls.h"
 #include "PageFamily.h"
 #include "Platform.h"
@@ -36,6 +37,7 @@ class BaseForm : public forms::Form,
                  public ActionRowFamily,
                  public BoxPicturesFamily,
                  public BoxTopFamily,
+                 public ItemsPanelFamily,
                  public FormState {
 public:
     BaseForm(forms::App& app, Platform platform);

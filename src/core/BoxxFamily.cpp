@@ -34,15 +34,15 @@ QImage ArrowPicture(bool up, bool withBar)
     return image;
 }
 
+// The menu bar's drop-down arrow: a triangle 7 pixels wide and 4 high,
+// centred in 32 x 32.
 QImage DropDownPicture()
 {
-    QImage image(16, 16, QImage::Format_ARGB32);
+    QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 40, 40));
-    p.drawPolygon(QPolygonF({{4, 6}, {12, 6}, {8, 11}}));
+    for (int row = 0; row < 4; ++row)
+        p.fillRect(12 + row, 14 + row, 7 - 2 * row, 1, QColor(0, 0, 0));
     return image;
 }
 
@@ -136,27 +136,31 @@ BoxxFamily::BoxxFamily(Form& f, PageFamily& pages)
     PictureBox& base = TemplateBox(BoxxMenuBar_base, &tray, 40, 420, 3315, 345);
     base.AutoRedraw = true;
     PictureBox& strip = TemplateBox(BoxxMenuBar_tray, &tray, 75, 435, 3195, 270);
-    TemplateBox(BoxxMenuBar_ico, &strip, 15, 15, 240, 240);
+    TemplateBox(BoxxMenuBar_ico, &strip, -15, 20, 240, 240);
     Label& what = BoxxMenuBar_text.define(0, &strip);
     what.setVisible(false);
-    what.Move(300, 30, 2400, 210);
+    what.Move(105, 45, 2115, 225);
+    what.setAutoSize(true);
     what.setBackStyle(0);
     what.setUseMnemonic(false);
-    what.setFont(Font{QStringLiteral("Arial"), 8.25});
+    what.setFont(Font{QStringLiteral("Arial"), 9});
     what.setCaption(QStringLiteral("Available Items"));
     Image& dropDown = BoxxMenuBar_img.define(0, &strip);
     dropDown.setVisible(false);
     dropDown.setPicture(DropDownPicture());
-    dropDown.Move(2940, 15);
+    dropDown.Move(2205, -15);
 
-    PictureBox& space = TemplateBox(spacetray, &strip, 2700, 30, 180, 210);
+    // The gauge: the frame's back colour shows the used part, the opaque bar
+    // covers the free part from the top.
+    PictureBox& space = TemplateBox(spacetray, &strip, 360, 40, 240, 240);
     space.setBorderStyle(1);
+    space.setBackColor(SystemColor(vbWindowBackground));
     Shape& bar = gauge.define(0, &space);
     bar.setVisible(false);
-    bar.Move(0, 0, 150, 180);
+    bar.Move(0, 0, 450, 15);
     bar.setBorderStyle(0);
-    bar.setFillStyle(0);
-    bar.setFillColor(RGB(0, 160, 0));
+    bar.setBackStyle(1);
+    bar.setBackColor(SystemColor(vbWindowBackground));
 
     ImageList& images = FileImages[0];
     images.setImageWidth(16);

@@ -242,6 +242,7 @@ void ResetMouseOver(core::BaseForm& form, double x)
         core::PutInContainer(form.TextTarget[0], form.BoxxTray[0], form.HoverBidx);
         form.LastTargetText.clear();
     }
+    core::SetObjectVis(form.ItemsPanel, false);
 
     // Over the MainPanel's edge strip the sizing pointer stays.
     const double left = form.MainPanel.Left();

@@ -140,6 +140,8 @@ void BoxxesLoad(core::BaseForm& form)
         return;
     if (form.StartUp)
         form.StartUp->SetCaptionVis(3);
+    // The ItemsPanel's rows are built once on the template box.
+    boxes::PlaceItemsPanel(form, 0);
     const QByteArray& contents = *file;
     SkippedRecords skipped{QLatin1String(core::BoxesFileName), {}};
     const qsizetype count = BoxxRecordCount(contents, skipped);

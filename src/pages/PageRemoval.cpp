@@ -40,6 +40,7 @@ void RemovePage(core::BaseForm& form, int p)
     // the page goes.
     infobar::ParkFloater(form);
     form.divider.setContainer(form.SidePanelTray_tray);
+    form.ItemsPanel.setContainer(form.BoxxArea[0]);
     engine::ActionLoop(form, form.SidePanelTray[p].Tag, QStringLiteral("CLEARALLSPBUTTONS"));
     engine::ActionLoop(form, form.BoxxArea[p].Tag, QStringLiteral("REMOVEALLBOXXES"));
     form.PageMenuItem[p].setVisible(false);

@@ -34,6 +34,7 @@ void TopBar(core::BaseForm& form, OleColor c)
             form.BoxxTray[0]);
     SetBack(c, form.CloseBoxx[0], form.ShowFiles[0], form.BoxxMenuBar_ico[0], form.BoxxMenuBar_tray[0],
             form.BoxxMenuBar_base[0]);
+    SetBack(c, form.ItemsPanel, form.BoxxMenuItem_tray[0], form.BoxxMenuItem_pic[0]);
     SetBack(c, form.PageMenuTray, form.PageMenu_up, form.PageMenu_down, form.PageMenuBase, form.NewPageButt,
             form.PageMenuItem[0]);
     form.drag1[0].setBorderColor(Shade(form.BackColor(), "HighLight"));

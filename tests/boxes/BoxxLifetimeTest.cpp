@@ -48,6 +48,8 @@ TEST_F(BoxxLifetimeTest, CreatingThenRemovingABoxOfEveryKindLeavesNoControlBehin
         {core::KindMPStoredAction, QStringLiteral("MPSTORED ACTION")},
         {core::KindBoxxAreaAction, QStringLiteral("BOXXAREA ACTION")},
     };
+    // Start-up builds the ItemsPanel's rows once; they stay.
+    PlaceItemsPanel(form, 0);
     for (const auto& k : kinds) {
         const int before = forms::Object::liveCount();
         const int lidx = Make(k.kind, k.root);

@@ -1,7 +1,6 @@
 #include "DropFixture.h"
 
 #include "boxes/Boxes.h"
-#include "boxes/ButtonEntries.h"
 #include "core/BoxxModel.h"
 #include "core/DataDirectory.h"
 #include "infobar/InfoBar.h"

@@ -1,0 +1,207 @@
+#include "boxes/MenuBar.h"
+
+#include "boxes/Boxes.h"
+#include "boxes/BoxxEvents.h"
+#include "boxes/FolderBoxxLayout.h"
+
+#include "infobar/InfoBar.h"
+
+#include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+#include "core/ControlSetters.h"
+
+#include "engine/Engine.h"
+
+namespace boxes {
+
+namespace {
+
+using core::Px;
+
+bool HasFolderEntries(const core::BaseForm& form, int index)
+{
+    const forms::ListView* folders = form.FolderList.find(index);
+    return folders && folders->ListItems().Count() > 0;
+}
+
+// The filter right under the history strip.
+bool IsUnderHist(const core::BaseForm& form, int index)
+{
+    const forms::PictureBox& strip = form.FoldHistTray[index];
+    return strip.Top() + strip.Height() + core::BoxxRowHeight() == form.Filter[index].Top();
+}
+
+void EmptyFolderList(core::BaseForm& form, int index)
+{
+    forms::ListView& folders = form.FolderList[index];
+    folders.setHeight(0);
+    folders.setVisible(false);
+}
+
+} // namespace
+
+bool IsPlainFolderBoxx(const core::BaseForm& form, int i)
+{
+    return core::IsFolderBoxx(form, i) && !core::IsSpecialBoxx(form, i);
+}
+
+bool IsOutsideBoxxMenuBar(const core::BaseForm& form, int index, double X, double Y)
+{
+    const forms::PictureBox& base = form.BoxxMenuBar_base[index];
+    const bool inside =
+        base.Left() <= X && X <= base.Left() + base.Width() && base.Top() <= Y && Y <= base.Top() + base.Height();
+    return !inside;
+}
+
+void BoxxTray_MouseDown(core::BaseForm& form, int index, int Button, int Shift, double X, double Y)
+{
+    const forms::PictureBox& tray = form.BoxxTray[index];
+    engine::SetMouseDownObject(form, tray);
+    if (!IsOutsideBoxxMenuBar(form, index, X, Y)) {
+        BoxxMenuBar_tray_MouseDown(form, index, Button, Shift, X, Y);
+        return;
+    }
+    ActivateBoxx(form, index, false);
+    if (Button == 1 && Shift == 1) {
+        form.Boxx[index].ZOrder(0);
+        core::SetPointer(form, 1);
+        engine::SetMouseDownXY(form, tray.Left() + X, tray.Top() + Y);
+        return;
+    }
+    if (!IsPlainFolderBoxx(form, index))
+        return;
+    const forms::PictureBox& strip = form.FoldHistTray[index];
+    const forms::Line& splitter = form.drag1[index];
+    if (strip.Top() + strip.Height() < Y && Y < form.Filter[index].Top() && splitter.X1() < X && X < splitter.X2()) {
+        form.DragDistY = Y - splitter.Y1() + 2 * Px();
+        form.SplitterDrag = 1;
+    }
+}
+
+void BoxxTray_MouseMove(core::BaseForm& form, int index, int Button, int Shift, double X, double Y)
+{
+    if (!IsOutsideBoxxMenuBar(form, index, X, Y)) {
+        BoxxMenuBar_base_MouseMove(form, index, Button, Shift, X, Y);
+        return;
+    }
+    if (form.SplitterDrag != 1)
+        core::SetPointer(form, 1);
+    const bool plain = IsPlainFolderBoxx(form, index);
+    if (plain)
+        infobar::SetMainTitle(form, QStringLiteral("Click with secondary mouse button for Available Actions."));
+    if (core::IsFolderBoxx(form, index) && form.SplitterDrag == 1 && form.drag1.exists(index) &&
+        form.drag1[index].Visible()) {
+        MoveBoxxSplitter(form, index, Y - form.DragDistY);
+        return;
+    }
+    const forms::PictureBox& tray = form.BoxxTray[index];
+    if (Shift == 1)
+        engine::DragOrNot(form, form.Boxx[index], Button, Shift, tray.Left() + X, tray.Top() + Y);
+    core::SetObjectVis(form.BoxxTop, false);
+    if (!plain)
+        return;
+    forms::Label& cover = form.ShowFilesText[index];
+    if (cover.font().Underline) {
+        forms::Font plainFont = cover.font();
+        plainFont.Underline = false;
+        cover.setFont(plainFont);
+    }
+    if (form.SplitterDrag == 1)
+        return;
+    const forms::Line& upper = form.drag1[index];
+    const bool overSplitter = upper.Visible() && upper.Y1() - 2 * Px() <= Y && Y <= form.drag4[index].Y2() + 2 * Px() &&
+                              upper.X1() < X && X < upper.X2();
+    core::SetPointer(form, overSplitter ? 7 : 1);
+}
+
+void BoxxTray_MouseUp(core::BaseForm& form, int index, int Button, int Shift, double X, double Y)
+{
+    if (!engine::IsMouseDownObject(form, form.BoxxTray[index]))
+        return;
+    if (Button == 2) {
+        if (IsPlainFolderBoxx(form, index))
+            CreateBoxxSAB(form, index, X, BoxxActionsTop(form, index));
+    } else if (!IsOutsideBoxxMenuBar(form, index, X, Y)) {
+        BoxxMenuBar_tray_MouseUp(form, index, Button, Shift, X, Y);
+    }
+    form.SplitterDrag = 0;
+}
+
+void BoxxTray_DragDrop(core::BaseForm& form, int index, forms::Control& Source, double X, double Y)
+{
+    const forms::PictureBox& box = form.Boxx[index];
+    const forms::PictureBox& tray = form.BoxxTray[index];
+    Drop(form, Source, box.Left() + tray.Left() + X, box.Top() + tray.Top() + Y);
+}
+
+void BoxxTray_Resize(core::BaseForm& form, int index)
+{
+    const double width = form.BoxxTray[index].Width();
+    const auto widen = [width](forms::PictureBox* rows, double less) {
+        if (rows)
+            rows->setWidth(width - 2 * rows->Left() - less);
+    };
+    switch (core::BoxxKindOf(form, index)) {
+    case core::KindStoredAction:
+        widen(form.SABTray.find(index), 0);
+        break;
+    case core::KindActiveAction:
+        widen(form.AABTray.find(index), 0);
+        break;
+    case core::KindPageAction:
+    case core::KindMPStoredAction:
+        widen(form.CompActionBoxxTray.find(index), Px());
+        break;
+    case core::KindBoxxAreaAction:
+        widen(form.BABTray.find(index), Px());
+        break;
+    default:
+        break;
+    }
+}
+
+void BoxxArr1_MouseUp(core::BaseForm& form, int index)
+{
+    if (!engine::WasPressed(form.BoxxArr1[index]))
+        return;
+    if (!form.FoldHistTray[index].Visible() || !IsFolderListAtMax(form, index)) {
+        ShowFolderList(form, index);
+        return;
+    }
+    EmptyFolderList(form, index);
+    if (HasFolderEntries(form, index))
+        HideFolderList(form, index);
+    else
+        HideFolderListAndHist(form, index);
+}
+
+void BoxxArr2_MouseUp(core::BaseForm& form, int index)
+{
+    if (!engine::WasPressed(form.BoxxArr2[index]))
+        return;
+    const bool hiddenList = !form.FolderList[index].Visible();
+    if (!HasFolderEntries(form, index) || (hiddenList && !IsFolderListAtMax(form, index))) {
+        if (IsUnderHist(form, index)) {
+            HideFolderListAndHist(form, index);
+        } else {
+            form.BoxxArr1[index].Tag = QStringLiteral("1");
+            BoxxArr1_MouseUp(form, index);
+        }
+        return;
+    }
+    if (IsFolderListAtMax(form, index))
+        HideFolderListAndHist(form, index);
+    else
+        HideFolderList(form, index);
+}
+
+void HideFolderList(core::BaseForm& form, int index)
+{
+    EmptyFolderList(form, index);
+    const forms::PictureBox& strip = form.FoldHistTray[index];
+    form.Filter[index].setTop(strip.Top() + strip.Height() + core::BoxxRowHeight());
+    SetBoxxSplitter(form, index);
+    PlaceFileList(form, index);
+}
+
+} // namespace boxes

@@ -1,0 +1,237 @@
+#include "boxes/MenuBar.h"
+
+#include "boxes/Boxes.h"
+#include "boxes/BoxxCreation.h"
+#include "boxes/BoxxEvents.h"
+#include "boxes/BoxxLists.h"
+#include "boxes/ShellDLLIcon.h"
+
+#include "buttons/Buttons.h"
+#include "engine/Engine.h"
+#include "window/Window.h"
+
+#include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+#include "core/FileExistence.h"
+#include "core/NumberText.h"
+
+namespace boxes {
+
+namespace {
+
+using core::Px;
+
+const QString SpecialFoldersRoot = QStringLiteral("Special Folders");
+const QString RunningProgramsRoot = QStringLiteral("Running Programs");
+
+struct DriveRow {
+    const char* kindText;
+    int icon;
+    bool iconAtTop;
+};
+
+DriveRow RowFor(platform::DriveType type)
+{
+    switch (type) {
+    case platform::DriveType::Removable:
+        return {"  (Removable Disk)", 6, false};
+    case platform::DriveType::Network:
+        return {"  (Mapped Network Drive)", 9, true};
+    case platform::DriveType::CdRom:
+        return {"  (CD-ROM Disk)", 11, false};
+    case platform::DriveType::RamDisk:
+        return {"  (Ram Disk)", 12, true};
+    case platform::DriveType::Fixed:
+    case platform::DriveType::Unknown:
+        break;
+    }
+    return {"  (Local Hard Disk)", 8, true};
+}
+
+bool IsHeaderRow(const core::BaseForm& form, int row)
+{
+    const QString caption = form.BoxxMenuItem_text[row].Caption();
+    return caption == u"Stored" || caption == u"Active";
+}
+
+void SetRowIcon(core::BaseForm& form, int n, int number)
+{
+    forms::PictureBox& icon = form.BoxxMenuItem_pic[n];
+    GetShellDLLIcon(form, icon, number);
+    icon.Tag = QString::number(number);
+}
+
+} // namespace
+
+void PlaceItemsPanel(core::BaseForm& form, int Index)
+{
+    forms::PictureBox& panel = form.ItemsPanel;
+    const forms::PictureBox& box = form.Boxx[Index];
+    const forms::PictureBox& tray = form.BoxxTray[Index];
+    const forms::PictureBox& base = form.BoxxMenuBar_base[Index];
+    panel.setContainer(*box.container());
+    panel.Tag = QString::number(Index);
+    form.LastPanelBoxx = Index;
+    panel.ZOrder(0);
+    panel.Move(box.Left() + base.Left() + tray.Left() + Px(),
+               box.Top() + tray.Top() + base.Top() + base.Height() + 2 * Px(), base.Width(), base.Height());
+    DrawItemsPanel(form);
+    // Near the bottom of the visible Box Section it opens upward.
+    if (panel.Top() + panel.Height() >= form.viewer.Height())
+        panel.setTop(panel.Top() - panel.Height() - base.Height());
+    engine::PlaceButtonBorder(form, form.ipanel_line, panel);
+    engine::MoveBorderToEdges(form.ipanel_line, panel);
+    engine::SetHoverBorderVis(form, false);
+    engine::PlaceButtonBorder(form, form.butbord, panel);
+    engine::ColorButbord(form, form.butbord);
+}
+
+void DrawItemsPanel(core::BaseForm& form)
+{
+    forms::PictureBox& panel = form.ItemsPanel;
+    platform::Files& files = *form.os().files;
+    files.refreshDrives();
+
+    forms::PictureBox& header = form.BoxxMenuItem_tray[0];
+    header.setLeft(5 * Px());
+    header.setWidth(panel.Width() - 2 * 5 * Px() - Px());
+    form.BoxxMenuItem_text[0].setLeft(4 * Px());
+
+    int n = 1;
+    for (const platform::Drive& drive : files.drives()) {
+        const QString root = drive.root.endsWith(u'/') ? drive.root : drive.root + u'/';
+        const DriveRow row = RowFor(drive.type);
+        LoadItemsPanelRow(form, n);
+        SetRowIcon(form, n, row.icon);
+        if (row.iconAtTop)
+            form.BoxxMenuItem_pic[n].setTop(0);
+        SetItemsPanelRowText(form, n, root + QLatin1String(row.kindText), root);
+        ++n;
+    }
+
+    LoadItemsPanelRow(form, n);
+    SetRowIcon(form, n, 3);
+    SetItemsPanelRowText(form, n, SpecialFoldersRoot, SpecialFoldersRoot);
+
+    LoadItemsPanelRow(form, n + 1);
+    forms::PictureBox& spacer = form.BoxxMenuItem_tray[n + 1];
+    spacer.setHeight(header.Height() / 2);
+    spacer.setVisible(false);
+
+    LoadItemsPanelRow(form, n + 2);
+    form.BoxxMenuItem_pic[n + 2].setVisible(false);
+    SetItemsPanelRowText(form, n + 2, QStringLiteral("Active"), QStringLiteral("Active"));
+    form.BoxxMenuItem_text[n + 2].setLeft(form.BoxxMenuItem_text[0].Left());
+
+    LoadItemsPanelRow(form, n + 3);
+    SetRowIcon(form, n + 3, 12);
+    form.BoxxMenuItem_pic[n + 3].setTop(form.BoxxMenuItem_pic[n].Top() - Px());
+    SetItemsPanelRowText(form, n + 3, RunningProgramsRoot, RunningProgramsRoot);
+
+    const double y = spacer.Top() + spacer.Height() + Px();
+    const double right = panel.Width() - 4 * Px();
+    const forms::OleColor back = panel.BackColor();
+    forms::Line& light = form.Line1[0];
+    light.setEnds(4 * Px(), y, right, y);
+    light.setBorderColor(window::Shade(back, QStringLiteral("HighLight")));
+    if (forms::Line* dark = form.Line1.find(1)) {
+        dark->setContainer(panel);
+        dark->setEnds(4 * Px(), y - Px(), right, y - Px());
+        dark->setBorderColor(window::Shade(back, QStringLiteral("Shadow")));
+    }
+    panel.setHeight(form.BoxxMenuItem_tray[n + 3].Top() + 32 * Px());
+}
+
+void LoadItemsPanelRow(core::BaseForm& form, int n)
+{
+    forms::PictureBox& row =
+        form.BoxxMenuItem_tray.exists(n) ? form.BoxxMenuItem_tray[n] : form.BoxxMenuItem_tray.load(n);
+    row.setVisible(true);
+    row.setLeft(5 * Px());
+    row.setWidth(form.ItemsPanel.Width() - 2 * row.Left() - Px());
+    row.setContainer(form.ItemsPanel);
+    const forms::PictureBox& above = form.BoxxMenuItem_tray[n - 1];
+    row.setTop(above.Top() + above.Height() + 2 * Px());
+    forms::PictureBox& icon =
+        form.BoxxMenuItem_pic.exists(n) ? form.BoxxMenuItem_pic[n] : form.BoxxMenuItem_pic.load(n);
+    icon.setContainer(row);
+    icon.setTop(Px());
+    icon.setVisible(true);
+}
+
+void SetItemsPanelRowText(core::BaseForm& form, int n, const QString& caption, const QString& root)
+{
+    forms::Label& text = form.BoxxMenuItem_text.exists(n) ? form.BoxxMenuItem_text[n] : form.BoxxMenuItem_text.load(n);
+    const forms::PictureBox& icon = form.BoxxMenuItem_pic[n];
+    text.setContainer(form.BoxxMenuItem_tray[n]);
+    text.setTop(2 * Px());
+    text.setLeft(icon.Width() + icon.Left() + 13 * Px());
+    text.setVisible(true);
+    text.setAutoSize(true);
+    text.setCaption(caption);
+    text.Tag = root;
+}
+
+int GetItemIndex(core::BaseForm& form, QString& sdrive)
+{
+    const QString upper = sdrive.toUpper();
+    if (upper == u"FANCY BUTTONS" || upper == u"SPECIAL FOLDERS")
+        sdrive = SpecialFoldersRoot;
+    else if (upper == u"RUNNING PROGRAMS")
+        sdrive = RunningProgramsRoot;
+    else
+        sdrive = core::GetDriveRoot(*form.os().files, sdrive);
+    int result = 0;
+    for (int n = 1; form.BoxxMenuItem_tray.exists(n); ++n) {
+        const forms::Label* text = form.BoxxMenuItem_text.find(n);
+        if (!text)
+            continue;
+        if (text->Tag == sdrive)
+            return n;
+        result = 1;
+    }
+    return result;
+}
+
+void BoxxMenuItem_tray_MouseDown(core::BaseForm& form, int row)
+{
+    if (IsHeaderRow(form, row))
+        return;
+    forms::PictureBox& icon = form.BoxxMenuItem_pic[row];
+    engine::PressButton(form, &icon, &form.BoxxMenuItem_text[row], &icon, &icon);
+}
+
+void BoxxMenuItem_tray_MouseMove(core::BaseForm& form, int row)
+{
+    if (!IsHeaderRow(form, row))
+        engine::PlaceHoverBorder(form, form.BoxxMenuItem_tray[row], false);
+}
+
+void BoxxMenuItem_tray_MouseUp(core::BaseForm& form, int row)
+{
+    if (IsHeaderRow(form, row))
+        return;
+    forms::PictureBox& icon = form.BoxxMenuItem_pic[row];
+    engine::ReleaseButton(form, &icon, &form.BoxxMenuItem_text[row], &icon, &icon);
+    const int b = core::ValInt16(form.ItemsPanel.Tag);
+    // The box the panel was opened for may have gone meanwhile.
+    if (b < 1 || !form.Boxx.exists(b))
+        return;
+    const QString root = form.BoxxMenuItem_text[row].Tag;
+    const int kind = core::GetBoxxKind(root);
+    FitBoxxInBoxxArea(form, b);
+    form.BoxxTitleText[b].Tag = root;
+    // A Running Programs list is rebuilt in full.
+    form.BoxxTray[b].Tag.clear();
+    SetTrayVis(form, b, false);
+    LoadBoxxParts(form, b, kind);
+    UpdateItemBar(form, row, root);
+    DrawBoxxByKind(form, b, kind, false);
+    buttons::AddtoBoxxList(form, b);
+    ParsePath(form, root, b, false);
+    SetNewBoxxButIcons(form);
+    SetTrayVis(form, b, true);
+    form.ItemsPanel.setVisible(false);
+}
+
+} // namespace boxes

@@ -1,0 +1,276 @@
+#include "MenuBarFixture.h"
+
+#include "boxes/BoxxSpace.h"
+
+namespace {
+
+using MenuBar = MenuBarFixture;
+
+TEST_F(MenuBar, ClickOpensTheItemsPanelWithARowPerMountedDrive)
+{
+    const int i = folderBox(300, 300, folder(QStringLiteral("a")));
+    clickMenuBar(i);
+    ASSERT_TRUE(form.ItemsPanel.Visible());
+    EXPECT_EQ(form.ItemsPanel.Tag, QString::number(i));
+    EXPECT_EQ(form.ItemsPanel.container(), &form.BoxxArea[1]);
+
+    struct Row {
+        const char* caption;
+        const char* icon;
+    };
+    const Row rows[] = {{"Stored", ""},
+                        {"/media/usb/  (Removable Disk)", "6"},
+                        {"/  (Local Hard Disk)", "8"},
+                        {"/mnt/cd/  (CD-ROM Disk)", "11"},
+                        {"Special Folders", "3"},
+                        {nullptr, nullptr},
+                        {"Active", ""},
+                        {"Running Programs", "12"}};
+    double lastTop = -1;
+    for (int n = 0; n < int(std::size(rows)); ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(form.BoxxMenuItem_tray.exists(n));
+        const forms::PictureBox& tray = form.BoxxMenuItem_tray[n];
+        EXPECT_GT(tray.Top(), lastTop);
+        lastTop = tray.Top();
+        if (!rows[n].caption) {
+            EXPECT_FALSE(tray.Visible()) << "the spacer row";
+            continue;
+        }
+        EXPECT_EQ(form.BoxxMenuItem_text[n].Caption(), QString::fromUtf8(rows[n].caption));
+        if (*rows[n].icon) {
+            EXPECT_EQ(form.BoxxMenuItem_pic[n].Tag, QString::fromUtf8(rows[n].icon));
+        }
+    }
+    EXPECT_FALSE(form.BoxxMenuItem_pic[6].Visible()) << "the Active header has no icon";
+    EXPECT_EQ(form.ItemsPanel.Height(), form.BoxxMenuItem_tray[7].Top() + 32 * core::Px());
+
+    // A drive taken away is gone at the next opening.
+    os.files.driveList.removeLast();
+    clickMenuBar(i);
+    EXPECT_FALSE(form.ItemsPanel.Visible()) << "a second click closes it";
+    clickMenuBar(i);
+    EXPECT_EQ(row(QStringLiteral("/mnt/cd/  (CD-ROM Disk)")), 0);
+    EXPECT_EQ(row(QStringLiteral("Special Folders")), 3);
+}
+
+TEST_F(MenuBar, ClickOnAnotherBoxMovesTheOpenPanelThere)
+{
+    const int a = folderBox(300, 300, folder(QStringLiteral("a")));
+    const int b = folderBox(3600, 300, folder(QStringLiteral("b")));
+    clickMenuBar(a);
+    clickMenuBar(b);
+    EXPECT_TRUE(form.ItemsPanel.Visible());
+    EXPECT_EQ(form.ItemsPanel.Tag, QString::number(b));
+    EXPECT_NEAR(form.ItemsPanel.Left(),
+                form.Boxx[b].Left() + form.BoxxTray[b].Left() + form.BoxxMenuBar_base[b].Left() + core::Px(), 1e-9);
+}
+
+TEST_F(MenuBar, AFolderBoxShowsItsDriveWithGaugeAndAnAvailableActionsHint)
+{
+    const int i = folderBox(300, 300, folder(QStringLiteral("a")));
+    EXPECT_EQ(form.BoxxMenuBar_text[i].Caption(), QStringLiteral("/  (Local Hard Disk)"));
+    EXPECT_EQ(form.BoxxMenuBar_text[i].Left(), 48 * core::Px());
+    EXPECT_TRUE(form.spacetray[i].Visible());
+    EXPECT_EQ(form.spacetray[i].Tag, QStringLiteral("1000") + QLocale().decimalPoint() +
+                                         QStringLiteral("MB Total, 500") + QLocale().decimalPoint() +
+                                         QStringLiteral("MB Used, 500") + QLocale().decimalPoint() +
+                                         QStringLiteral("MB Free"));
+
+    input.move(form.BoxxMenuBar_base[i], QPointF(30, 30));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to select which items to view in this box / Click "
+                                                         "with secondary mouse button for Available Actions."));
+    input.move(form.spacetray[i], QPointF(60, 60));
+    EXPECT_EQ(form.InfoCaption.Caption(), form.spacetray[i].Tag);
+}
+
+TEST_F(MenuBar, ChoosingRunningProgramsAndBackSwitchesTheKindAndTheChainMark)
+{
+    const QString a = folder(QStringLiteral("a"));
+    const int i = folderBox(300, 300, a);
+    const QString plain = QStringLiteral(",%1,").arg(i);
+    const QString active = QStringLiteral(",a%1,").arg(i);
+
+    choose(i, QStringLiteral("Running Programs"));
+    EXPECT_EQ(form.Boxx[i].Tag, QStringLiteral("1"));
+    EXPECT_EQ(form.BoxxTitleText[i].Tag, QStringLiteral("Running Programs"));
+    EXPECT_EQ(form.BoxxMenuBar_text[i].Caption(), QStringLiteral("Running Programs"));
+    EXPECT_TRUE(chain().contains(active)) << chain().toStdString();
+    EXPECT_FALSE(form.FileList.exists(i));
+    EXPECT_FALSE(form.BoxxArr1.exists(i) && form.BoxxArr1[i].isShowing()) << "no folder-part arrows";
+    EXPECT_EQ(form.RecyclePic.Tag, form.spacetray[i].Tag) << "the memory figures";
+    EXPECT_FALSE(form.ItemsPanel.Visible());
+
+    choose(i, QStringLiteral("/  (Local Hard Disk)"));
+    EXPECT_EQ(form.Boxx[i].Tag, QStringLiteral("0"));
+    EXPECT_EQ(form.BoxxTitleText[i].Tag, QStringLiteral("/"));
+    EXPECT_TRUE(chain().contains(plain)) << chain().toStdString();
+    EXPECT_FALSE(chain().contains(active)) << chain().toStdString();
+    EXPECT_TRUE(form.FileList.exists(i));
+    EXPECT_EQ(form.Filter[i].Text(), QStringLiteral("*"));
+}
+
+TEST_F(MenuBar, AnEmptyBoxTakesTheKindOfTheRowChosen)
+{
+    const int i = box(300, 300);
+    EXPECT_EQ(form.BoxxMenuBar_text[i].Caption(), QStringLiteral("Available Items"));
+    input.move(form.BoxxMenuBar_base[i], QPointF(30, 30));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to select which items to view in this box."));
+
+    choose(i, QStringLiteral("Special Folders"));
+    EXPECT_EQ(form.Boxx[i].Tag, QStringLiteral("0"));
+    EXPECT_TRUE(core::IsSpecialBoxx(form, i));
+    EXPECT_EQ(form.BoxxMenuBar_text[i].Caption(), QStringLiteral("Special Folders"));
+    EXPECT_EQ(form.BoxxMenuBar_text[i].Left(), 24 * core::Px());
+    EXPECT_FALSE(form.spacetray.exists(i)) << "no gauge";
+}
+
+TEST_F(MenuBar, HeaderRowsTakeNoPress)
+{
+    const int i = folderBox(300, 300, folder(QStringLiteral("a")));
+    clickMenuBar(i);
+    forms::Label& header = form.BoxxMenuItem_text[0];
+    const QPointF place(header.Left(), header.Top());
+    input.press(form.BoxxMenuItem_tray[0], QPointF(2000, 120));
+    EXPECT_EQ(QPointF(header.Left(), header.Top()), place) << "no pressed look";
+    input.release(form.BoxxMenuItem_tray[0], QPointF(2000, 120));
+    EXPECT_TRUE(form.ItemsPanel.Visible());
+    EXPECT_EQ(form.Boxx[i].Tag, QStringLiteral("0"));
+}
+
+TEST_F(MenuBar, GetItemIndexFindsTheRowOfARoot)
+{
+    folderBox(300, 300, folder(QStringLiteral("a")));
+    struct Case {
+        const char* root;
+        int row;
+        const char* normalised;
+    };
+    const Case cases[] = {{"Fancy Buttons", 4, "Special Folders"},
+                          {"running programs", 7, "Running Programs"},
+                          {"/media/usb/photos", 1, "/media/usb/"},
+                          {"/mnt/cd", 3, "/mnt/cd/"},
+                          {"/home/someone", 2, "/"},
+                          {"no path at all", 1, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        QString root = QString::fromUtf8(c.root);
+        EXPECT_EQ(boxes::GetItemIndex(form, root), c.row);
+        EXPECT_EQ(root, QString::fromUtf8(c.normalised));
+    }
+}
+
+TEST_F(MenuBar, SecondaryClickOpensAvailableActionsOnFolderBoxesOnly)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        const char* root;
+        bool opens;
+    };
+    const QString a = folder(QStringLiteral("a"));
+    const Case cases[] = {{"folder", core::KindFolder, nullptr, true},
+                          {"Special Folders", core::KindFolder, "Special Folders", true},
+                          {"Running Programs", core::KindRunning, "Running Programs", false},
+                          {"empty", core::KindEmpty, "Empty Box", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int i = box(300, 300, 3000, 4500, c.kind, c.root ? QString::fromUtf8(c.root) : a);
+        const int before = int(form.Boxx.indices().size());
+        clickMenuBar(i, forms::vbRightButton);
+        EXPECT_EQ(int(form.Boxx.indices().size()), before + (c.opens ? 1 : 0));
+        EXPECT_FALSE(form.ItemsPanel.Visible());
+        if (c.opens) {
+            const int sab = form.NewBoxxIdx;
+            EXPECT_EQ(form.Boxx[sab].Tag, QStringLiteral("2"));
+            EXPECT_EQ(form.SABTray[sab].Tag, QString::number(i));
+            boxes::RemoveBoxx(form, sab);
+        }
+        boxes::RemoveBoxx(form, i);
+    }
+}
+
+TEST_F(MenuBar, TheGaugeOfARunningProgramsBoxOpensTheSystemMonitor)
+{
+    const int i = box(300, 300, 3000, 4500, core::KindRunning, QStringLiteral("Running Programs"));
+    input.click(form.spacetray[i], QPointF(60, 60));
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("monitor")});
+    EXPECT_FALSE(form.ItemsPanel.Visible()) << "the press opens no menu";
+    input.move(form.spacetray[i], QPointF(60, 60));
+    EXPECT_EQ(form.InfoCaption.Caption(), form.RecyclePic.Tag + QStringLiteral("  / Click to open the task manager."));
+
+    const int f = folderBox(3600, 300, folder(QStringLiteral("a")));
+    input.click(form.spacetray[f], QPointF(60, 60));
+    EXPECT_TRUE(form.ItemsPanel.Visible()) << "a folder box's gauge is part of its bar";
+    EXPECT_EQ(shell.calls.size(), 1);
+}
+
+TEST_F(MenuBar, CaptionIsCutAtTheArrowAndTheArrowCentredRightOfIt)
+{
+    const int i = folderBox(300, 300, folder(QStringLiteral("a")));
+    forms::PictureBox& strip = form.BoxxMenuBar_tray[i];
+    forms::Label& caption = form.BoxxMenuBar_text[i];
+    const forms::Image& arrow = form.BoxxMenuBar_img[i];
+
+    caption.setCaption(QStringLiteral("/"));
+    strip.setWidth(strip.Width() - 15);
+    const double end = caption.Left() + caption.Width();
+    EXPECT_TRUE(caption.AutoSize()) << "its natural width";
+    EXPECT_DOUBLE_EQ(arrow.Left(), end + (strip.Width() - end) / 2 - arrow.Width() / 2);
+    EXPECT_DOUBLE_EQ(arrow.Top(), strip.Height() / 2 - arrow.Height() / 2);
+
+    caption.setCaption(QString(60, u'W'));
+    strip.setWidth(strip.Width() - 15);
+    EXPECT_DOUBLE_EQ(caption.Left() + caption.Width(), arrow.Left());
+}
+
+TEST_F(MenuBar, AnActionBoxCentresItsCaptionAndOpensNoPanel)
+{
+    const int i = folderBox(300, 300, folder(QStringLiteral("a")));
+    clickMenuBar(i, forms::vbRightButton);
+    const int sab = form.NewBoxxIdx;
+    const forms::Label& caption = form.BoxxMenuBar_text[sab];
+    EXPECT_EQ(caption.Left(), 0);
+    EXPECT_EQ(caption.Width(), form.BoxxMenuBar_tray[sab].Width());
+    EXPECT_EQ(caption.Alignment(), 2);
+    clickMenuBar(sab);
+    EXPECT_FALSE(form.ItemsPanel.Visible());
+    EXPECT_EQ(core::CurrentBoxx(form), sab);
+}
+
+TEST(BoxxSpace, FiguresWithTheirUnits)
+{
+    const QString sep = QLocale().decimalPoint();
+    struct Case {
+        std::uint64_t bytes;
+        bool withGigabytes;
+        QString text;
+    };
+    const Case cases[] = {{500000, true, QStringLiteral("488KB")},
+                          {1048576, true, QStringLiteral("1") + sep + QStringLiteral("MB")},
+                          {1073741824, true, QStringLiteral("1024") + sep + QStringLiteral("MB")},
+                          {1610612736, true, QStringLiteral("1") + sep + QStringLiteral("5GB")},
+                          {53687091200, false, QStringLiteral("51200") + sep + QStringLiteral("MB")},
+                          {511, false, QStringLiteral("0 KB")},
+                          {0, true, QStringLiteral("0 KB")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(boxes::SpaceFigureText(c.bytes, c.withGigabytes), c.text);
+    }
+}
+
+TEST_F(MenuBar, GaugeTurnsRedBelowTwelvePercentFree)
+{
+    const int i = folderBox(300, 300, folder(QStringLiteral("a")));
+    const QString memoryHint = form.RecyclePic.Tag;
+    boxes::ShowSpaceFigures(form, i, 1000, 119, 881);
+    EXPECT_EQ(form.spacetray[i].BackColor(), forms::RGB(255, 0, 0));
+    boxes::ShowSpaceFigures(form, i, 1000, 120, 880);
+    EXPECT_EQ(form.spacetray[i].BackColor(), forms::SystemColor(forms::vbActiveTitleBar));
+    EXPECT_NEAR(form.gauge[i].Height(), form.spacetray[i].Height() * 0.12, 0.01);
+    EXPECT_EQ(form.RecyclePic.Tag, memoryHint) << "a folder box leaves the memory figures alone";
+    boxes::ShowSpaceFigures(form, i, 0, 0, 0);
+    EXPECT_FALSE(form.gauge[i].Visible());
+}
+
+} // namespace
