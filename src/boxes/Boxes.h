@@ -165,6 +165,15 @@ void BoxxTitleReset(core::BaseForm& form);
 // A folder that cannot be read leaves the list as it was.
 void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer);
 
+// The box's title from its root and filter (folder boxes) or its count and
+// filter (Running Programs boxes), cut in the middle to fit.
+void FitBoxxTitle(core::BaseForm& form, int lidx);
+// Lists the current box's files again when it is a folder box whose folder
+// is there.
+void RefreshCurrentFolderBoxx(core::BaseForm& form);
+// The filter text that stands for no files.
+QString ShowNoFilesText();
+
 // A press on the "Show Files" cover of folder box Index lists the folder's
 // files in the box and takes the cover away; a filter that stands for no
 // files becomes "*.*" first. The secondary button does not list.
@@ -229,7 +238,8 @@ void ConnectBoxxEvents(core::BaseForm& form);
 // it ended.
 void ShowBoxxHiddenByDrag(core::BaseForm& form);
 
-// Lists a folder box again once its missing folder is back.
+// Lists a folder box again once its missing folder is back; a box that lists
+// its root is left alone.
 void RelistReturnedFolder(core::BaseForm& form, int index);
 
 } // namespace boxes

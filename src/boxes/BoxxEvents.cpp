@@ -2,6 +2,9 @@
 #include "EventForwarding.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/BoxxFilter.h"
+#include "boxes/BoxxTitle.h"
+#include "boxes/FolderHistory.h"
 #include "boxes/MenuBar.h"
 
 #include "engine/Engine.h"
@@ -140,6 +143,9 @@ void ConnectBoxxEvents(core::BaseForm& form)
     ConnectBoxxPartDrops(form);
     ConnectBoxxArea(form);
     ConnectNewBoxxBut(form);
+    ConnectFolderHistoryEvents(form);
+    ConnectFilterEvents(form);
+    ConnectBoxxTitleEvents(form);
     ConnectMenuBarEvents(form);
 }
 

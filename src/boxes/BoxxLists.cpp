@@ -5,11 +5,6 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
-#include "core/FileExistence.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -17,86 +12,7 @@ namespace boxes {
 
 namespace {
 
-const QStringList kFancyKinds = {
-    QStringLiteral("Button Strip"),   QStringLiteral("Command Runner"),
-    QStringLiteral("Date & Time"),    QStringLiteral("Editable Group Title"),
-    QStringLiteral("Separator Dots"), QStringLiteral("Separator Line"),
-    QStringLiteral("Spacer"),         QStringLiteral("Text Block"),
-};
-
-struct NamedFolder {
-    platform::SpecialFolder which;
-    const char* name;
-};
-
-const NamedFolder kSpecialFolders[] = {
-    {platform::SpecialFolder::Desktop, "Desktop"},     {platform::SpecialFolder::Documents, "Documents"},
-    {platform::SpecialFolder::Downloads, "Downloads"}, {platform::SpecialFolder::Pictures, "Pictures"},
-    {platform::SpecialFolder::Music, "Music"},         {platform::SpecialFolder::Videos, "Videos"},
-    {platform::SpecialFolder::Templates, "Templates"}, {platform::SpecialFolder::Public, "Public"},
-};
-
-// A folder box lists only an absolute path to a folder that is there: a
-// relative or foreign root is never read against the working folder.
-bool IsListableFolder(const QString& root)
-{
-    const QFileInfo info(root);
-    return info.isAbsolute() && info.isDir();
-}
-
-void ListFolder(core::BaseForm& form, int index, const QString& folder)
-{
-    QDir dir(folder);
-    forms::ListView& folders = form.FolderList[index];
-    folders.ListItems().Clear();
-    const QFileInfoList subfolders =
-        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& info : subfolders)
-        folders.ListItems().Add({}, {}, info.fileName()).setSubItems(1, info.absoluteFilePath());
-
-    forms::ListView& files = form.FileList[index];
-    files.ListItems().Clear();
-    QStringList patterns = form.Filter[index].Text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (QString& pattern : patterns)
-        pattern = pattern.trimmed();
-    const QFileInfoList found = dir.entryInfoList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    const QLocale locale;
-    for (const QFileInfo& info : found) {
-        forms::ListItem& item = files.ListItems().Add({}, {}, info.fileName());
-        item.setSubItems(1, locale.formattedDataSize(info.size()));
-        item.setSubItems(2, info.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
-    }
-}
-
-void ListEntries(core::BaseForm& form, int index, const QStringList& names)
-{
-    forms::ListView& folders = form.FolderList[index];
-    folders.ListItems().Clear();
-    for (const QString& name : names)
-        folders.ListItems().Add({}, {}, name);
-}
-
-QStringList SpecialFolderNames(const core::BaseForm& form)
-{
-    QStringList names;
-    if (!form.os().files)
-        return names;
-    for (const NamedFolder& folder : kSpecialFolders)
-        if (!form.os().files->specialFolder(folder.which).isEmpty())
-            names << QString::fromLatin1(folder.name);
-    return names;
-}
-
-QStringList RunningCaptions(const core::BaseForm& form, const QString& filter)
-{
-    QStringList captions;
-    if (!form.os().windows || !form.os().windows->isAvailable())
-        return captions;
-    for (const platform::DesktopWindow& window : form.os().windows->windows())
-        if (filter == QLatin1String("Show All Programs") || window.caption.contains(filter, Qt::CaseInsensitive))
-            captions << window.caption;
-    return captions;
-}
+constexpr int kRowPixels = 18;
 
 } // namespace
 
@@ -153,66 +69,39 @@ double AllRowsHeight(int count)
 void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list)
 {
     const int count = list.ListItems().Count();
-    const double needed = AllRowsHeight(count);
-    // CLIF's result box has no tray: its list takes what it needs and the
-    // search bounds it.
-    if (core::IsItemFindBoxx(form, index)) {
-        core::SetObjectHeight(list, needed);
-        list.Tag = QString::number(count);
+    if (list.Tag == QString::number(count))
+        return;
+    list.Tag = QString::number(count);
+    const double px = core::Px();
+    // The font's height in pixels: points x 20 twips over the twips per pixel.
+    double extra = list.font().Size * 20 / px > 11 ? 3 : 1;
+    if (list.ColumnHeaders().Count() >= 1 && list.ColumnHeaders().item(1).Width() > list.Width())
+        extra += 10;
+    // A row for each entry and one for the header.
+    const double needed = (kRowPixels * (count + 1) + 6 + extra) * px;
+    const int kind = core::BoxxKindOf(form, index);
+    if (kind == core::KindStoredAction || kind == core::KindActiveAction) {
+        core::SetObjectHeight(list, needed + 8 * px);
         return;
     }
-    const double room = form.BoxxTray[index].Height() - list.Top() - 2 * core::Px();
-    core::SetObjectHeight(list, std::max(0.0, std::min(needed, room)));
-    list.Tag = QString::number(count);
+    if (core::IsItemFindBoxx(form, index)) {
+        core::SetObjectHeight(list, needed);
+        return;
+    }
+    const double trayHeight = form.BoxxTray[index].Height();
+    if (list.Top() + needed > trayHeight - 12 * px) {
+        core::SetObjectHeight(list, std::max(0.0, trayHeight - core::BoxxRowHeight() - list.Top()));
+        return;
+    }
+    core::SetObjectHeight(list, needed);
+    if (count > 1)
+        list.ListItems().item(count - 1).EnsureVisible();
 }
 
 void SetFolderListVis(core::BaseForm& form, int index)
 {
     forms::ListView& folders = form.FolderList[index];
     core::SetObjectVis(folders, folders.Height() >= 8 * core::Px() && folders.ListItems().Count() > 0);
-}
-
-void ParsePath(core::BaseForm& form, const QString& root, int index, bool)
-{
-    forms::Label& title = form.BoxxTitleText[index];
-    if (root == QLatin1String("Running Programs")) {
-        ListEntries(form, index, RunningCaptions(form, form.Filter[index].Text()));
-        title.setCaption(root);
-        PlaceFilter(form, index);
-        PlaceFolderList(form, index);
-        return;
-    }
-    if (root == QLatin1String("Special Folders") || root == QLatin1String("Fancy Buttons")) {
-        ListEntries(form, index, root == QLatin1String("Fancy Buttons") ? kFancyKinds : SpecialFolderNames(form));
-        title.setCaption(root);
-        PlaceFolderList(form, index);
-        return;
-    }
-    if (!IsFolderBoxx(form, index) || !form.FileList.exists(index))
-        return;
-    // A folder that is gone (an unplugged drive) keeps its place as the root:
-    // the box lists nothing and says so until the folder is back.
-    const bool available = IsListableFolder(root);
-    title.Tag = root;
-    title.setCaption(available ? root : root + QLatin1String(core::NotAvailableText));
-    if (available) {
-        ListFolder(form, index, root);
-    } else {
-        form.FolderList[index].ListItems().Clear();
-        form.FileList[index].ListItems().Clear();
-    }
-    form.FolderList[index].Tag.clear();
-    PlaceFolderList(form, index);
-    PlaceFilter(form, index);
-    SetBoxxSplitter(form, index);
-    PlaceFileList(form, index);
-}
-
-void RelistReturnedFolder(core::BaseForm& form, int index)
-{
-    const forms::Label* title = form.BoxxTitleText.find(index);
-    if (title && title->Caption().endsWith(QLatin1String(core::NotAvailableText)) && IsListableFolder(title->Tag))
-        ParsePath(form, title->Tag, index, false);
 }
 
 } // namespace boxes

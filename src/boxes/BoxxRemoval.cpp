@@ -1,4 +1,5 @@
 #include "boxes/Boxes.h"
+#include "boxes/BoxxCreation.h"
 
 #include "core/BoxxModel.h"
 
@@ -15,17 +16,6 @@
 #include "pages/Pages.h"
 
 namespace boxes {
-
-namespace {
-
-template <class Array>
-void UnloadIfThere(Array& array, int index)
-{
-    if (array.exists(index))
-        array.unload(index);
-}
-
-} // namespace
 
 void RemoveBoxx(core::BaseForm& form, int index)
 {

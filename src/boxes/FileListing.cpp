@@ -54,17 +54,6 @@ void PopulateFileList(core::BaseForm& form, int lidx, bool)
     list.Refresh();
 }
 
-void ShowFiles_MouseDown(core::BaseForm& form, int Index, int Button, int, double, double)
-{
-    if (Button == 2)
-        return;
-    forms::TextBox& filter = form.Filter[Index];
-    if (filter.Text() == u"Show No Files(quicker navigation)")
-        filter.setText(QStringLiteral("*.*"));
-    ParsePath(form, form.BoxxTitleText[Index].Tag, Index, false);
-    form.ShowFiles[Index].setVisible(false);
-}
-
 void PopulateItemLister(core::BaseForm& form, int lidx, bool)
 {
     const QDir root(form.BoxxTitleText[lidx].Tag);

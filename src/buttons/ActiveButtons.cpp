@@ -3,6 +3,7 @@
 #include "ButtonTop.h"
 #include "Nicknames.h"
 #include "Stacking.h"
+#include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
 #include "core/ButtonModel.h"
 
@@ -104,15 +105,20 @@ void AddToAllActive(core::BaseForm& form)
         core::SetPointer(form, 11);
 
     const int count = form.Runners.Count();
+    bool added = false;
     for (int i = 1; i <= count; ++i) {
         const platform::WindowId h = form.Runners.hwnd(i);
         if (IsStackHolding(form, h) || IsOwnWindow(form, h))
             continue;
         AddStackButton(form, h);
+        added = true;
         if (form.LaunchedFromPage && !form.StartingUp && form.ConfigForm.AddActive_ck.Value() == forms::vbChecked)
             AddLaunchPageButton(form, h, core::ValInt16(form.Bpanel_Up.Tag));
     }
 
+    // A new program may have made files in the folder the current box lists.
+    if (added)
+        boxes::RefreshCurrentFolderBoxx(form);
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REORGTAG"));
     if (fullyShown)
         window::FitActiveStack(form);

@@ -2,6 +2,7 @@
 
 #include "ActiveButtons.h"
 #include "Stacking.h"
+#include "boxes/Boxes.h"
 #include "core/ButtonModel.h"
 
 #include "core/BaseForm.h"
@@ -54,6 +55,7 @@ void RestackActiveButtons(core::BaseForm& form)
     SkootchButts(form, 1, false);
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SETMAXH"));
     pages::RemoveAllOldActiveSPButtons(form);
+    boxes::RefreshCurrentFolderBoxx(form);
     if (fullyShown)
         window::FitActiveStack(form);
 }

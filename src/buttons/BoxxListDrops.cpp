@@ -4,6 +4,7 @@
 #include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
 #include "buttons/OutsideDrops.h"
+#include "buttons/Stacking.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
@@ -13,6 +14,7 @@
 #include "core/NumberText.h"
 #include "core/PathHelpers.h"
 #include "engine/Engine.h"
+#include "forms/Label.h"
 #include "infobar/InfoBar.h"
 
 #include <QDir>
@@ -68,11 +70,33 @@ bool MakeEntryButton(core::BaseForm& form, const forms::ListView& list, const fo
     return true;
 }
 
+// A folder-history entry dragged out makes one stored folder button at the
+// drop point, whatever the target.
+void MakeHistoryEntryButton(core::BaseForm& form, const forms::Label& entry, double X, double Y,
+                            forms::Container& target)
+{
+    const int b = core::NextAvl(form.ButtTray, form.MaxBidx);
+    if (b == 0)
+        return;
+    form.NewBidx = b;
+    LoadButton(form, b, core::ClassStored, QString());
+    form.ButtTray[b].setContainer(target);
+    SetButtonType(form, b);
+    SetStoredIcon(form, entry.Tag, b);
+    SetButtonNickname(form, b, entry.Caption());
+    SetButtonFullname(form, b, entry.Tag);
+    form.ButtIcon[b].Tag = entry.Tag;
+    ShowButtonParts(form, b);
+    PlaceNewButton(form, b, target, X, Y, 0);
+    if (target.Name() != u"ButtStrip")
+        RelocateMoveList(form, form.ButtTray[b]);
+}
+
 } // namespace
 
 bool IsBoxxListSource(const forms::Control& Source)
 {
-    return Source.Name() == u"FolderList" || Source.Name() == u"FileList";
+    return Source.Name() == u"FolderList" || Source.Name() == u"FileList" || Source.Name() == u"FoldHist_text";
 }
 
 bool IsFromItemFindList(const core::BaseForm& form, const forms::Control& Source)
@@ -116,6 +140,10 @@ void CreateButtonFromBoxx(core::BaseForm& form, int /*Index*/, forms::Control& S
     // Buttons and pages found by CLIF are copies, made by their own creator.
     if (IsFromItemFindList(form, Source) && !infobar::IsCLIFFancyMode(form) && !infobar::IsCLIFFileList(form))
         return;
+    if (Source.Name() == u"FoldHist_text") {
+        MakeHistoryEntryButton(form, static_cast<const forms::Label&>(Source), X, Y, *inContainer);
+        return;
+    }
     const auto& list = static_cast<const forms::ListView&>(Source);
     const forms::ListItemCollection& items = list.ListItems();
     const int count = items.Count();

@@ -14,7 +14,8 @@ class Control;
 // button per selected entry, of the class the box's kind gives.
 namespace buttons {
 
-// The dragged control is a box's file or folder list.
+// The dragged control is a box's file or folder list or a folder-history
+// entry.
 bool IsBoxxListSource(const forms::Control& Source);
 // The dragged control is the CLIF result list.
 bool IsFromItemFindList(const core::BaseForm& form, const forms::Control& Source);

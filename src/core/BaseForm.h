@@ -7,6 +7,7 @@
 #include "BoxxFamily.h"
 #include "ButtFamily.h"
 #include "ConfigForm.h"
+#include "FoldHistFamily.h"
 #include "FormState.h"
 #include "FrameLinesFamily.h"
 #include "ItemsPanelFamily.h"
@@ -32,6 +33,7 @@ class BaseForm : public forms::Form,
                  public PageFamily,
                  public ButtFamily,
                  public BoxxFamily,
+                 public FoldHistFamily,
                  public ActionRowFamily,
                  public BoxPicturesFamily,
                  public BoxTopFamily,

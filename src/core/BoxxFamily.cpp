@@ -167,6 +167,7 @@ BoxxFamily::BoxxFamily(Form& f, PageFamily& pages)
     images.setImageHeight(16);
 
     ListView& folders = TemplateList(FolderList, &tray, 40, 1350, 3315, 600);
+    folders.setFont(Font{QStringLiteral("Arial"), 9});
     folders.ColumnHeaders().Add({}, {}, QStringLiteral("Name"), 1800);
     folders.ColumnHeaders().Add({}, {}, QStringLiteral("Location"), 1400);
     ListView& files = TemplateList(FileList, &tray, 40, 2085, 3315, 1200);

@@ -30,6 +30,8 @@ struct FormState {
     int MaxBoxxIdx = 0;
     int NewBidx = 0;
     int NewBoxxIdx = 0;
+    // The folder-history entry placed last.
+    int NewFidx = 0;
 
     // The Top and Height a box returns to after a compress or extend, by lidx.
     std::vector<int> OldBoxxTop = std::vector<int>(32767, 0);

@@ -185,15 +185,10 @@ void ConnectTextTargetEvents(core::BaseForm& form)
     tag.MouseUp = [&form](Control&, int b, int s, double x, double y) { TextTarget_MouseUp(form, b, s, x, y); };
     tag.DragDrop = [&form](Control&, Control& source, double x, double y) { TextTarget_DragDrop(form, source, x, y); };
     // The box listings show the tag as the pointer moves over them; the
-    // "Show Files" cover stands for the file listing under it.
+    // "Show Files" cover's own handler does the same for the listing under it.
     for (forms::ControlArray<forms::ListView>* lists : {&form.FileList, &form.FolderList})
         lists->on().MouseMove = [&form, lists](Control& c, int, int, double, double) {
             ShowTextTarget(form, (*lists)[c.Index()]);
-        };
-    for (forms::ArrayBase* cover : std::initializer_list<forms::ArrayBase*>{&form.ShowFiles, &form.ShowFilesText})
-        cover->on().MouseMove = [&form](Control& c, int, int, double, double) {
-            if (forms::ListView* files = form.FileList.find(c.Index()))
-                ShowTextTarget(form, *files);
         };
 }
 

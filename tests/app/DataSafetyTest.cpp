@@ -282,18 +282,24 @@ TEST(DataSafety, AFolderBoxKeepsItsRootWhileTheFolderIsMissing)
     for (const QString& root : missing) {
         const int box = BoxWithRoot(form, root);
         ASSERT_TRUE(box) << root.toStdString();
-        EXPECT_EQ(form.BoxxTitleText[box].Caption(), root + QLatin1String(core::NotAvailableText));
+        EXPECT_EQ(form.BoxxTitleText[box].Tag, root);
+        EXPECT_TRUE(form.BoxxTitleText[box].Caption().endsWith(QLatin1String(core::NotAvailableText)));
         EXPECT_EQ(form.FileList[box].ListItems().Count(), 0);
     }
 
     const int box = BoxWithRoot(form, photos);
     ASSERT_TRUE(QDir().mkpath(photos));
     QFile(photos + QStringLiteral("/beach.jpg")).open(QIODevice::WriteOnly);
+    t.os.files.addRealTree(photos);
     lifecycle::TimerAA_Timer(form);
-    EXPECT_EQ(form.BoxxTitleText[box].Caption(), photos);
+    EXPECT_EQ(form.BoxxTitleText[box].Tag, photos + u'/');
+    EXPECT_FALSE(form.BoxxTitleText[box].Caption().endsWith(QLatin1String(core::NotAvailableText)));
     EXPECT_EQ(form.FileList[box].ListItems().Count(), 1);
     form.Unload();
-    EXPECT_EQ(data.read(Boxes), first);
+    // The folder that came back is saved as the folder it lists.
+    QStringList roots = BoxRoots(first);
+    roots.replace(roots.indexOf(photos), photos + u'/');
+    EXPECT_EQ(BoxRoots(data.read(Boxes)), roots);
 }
 
 // Saved, loaded and saved again: a box flatter than a pixel and a box on a

@@ -20,6 +20,7 @@ struct BoxxLifetimeTest : BoxxFixture {
         QFile file(dir.filePath(QStringLiteral("notes.txt")));
         file.open(QIODevice::WriteOnly);
         file.write("notes");
+        os.files.addRealTree(dir.path());
     }
 
     int Make(int kind, const QString& root)
@@ -104,7 +105,7 @@ TEST_F(BoxxLifetimeTest, EveryKindGetsItsOwnParts)
     // The folder box lists its folder.
     EXPECT_EQ(form.FolderList[folder].ListItems().Count(), 2);
     EXPECT_EQ(form.FileList[folder].ListItems().Count(), 1);
-    EXPECT_EQ(form.BoxxTitleText[folder].Caption(), dir.path());
+    EXPECT_EQ(form.BoxxTitleText[folder].Caption(), dir.path() + QStringLiteral("/*"));
     EXPECT_EQ(chain(), QStringLiteral(",1,2,a3,4,"));
 }
 

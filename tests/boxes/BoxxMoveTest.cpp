@@ -95,7 +95,7 @@ TEST_F(BoxxMoveTest, TheBoxSectionMakesBoxesFromDroppedButtonsAndEntries)
         QDir(dir.path()).mkdir(QString::fromLatin1(name));
         os.files.addFolder(dir.filePath(QString::fromLatin1(name)));
     }
-    os.files.addFolder(dir.path());
+    os.files.addRealTree(dir.path());
     struct Case {
         const char* what;
         int cls;
@@ -139,7 +139,7 @@ TEST_F(BoxxMoveTest, TheBoxSectionMakesBoxesFromDroppedButtonsAndEntries)
     dropOn(form.BoxxArea[1], QPointF(4200, 4995));
     const std::vector<int> after = boxesOn(1);
     ASSERT_EQ(after.size(), before + 3) << "one box for each selected entry";
-    EXPECT_EQ(form.BoxxTitleText[after.back()].Tag, QDir(dir.path()).filePath(QStringLiteral("c")));
+    EXPECT_EQ(form.BoxxTitleText[after.back()].Tag, QDir(dir.path()).filePath(QStringLiteral("c/")));
 }
 
 TEST_F(BoxxMoveTest, AFullBoxChainTakesNoBoxFromAMultipleSelection)
@@ -149,6 +149,7 @@ TEST_F(BoxxMoveTest, AFullBoxChainTakesNoBoxFromAMultipleSelection)
         QDir(dir.path()).mkdir(QString::fromLatin1(name));
         os.files.addFolder(dir.filePath(QString::fromLatin1(name)));
     }
+    os.files.addRealTree(dir.path());
     const int folder = box(600, 600, 3000, 6000, core::KindFolder, dir.path());
     for (const auto& entry : form.FolderList[folder].ListItems())
         entry->setSelected(true);

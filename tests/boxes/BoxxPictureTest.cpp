@@ -22,6 +22,7 @@ TEST_F(BoxxFixture, APageWithAFolderBoxARunningProgramsBoxAndAFancyButtonsBox)
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray(1500, 'x'));
     }
+    os.files.addRealTree(dir.path());
     os.windows.open(101, QStringLiteral("Inbox - Mail"));
     os.windows.open(102, QStringLiteral("Terminal"));
     os.windows.open(103, QStringLiteral("Report.odt - Writer"));

@@ -86,9 +86,9 @@ TEST_F(BoxxTray, FolderListAtMaxWorkedExample)
 {
     const QStringList five = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
                               QStringLiteral("e")};
+    const int i = box(300, 300, 3000, 6000, core::KindFolder, folder(QStringLiteral("five"), five));
     // The window font of the example: 13 pixels a line.
     form.setFont(forms::Font{});
-    const int i = box(300, 300, 3000, 6000, core::KindFolder, folder(QStringLiteral("five"), five));
     forms::ListView& folders = form.FolderList[i];
     ASSERT_EQ(folders.ListItems().Count(), 5);
     ASSERT_EQ(form.TextHeight(folders.ListItems().item(1).Text()), 195);
@@ -131,7 +131,8 @@ TEST_F(BoxxTray, SplitterFollowsThePressUntilTheRelease)
 
 TEST_F(BoxxTray, SecondaryClickOpensAvailableActionsUnderTheTitleBar)
 {
-    const int i = folderBox(300, 210, folder(QStringLiteral("a")));
+    const QString path = folder(QStringLiteral("a"));
+    const int i = folderBox(300, 210, path);
     form.BoxxTitleTrayShad[i].setTop(300);
     form.BoxxTitleTrayShad[i].setHeight(30);
     const QPointF empty = margin(i);
@@ -147,7 +148,7 @@ TEST_F(BoxxTray, SecondaryClickOpensAvailableActionsUnderTheTitleBar)
     EXPECT_TRUE(sab.Visible());
     ASSERT_EQ(form.FileList[first].ListItems().Count(), 1);
     EXPECT_EQ(form.FileList[first].ListItems().item(1).Key(),
-              boxes::ItemKeyPrefix(first, 2) + form.BoxxTitleText[i].Tag);
+              boxes::ItemKeyPrefix(first, 2) + path);
     EXPECT_EQ(form.SABTray[first].Width(), form.BoxxTray[first].Width() - 2 * form.SABTray[first].Left());
 
     // The first one now covers the tray; the title bar still shows.

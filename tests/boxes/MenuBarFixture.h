@@ -27,6 +27,7 @@ struct MenuBarFixture : BoxxInputFixture {
         QDir().mkpath(path);
         for (const QString& sub : subFolders)
             QDir(path).mkpath(sub);
+        os.files.addRealTree(path);
         return path;
     }
     int folderBox(double left, double top, const QString& path)

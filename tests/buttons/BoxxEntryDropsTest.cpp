@@ -18,7 +18,7 @@ struct BoxxEntryDrops : DropFixture {
     BoxxEntryDrops()
     {
         form.BoxxArea[1].Move(3000, 0, 9000, 8000);
-        os.files.addFolder(folder.path());
+        os.files.addRealTree(folder.path());
         for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
             QFile file(QDir(folder.path()).filePath(QString::fromLatin1(name)));
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -43,14 +43,7 @@ struct BoxxEntryDrops : DropFixture {
     }
 
     // The Fancy Buttons box, its entries keyed by their kind words.
-    int fancyBox()
-    {
-        const int lidx = box(core::KindFolder, QStringLiteral("Fancy Buttons"));
-        forms::ListItemCollection& items = form.FolderList[lidx].ListItems();
-        for (int i = 1; i <= items.Count(); ++i)
-            items.item(i).setKey(boxes::ItemKeyPrefix(i, 0) + items.item(i).Text());
-        return lidx;
-    }
+    int fancyBox() { return box(core::KindFolder, QStringLiteral("Fancy Buttons")); }
 
     // The CLIF result box, as InfoTray.Tag names it, with its result list.
     // CLIF opened as a user opens it; its result box keeps the entries a test
@@ -140,8 +133,8 @@ TEST_F(BoxxEntryDrops, WhatAnEntryBecomesWhereItIsDropped)
          platform::windowIdText(0x700)},
         {"running program onto the Stored Section", &form.FolderList, running, "Editor", &form.AllStoredTray},
         {"file onto the ActiveStack", &form.FileList, files, "a.txt", &form.AllActiveTray},
-        {"Spacer onto the ActiveStack", &form.FolderList, fancy, "Spacer", &form.AllActiveTray, &form.AllActiveTray,
-         "10", "Spacer"},
+        {"Spacer onto the ActiveStack", &form.FolderList, fancy, "Spacer(Grouper)", &form.AllActiveTray,
+         &form.AllActiveTray, "10", "Spacer"},
         {"Separator Dots onto the ActiveStack", &form.FolderList, fancy, "Separator Dots", &form.AllActiveTray,
          &form.AllActiveTray, "10", "Separator Dots"},
         {"Text Block onto a strip", &form.FolderList, fancy, "Text Block", &members, &page, "10", "Text Block",

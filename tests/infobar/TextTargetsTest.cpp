@@ -14,6 +14,7 @@ struct TextTargets : CaddieFixture {
     TextTargets()
     {
         window::SetSPWidth(form, 1000);
+        os.files.addRealTree(dir.path());
         lidx = folderBox(dir.path());
         form.BoxxArea[1].setLeft(0);
         files().ListItems().Clear();

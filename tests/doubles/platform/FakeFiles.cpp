@@ -3,6 +3,7 @@
 #include "platform/Mounts.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace platform {
@@ -11,11 +12,26 @@ void FakeFiles::addFile(const QString& path) { items.insert(path, false); }
 
 void FakeFiles::addFolder(const QString& path) { items.insert(path, true); }
 
+void FakeFiles::addRealTree(const QString& root)
+{
+    for (QDir up(root); !up.isRoot(); up.cdUp())
+        addFolder(up.absolutePath());
+    addFolder(QStringLiteral("/"));
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        items.insert(info.absoluteFilePath(), info.isDir());
+    }
+}
+
 FileDetails FakeFiles::details(const QString& path) const
 {
     FileDetails details;
-    details.exists = items.contains(path);
-    details.isFolder = items.value(path, false);
+    // A folder answers with or without its trailing "/".
+    const QString known = items.contains(path) ? path : QDir::cleanPath(path);
+    details.exists = items.contains(known);
+    details.isFolder = items.value(known, false);
     const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
     details.displayName = name.isEmpty() ? path : name;
     return details;

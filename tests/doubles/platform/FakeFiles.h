@@ -18,6 +18,9 @@ public:
 
     void addFile(const QString& path);
     void addFolder(const QString& path);
+    // Registers a real folder as it is on disk: the folder, every folder
+    // above it and everything below it.
+    void addRealTree(const QString& root);
 
     FileDetails details(const QString& path) const override;
     bool isNotReady(const QString& path) const override;

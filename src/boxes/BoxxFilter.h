@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+}
+
+// A box's filter line and its "Show Files" cover.
+namespace boxes {
+
+// The filter's hint: folder boxes, Running Programs and Active Action
+// boxes; empty for others.
+QString FilterHelpText(const core::BaseForm& form, int lidx);
+// Selects every entry of the list the filter narrows.
+void SelectFilteredItems(core::BaseForm& form, int lidx);
+void ConnectFilterEvents(core::BaseForm& form);
+
+} // namespace boxes

@@ -1,0 +1,222 @@
+#include "boxes/FolderHistory.h"
+
+#include "boxes/Boxes.h"
+#include "boxes/BoxxLists.h"
+#include "boxes/FolderBoxxLayout.h"
+#include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+#include "core/ControlSetters.h"
+#include "core/IndexAllocation.h"
+#include "core/NumberText.h"
+#include "engine/Engine.h"
+
+#include "forms/KeyCodes.h"
+
+#include <QIcon>
+#include <QPainter>
+
+namespace boxes {
+
+namespace {
+
+// More than this many twips of movement with the primary button held drags
+// an entry out as a folder.
+constexpr double kDragStart = 100;
+constexpr int kFolderIcon = 4;
+
+QStringList EntriesOf(const forms::PictureBox& tray) { return tray.Tag.split(u',', Qt::SkipEmptyParts); }
+
+void DrawFolderIcon(core::BaseForm& form, forms::PictureBox& picture)
+{
+    if (!form.os().icons)
+        return;
+    const QIcon icon = form.os().icons->shellIcon(kFolderIcon);
+    if (icon.isNull())
+        return;
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter(&image).drawPixmap(0, 0, icon.pixmap(16));
+    picture.setPicture(image);
+}
+
+// The box a history entry belongs to: the index of the tray holding it.
+int BoxxOfEntry(core::BaseForm& form, int fidx)
+{
+    const forms::Container* tray = form.FoldHist_text[fidx].container();
+    return tray ? tray->Index() : 0;
+}
+
+// The tray stands for the box's last entry; 0 when it has none.
+int LastEntry(const core::BaseForm& form, int lidx)
+{
+    const int fidx = core::Val(form.BoxxMenuBar_base[lidx].Tag);
+    return form.FoldHist_text.exists(fidx) && fidx > 0 ? fidx : 0;
+}
+
+// The box lists the folder of entry fidx; the entries below it go.
+void ShowHistoryFolder(core::BaseForm& form, int lidx, int fidx)
+{
+    Unload_FoldHist(form, QString::number(fidx), lidx);
+    SetFoldHistHeight(form, lidx, fidx);
+    QString path = form.FoldHist_text[fidx].Tag;
+    PopulateFolderList(form, path, lidx);
+    PlaceFolderList(form, lidx);
+    PlaceFilter(form, lidx);
+    PlaceFileList(form, lidx);
+    if (const forms::PictureBox* cover = form.ShowFiles.find(lidx); cover && !cover->Visible())
+        PopulateFileList(form, lidx, false);
+    SetBoxxSplitter(form, lidx);
+    SetTrayVis(form, lidx, true);
+    if (forms::ListView& folders = form.FolderList[lidx]; folders.isShowing())
+        folders.SetFocus();
+}
+
+void StartEntryDrag(core::BaseForm& form, int fidx)
+{
+    forms::Label& label = form.FoldHist_text[fidx];
+    const forms::PictureBox& picture = form.FoldHist_Pic[fidx];
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter(&icon).drawImage(4, 0, picture.Picture());
+    label.DragIcon = icon;
+    label.Drag();
+}
+
+} // namespace
+
+void FolderHistPlace(core::BaseForm& form, int idx, const QString& fName, bool first, const QString& path)
+{
+    const int fidx = form.NewFidx;
+    forms::PictureBox& tray = form.FoldHistTray[idx];
+    forms::Label& label = form.FoldHist_text.load(fidx);
+    forms::PictureBox& picture = form.FoldHist_Pic.load(fidx);
+    label.setContainer(tray);
+    picture.setContainer(tray);
+    tray.Tag += u',' + QString::number(fidx);
+    label.setCaption(fName);
+    label.Tag = path;
+    DrawFolderIcon(form, picture);
+    const int previous = first ? 0 : LastEntry(form, idx);
+    if (previous == 0) {
+        picture.Move(30, 0);
+        label.Move(300, 30);
+    } else {
+        const forms::PictureBox& p = form.FoldHist_Pic[previous];
+        const forms::Label& pLabel = form.FoldHist_text[previous];
+        picture.Move(p.Left() + p.Width() / 3, p.Top() + p.Height());
+        label.Move(pLabel.Left() + p.Width() / 3, pLabel.Top() + p.Height());
+    }
+    label.setVisible(true);
+    picture.setVisible(true);
+    form.BoxxMenuBar_base[idx].Tag = QString::number(fidx);
+}
+
+void Unload_FoldHist(core::BaseForm& form, const QString& index, int lidx)
+{
+    forms::PictureBox* tray = form.FoldHistTray.find(lidx);
+    if (!tray || tray->Tag.isEmpty())
+        return;
+    QStringList entries = EntriesOf(*tray);
+    qsizetype keep = 0;
+    if (index != u"0") {
+        keep = entries.indexOf(index);
+        if (keep < 0)
+            return;
+        ++keep;
+    }
+    for (qsizetype i = keep; i < entries.size(); ++i) {
+        const int fidx = entries[i].toInt();
+        if (fidx <= 0 || !form.FoldHist_text.exists(fidx))
+            continue;
+        form.FoldHist_text.unload(fidx);
+        if (form.FoldHist_Pic.exists(fidx))
+            form.FoldHist_Pic.unload(fidx);
+    }
+    entries.resize(keep);
+    tray->Tag = entries.isEmpty() ? QString() : u',' + entries.join(u',');
+    form.NewFidx = core::NextAvl(form.FoldHist_text);
+    form.BoxxMenuBar_base[lidx].Tag = index;
+}
+
+void SetFoldHistHeight(core::BaseForm& form, int lidx, int fidx)
+{
+    if (form.BoxxEdgeDrag != 0 || !form.FoldHist_text.exists(fidx))
+        return;
+    const forms::Label& label = form.FoldHist_text[fidx];
+    core::SetObjectHeight(form.FoldHistTray[lidx], label.Top() + label.Height() + 4 * core::Px());
+}
+
+void FoldHist_text_MouseDown(core::BaseForm& form, int fidx, int, int, double X, double Y)
+{
+    if (!form.FoldHist_text.exists(fidx))
+        return;
+    form.FoldHist_Pic[fidx].Tag = QStringLiteral("1");
+    const forms::Label& label = form.FoldHist_text[fidx];
+    engine::SetMouseDownXY(form, label.Left() + X, label.Top() + Y);
+}
+
+void FoldHist_text_MouseMove(core::BaseForm& form, int fidx, int Button, int, double X, double Y)
+{
+    if (!form.FoldHist_text.exists(fidx))
+        return;
+    const forms::Label& label = form.FoldHist_text[fidx];
+    engine::SetDragDistance(form, std::round(label.Left() + X), std::round(label.Top() + Y));
+    if (Button == forms::vbLeftButton && form.MouseIsDown &&
+        (form.DragDistX > kDragStart || form.DragDistY > kDragStart))
+        StartEntryDrag(form, fidx);
+}
+
+void FoldHist_text_MouseUp(core::BaseForm& form, int fidx, int Button, int, double, double)
+{
+    if (!form.FoldHist_Pic.exists(fidx) || !engine::WasPressed(form.FoldHist_Pic[fidx]))
+        return;
+    engine::ClearMouseDown(form);
+    const int lidx = BoxxOfEntry(form, fidx);
+    if (Button == forms::vbLeftButton && form.Boxx.exists(lidx))
+        ShowHistoryFolder(form, lidx, fidx);
+}
+
+void ConnectFolderHistoryEvents(core::BaseForm& form)
+{
+    using forms::Control;
+    forms::Handlers& text = form.FoldHist_text.on();
+    text.MouseDown = [&form](Control& c, int b, int s, double x, double y) {
+        FoldHist_text_MouseDown(form, c.Index(), b, s, x, y);
+    };
+    text.MouseMove = [&form](Control& c, int b, int s, double x, double y) {
+        FoldHist_text_MouseMove(form, c.Index(), b, s, x, y);
+    };
+    text.MouseUp = [&form](Control& c, int b, int s, double x, double y) {
+        FoldHist_text_MouseUp(form, c.Index(), b, s, x, y);
+    };
+    forms::Handlers& picture = form.FoldHist_Pic.on();
+    picture.MouseDown = text.MouseDown;
+    picture.MouseMove = text.MouseMove;
+    picture.MouseUp = text.MouseUp;
+
+    // The empty part of the tray stands for the box's last entry; its release
+    // lists that folder again with the folder list hidden.
+    forms::Handlers& tray = form.FoldHistTray.on();
+    tray.MouseDown = [&form](Control& c, int b, int s, double x, double y) {
+        if (const int fidx = LastEntry(form, c.Index()))
+            FoldHist_text_MouseDown(form, fidx, b, s, x, y);
+    };
+    tray.MouseMove = [&form](Control&, int, int, double, double) { core::SetPointer(form, 0); };
+    tray.MouseUp = [&form](Control& c, int b, int s, double x, double y) {
+        const int lidx = c.Index();
+        if (const int fidx = LastEntry(form, lidx))
+            FoldHist_text_MouseUp(form, fidx, b, s, x, y);
+        if (forms::ListView* folders = form.FolderList.find(lidx))
+            folders->setVisible(false);
+    };
+    // A drop on an entry is a drop on the tray at that point.
+    const auto onEntry = [&form](Control& c, Control& source, double x, double y) {
+        forms::PictureBox* strip = form.FoldHistTray.find(BoxxOfEntry(form, c.Index()));
+        if (const auto& drop = form.FoldHistTray.on().DragDrop; strip && drop)
+            drop(*strip, source, x + c.Left(), y + c.Top());
+    };
+    text.DragDrop = onEntry;
+    picture.DragDrop = onEntry;
+}
+
+} // namespace boxes

@@ -1,0 +1,68 @@
+#include "boxes/Boxes.h"
+
+#include "boxes/BoxxLists.h"
+#include "boxes/FolderBoxxLayout.h"
+#include "core/BaseForm.h"
+#include "core/DeferredRefresh.h"
+#include "core/FileExistence.h"
+#include "window/Window.h"
+
+#include "forms/KeyCodes.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace boxes {
+
+namespace {
+
+// A subfolder's key: six blanks, then the folder's path and the entry text,
+// so the key read from its seventh character is the subfolder's path.
+QString FolderKey(const QString& folder, const QString& text) { return QStringLiteral("      ") + folder + text; }
+
+} // namespace
+
+void PopulateFolderList(core::BaseForm& form, QString& path, int index)
+{
+    forms::ListView& list = form.FolderList[index];
+    RemoveColumns(list);
+    forms::ColumnHeaderCollection& columns = list.ColumnHeaders();
+    if (columns.Count() < 1)
+        columns.Add();
+    columns.item(1).setText(QStringLiteral("Folder Name"));
+    forms::ListItemCollection& items = list.ListItems();
+    items.Clear();
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    form.BoxxTitleText[index].Tag = path;
+    FitBoxxTitle(form, index);
+    list.setSorted(true);
+
+    platform::Files& files = *form.os().files;
+    if (files.isNotReady(path)) {
+        ShowFiles_MouseDown(form, index, forms::vbLeftButton, 0, 0, 0);
+        return;
+    }
+    window::CopyFontToWidthBuddy(form, list);
+    double widest = 0;
+    // Hidden folders are listed too; "." and ".." are not.
+    const QStringList names = QDir(path).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString text = core::GetShellDisplayName(files, path + name);
+        const QString key = FolderKey(path, text);
+        if (text.isEmpty() || items.find(key))
+            continue;
+        items.Add({}, key, text);
+        widest = std::max(widest, window::GetTextWidth(form, text));
+    }
+    columns.item(1).setWidth(widest + window::GetTextWidth(form, QStringLiteral("WWWW")));
+    list.Refresh();
+    if (items.Count() == 0) {
+        list.setVisible(false);
+        SetSplitterVis(form, index, false);
+    }
+    core::SetTimerBCOn(form);
+}
+
+} // namespace boxes

@@ -1,0 +1,114 @@
+#include "FolderBrowseFixture.h"
+
+#include "boxes/Boxes.h"
+
+#include "forms/KeyCodes.h"
+
+using BoxxFilter = FolderBrowseFixture;
+
+namespace {
+
+constexpr int kKeyD = 68;
+
+} // namespace
+
+TEST_F(BoxxFilter, TypingNarrowsTheFilesAndCtrlOrAltDClearsTheFilter)
+{
+    const int lidx = folderBox(top + QStringLiteral("a/"));
+    forms::TextBox& filter = form.Filter[lidx];
+    filter.setText(QString());
+    EXPECT_EQ(form.FileList[lidx].ListItems().Count(), 3);
+    input.typeText(filter, QStringLiteral("x"));
+    EXPECT_EQ(texts(form.FileList[lidx]), QStringList{QStringLiteral("xray.txt")});
+    EXPECT_TRUE(form.BoxxTitleText[lidx].Caption().endsWith(QStringLiteral("x")));
+    EXPECT_TRUE(form.InfoCaption.Caption().startsWith(QStringLiteral("Click to refresh list / Type a few letters")));
+
+    const struct {
+        int shift;
+        bool clears;
+    } keys[] = {{forms::vbCtrlMask, true}, {forms::vbAltMask, true}, {forms::vbCtrlMask | forms::vbShiftMask, false}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.shift);
+        filter.setText(QStringLiteral("x"));
+        input.key(filter, kKeyD, k.shift);
+        EXPECT_EQ(filter.Text(), k.clears ? QString() : QStringLiteral("x"));
+        EXPECT_EQ(form.FileList[lidx].ListItems().Count(), k.clears ? 3 : 1);
+    }
+}
+
+TEST_F(BoxxFilter, CtrlASelectsEveryListedFileAndEnterTypesNothing)
+{
+    const int lidx = folderBox(top + QStringLiteral("a/"));
+    forms::TextBox& filter = form.Filter[lidx];
+    filter.setText(QStringLiteral("*.txt"));
+    input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
+    int selected = 0;
+    for (const auto& item : form.FileList[lidx].ListItems())
+        selected += item->Selected();
+    EXPECT_EQ(selected, 2);
+    input.key(filter, forms::vbKeyReturn);
+    EXPECT_EQ(filter.Text(), QStringLiteral("*.txt"));
+}
+
+TEST_F(BoxxFilter, APressOnTheCoverListsTheFilesAndTakesItAway)
+{
+    const int lidx = folderBox(top + QStringLiteral("a/"));
+    forms::TextBox& filter = form.Filter[lidx];
+    filter.setText(boxes::ShowNoFilesText());
+    form.FileList[lidx].ListItems().Clear();
+    forms::PictureBox& cover = form.ShowFiles[lidx];
+    boxes::PlaceShowFiles(form, lidx);
+    cover.setVisible(true);
+
+    input.move(cover);
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to show all files / Click with secondary mouse button "
+                                                         "to open a folder action box."));
+    EXPECT_TRUE(form.ShowFilesText[lidx].font().Underline);
+    input.click(cover);
+    EXPECT_EQ(filter.Text(), QStringLiteral("*.*"));
+    EXPECT_FALSE(cover.Visible());
+    EXPECT_EQ(form.FileList[lidx].ListItems().Count(), 3);
+}
+
+TEST_F(BoxxFilter, MovingToAnotherCoverLeavesOnlyItUnderlined)
+{
+    const int first = folderBox(top + QStringLiteral("a/"), 3500);
+    const int second = box(0, 3600, 3600, 3500, core::KindFolder, top + QStringLiteral("a/b/"));
+    for (int lidx : {first, second}) {
+        boxes::PlaceShowFiles(form, lidx);
+        form.ShowFiles[lidx].setVisible(true);
+    }
+    form.Filter[second].setText(QStringLiteral("*.txt"));
+    input.move(form.ShowFiles[first]);
+    input.move(form.ShowFiles[second]);
+    EXPECT_FALSE(form.ShowFilesText[first].font().Underline);
+    EXPECT_TRUE(form.ShowFilesText[second].font().Underline);
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to show *.txt files / Click with secondary mouse "
+                                                         "button to open a folder action box."));
+}
+
+// A Running Programs box narrows its windows by caption and counts them in
+// its title; a click into its filter leaves exactly the first selected.
+TEST_F(BoxxFilter, ARunningProgramsBoxCountsTheWindowsItsFilterLets)
+{
+    os.windows.open(101, QStringLiteral("Inbox - Mail"));
+    os.windows.open(102, QStringLiteral("Terminal"));
+    os.windows.open(103, QStringLiteral("Text Editor"));
+    // Wide enough for the whole title.
+    const int lidx = box(0, 0, 8000, 5000, core::KindRunning, QStringLiteral("Running Programs"));
+    forms::TextBox& filter = form.Filter[lidx];
+    EXPECT_EQ(form.BoxxTitleText[lidx].Caption(), QStringLiteral("3 (Show All Programs) Active Items Listed"));
+    // An empty filter lets no window through.
+    filter.setText(QString());
+    EXPECT_EQ(form.BoxxTitleText[lidx].Caption(), QStringLiteral("0 Active Items Listed"));
+    input.typeText(filter, QStringLiteral("te"));
+    // Topmost first.
+    EXPECT_EQ(texts(form.FolderList[lidx]), (QStringList{QStringLiteral("Text Editor"), QStringLiteral("Terminal")}));
+    EXPECT_EQ(form.BoxxTitleText[lidx].Caption(), QStringLiteral("2 (te) Active Items Listed"));
+
+    for (const auto& item : form.FolderList[lidx].ListItems())
+        item->setSelected(true);
+    input.click(filter);
+    EXPECT_TRUE(form.FolderList[lidx].ListItems().item(1).Selected());
+    EXPECT_FALSE(form.FolderList[lidx].ListItems().item(2).Selected());
+}
