@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+
+#include <cstdint>
 
 namespace core {
 class BaseForm;
 } // namespace core
 namespace forms {
+class ImageList;
 class ListView;
+class Surface;
 } // namespace forms
 
 // Boxes: making, placing, sizing and drawing them, the current box, and the
@@ -112,6 +117,13 @@ void BoxxTop_Resize(core::BaseForm& form);
 
 // True for the word of a Fancy Button kind.
 bool IsFancyName(const QString& word);
+// The items that box and box-clone button entries stand for, and the name
+// of a page not yet named; the word tests compare exactly.
+inline const QString BoxxButtonName = QStringLiteral("BoxxButton");
+inline const QString BoxxCloneButtonName = QStringLiteral("BoxxCloneButton");
+bool IsBoxxButtonName(const QString& text);
+bool IsBoxxCloneButtonName(const QString& text);
+bool IsNewPageName(const QString& text);
 
 // What an entry of a list in a box of kind mode stands for: the key after
 // its six-character prefix for modes 0, 2, 3 and 7, after "hwnd:" for a
@@ -158,9 +170,26 @@ void SetCurrentBoxx(core::BaseForm& form, int index);
 // No box is current any more.
 void BoxxTitleReset(core::BaseForm& form);
 
-// Lists the files of folder box lidx that fit its filter in its file list.
-// A folder that cannot be read leaves the list as it was.
+// Lists the files of folder box lidx that fit its filter in its file list,
+// one column of names: with icons and display names for 1 to 10 files, plain
+// stored names otherwise. A root that is not a folder here lists nothing; a
+// drive that is not ready keeps the list and puts up the box's notice.
 void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer);
+// Adds the entry of path fName to box lidx's file list, keyed by the prefix
+// of inItemOrBidx, with its display name and the image added last to the
+// box's images.
+void GetFileInfoAndAddToList(core::BaseForm& form, const QString& fName, int lidx, int inItemOrBidx);
+// Adds an entry without icon: text fName, key from the full path fFname;
+// inBidx 0 stands for lidx.
+void GetFileInfoAndAddToListPlain(core::BaseForm& form, const QString& fFname, const QString& fName, int lidx,
+                                  int inBidx);
+// The width of a list's column that fills the list.
+double FullColumnWidth(const forms::ListView& list);
+// Sizes the first column to the widest entry added since ScratchK was reset.
+void SizeListColumn(core::BaseForm& form, forms::ListView& list);
+// Empties list and images, leaving the one "blank" image, and shows the
+// images in the list again.
+void ResetListImages(forms::ListView& list, forms::ImageList& images);
 
 // A press on the "Show Files" cover of folder box Index lists the folder's
 // files in the box and takes the cover away; a filter that stands for no
@@ -190,6 +219,35 @@ bool IsFilterUnderFoldHist(const core::BaseForm& form, int index);
 void MoveBoxxSplitter(core::BaseForm& form, int index, double Y);
 // Lays the "Show Files" cover over the file list.
 void PlaceShowFiles(core::BaseForm& form, int index);
+
+// Box list icons: the shared folder and Fancy kind pictures, and the 16-pixel
+// pictures of list entries.
+
+constexpr int MaxShellIconNumber = 1000;
+// Once at start-up: the folder pictures and the Command Runner's kind picture.
+void LoadBoxxImageLists(core::BaseForm& form);
+// Draws shell icon which (0 to 1000) into where, replacing its picture: 32
+// pixels into the trash, the printer and button icons, 16 into the rest.
+void GetShellDLLIcon(core::BaseForm& form, forms::Surface& where, int which);
+// The picture of a file or folder, of a web address (its site's icon for
+// button Index), or of a Fancy kind word; blank for anything else.
+QImage GetIconAndDrawToPix(core::BaseForm& form, QString fName, int Index);
+// The picture of an entry without an icon.
+QImage BlankListImage();
+
+// A box's drive or memory figures: the gauge on its menu bar and its hint.
+
+// Memory for root "Running Programs", else the figures of root's drive.
+void ShowBoxxSpace(core::BaseForm& form, int lidx, const QString& text);
+// The hint "total Total, used Used, free Free" in spacetray's Tag (and in
+// RecyclePic's for a Running Programs box); the gauge shows the free share,
+// red below 12 %, and hides when nothing is free.
+void ShowSpaceFigures(core::BaseForm& form, int lidx, std::uint64_t total, std::uint64_t free, std::uint64_t used);
+// A byte count as the hint writes it: KB below 1 MB, MB up to 1 GB, GB above
+// (only withGigabytes; else MB all the way).
+QString SpaceFigureText(std::uint64_t bytes, bool withGigabytes);
+// The tick of a box's "Storage Device Not Ready" notice.
+void TimerSF_Timer(core::BaseForm& form, int Index);
 
 // Lists the running application windows in Running Programs box lidx, topmost
 // first, filtered by caption. The tracker is refreshed every time; the list is

@@ -1,5 +1,7 @@
 #include "boxes/BoxxLists.h"
 
+#include "boxes/BoxxContents.h"
+
 #include "boxes/FolderBoxxLayout.h"
 #include "core/BoxxModel.h"
 
@@ -9,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -36,14 +37,6 @@ const NamedFolder kSpecialFolders[] = {
     {platform::SpecialFolder::Templates, "Templates"}, {platform::SpecialFolder::Public, "Public"},
 };
 
-// A folder box lists only an absolute path to a folder that is there: a
-// relative or foreign root is never read against the working folder.
-bool IsListableFolder(const QString& root)
-{
-    const QFileInfo info(root);
-    return info.isAbsolute() && info.isDir();
-}
-
 void ListFolder(core::BaseForm& form, int index, const QString& folder)
 {
     QDir dir(folder);
@@ -54,18 +47,7 @@ void ListFolder(core::BaseForm& form, int index, const QString& folder)
     for (const QFileInfo& info : subfolders)
         folders.ListItems().Add({}, {}, info.fileName()).setSubItems(1, info.absoluteFilePath());
 
-    forms::ListView& files = form.FileList[index];
-    files.ListItems().Clear();
-    QStringList patterns = form.Filter[index].Text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (QString& pattern : patterns)
-        pattern = pattern.trimmed();
-    const QFileInfoList found = dir.entryInfoList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    const QLocale locale;
-    for (const QFileInfo& info : found) {
-        forms::ListItem& item = files.ListItems().Add({}, {}, info.fileName());
-        item.setSubItems(1, locale.formattedDataSize(info.size()));
-        item.setSubItems(2, info.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
-    }
+    PopulateFileList(form, index, true);
 }
 
 void ListEntries(core::BaseForm& form, int index, const QStringList& names)
@@ -99,6 +81,14 @@ QStringList RunningCaptions(const core::BaseForm& form, const QString& filter)
 }
 
 } // namespace
+
+// A folder box lists only an absolute path to a folder that is there: a
+// relative or foreign root is never read against the working folder.
+bool IsListableFolder(const QString& root)
+{
+    const QFileInfo info(root);
+    return info.isAbsolute() && info.isDir();
+}
 
 void PlaceFolderList(core::BaseForm& form, int index)
 {
@@ -195,7 +185,7 @@ void ParsePath(core::BaseForm& form, const QString& root, int index, bool)
         ListFolder(form, index, root);
     } else {
         form.FolderList[index].ListItems().Clear();
-        form.FileList[index].ListItems().Clear();
+        PopulateFileList(form, index, true);
     }
     form.FolderList[index].Tag.clear();
     PlaceFolderList(form, index);

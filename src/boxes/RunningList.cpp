@@ -32,6 +32,7 @@ void PopulateRunningList(core::BaseForm& form, int lidx)
             items.Add({}, QStringLiteral("hwnd:") + QString::number(form.Runners.hwnd(i)), caption);
     }
     list.Refresh();
+    ShowBoxxSpace(form, lidx, QStringLiteral("Running Programs"));
     form.updateNow();
 }
 

@@ -6,7 +6,7 @@ BaseForm::BaseForm(forms::App& app, Platform platform)
     : forms::Form(app, QStringLiteral("BaseForm")), MainWindowControls(static_cast<forms::Form&>(*this)),
       FrameLinesFamily(static_cast<forms::Form&>(*this), *this), PageFamily(static_cast<forms::Form&>(*this), *this),
       ButtFamily(static_cast<forms::Form&>(*this), *this), BoxxFamily(static_cast<forms::Form&>(*this), *this),
-      ActionRowFamily(static_cast<forms::Form&>(*this), *this),
+      BoxxListImages(static_cast<forms::Form&>(*this)), ActionRowFamily(static_cast<forms::Form&>(*this), *this),
       BoxPicturesFamily(static_cast<forms::Form&>(*this), NewBoxxBut),
       BoxTopFamily(static_cast<forms::Form&>(*this), BoxxTop, icbar_ext1, icbar_ext2), ConfigForm(app),
       Runners(platform.windows), zipT(app, QStringLiteral("zipT"), ZipEdge::Top),

@@ -5,6 +5,7 @@
 #include "BoxPicturesFamily.h"
 #include "BoxTopFamily.h"
 #include "BoxxFamily.h"
+#include "BoxxListImages.h"
 #include "ButtFamily.h"
 #include "ConfigForm.h"
 #include "FormState.h"
@@ -31,6 +32,7 @@ class BaseForm : public forms::Form,
                  public PageFamily,
                  public ButtFamily,
                  public BoxxFamily,
+                 public BoxxListImages,
                  public ActionRowFamily,
                  public BoxPicturesFamily,
                  public BoxTopFamily,

@@ -153,10 +153,11 @@ BoxxFamily::BoxxFamily(Form& f, PageFamily& pages)
     space.setBorderStyle(1);
     Shape& bar = gauge.define(0, &space);
     bar.setVisible(false);
-    bar.Move(0, 0, 150, 180);
+    // Opaque over the frame's colour: its height is the free part.
+    bar.Move(0, 0, 450, 180);
     bar.setBorderStyle(0);
     bar.setFillStyle(0);
-    bar.setFillColor(RGB(0, 160, 0));
+    bar.setFillColor(SystemColor(vbWindowBackground));
 
     ImageList& images = FileImages[0];
     images.setImageWidth(16);
@@ -166,9 +167,7 @@ BoxxFamily::BoxxFamily(Form& f, PageFamily& pages)
     folders.ColumnHeaders().Add({}, {}, QStringLiteral("Name"), 1800);
     folders.ColumnHeaders().Add({}, {}, QStringLiteral("Location"), 1400);
     ListView& files = TemplateList(FileList, &tray, 40, 2085, 3315, 1200);
-    files.ColumnHeaders().Add({}, {}, QStringLiteral("Name"), 1800);
-    files.ColumnHeaders().Add({}, {}, QStringLiteral("Size"), 800);
-    files.ColumnHeaders().Add({}, {}, QStringLiteral("Modified"), 1400);
+    files.ColumnHeaders().Add({}, {}, QStringLiteral("FileName"), 3120);
 
     TextBox& filter = Filter.define(0, &tray);
     filter.setVisible(false);

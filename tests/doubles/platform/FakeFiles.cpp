@@ -17,7 +17,7 @@ FileDetails FakeFiles::details(const QString& path) const
     details.exists = items.contains(path);
     details.isFolder = items.value(path, false);
     const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
-    details.displayName = name.isEmpty() ? path : name;
+    details.displayName = displayNames.value(path, name.isEmpty() ? path : name);
     return details;
 }
 
