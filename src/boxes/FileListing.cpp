@@ -5,6 +5,7 @@
 #include "boxes/ButtonEntries.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
+#include "core/ControlSetters.h"
 #include "core/NumberText.h"
 #include "infobar/InfoBar.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 // Shell icons are fetched only for a few files: they are slow to come by.
 constexpr int MaxIconListing = 10;
+// The busy pointer while shell icons are fetched.
+constexpr int BusyPointer = 11;
 // CLIF's file search stops adding once its list holds more.
 constexpr int MaxItemFindEntries = 20;
 
@@ -48,8 +51,11 @@ QStringList FileNames(const QString& root, const QString& filter)
                                 QDir::Name | QDir::IgnoreCase);
 }
 
-void PopulateFileListIcons(core::BaseForm& form, int lidx, const QString& root, const QStringList& names)
+void PopulateFileListIcons(core::BaseForm& form, int lidx, const QString& root, const QStringList& names,
+                           bool noPointer)
 {
+    if (!noPointer)
+        core::SetPointer(form, BusyPointer);
     forms::ListView& list = form.FileList[lidx];
     forms::ImageList& images = form.FileImages[lidx];
     ResetListImages(list, images);
@@ -61,6 +67,8 @@ void PopulateFileListIcons(core::BaseForm& form, int lidx, const QString& root, 
         GetFileInfoAndAddToList(form, path, lidx, 0);
     }
     SizeListColumn(form, list);
+    if (!noPointer)
+        core::SetPointer(form, 0);
     if (form.ShowFiles.exists(lidx)) {
         PlaceShowFiles(form, lidx);
         if (form.ShowFiles[lidx].Visible() && form.FolderList[lidx].Visible())
@@ -83,7 +91,7 @@ void PopulateFileListPlain(core::BaseForm& form, int lidx, const QString& root, 
 
 } // namespace
 
-void PopulateFileList(core::BaseForm& form, int lidx, bool)
+void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer)
 {
     const QString root = form.BoxxTitleText[lidx].Tag;
     if (form.os().files && form.os().files->isNotReady(root)) {
@@ -92,7 +100,7 @@ void PopulateFileList(core::BaseForm& form, int lidx, bool)
     }
     const QStringList names = FileNames(root, form.Filter[lidx].Text());
     if (!names.isEmpty() && names.size() <= MaxIconListing && form.FileImages.exists(lidx))
-        PopulateFileListIcons(form, lidx, root, names);
+        PopulateFileListIcons(form, lidx, root, names, noPointer);
     else
         PopulateFileListPlain(form, lidx, root, names);
     form.FileList[lidx].Refresh();
