@@ -2,6 +2,7 @@
 
 #include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
+#include "config/Config.h"
 #include "infobar/InfoBar.h"
 #include "lifecycle/Lifecycle.h"
 #include "pages/Pages.h"
@@ -16,6 +17,7 @@ void ConnectEvents(core::BaseForm& form)
     window::ConnectWindowEvents(form);
     infobar::ConnectInfoBarEvents(form);
     boxes::ConnectBoxxEvents(form);
+    config::ConnectConfigEvents(form);
     lifecycle::ConnectUnload(form);
 }
 

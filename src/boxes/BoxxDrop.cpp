@@ -153,8 +153,9 @@ void BoxxArea_DragOver(core::BaseForm& form, forms::Control& Source)
         infobar::SetMainTitle(form, QStringLiteral("Nothing will happen if this button is dropped here."));
 }
 
-void BoxxArea_MouseMove(core::BaseForm& form, int, int, int, double X, double)
+void BoxxArea_MouseMove(core::BaseForm& form, int cidx, int, int, double X, double Y)
 {
+    infobar::PlaceFloater(form, form.BoxxArea[cidx], X, Y);
     core::SetObjectVis(form.BoxxTop, false);
     core::SetPointer(form, 1);
     engine::ResetMouseOver(form, X);

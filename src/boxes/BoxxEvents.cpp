@@ -139,8 +139,17 @@ void ConnectNewBoxxBut(core::BaseForm& form)
         engine::SetMouseDownObject(form, c);
         NewBoxxBut_MouseDown(form, b, s, x + c.Left(), y + c.Top());
     };
-    form.ppicong.on().MouseMove = [&form](Control& c, int b, int s, double x, double y) {
+    // The small icon sits in the middle of the button: a press on it is a
+    // press on the button, never a dead spot.
+    Handlers& icon = form.ppicong.on();
+    icon.MouseDown = [&form](Control& c, int b, int s, double x, double y) {
+        NewBoxxBut_MouseDown(form, b, s, x + c.Left(), y + c.Top());
+    };
+    icon.MouseMove = [&form](Control& c, int b, int s, double x, double y) {
         NewBoxxBut_MouseMove(form, b, s, x + c.Left(), y + c.Top());
+    };
+    icon.MouseUp = [&form](Control& c, int b, int s, double x, double y) {
+        NewBoxxBut_MouseUp(form, b, s, x + c.Left(), y + c.Top());
     };
 }
 

@@ -10,6 +10,7 @@
 #include "core/ControlSetters.h"
 #include "core/TagChain.h"
 #include "engine/Engine.h"
+#include "infobar/InfoBar.h"
 
 #include "pages/Pages.h"
 
@@ -30,6 +31,7 @@ void RemoveBoxx(core::BaseForm& form, int index)
 {
     forms::PictureBox& box = form.Boxx[index];
     box.setVisible(false);
+    infobar::ParkTextTargets(form);
     form.BoxxTop.setVisible(false);
     form.BoxxTop.setContainer(form);
     engine::RemoveFromTagChain(box.container()->Tag, box);

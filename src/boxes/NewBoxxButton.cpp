@@ -107,7 +107,6 @@ void NewBoxxBut_MouseDown(core::BaseForm& form, int Button, int, double X, doubl
 void NewBoxxBut_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y)
 {
     if (engine::IsMouseDownObject(form, form.ppIconn)) {
-        form.ppIconn.DragIcon = form.BoxIcon[core::IsCurrentBoxxEmptyOrAction(form) ? 1 : 2].Picture();
         if (engine::DragOrNot(form, form.ppIconn, Button, Shift, X, Y)) {
             ReleaseLook(form);
             return;

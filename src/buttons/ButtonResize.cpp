@@ -43,7 +43,9 @@ void ButtTray_Resize(core::BaseForm& form, int bidx)
         forms::TextBox& note = form.ButtText[bidx];
         note.Move(6 * px, py, core::GetSafeValue(tray.Width() - 12 * px, 0, 0),
                   core::GetSafeValue(tray.Height() - 10 * py, 0, 0));
-        // Lines in the note's own colour soften its left and right edges.
+        // Lines in the note's own colour soften its left and right edges;
+        // those of an earlier width go first.
+        tray.Cls();
         tray.DrawWidth = 2;
         tray.AutoRedraw = true;
         const forms::OleColor paper = forms::SystemColor(forms::vbInfoBackground);

@@ -87,6 +87,16 @@ void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double
 bool CreateButtonAt(core::BaseForm& form, double x, double top, int buttClass, const QString& nickname,
                     const QString& fullname, const QString& kind, forms::Container& container);
 
+// A stored-item button for target, an item or a web address, in container
+// at Top Y (at X inside a Button Strip), left in NewBidx: an item named as
+// it is shown, a web address by its page's title with its site's icon.
+void CreateStoredButtonAt(core::BaseForm& form, forms::Container& container, const QString& target, double X, double Y);
+// Re-sorts and restacks the container after buttons were made in it.
+void ReorgTrayAfterOLEDrop(core::BaseForm& form, forms::Container& container);
+// Re-sorts and re-fits the target after a drop that made something; a plain
+// move within a tray is restacked already.
+void ReorgAfterDrop(core::BaseForm& form, const forms::Control& Source, forms::Container& inContainer);
+
 // Creating a button's controls and laying a button out by its class and the
 // tray it sits in: a page shows a large icon with two text lines, the
 // MainPanel's stacks a short row with a small icon.

@@ -62,18 +62,27 @@ void CreateWebLink(core::BaseForm& form, forms::Container& container, const QStr
         infobar::SetMainTitle(form, QStringLiteral("Only web addresses can be dropped here to create a button."));
         return;
     }
-    core::EnsureHtmIconFile();
     // Kept as an address the browser takes.
-    const QString address = core::IsURL(text) ? text : QStringLiteral("http://") + text;
-    const QString kind = core::PMDirectory() + QLatin1String(core::HtmIconFileName);
-    const int b = NewStoredButton(form, container, address, kind, GetWebPageTitle(form, address));
+    CreateStoredButtonAt(form, container, core::IsURL(text) ? text : QStringLiteral("http://") + text, X, Y);
+}
+
+} // namespace
+
+void CreateStoredButtonAt(core::BaseForm& form, forms::Container& container, const QString& target, double X, double Y)
+{
+    core::EnsureHtmIconFile();
+    const bool web = core::IsURL(target);
+    const QString kind = web ? core::PMDirectory() + QLatin1String(core::HtmIconFileName) : target;
+    const QString nickname = web ? GetWebPageTitle(form, target) : NicknameOfPath(form, target);
+    const int b = NewStoredButton(form, container, target, kind, nickname);
     PlaceNewButton(form, b, container, X, Y, 0);
+    // A new button's index may have been another's: its site icon is not this one's.
+    if (web)
+        DeleteFavIcon(form, b);
     SetStoredIcon(form, kind, b);
     ShowButtonParts(form, b);
     ReorgTrayAfterOLEDrop(form, container);
 }
-
-} // namespace
 
 void PlaceNewButton(core::BaseForm& form, int b, forms::Container& container, double X, double Y, int p)
 {

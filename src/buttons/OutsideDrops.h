@@ -19,8 +19,6 @@ namespace buttons {
 // stored button, one that cannot be found marked as not available.
 void CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container, const forms::DataObject& data,
                               double X, double Y);
-// Re-sorts and restacks the container after the drop.
-void ReorgTrayAfterOLEDrop(core::BaseForm& form, forms::Container& container);
 // The outside-drop hint while dragged data offers text or files.
 void OLEDragOverButtHint(core::BaseForm& form, const forms::DataObject& data);
 

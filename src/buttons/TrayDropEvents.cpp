@@ -32,6 +32,17 @@ void SidePanelTray_OLEDragOver(core::BaseForm& form, const forms::DataObject& Da
     OLEDragOverButtHint(form, Data);
 }
 
+// Boxes and list entries dragged over a page can be carried to another page
+// through the PageMenu: a box opens it once, list entries at every move.
+void SidePanelTray_DragOver(core::BaseForm& form, const Control& tray, const Control& Source)
+{
+    ShowTrayHint(form, Source, tray);
+    const bool listEntries = Source.Name() == u"FileList";
+    const bool box = Source.Name() == u"Boxx" && !form.PageMenuTray_tray.Visible();
+    if (form.cat_list.ListCount() > 1 && (listEntries || box))
+        pages::PopPageMenuForDrag(form);
+}
+
 void ConnectPageDrops(core::BaseForm& form)
 {
     core::BaseForm* f = &form;
@@ -41,7 +52,7 @@ void ConnectPageDrops(core::BaseForm& form)
     page.DragDrop = [f](Control& c, Control& Source, double X, double Y) {
         DropOnButtonTray(*f, c.Index(), Source, X, Y, f->SidePanelTray[c.Index()]);
     };
-    page.DragOver = [f](Control& c, Control& Source, double, double, int) { ShowTrayHint(*f, Source, c); };
+    page.DragOver = [f](Control& c, Control& Source, double, double, int) { SidePanelTray_DragOver(*f, c, Source); };
     page.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int&, int, int, double X, double Y) {
         CreateButtonsFromOLEDrop(*f, f->SidePanelTray[c.Index()], Data, X, Y);
     };

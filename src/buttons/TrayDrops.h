@@ -20,10 +20,6 @@ namespace buttons {
 void DropOnButtonTray(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y,
                       forms::Container& inContainer);
 
-// Re-sorts and re-fits the target after a drop that made something; a plain
-// move within a tray is restacked already.
-void ReorgAfterDrop(core::BaseForm& form, const forms::Control& Source, forms::Container& inContainer);
-
 // The drop on button Index, turned into its container's frame: a strip
 // member's strip, a Button Strip's own strip, else the tray it lies in.
 void ButtTray_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y);

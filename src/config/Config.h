@@ -11,6 +11,13 @@ class BaseForm;
 // the folder.
 namespace config {
 
+// Connects the screen's events, and those of the main window's "...More
+// Options" label and first-start pointer that open it.
+void ConnectConfigEvents(core::BaseForm& form);
+// Shows the screen instead of the main window, its width fields showing the
+// widths in use; on a first start it points at its InfoBar.
+void ShowConfigForm(core::BaseForm& form);
+
 // The ZipLine geometry as the settings file carries it: for the top, bottom,
 // left and right line in this order, "start,length:enabled", separated by
 // "|". Start and length are pixels along the line's screen edge (a length of

@@ -1,5 +1,7 @@
 #include "config/Config.h"
 
+#include "ZipMiniature.h"
+
 #include "core/BaseForm.h"
 #include "forms/App.h"
 
@@ -50,6 +52,7 @@ void SetSliders(core::BaseForm& form, const QString& text)
         lines[i]->SliderLength = length > 0 ? length : fallback.captured(2).toInt();
         lines[i]->SliderChecked = match.captured(3) == u"1";
     }
+    ShowSlidersFromLines(form);
 }
 
 QString GetSlidersText(const core::BaseForm& form)

@@ -115,6 +115,9 @@ struct FormState {
     // Clipboard Caddie and copy state.
     QString Clippy;
     QString clippyHTML;
+    // The clipboard text (its first 512 characters) for which the text target
+    // last searched a file listing.
+    QString LastTargetText;
     bool UserAborted = false;
 };
 

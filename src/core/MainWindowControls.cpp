@@ -1,5 +1,8 @@
 #include "MainWindowControls.h"
 
+#include <QPainter>
+#include <QPolygon>
+
 namespace core {
 
 using namespace forms;
@@ -30,13 +33,27 @@ Timer& stoppedTimer(Form& form, const QString& name, int intervalMs)
     return timer;
 }
 
+// The mark after the page counter: a small downward triangle, the PageMenu
+// the heading opens.
+QImage PageMenuMark()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(64, 64, 64));
+    p.drawPolygon(QPolygon({QPoint(10, 13), QPoint(22, 13), QPoint(16, 20)}));
+    return image;
+}
+
 } // namespace
 
 MainWindowControls::MainWindowControls(Form& f)
     : TopPageButTray(place(f.create<Image>("TopPageButTray", &f), 15, 20, 2250, 300)),
       TopPageButText(place(f.create<Label>("TopPageButText", &f), 105, 45, 900, 240)),
       TopPageButCount(place(f.create<Label>("TopPageButCount", &f), 1650, 60, 570, 225)),
-      TopPageButPic(place(f.create<Image>("TopPageButPic", &f), 0, 0, 0, 0, false)),
+      TopPageButPic(place(f.create<Image>("TopPageButPic", &f), 2430, -80, 480, 480, false)),
       TopLine(f.create<Line>("TopLine", &f)),
       PageTurner(place(f.create<PictureBox>("PageTurner", &f), 9795, 0, 600, 360, false)),
       Comp_prev(place(f.create<Image>("Comp_prev", &PageTurner), 20, -20, 285, 320)),
@@ -71,11 +88,13 @@ MainWindowControls::MainWindowControls(Form& f)
       InfoTray(place(f.create<PictureBox>("InfoTray", &f), 4905, 11535, 3000, 360)),
       InfoText(place(f.create<TextBox>("InfoText", &InfoTray), 20, 20, 2960, 360, false)),
       InfoCaption(place(f.create<Label>("InfoCaption", &InfoTray), 20, 20, 2960, 320)),
-      Floater(place(f.create<PictureBox>("Floater", &SidePanelTray_tray), 0, 0, 0, 0, false)),
-      cat_list(sortedList(f, "cat_list")), SortListPos(sortedList(f, "SortListPos")),
-      SortListNeg(sortedList(f, "SortListNeg")), TimerBC(stoppedTimer(f, "TimerBC", 1000)),
-      Timer4Bars(stoppedTimer(f, "Timer4Bars", 200)), TimerComp(stoppedTimer(f, "TimerComp", 600)),
-      butbord(f, "butbord"), OrangeBox(place(f.create<PictureBox>("OrangeBox", &f), 0, 0, 0, 0, false)),
+      Floater(place(f.create<PictureBox>("Floater", &SidePanelTray_tray), 0, 0, 300, 280, false)),
+      Icon2But(place(f.create<PictureBox>("Icon2But", &Floater), 15, 15, 240, 235, false)), TextTarget(f, "TextTarget"),
+      TextTargetPath(f, "TextTargetPath"), cat_list(sortedList(f, "cat_list")),
+      SortListPos(sortedList(f, "SortListPos")), SortListNeg(sortedList(f, "SortListNeg")),
+      TimerBC(stoppedTimer(f, "TimerBC", 1000)), Timer4Bars(stoppedTimer(f, "Timer4Bars", 200)),
+      TimerComp(stoppedTimer(f, "TimerComp", 600)), butbord(f, "butbord"),
+      OrangeBox(place(f.create<PictureBox>("OrangeBox", &f), 0, 0, 0, 0, false)),
       TimerAA(stoppedTimer(f, "TimerAA", 300)), TimerDate(stoppedTimer(f, "TimerDate", 1000)),
       TimerBut(stoppedTimer(f, "TimerBut", 600)), TimerSFP(stoppedTimer(f, "TimerSFP", 30000)),
       Timer4title(stoppedTimer(f, "Timer4title", 4000)),
@@ -97,6 +116,7 @@ MainWindowControls::MainWindowControls(Form& f)
     TopPageButCount.setAutoSize(true);
     TopPageButCount.setCaption(QStringLiteral("(0 of 0)"));
     TopPageButCount.setFont(Font{QStringLiteral("Arial"), 9});
+    TopPageButPic.setPicture(PageMenuMark());
     TopLine.setEnds(0, 380, 13515, 380);
     TopLine.setBorderColor(RGB(255, 255, 255));
     TopLine.Tag = QStringLiteral("Used Above SidePanel Only");
@@ -123,6 +143,20 @@ MainWindowControls::MainWindowControls(Form& f)
     viewer.AutoRedraw = true;
 
     MPedge.define(1, &MainPanel).Move(0, 165, 420, 4095);
+    Floater.setBorderStyle(0);
+    Floater.OLEDropMode = vbOLEDropManual;
+    Icon2But.setBorderStyle(0);
+    Icon2But.AutoRedraw = true;
+    Icon2But.setFont(Font{QStringLiteral("Arial"), 8.25});
+    Icon2But.OLEDropMode = vbOLEDropManual;
+    // The Caddie's action pictures, one shown at a time.
+    for (int i = 1; i <= 6; ++i)
+        place(MPsizer.define(i, &Floater), 0, i == 5 ? 15 : 0, 240, 240, false);
+    for (PictureBox* target : {&place(TextTarget.define(0, &f), 0, 0, 255, 255, false),
+                               &place(TextTargetPath.define(1, &f), 0, 0, 255, 255, false)}) {
+        target->setBorderStyle(0);
+        target->setBackColor(SystemColor(vbInfoBackground));
+    }
     MPsizer.define(7, &MainPanelSplitter).Move(20, 40, 240, 240);
     MPsizer.define(8, &MainPanelSplitter).Move(280, 40, 240, 240);
     NewBoxxBut.Tag = QStringLiteral("0");

@@ -67,8 +67,17 @@ struct MainWindowControls {
     forms::TextBox& InfoText;
     forms::Label& InfoCaption;
 
-    // Clipboard Caddie, inside the Button Section viewport.
+    // Clipboard Caddie, inside the Button Section viewport: the content
+    // picture on its left; MPsizer(1) to (6), the background-action pictures,
+    // stacked on its right.
     forms::PictureBox& Floater;
+    forms::PictureBox& Icon2But;
+    // The clipboard text targets: TextTarget(0) marks the box-list entry that
+    // holds the clipboard text, or offers a page of that name beside the page
+    // heading; TextTargetPath(1) offers the clipboard's path on a box's
+    // folder-history strip.
+    forms::ControlArray<forms::PictureBox> TextTarget;
+    forms::ControlArray<forms::PictureBox> TextTargetPath;
 
     // Hidden sorted lists: the page order and the work lists of a re-sort.
     forms::ListBox& cat_list;

@@ -237,6 +237,11 @@ void ResetMouseOver(core::BaseForm& form, double x)
         form.HoldFired = 0;
     }
     pages::SetVisPageMenu(form, false);
+    if (form.TextTarget[0].Visible()) {
+        form.TextTarget[0].setVisible(false);
+        core::PutInContainer(form.TextTarget[0], form.BoxxTray[0], form.HoverBidx);
+        form.LastTargetText.clear();
+    }
 
     // Over the MainPanel's edge strip the sizing pointer stays.
     const double left = form.MainPanel.Left();

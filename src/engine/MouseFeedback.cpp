@@ -3,6 +3,7 @@
 #include "engine/HoverBorder.h"
 
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
 #include "core/ControlSetters.h"
 #include "core/NumberText.h"
 
@@ -100,6 +101,9 @@ bool DragOrNot(core::BaseForm& form, forms::Control& obj, int Button, int /*Shif
     form.TimerBut.setEnabled(false);
     form.TimerComp.setEnabled(false);
 
+    // The new-box preview is dragged as the kind of box a drop makes.
+    if (&obj == &form.ppIconn)
+        obj.DragIcon = form.BoxIcon[core::IsCurrentBoxxEmptyOrAction(form) ? 1 : 2].Picture();
     obj.Drag(forms::vbBeginDrag);
 
     // Every end of the drag switches both on again (ConnectTimers).

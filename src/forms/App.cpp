@@ -97,7 +97,16 @@ void App::formUnloaded(Form& form)
 
 Control* App::focusControl() const { return focus_->get(); }
 
-void App::setFocusControl(Control& control) { *focus_ = ControlRef(&control); }
+void App::setFocusControl(Control& control)
+{
+    Control* previous = focus_->get();
+    *focus_ = ControlRef(&control);
+    if (previous == &control)
+        return;
+    if (previous)
+        previous->raise(&Handlers::LostFocus);
+    control.raise(&Handlers::GotFocus);
+}
 
 void App::dragControl(Control& control, int action)
 {

@@ -51,6 +51,8 @@ public:
     void formUnloaded(Form& form);
 
     Control* focusControl() const;
+    // A move of the focus raises LostFocus on the control that had it, then
+    // GotFocus on the new one.
     void setFocusControl(Control& control);
 
     DragManager& drag() { return *drag_; }

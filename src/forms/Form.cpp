@@ -32,10 +32,17 @@ void Form::setCaption(const QString& caption)
 
 void Form::setWindowState(int state)
 {
+    const bool changed = state != windowState_;
     windowState_ = state;
-    if (!widget_)
-        return;
-    switch (state) {
+    if (widget_)
+        applyWindowState();
+    if (changed)
+        raiseResize();
+}
+
+void Form::applyWindowState()
+{
+    switch (windowState_) {
     case vbMinimized:
         widget_->setWindowState(Qt::WindowMinimized);
         break;
@@ -144,6 +151,18 @@ void Form::widgetMoved()
     frame_ = QMargins(client.left() - frameRect.left(), client.top() - frameRect.top(),
                       frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
     storeGeometry(pixelsToTwips(frameRect.left()), pixelsToTwips(frameRect.top()), Width(), Height());
+}
+
+void Form::widgetStateChanged()
+{
+    if (!widget_)
+        return;
+    const Qt::WindowStates qt = widget_->windowState();
+    const int state = qt & Qt::WindowMinimized ? vbMinimized : qt & Qt::WindowMaximized ? vbMaximized : vbNormal;
+    if (state == windowState_)
+        return;
+    windowState_ = state;
+    raiseResize();
 }
 
 void Form::widgetResized()

@@ -33,6 +33,7 @@ public:
     // set before the first Show.
     Qt::WindowFlags windowFlags = Qt::Window;
     int WindowState() const { return windowState_; }
+    // A change of state raises Resize, as a change of size does.
     void setWindowState(int state);
 
     void Show();
@@ -83,6 +84,9 @@ private:
     // Geometry changed by the user or the window manager.
     void widgetMoved();
     void widgetResized();
+    // Minimised, maximised or restored by the user or the window manager.
+    void widgetStateChanged();
+    void applyWindowState();
 
     App& app_;
     QString caption_;

@@ -23,6 +23,13 @@ void FormWidget::moveEvent(QMoveEvent*) { form_.widgetMoved(); }
 
 void FormWidget::resizeEvent(QResizeEvent*) { form_.widgetResized(); }
 
+void FormWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        form_.widgetStateChanged();
+}
+
 void FormWidget::closeEvent(QCloseEvent* event)
 {
     if (form_.tearingDown() || form_.Unload(vbFormControlMenu))

@@ -7,7 +7,7 @@ namespace forms {
 class Form;
 
 // The Qt window of a form: paints the form's client area and reports the
-// user's moves, resizes and close requests back to the form.
+// user's moves, resizes, minimising and close requests back to the form.
 class FormWidget : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +19,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Form& form_;

@@ -42,5 +42,8 @@ void ActivateCLIFItem(core::BaseForm& form, int lidx, forms::ListItem& entry, in
 
 // The field's keys, presses and changes.
 void ConnectCLIFEvents(core::BaseForm& form);
+// The InfoBar's double click (caption, bar or field): the background's
+// double-click action at the recorded X, then CLIF hidden.
+void InfoTray_DblClick(core::BaseForm& form);
 
 } // namespace infobar

@@ -168,6 +168,7 @@ void ConnectCLIFEvents(core::BaseForm& form)
             KeyAscii = 0;
     };
     field.on().MouseDown = [&form](Control&, int, int, double X, double) { InfoText_MouseDown(form, X); };
+    field.on().DblClick = [&form](Control&) { InfoTray_DblClick(form); };
 }
 
 } // namespace infobar

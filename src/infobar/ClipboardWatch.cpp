@@ -1,3 +1,4 @@
+#include "infobar/Caddie.h"
 #include "infobar/InfoBar.h"
 
 #include "core/BaseForm.h"
@@ -7,12 +8,15 @@ namespace infobar {
 
 void CheckClippy(core::BaseForm& form)
 {
-    // Read once per tick: the real clipboard answers from a cache.
+    // One read per tick, from the clipboard's cache, and one comparison: a
+    // tick never waits for another program, whatever it copied.
     const QString text = form.app().env().clipboard->text();
     if (text == form.Clippy)
         return;
     form.Clippy = text;
-    form.Floater.setVisible(false);
+    form.Floater.Tag.clear();
+    form.Icon2But.Tag.clear();
+    DrawFloater(form);
 }
 
 } // namespace infobar

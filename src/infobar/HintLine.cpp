@@ -18,6 +18,8 @@ void SetMainTitle(core::BaseForm& form, const QString& mTitle, bool stayTimer, d
 
 void Timer4title_Timer(core::BaseForm& form) { form.Timer4title.setEnabled(false); }
 
+QString FloaterActionsHint() { return QStringLiteral(" / Click with secondary mouse button for Available Actions."); }
+
 QString PageMenuHint(const core::BaseForm& form, double x)
 {
     if (x < form.Width())

@@ -7,6 +7,7 @@ class BaseForm;
 } // namespace core
 namespace forms {
 class ListView;
+class PictureBox;
 } // namespace forms
 
 // The InfoBar's hint line, CLIF (the finder on the InfoBar) and the
@@ -21,6 +22,28 @@ namespace infobar {
 // Hides the Caddie and puts it back into the Button Section viewport, so that
 // it never goes with a tray or button that is unloaded.
 void ParkFloater(core::BaseForm& form);
+// The ending of hints where the Caddie offers its Available Actions.
+QString FloaterActionsHint();
+// The pointer is over the background of tray obj (a page's Button or Box
+// Section, a Button Strip, the ActiveStack, the Stored Section or the
+// MainPanel) at x, y in obj's twips: the Caddie moves into obj, is drawn for
+// it, keeps the pointer within it without covering a button, and frames the
+// half under the pointer.
+void PlaceFloater(core::BaseForm& form, forms::PictureBox& obj, double x, double y);
+// The Caddie's X across the main window, by the area it sits in: what picks
+// the background action a click on its sizer half runs.
+double GetFloaterFormX(const core::BaseForm& form);
+
+// The clipboard text targets.
+
+// Over a box listing (a FileList or FolderList): the tag marks the listing
+// when an entry holds the clipboard text, in a folder or Running Programs box.
+void ShowTextTarget(core::BaseForm& form, forms::ListView& List);
+// Over the page heading: the tag beside it offers a page named by the
+// clipboard text, while there is text and the page-name editor is closed.
+void ShowPageTextTarget(core::BaseForm& form);
+// Before a box goes: both tags hidden and put into the Box Section template.
+void ParkTextTargets(core::BaseForm& form);
 
 // CLIF, the CommandLine ItemFind field on the InfoBar: shown and hidden.
 
@@ -63,8 +86,8 @@ bool IsCLIFFileList(const core::BaseForm& form);
 bool MatchItemFind(const core::BaseForm& form, const QString& item, const QString& pattern, bool noStrip);
 
 // The Clipboard Caddie's watch: when the clipboard's text differs from the
-// one last seen (Clippy), it becomes the new Clippy and the Caddie forgets
-// what it offered.
+// one last seen (Clippy), it becomes the new Clippy and the Caddie is drawn
+// afresh for it.
 void CheckClippy(core::BaseForm& form);
 
 // The InfoBar's hint line.

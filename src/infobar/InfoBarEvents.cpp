@@ -1,10 +1,13 @@
+#include "infobar/Caddie.h"
 #include "infobar/Clif.h"
+#include "infobar/TextTargets.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 #include "engine/Engine.h"
 #include "pages/Pages.h"
+#include "window/Window.h"
 
 #include "forms/App.h"
 #include "forms/KeyCodes.h"
@@ -28,7 +31,35 @@ void InfoTipText_Change(core::BaseForm& form)
     form.InfoTipText.Move(0, px, form.InfoTip.Width(), form.InfoTip.Height());
 }
 
+// The tip above the bar says what a press and a double click at x do; a
+// double click that follows acts on the area under this x.
+void InfoTrayHint(core::BaseForm& form, double x, double y)
+{
+    form.MouseDownX = x;
+    core::SetCaptionIfChanged(form.InfoTipText,
+                              QStringLiteral("Click to display or hide CLIF / ") +
+                                  window::ClickActionAtX(form, x, true, QStringLiteral("Double click")) +
+                                  FloaterActionsHint());
+    SetMainTitle(form, QString());
+    PlaceInfoTip(form, x, y);
+}
+
+// No tip while CLIF is open on the bar.
+void InfoTray_MouseMove(core::BaseForm& form, double x)
+{
+    if (form.InfoTray.Tag.toInt() != 0)
+        return;
+    InfoTrayHint(form, x, form.InfoTray.Top() - form.InfoTip.Height());
+    core::SetPointer(form, 0);
+}
+
 } // namespace
+
+void InfoTray_DblClick(core::BaseForm& form)
+{
+    pages::TopPageButTray_DblClick(form);
+    HideCLIF(form);
+}
 
 void PlaceInfoTip(core::BaseForm& form, double x, double y)
 {
@@ -54,6 +85,12 @@ void ConnectInfoBarEvents(core::BaseForm& form)
         else if (b == forms::vbLeftButton)
             pages::TogglePageMenuFromInfoBar(form, 4, x, y);
     };
+    form.InfoCaption.on().MouseMove = [&form](Control& c, int, int, double x, double) {
+        InfoTray_MouseMove(form, x + c.Left());
+    };
+    form.InfoTray.on().MouseMove = [&form](Control&, int, int, double x, double) { InfoTray_MouseMove(form, x); };
+    form.InfoCaption.on().DblClick = [&form](Control&) { InfoTray_DblClick(form); };
+    form.InfoTray.on().DblClick = [&form](Control&) { InfoTray_DblClick(form); };
     form.InfoTipText.on().Change = [&form](Control&) { InfoTipText_Change(form); };
     // Moving onto the tip counts as leaving what it describes.
     const auto leave = [&form](Control& c, int, int, double x, double) {
@@ -62,6 +99,8 @@ void ConnectInfoBarEvents(core::BaseForm& form)
     form.InfoTip.on().MouseMove = leave;
     form.InfoTipText.on().MouseMove = leave;
     ConnectCLIFEvents(form);
+    ConnectCaddieEvents(form);
+    ConnectTextTargetEvents(form);
 }
 
 } // namespace infobar

@@ -10,6 +10,7 @@
 #include "lifecycle/RunningWindows.h"
 
 #include "boxes/Boxes.h"
+#include "config/Config.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
@@ -31,29 +32,6 @@ void OverChainOf(core::BaseForm& form, const forms::ControlArray<forms::PictureB
 int LastListIndex(const forms::ListBox& list)
 {
     return list.ListCount() > 0 ? int(core::Val(QStringView(list.List(list.ListCount() - 1)).mid(7))) : 0;
-}
-
-void OpenConfigForm(core::BaseForm& form)
-{
-    core::ConfigForm& config = form.ConfigForm;
-    const double tpp = form.app().env().screen->TwipsPerPixelX();
-    if (config.WindowState() == forms::vbNormal) {
-        const double w = 16200, h = 11000;
-        const QRect screen = form.app().env().screen->screen();
-        config.Move(screen.width() * tpp / 2 - w / 2, screen.height() * tpp / 2 - h / 2, w, h);
-    }
-    config.Show();
-    window::BringFormForward(form, config);
-    config.BoxEdgeWidth_in.setText(QString::number(form.BoxEdgeWidth));
-    config.MPEdgeWidth_in.setText(QString::number(form.MPEdgeWidth));
-    engine::SetHoverBorderVis(form, false);
-    form.Hide();
-    if (form.FirstStart.Visible()) {
-        form.app().env().prompt->MsgBox(
-            QStringLiteral("Always check the InfoBar at the bottom of the interface for instructional information."),
-            forms::vbOKOnly);
-        form.FirstStart.setVisible(false);
-    }
 }
 
 } // namespace
@@ -116,6 +94,10 @@ void FinishStartUp(core::BaseForm& form)
         c->setVisible(true);
     form.MouseDownX = form.MouseDownY = 0;
     SetPointer(form, 0);
+    // The window took the focus into its first text field when it was
+    // shown; keys typed now belong to the window, never to a button's text.
+    if (form.isShowing())
+        form.SetFocus();
 }
 
 void TimerDate_Timer(core::BaseForm& form)
@@ -161,7 +143,7 @@ void Timer4Bars_Timer(core::BaseForm& form)
         }
         break;
     case 3:
-        OpenConfigForm(form);
+        config::ShowConfigForm(form);
         break;
     case 4:
         infobar::ShowCLIF(form);

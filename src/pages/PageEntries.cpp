@@ -8,6 +8,7 @@
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "engine/Engine.h"
+#include "forms/InputRouter.h"
 #include "infobar/InfoBar.h"
 #include "lifecycle/Lifecycle.h"
 
@@ -91,9 +92,12 @@ void PageMenuItem_MouseMove(core::BaseForm& form, int Index, int Button, int Shi
     }
 }
 
-void PageMenuItem_DragOver(core::BaseForm& form, int Index, forms::Control& Source, double X, double)
+void PageMenuItem_DragOver(core::BaseForm& form, int Index, forms::Control& Source, double X, double, int State)
 {
     engine::ResetRunOnce(form);
+    // Leaving an entry, the pointer is already elsewhere: it turns no page.
+    if (State == forms::vbLeave)
+        return;
     if (IsEntry(Source)) {
         infobar::SetMainTitle(form, TrashHint);
         return;

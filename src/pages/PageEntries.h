@@ -25,7 +25,7 @@ double GetPageMenuDragX();
 void PageMenuItem_MouseDown(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
 void PageMenuItem_MouseUp(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
 void PageMenuItem_MouseMove(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
-void PageMenuItem_DragOver(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y);
+void PageMenuItem_DragOver(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y, int State);
 void PageMenuItem_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y);
 void PageMenuItem_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& Effect, int Button,
                               int Shift);

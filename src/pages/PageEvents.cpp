@@ -44,8 +44,8 @@ void ConnectEntries(core::BaseForm& form)
     entry.MouseMove = [&form](Control& c, int b, int s, double x, double y) {
         PageMenuItem_MouseMove(form, c.Index(), b, s, x, y);
     };
-    entry.DragOver = [&form](Control& c, Control& source, double x, double y, int) {
-        PageMenuItem_DragOver(form, c.Index(), source, x, y);
+    entry.DragOver = [&form](Control& c, Control& source, double x, double y, int state) {
+        PageMenuItem_DragOver(form, c.Index(), source, x, y, state);
     };
     entry.DragDrop = [&form](Control& c, Control& source, double x, double y) {
         PageMenuItem_DragDrop(form, c.Index(), source, x, y);
@@ -58,14 +58,14 @@ void ConnectEntries(core::BaseForm& form)
             (form.PageMenuItem.on().*mouse)(form.PageMenuItem[c.Index()], b, s, x + c.Left(), y + c.Top());
         };
     }
-    text.DragOver = [&form](Control& c, Control& source, double x, double y, int) {
-        PageMenuItem_DragOver(form, c.Index(), source, x + c.Left(), y + c.Top());
+    text.DragOver = [&form](Control& c, Control& source, double x, double y, int state) {
+        PageMenuItem_DragOver(form, c.Index(), source, x + c.Left(), y + c.Top(), state);
     };
     text.DragDrop = [&form](Control& c, Control& source, double x, double y) {
         PageMenuItem_DragDrop(form, c.Index(), source, x + c.Left(), y + c.Top());
     };
-    text.OLEDragOver = [&form](Control& c, DataObject&, int&, int, int, double x, double y, int) {
-        PageMenuItem_DragOver(form, c.Index(), form.ButtTray[0], x + c.Left(), y + c.Top());
+    text.OLEDragOver = [&form](Control& c, DataObject&, int&, int, int, double x, double y, int state) {
+        PageMenuItem_DragOver(form, c.Index(), form.ButtTray[0], x + c.Left(), y + c.Top(), state);
     };
     text.OLEDragDrop = [&form](Control& c, DataObject& data, int& effect, int b, int s, double, double) {
         PageMenuItem_OLEDragDrop(form, c.Index(), data, effect, b, s);

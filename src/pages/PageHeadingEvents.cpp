@@ -7,6 +7,8 @@
 #include "core/ControlSetters.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
+#include "pages/Pages.h"
+#include "window/Window.h"
 
 #include "forms/KeyCodes.h"
 #include "forms/Units.h"
@@ -78,6 +80,7 @@ void TopPageButTray_MouseMove(core::BaseForm& form, int Button, int, double X, d
     core::SetObjectVis(form.Floater, false);
     infobar::SetMainTitle(form, QStringLiteral("Click to add, select, or reorder TaskBook pages / Drag and drop to "
                                                "create a Page Button or to remove."));
+    infobar::ShowPageTextTarget(form);
     if (forms::Container* row = form.TopPageButText.container()) {
         engine::PlaceButtonBorder(form, form.butbord, *row);
         engine::PlaceHoverBorder(form, form.TopPageButTray, false);
@@ -89,6 +92,7 @@ void TopPageButTray_DblClick(core::BaseForm& form)
     form.DragDistX = form.DragDistY = 0;
     form.Timer4Bars.setEnabled(false);
     SetVisPageMenu(form, false);
+    window::ClickActionAtX(form, form.MouseDownX, false, QString());
 }
 
 void TopPageButTray_DragOver(core::BaseForm& form, forms::Control& Source, double X)

@@ -16,7 +16,6 @@ namespace pages {
 void TopPageButTray_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void TopPageButText_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void TopPageButTray_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
-void TopPageButTray_DblClick(core::BaseForm& form);
 void TopPageButTray_DragOver(core::BaseForm& form, forms::Control& Source, double X);
 
 } // namespace pages

@@ -12,14 +12,7 @@ namespace pages {
 
 struct LoadedPageRecord;
 
-// The deferred toggle: a press records its point and click job; a second
-// press while the job waits or the PageMenu shows only closes it.
-void TogglePageMenuAtPoint(core::BaseForm& form, int job, double X, double Y);
 void ToggleClickJob(core::BaseForm& form);
-// At once, near X, Y; or closes the PageMenu when it shows.
-void TogglePageMenuAt(core::BaseForm& form, double X, double Y);
-// Beside the Clipboard Caddie, the current page's entry level with Y.
-void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
 
 // Width in twips of a text in the main window's font at the given size.
 int PageTextWidth(const core::BaseForm& form, const QString& text, double fontSize);

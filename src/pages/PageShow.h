@@ -14,6 +14,5 @@ void viewer_Resize(core::BaseForm& form);
 void viewer_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void viewer_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void viewer_MouseUp(core::BaseForm& form, int Button, int Shift, double X, double Y);
-void viewer_DblClick(core::BaseForm& form);
 
 } // namespace pages

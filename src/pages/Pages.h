@@ -93,11 +93,25 @@ void ShowTrashPageHint(core::BaseForm& form, const forms::Control& Source);
 // shortly unless a second press or a double click comes first; a press while
 // a job waits or the PageMenu shows only cancels.
 void TogglePageMenuFromInfoBar(core::BaseForm& form, int job, double X, double Y);
+// The double click on the page heading, and on the InfoBar: the waiting
+// click job cancelled, the PageMenu hidden, and the background's double-click
+// action at MouseDownX.
+void TopPageButTray_DblClick(core::BaseForm& form);
 // Sizes, places (within the window) and shows the PageMenu at X, Y, which
 // come back clamped; pHeight 0 shows as much of the list as fits.
 void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight);
+// At once, near X, Y; or closes the PageMenu when it shows.
+void TogglePageMenuAt(core::BaseForm& form, double X, double Y);
+// The deferred toggle: a press records its point and click job (1 the
+// PageMenu, 2 the area's Available Actions, 3 the configuration screen, 4
+// CLIF), which Timer4Bars runs; a second press while the job waits or the
+// PageMenu shows only closes it.
+void TogglePageMenuAtPoint(core::BaseForm& form, int job, double X, double Y);
 // At the MainPanel's left edge, for a drag in progress.
 void PopPageMenuForDrag(core::BaseForm& form);
+// Beside the Clipboard Caddie, the current page's entry level with Y; or
+// closes the PageMenu when it shows.
+void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
 void SetPageMenuWidth(core::BaseForm& form);
 void SetPageMenuHeight(core::BaseForm& form, double h);
 // The full list height.
@@ -136,6 +150,8 @@ void FillSidePanelTrayHeight(core::BaseForm& form, int p);
 // turner's two arrows at the InfoBar's left end.
 
 void TurnToPage(core::BaseForm& form, int n);
+// The divider's double click: the Button Section over the whole window.
+void viewer_DblClick(core::BaseForm& form);
 void SizePageTurnerArrows(core::BaseForm& form);
 
 } // namespace pages

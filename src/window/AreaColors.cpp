@@ -23,19 +23,33 @@ void TopBar(core::BaseForm& form, OleColor c)
     core::ConfigForm& config = form.ConfigForm;
     SetBack(c, config, config.FrameBut, config.FrameBox);
     SetBack(c, config.FrameApp, config.ReDrawBoxxC, config.RenameAct_ck, config.AddActive_ck, config.Colors_ck);
+    SetBack(c, config.MainTray, config.OptionsViewer, config.OptionsTray, config.FramePos, config.FramePage,
+            config.FrameCredits, config.FrameInfo, config.Info, config.VScroll1Tray, config.HScroll1Tray);
+    SetBack(c, config.ZipPic, config.sliderH_tray[0], config.sliderH_tray[1], config.sliderV_tray[0],
+            config.sliderV_tray[1], config.ExportButt, config.ImportButt);
 
     SetBack(c, form.EditOrAddPage);
+    SetBack(c, form.AABTray[0], form.SABTray[0], form.BABTray[0], form.CompActionBoxxTray[0]);
     SetBack(c, form.MainPanelSplitter, form.PageTurner, form.Comp_nex, form.Comp_prev, form, form.BoxxTop,
             form.BoxxTray[0]);
-    SetBack(c, form.ShowFiles[0], form.BoxxMenuBar_ico[0], form.BoxxMenuBar_tray[0], form.BoxxMenuBar_base[0]);
+    SetBack(c, form.CloseBoxx[0], form.ShowFiles[0], form.BoxxMenuBar_ico[0], form.BoxxMenuBar_tray[0],
+            form.BoxxMenuBar_base[0]);
     SetBack(c, form.PageMenuTray, form.PageMenu_up, form.PageMenu_down, form.PageMenuBase, form.NewPageButt,
             form.PageMenuItem[0]);
     form.drag1[0].setBorderColor(Shade(form.BackColor(), "HighLight"));
-    for (forms::Line* line : {&form.dragL[0], &form.titTop[0], &form.titLeft[0]})
+    for (forms::Line* line : {&form.dragL[0], &form.titTop[0], &form.titLeft[0], &form.cont_top, &form.cont_lef})
         line->setBorderColor(form.drag1[0].BorderColor());
     form.drag4[0].setBorderColor(Shade(form.BackColor(), "Shadow"));
-    form.dragR[0].setBorderColor(form.drag4[0].BorderColor());
+    for (forms::Line* line : {&form.dragR[0], &form.cont_bot, &form.cont_rig})
+        line->setBorderColor(form.drag4[0].BorderColor());
     SetBack(c, form.InfoTray, form.InfoCaption, form.InfoText);
+    // The grooves between the page action box's rows: dark above, light below.
+    for (auto* dark : {&form.ABLine1T, &form.ABLine2T, &form.ABLine3T, &form.ABLine4T, &form.ABLine5T, &form.ABLine6T,
+                       &form.ABLine7T})
+        (*dark)[0].setBorderColor(Shade(c, "Shadow"));
+    for (auto* light : {&form.ABLine1B, &form.ABLine2B, &form.ABLine3B, &form.ABLine4B, &form.ABLine5B, &form.ABLine6B,
+                        &form.ABLine7B})
+        (*light)[0].setBorderColor(Shade(c, "HighLight"));
     form.ButtText[0].setBackColor(forms::SystemColor(forms::vbInfoBackground));
 }
 

@@ -44,6 +44,23 @@ void DrawBevel(forms::PictureBox& inWhere) { DrawFrame(inWhere, "HighLight", "Sh
 
 void DrawInset(forms::PictureBox& inWhere) { DrawFrame(inWhere, "Shadow", "HighLight", false); }
 
+void FixUpNewBoxxBut(core::BaseForm& form)
+{
+    const auto& screen = *form.app().env().screen;
+    const double px = screen.TwipsPerPixelX(), py = screen.TwipsPerPixelY();
+    const double w = form.NewBoxxBut.Width(), h = form.NewBoxxBut.Height();
+    form.adbutll[0].setEnds(0, 0, 0, h - py);
+    form.adbutll[1].setEnds(px, py, px, h - 2 * py);
+    form.adbutlt[0].setEnds(0, 0, w, 0);
+    form.adbutlt[1].setEnds(px, py, w, py);
+    form.adbutdr[0].setEnds(w - px, 0, w - px, h);
+    form.adbutdr[1].setEnds(w - 2 * px, py, w - 2 * px, h - 2 * py);
+    form.adbutdr[2].setEnds(w - 3 * px, 2 * py, w - 3 * px, h - 2 * py);
+    form.adbutdb[2].setEnds(2 * px, h - 3 * py, w - 2 * px, h - 3 * py);
+    form.adbutdb[1].setEnds(px, h - 2 * py, w - px, h - 2 * py);
+    form.adbutdb[0].setEnds(0, h - py, w, h - py);
+}
+
 void DrawNewBoxxButUp(core::BaseForm& form)
 {
     const QString back = QString::number(qint32(form.MainPanel.BackColor()));

@@ -1,4 +1,6 @@
 #include "window/Layout.h"
+#include "window/BackgroundClicks.h"
+#include "window/MainPanel.h"
 
 #include "window/ScrollArrows.h"
 #include "window/Trays.h"
@@ -25,12 +27,6 @@ double Hpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPe
 double Vpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
 double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Hpx(form); }
 
-void RefreshMPButtonBorders(core::BaseForm& form)
-{
-    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
-    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
-}
-
 void StackResized(core::BaseForm& form)
 {
     form.AllActiveTray.raiseResize();
@@ -42,6 +38,27 @@ void HideActiveStack(core::BaseForm& form, int Button, int Shift, double x)
     form.SizerDragMode = 3;
     form.MouseDownY = 0;
     MainPanel_MouseMove(form, Button, Shift, form.MainPanelSplitter.Left() + x, Vpx(form));
+}
+
+// The splitter follows the pointer at MainPanel Y less the grab offset, and
+// the two viewports share the height; false when the move is out of range.
+bool DragSplitter(core::BaseForm& form, double Y)
+{
+    const double vpx = Vpx(form);
+    forms::PictureBox& splitter = form.MainPanelSplitter;
+    const double y = Y - form.MouseDownY;
+    if (y < vpx || y + splitter.Height() > form.NewBoxxBut.Top())
+        return false;
+    core::SetObjectTop(splitter, core::GetSafeValue(y, 0, GetMaxSplitterTop(form)));
+    core::SetObjectHeight(form.AllActiveTray_tray, std::max(0.0, splitter.Top() - form.AllActiveTray_tray.Top() -
+                                                                     form.AllActive_down.Height() - 4 * vpx));
+    const double top = splitter.Height() + splitter.Top() + form.AllStored_up.Height() + 4 * vpx;
+    core::SetObjectTop(form.AllStoredTray_tray, top);
+    core::SetObjectHeight(form.AllStoredTray_tray,
+                          std::max(15 * vpx, form.NewBoxxBut.Top() - form.AllStored_down.Height() - top - 4 * vpx));
+    form.AllStoredTray_tray.Refresh();
+    form.MainPanel.Refresh();
+    return true;
 }
 
 } // namespace
@@ -68,6 +85,7 @@ void InitLayout(core::BaseForm& form)
     LoadTrayIcons(form);
     form.Boxx[0].Move(0, 0);
     PlaceTopPageButText(form);
+    FixUpNewBoxxBut(form);
     const QRect screen = form.app().env().screen->screen();
     const double sw = screen.width() * Hpx(form), sh = screen.height() * vpx;
     form.Move(sw / 12, sh / 8, sw - sw / 6, sh - sh / 4);
@@ -85,9 +103,15 @@ void PlaceTopPageButText(core::BaseForm& form)
 
 void ArrangeTopPageBut(core::BaseForm& form)
 {
+    const double hpx = Hpx(form);
     forms::Label& text = form.TopPageButText;
+    forms::Image& pic = form.TopPageButPic;
+    forms::Image& tray = form.TopPageButTray;
     core::SetObjectLeft(form.TopPageButCount, text.Left() + text.Width());
-    core::SetObjectWidth(form.TopPageButTray, form.MainPanel.Left() - form.TopPageButTray.Left());
+    core::SetObjectLeft(pic, form.TopPageButCount.Left() + form.TopPageButCount.Width() + 3 * hpx);
+    core::SetObjectTop(pic, tray.Height() / 2 - pic.Height() / 2 + 2 * Vpx(form));
+    // The heading's click area reaches the MainPanel unless the mark sticks out further.
+    core::SetObjectWidth(tray, std::max(form.MainPanel.Left() - text.Left(), pic.Left() + pic.Width()) + 4 * hpx);
 }
 
 void Form_Resize(core::BaseForm& form)
@@ -107,6 +131,7 @@ void Form_Resize(core::BaseForm& form)
         }
     }
     form.InfoTray.setWidth(form.ScaleWidth());
+    SetVisMPTrays(form);
 }
 
 void FitPanelsToForm(core::BaseForm& form)
@@ -183,8 +208,10 @@ void PlaceFirstStart(core::BaseForm& form)
     form.FirstStart.setLeft(GetBigButtonLeft(form) - form.FirstStart.Width() - 4 * Hpx(form));
 }
 
-void Form_MouseMove(core::BaseForm& form, int, int, double X, double)
+void Form_MouseMove(core::BaseForm& form, int, int, double X, double Y)
 {
+    if (ShowTopBarHint(form, X, Y))
+        return;
     if (form.SizerDragMode == 1) {
         DragSPDivider(form, X);
     } else if (form.SizerDragMode == 2) {
@@ -203,31 +230,51 @@ void Form_MouseMove(core::BaseForm& form, int, int, double X, double)
 void Form_MouseUp(core::BaseForm& form, int, int, double, double)
 {
     core::SetPointer(form, 0);
+    forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form));
     if (form.SizerDragMode == 1) {
-        if (forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form)))
+        if (tray)
             engine::ActionLoop(form, tray->Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+        SetDTSize(form);
     } else if (form.SizerDragMode == 2) {
         RefreshMPButtonBorders(form);
+        // A closed Box Section leaves the page's buttons beside the MainPanel.
+        if (tray && form.viewer.Width() <= Edge(form))
+            engine::ActionLoop(form, tray->Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     }
     form.SizerDragMode = 0;
 }
 
 void MainPanel_MouseMove(core::BaseForm& form, int, int, double, double Y)
 {
-    if (form.SizerDragMode != 3)
-        return;
-    const double vpx = Vpx(form);
+    core::SetObjectVis(form.Boxx[0], false);
+    core::SetObjectVis(form.Floater, false);
     forms::PictureBox& splitter = form.MainPanelSplitter;
-    const double y = Y - form.MouseDownY;
-    if (y < vpx || y + splitter.Height() > form.NewBoxxBut.Top())
-        return;
-    core::SetObjectTop(splitter, core::GetSafeValue(y, 0, GetMaxSplitterTop(form)));
-    core::SetObjectHeight(form.AllActiveTray_tray, std::max(0.0, splitter.Top() - form.AllActiveTray_tray.Top() -
-                                                                     form.AllActive_down.Height() - 4 * vpx));
-    const double top = splitter.Height() + splitter.Top() + form.AllStored_up.Height() + 4 * vpx;
-    core::SetObjectTop(form.AllStoredTray_tray, top);
-    core::SetObjectHeight(form.AllStoredTray_tray,
-                          std::max(15 * vpx, form.NewBoxxBut.Top() - form.AllStored_down.Height() - top - 4 * vpx));
+    if (form.SizerDragMode == 3) {
+        if (!DragSplitter(form, Y))
+            return;
+    } else if (form.SizerDragMode == 0) {
+        const bool onSplitterRow = splitter.Top() <= Y && Y <= splitter.Top() + splitter.Height();
+        if (onSplitterRow && form.Floater.container() != &splitter)
+            return;
+        if (Y > form.NewBoxxBut.Top())
+            infobar::SetMainTitle(
+                form, IsActiveStackFullyShown(form)
+                          ? QStringLiteral("Double click to hide the ActiveStack Section of the MainPanel.")
+                          : QStringLiteral("Double click to extend the ActiveStack Section of the MainPanel."));
+        if (!onSplitterRow)
+            core::SetPointer(form, 0);
+    }
+    if (forms::Line* border = form.butbord.find(1))
+        border->Tag = QStringLiteral("0");
+}
+
+void SetDTSize(core::BaseForm& form)
+{
+    if (const forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form)))
+        engine::ActionLoop(form, tray->Tag,
+                           IsNear(form.SidePanelTray_tray.Width(), GetMinSPWidth(), 2 * Hpx(form))
+                               ? QStringLiteral("SETDTSMALL")
+                               : QStringLiteral("SETDTLARGE"));
 }
 
 double GetMinMainPanelWidth() { return 740; }
@@ -320,40 +367,9 @@ void ConnectWindowEvents(core::BaseForm& form)
     main.KeyDown = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyDown(form, key, shift); };
     main.KeyUp = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyUp(form, key, shift); };
     form.SidePanelTray_tray.on().Resize = [&form](Control&) { SidePanelTray_tray_Resize(form); };
-    form.MainPanel.on().MouseMove = [&form](Control&, int b, int s, double x, double y) {
-        MainPanel_MouseMove(form, b, s, x, y);
-    };
     form.MainPanel.on().MouseUp = main.MouseUp;
-    form.MainPanel.on().DblClick = [&form](Control&) { MPdaAction(form, 1, 1, 1, 1); };
-    forms::PictureBox& splitter = form.MainPanelSplitter;
-    splitter.on().MouseDown = [&form](Control&, int b, int, double, double y) {
-        if (b != 1)
-            return;
-        form.MouseDownY = y;
-        form.SizerDragMode = 3;
-    };
-    // While held, the splitter and the edge get the moves: in MainPanel and
-    // window coordinates they drive the same drags.
-    splitter.on().MouseMove = [&form, &splitter](Control&, int b, int s, double x, double y) {
-        MainPanel_MouseMove(form, b, s, splitter.Left() + x, splitter.Top() + y);
-    };
-    splitter.on().MouseUp = main.MouseUp;
-    form.MPedge.on().MouseDown = [&form](Control& edge, int, int, double x, double) {
-        form.MouseDownX = x;
-        form.SizerDragMode = edge.Index() + 1;
-    };
-    form.MPedge.on().MouseMove = [&form](Control& edge, int b, int s, double x, double y) {
-        Form_MouseMove(form, b, s, form.MainPanel.Left() + edge.Left() + x, y);
-    };
-    form.MPedge.on().MouseUp = main.MouseUp;
-    form.MPda.on().MouseUp = [&form](Control&, int b, int s, double x, double y) {
-        if (b == 1)
-            MPdaAction(form, b, s, x, y);
-    };
-    form.MPua.on().MouseUp = [&form](Control&, int b, int s, double x, double y) {
-        if (b == 1)
-            MPuaAction(form, b, s, x, y);
-    };
+    ConnectMainPanelEvents(form);
+    ConnectBackgroundEvents(form);
 }
 
 } // namespace window

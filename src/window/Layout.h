@@ -33,6 +33,10 @@ void Form_MouseMove(core::BaseForm& form, int Button, int Shift, double X, doubl
 void Form_MouseUp(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void MainPanel_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
 
+// The page's active-button miniatures small while its Button Section is
+// at its narrowest (within 2 pixels), large otherwise.
+void SetDTSize(core::BaseForm& form);
+
 // Limits of the split.
 double GetMinMainPanelWidth();
 double GetMaxViewerWidth(const core::BaseForm& form);

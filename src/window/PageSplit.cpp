@@ -43,11 +43,6 @@ bool IsSPFullForm(const core::BaseForm& form)
     return form.SidePanelTray_tray.Width() == form.ScaleWidth() - EdgeTwips(form);
 }
 
-bool IsSPAtFullWidth(const core::BaseForm& form)
-{
-    return IsNear(form.SidePanelTray_tray.Width(), form.MainPanel.Left() - EdgeTwips(form), 3 * Px);
-}
-
 bool IsBoxxAreaFullWidth(const core::BaseForm& form)
 {
     const double fullWidth = form.ScaleWidth() - MinMainPanelWidth - 2 * EdgeTwips(form);

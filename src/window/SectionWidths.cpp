@@ -1,5 +1,6 @@
 #include "window/Window.h"
 
+#include "window/BackgroundClicks.h"
 #include "window/Layout.h"
 
 #include "core/BaseForm.h"
@@ -66,10 +67,9 @@ void SetBoxxAreaWidth(core::BaseForm& form, double w, bool fromSP, bool fromMP, 
 {
     const double e = Edge(form), hpx = Hpx(form);
     if (w == 0) {
-        // Tidy: the MainPanel as wide as its stacks need, the rest to buttons.
-        double tidy = form.MainMaxW;
-        SetMainPanelWidth(form, tidy);
-        ExpandSPToMainPanel(form);
+        // No boxes: the MainPanel as wide as its stacks need, the rest to
+        // buttons.
+        TidyMPThenExpandSP(form);
         return;
     }
     if (fromSP) {
@@ -153,6 +153,9 @@ void SetMaxWBoxxAreaLoop(core::BaseForm& form)
 
 void RefreshPageButtonBorders(core::BaseForm& form)
 {
+    if (const forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form)))
+        engine::ActionLoop(form, tray->Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+    SetDTSize(form);
     form.PageBack.ZOrder(1);
     form.updateNow();
 }

@@ -55,7 +55,9 @@ void ColorToHex(QString& colour);
 // One-pixel frames drawn on the box's surface; each erases earlier drawing.
 void DrawBevel(forms::PictureBox& inWhere);
 void DrawInset(forms::PictureBox& inWhere);
-// The raised and pressed looks of the new-box button's frame lines.
+// The new-box button's frame: three rings of lines from the outside in, and
+// their raised and pressed looks.
+void FixUpNewBoxxBut(core::BaseForm& form);
 void DrawNewBoxxButUp(core::BaseForm& form);
 void DrawNewBoxxButDown(core::BaseForm& form);
 
@@ -151,6 +153,19 @@ bool IsBoxxAreaWiderThanMaxW(const core::BaseForm& form);
 bool IsBoxxAreaTooNarrow(const core::BaseForm& form);
 bool IsMainPanelAtMinWidth(const core::BaseForm& form);
 bool IsMainPanelFullForm(const core::BaseForm& form);
+// The MainPanel is within 2 pixels of the width its buttons need.
+bool IsMainPanelTidy(const core::BaseForm& form);
+
+// What a click or double click on the bare background at form X does: the
+// area there, the divider strip or the MainPanel edge. With textOnly nothing
+// changes and the hint (clickString and the action) comes back.
+QString ClickActionAtX(core::BaseForm& form, double X, bool textOnly, const QString& clickString);
+
+// The MainPanel exactly as wide as its buttons and its bottom row need; with
+// textOnly nothing changes and the hint for clickString comes back.
+QString TidyMainPanel(core::BaseForm& form, bool textOnly, const QString& clickString);
+// Redraws the borders of both stacks' buttons.
+void RefreshMPButtonBorders(core::BaseForm& form);
 
 // BoxxAreaMaxW of the current page (of every page): its boxes' largest right edge.
 void SetMaxWBoxxArea(core::BaseForm& form);

@@ -2,6 +2,8 @@
 
 #include "support/BaseFormFixture.h"
 
+#include "app/Events.h"
+
 #include "core/DataRecords.h"
 #include "core/RecordFile.h"
 #include "forms/KeyCodes.h"
@@ -65,10 +67,6 @@ inline void AddPageNamed(core::BaseForm& form, const QString& name)
 
 struct StartedForm : BaseFormFixture {
     bool started = false;
-    StartedForm()
-    {
-        window::ConnectWindowEvents(form);
-        lifecycle::ConnectUnload(form);
-    }
+    StartedForm() { app::ConnectEvents(form); }
     void start() { started = lifecycle::Form_Load(form); }
 };

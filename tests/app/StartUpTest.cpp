@@ -28,20 +28,26 @@
 namespace {
 
 // Every field of every record, one line each: a readable diff when two
-// files differ.
-std::string ButtonLines(const QByteArray& bytes)
+// files differ. Layout-free leaves out what the window's widths decide: the
+// Lefts of strip members, a strip's crowded mark and separators' fitted names.
+std::string RecordLines(const QByteArray& bytes, bool layoutFree)
 {
     QStringList out;
-    for (const auto& r : ButtonRecords(bytes))
+    for (const auto& r : ButtonRecords(bytes)) {
+        const bool inStrip = layoutFree && r.containerCode == u"BS";
+        const bool fitted = r.kind == u"Separator Line" || r.kind == u"Button Strip";
         out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                    .arg(r.index)
-                   .arg(r.nickname, r.text, r.kind)
+                   .arg(r.nickname, layoutFree && fitted ? QString() : r.text, r.kind)
                    .arg(r.cls)
-                   .arg(r.position)
+                   .arg(inStrip ? 0 : r.position)
                    .arg(r.pageName, r.containerCode)
                    .arg(r.containerIndex);
+    }
     return out.join(u'\n').toStdString();
 }
+
+std::string ButtonLines(const QByteArray& bytes) { return RecordLines(bytes, false); }
 
 std::string SettingLines(const QByteArray& bytes)
 {
@@ -190,6 +196,8 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
         buttons::CreateButtonAt(form, 0, 700, 20, QStringLiteral("My page"), QStringLiteral("Second"),
                                 QString::number(page2), form.SidePanelTray[1]);
         form.ButtNickname[form.NewBidx].ToolTipText = QStringLiteral("My page");
+        // The layout is saved too: names are fitted to the widths it gives.
+        ASSERT_TRUE(lifecycle::SettingsSave(form));
         ASSERT_TRUE(lifecycle::ButtonsSave(form));
         first = data.read(Buttons);
         form.DataLoaded = false;
@@ -220,10 +228,19 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
     StartedForm again;
     again.start();
     core::BaseForm& form = again.form;
+    lifecycle::TimerAA_Timer(form);
     EXPECT_EQ(core::ChainItems(form.ButtStrip[strip->index].Tag).size(), 2);
     EXPECT_EQ(form.ButtTray[renamed->index].Tag, u"20");
     ASSERT_TRUE(lifecycle::ButtonsSave(form));
-    ExpectSameFile(data.read(Buttons), first, ButtonLines);
+    // The window is laid out anew at start-up, so what follows from widths
+    // may differ: a strip spaces its members over its width again, and a
+    // stack separator's name is fitted to the stack. The members keep their
+    // order; everything else comes back as it was.
+    const QByteArray saved = data.read(Buttons);
+    EXPECT_EQ(RecordLines(saved, true), RecordLines(first, true));
+    const auto reloaded = ButtonRecords(saved);
+    EXPECT_LT(FindRecord(reloaded, QStringLiteral("Member A"))->position,
+              FindRecord(reloaded, QStringLiteral("Member B"))->position);
     form.DataLoaded = false;
 }
 

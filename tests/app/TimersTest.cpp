@@ -39,6 +39,23 @@ TEST(Timers, TheFirstTickEndsStartUpAndShowsTheSavedPage)
     EXPECT_TRUE(form.BigButton.Visible());
 }
 
+// The window shown, its first field takes the focus; when start-up ends the
+// window itself holds it, so typing changes no button's text.
+TEST(Timers, StartUpEndsWithTheFocusOnTheWindow)
+{
+    Running t;
+    core::BaseForm& form = t.form;
+    form.Show();
+    int textBlock = 0;
+    for (int i : form.ButtText.indices())
+        if (i > 0 && form.ButtText[i].isShowing())
+            textBlock = i;
+    ASSERT_NE(textBlock, 0);
+    form.ButtText[textBlock].SetFocus();
+    t.tick(300);
+    EXPECT_EQ(t.app.focusControl(), &form);
+}
+
 TEST(Timers, AGoneSavedPageShowsTheLastPageOfTheOrder)
 {
     Running t;

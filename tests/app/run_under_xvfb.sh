@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program on a private X server with a window manager, waits for
 # its main window, pastes from the empty clipboard of the new display into
-# the Text Block that has the focus at start, closes the window as a user
+# the window, closes it as a user
 # would and checks the program ends. With --server-gone first, the X server
 # is stopped instead, and the program must end by itself.
 # Where no X server can be started: exit 77 (skipped) on a developer's

@@ -46,7 +46,8 @@ struct NicknameEdit : PressFixture {
         buttons::SetButtonNickname(form, bidx, LongName);
         return bidx;
     }
-    const QString LongName = QStringLiteral("Quarterly report for the northern region.odt");
+    const QString LongName =
+        QStringLiteral("Quarterly report for the northern region, second half, with every appendix and table.odt");
 };
 
 TEST_F(NicknameEdit, PressOnTheNameActsAsAPressOnTheButton)

@@ -57,9 +57,12 @@ struct PressFixture : ShellFormFixture, ::testing::Test {
     void showWithActiveStackOpen()
     {
         form.Show();
-        form.AllActiveTray_tray.setHeight(3000);
-        form.MainPanelSplitter.setTop(form.AllActiveTray_tray.Top() + 3000);
-        form.AllStoredTray_tray.setTop(form.MainPanelSplitter.Top() + form.MainPanelSplitter.Height());
+        forms::PictureBox& splitter = form.MainPanelSplitter;
+        const double grab = splitter.Height() / 2;
+        const double top = form.AllActiveTray_tray.Top() + 3000 + form.AllActive_down.Height() + 60;
+        input.press(splitter, QPointF(1500, grab));
+        input.move(splitter, QPointF(1500, grab + top - splitter.Top()));
+        input.release(splitter, QPointF(1500, grab));
         form.InfoCaption.setCaption(QString());
     }
 

@@ -6,6 +6,10 @@ set -u
 program="$1"
 tool="$2"
 . "$(dirname "$0")/../app/xvfb_session.sh"
+# Opening an address reaches the session bus, whose library keeps a buffer
+# for the life of the process; full stacks let the leak check know it as the
+# system library's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-}:fast_unwind_on_malloc=0"
 
 export XDG_DATA_HOME="$session/data" XDG_CONFIG_HOME="$session/config"
 data="$XDG_DATA_HOME/Pendrowmack"
@@ -25,10 +29,14 @@ name_x=60
 name_y=47
 
 start_program "$program"
-xdotool windowactivate --sync "$window" mousemove --window "$window" $name_x $name_y click 1
-for _ in $(seq 100); do
-  grep -q 'https://example.org/news' "$opened" 2>/dev/null && break
-  sleep 0.2
+# The window shows before start-up ends, and a click then does nothing: click
+# again until the address opens.
+for _ in $(seq 10); do
+  xdotool windowactivate --sync "$window" mousemove --window "$window" $name_x $name_y click 1
+  for _ in $(seq 20); do
+    grep -q 'https://example.org/news' "$opened" 2>/dev/null && break 2
+    sleep 0.2
+  done
 done
 grep -q 'https://example.org/news' "$opened" 2>/dev/null || { echo "a click on the name opened nothing"; exit 1; }
 

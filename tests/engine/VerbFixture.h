@@ -45,6 +45,12 @@ struct VerbFixture : ShellFormFixture, ::testing::Test {
     int button(int bidx, int cls, const QString& kind, forms::Container& container, double top = 300)
     {
         buttons::LoadButton(form, bidx, cls, QString());
+        // An active button's miniature frames its window, as typing the
+        // button gives it.
+        if (cls == Active) {
+            form.ButtWin.load(bidx);
+            form.ButtWinT.load(bidx);
+        }
         form.ButtIcon[bidx].Tag = kind;
         form.ButtFullname[bidx].Tag = kind;
         form.ButtNickname[bidx].Tag = QStringLiteral("b%1").arg(bidx);

@@ -118,4 +118,33 @@ TEST_F(InfoBar, InfoTipStaysInsideTheWindow)
     EXPECT_FALSE(form.InfoTip.Visible());
 }
 
+// Over the bar the tip tells what a press and a double click at that X do;
+// the double click then does it, instead of the waiting press showing CLIF.
+// While CLIF is open the bar offers no tip.
+TEST_F(InfoBar, HoverTellsAndDoubleClickDoesTheActionUnderThePointer)
+{
+    form.Show();
+    const double edge = form.MainPanel.Left() + form.MPEdgeWidth * 15 / 2;
+    const QPointF onEdge(edge - form.InfoCaption.Left(), 100);
+    input.move(form.InfoCaption, onEdge);
+    EXPECT_TRUE(form.InfoTip.Visible());
+    EXPECT_EQ(form.InfoTipText.Caption(),
+              QStringLiteral("Click to display or hide CLIF / Double click to fully expand the MainPanel, hiding the "
+                             "TaskBook. / Click with secondary mouse button for Available Actions."));
+    EXPECT_EQ(form.InfoCaption.Caption(), QString());
+    EXPECT_NEAR(form.MouseDownX, edge, 1);
+
+    input.dblClick(form.InfoCaption, onEdge);
+    services.clock.advance(200);
+    EXPECT_EQ(form.MainPanel.Left(), 0);
+    EXPECT_FALSE(form.InfoText.Visible());
+
+    infobar::ShowCLIF(form);
+    form.InfoTip.setVisible(false);
+    input.move(form.InfoTray, QPointF(3000, 30));
+    EXPECT_FALSE(form.InfoTip.Visible());
+    input.dblClick(form.InfoText, QPointF(300, 30));
+    EXPECT_FALSE(form.InfoText.Visible());
+}
+
 } // namespace

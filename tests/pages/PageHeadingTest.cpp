@@ -22,6 +22,17 @@ TEST_F(PageHeadingTest, AClickPopsThePageMenu200msLater)
     EXPECT_FALSE(form.PageMenuBase.Visible());
 }
 
+// The PageMenu mark follows the counter, centred on the heading row, and the
+// heading's click area reaches the MainPanel.
+TEST_F(PageHeadingTest, TheMarkFollowsTheCounterAndTheHeadingReachesTheMainPanel)
+{
+    const double px = 15;
+    const forms::Image& mark = form.TopPageButPic;
+    EXPECT_EQ(mark.Left(), form.TopPageButCount.Left() + form.TopPageButCount.Width() + 3 * px);
+    EXPECT_NEAR(mark.Top() + mark.Height() / 2, form.TopPageButTray.Height() / 2 + 2 * px, px);
+    EXPECT_NEAR(form.TopPageButTray.Width(), form.MainPanel.Left() - form.TopPageButText.Left() + 4 * px, px);
+}
+
 TEST_F(PageHeadingTest, ADoubleClickPopsNothing)
 {
     input.dblClick(form.TopPageButTray, QPointF(5000, 150));

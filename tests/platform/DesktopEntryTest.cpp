@@ -79,7 +79,13 @@ TEST(DesktopEntryExec, AShellCommandLineGetsTheNameAsOneWord)
             ASSERT_TRUE(args);
             QProcess run;
             run.setWorkingDirectory(dir.path());
+            // A login shell reads the user's profile: keep it to the test's
+            // folder, and give it no input to wait on.
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), dir.path());
+            run.setProcessEnvironment(env);
             run.start(args->first(), args->mid(1));
+            run.closeWriteChannel();
             ASSERT_TRUE(run.waitForFinished(10000));
             EXPECT_FALSE(QFile::exists(pwned)) << args->join(u'|').toStdString();
             if (QString::fromUtf8(exec) != "sh -c %f")

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace {
 
 using window::GetColors;
@@ -91,6 +93,16 @@ TEST_F(SchemeTest, SetColorsColoursTheAreasAndTheTemplates)
     EXPECT_EQ(form.Boxx[0].BackColor(), forms::RGB(52, 99, 148));
     EXPECT_EQ(form.drag1[0].BorderColor(), forms::RGB(241, 241, 241));
     EXPECT_EQ(form.dragR[0].BorderColor(), forms::RGB(96, 96, 96));
+    // The action boxes, the close box and the box-top bar's edges share the top bar's colours.
+    const forms::OleColor top = forms::RGB(193, 193, 193);
+    const std::initializer_list<const forms::Control*> trays{&form.AABTray[0], &form.SABTray[0], &form.BABTray[0],
+                                                             &form.CompActionBoxxTray[0], &form.CloseBoxx[0]};
+    for (const forms::Control* c : trays)
+        EXPECT_EQ(c->BackColor(), top) << c->Name().toStdString();
+    EXPECT_EQ(form.cont_top.BorderColor(), forms::RGB(241, 241, 241));
+    EXPECT_EQ(form.cont_rig.BorderColor(), forms::RGB(96, 96, 96));
+    EXPECT_EQ(form.ABLine4T[0].BorderColor(), forms::RGB(96, 96, 96));
+    EXPECT_EQ(form.ABLine4B[0].BorderColor(), forms::RGB(241, 241, 241));
     const forms::OleColor activate =
         window::ColorFromText(GetColors(QString::number(form.ButtNickname[0].ForeColor()), "HighLightSlighter"));
     EXPECT_EQ(form.cr[0].ForeColor(), activate);

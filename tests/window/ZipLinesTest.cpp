@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
 
 namespace {
@@ -241,6 +242,26 @@ TEST_F(ZipLinesTest, LinesShowOnTheirEdgesWhenChecked)
     window::ShowTopLeftZips(form);
     EXPECT_TRUE(form.zipT.Visible());
     EXPECT_FALSE(form.zipL.Visible());
+}
+
+// A web address dropped on the Stored Section: the top and left lines step
+// aside while its page title is fetched, and come back after.
+TEST_F(ZipLinesTest, TopAndLeftLinesStepAsideWhileATitleIsFetched)
+{
+    form.MainPanel.setVisible(true);
+    window::ApplyZipLines(form);
+    bool asideWhileFetching = false;
+    os.http.duringTitle = [this, &asideWhileFetching] {
+        asideWhileFetching = !form.zipT.Visible() && !form.zipL.Visible() && form.zipR.Visible();
+    };
+    QMimeData data;
+    data.setText(QStringLiteral("https://example.org/"));
+    forms::InputSim input(app);
+    input.oleDrop(form.AllStoredTray, data, QPointF(300, 300));
+    ASSERT_EQ(os.http.titleRequests.size(), 1);
+    EXPECT_TRUE(asideWhileFetching);
+    EXPECT_TRUE(form.zipT.Visible());
+    EXPECT_TRUE(form.zipL.Visible());
 }
 
 } // namespace

@@ -7,6 +7,8 @@ namespace platform {
 TitleResult FakeHttp::pageTitle(const QUrl& page)
 {
     titleRequests.append(page);
+    if (duringTitle)
+        duringTitle();
     return titles.value(page);
 }
 

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QMap>
 
+#include <functional>
+
 namespace platform {
 
 // Scripted answers by address for tests; unknown pages are unreachable and have no icon.
@@ -18,6 +20,8 @@ public:
     QMap<QUrl, QByteArray> favicons; // by page address; written as they stand
     QList<QUrl> titleRequests;
     QList<QUrl> faviconRequests;
+    // Runs while a page title is fetched.
+    std::function<void()> duringTitle;
 };
 
 } // namespace platform

@@ -1,0 +1,18 @@
+#include "ConfigScreen.h"
+
+#include "config/Config.h"
+
+namespace config {
+
+void ConnectConfigEvents(core::BaseForm& form)
+{
+    ConnectOpenEvents(form);
+    ConnectHintEvents(form);
+    ConnectReturnEvents(form);
+    ConnectLayoutEvents(form);
+    ConnectPageShareEvents(form);
+    ConnectSliderEvents(form);
+    ConnectHelpEvents(form);
+}
+
+} // namespace config

@@ -1,0 +1,139 @@
+#include "ConfigHelpControls.h"
+
+namespace core {
+
+using namespace forms;
+
+namespace {
+
+struct LinkPlace {
+    int index;
+    const char* caption;
+    int alignment; // 0 left, 1 right, 2 centre
+    double left, top;
+    bool shown;
+};
+
+// The links of the information picture, at their places on it.
+constexpr LinkPlace PictureLinks[] = {
+    {1, "Introduction", 0, 240, 120, true},
+    {2, "Known Issues && Limitations", 0, 9260, 120, true},
+    {3, "TaskBook", 2, 220, 2980, true},
+    {4, "TaskBook Buttons", 1, 1230, 5490, true},
+    {5, "MainPanel", 2, 2115, 2985, true},
+    {6, "MainPanel Buttons", 2, 8790, 1860, true},
+    {7, "BoxTop", 2, 5085, 1900, true},
+    {8, "PageMenu Bar", 2, 240, 840, true},
+    {9, "Trash Tray", 2, 10590, 7080, true},
+    {10, "Printer Tray", 2, 9280, 7080, true},
+    {11, "NewBox Button", 2, 7700, 7080, true},
+    {12, "Clipboard Caddie && TidyHidy Button", 0, 8265, 4590, true},
+    {13, "Grouper Fancy Buttons", 0, 4965, 6810, true},
+    {14, "Available Items Panel", 2, 4965, 5415, true},
+    {15, "TextTarget", 0, 1425, 6940, true},
+    {16, "Box", 2, 5160, 1095, true},
+    {17, "De-Installation Instructions", 2, 3870, 120, false},
+    {18, "InfoBar && CommandLine ItemFind(CLIF)", 2, 810, 3255, true},
+};
+
+Label& makeLink(ControlArray<Label>& links, int index, Container& parent, const QString& caption, double size)
+{
+    Label& link = links.define(index, &parent);
+    link.setBackStyle(0);
+    link.setFont(Font{QStringLiteral("Arial"), size});
+    link.setAutoSize(true);
+    link.setCaption(caption);
+    return link;
+}
+
+// The picture is drawn with shapes, which never take the mouse from the
+// links over them.
+Shape& makeShape(Form& form, const QString& name, PictureBox& picture, double left, double top, double width,
+                 double height)
+{
+    Shape& shape = form.create<Shape>(name, &picture);
+    shape.Move(left, top, width, height);
+    shape.setBackStyle(1);
+    return shape;
+}
+
+Label& makeBoxLabel(Form& form, PictureBox& box, const QString& name, const QString& caption, double left, double top)
+{
+    Label& label = form.create<Label>(name, &box);
+    label.setFont(Font{QStringLiteral("Arial"), 8.25});
+    label.setForeColor(SystemColor(vbInfoText));
+    label.setBackStyle(0);
+    label.setAutoSize(true);
+    label.setAlignment(2);
+    label.setCaption(caption);
+    label.Move(left, top);
+    return label;
+}
+
+} // namespace
+
+ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCredits, PictureBox& MainTray)
+    : InfoPixTray(f.create<PictureBox>("InfoPixTray", &FrameInfo)),
+      InfoPix(f.create<PictureBox>("InfoPix", &InfoPixTray)),
+      TaskBook(makeShape(f, QStringLiteral("TaskBook"), InfoPix, 600, 1500, 10800, 5300)),
+      TopBar(makeShape(f, QStringLiteral("TopBar"), InfoPix, 600, 1500, 10800, 300)),
+      BottomBar(makeShape(f, QStringLiteral("BottomBar"), InfoPix, 600, 6500, 10800, 300)),
+      TaskBar(makeShape(f, QStringLiteral("TaskBar"), InfoPix, 9000, 1800, 2400, 4700)),
+      Button1(f.create<PictureBox>("Button1", &InfoPix)), NickName(f.create<Label>("NickName", &Button1)),
+      InfoLink(f, "InfoLink"), Logo(f.create<PictureBox>("Logo", &FrameCredits)),
+      Version(f.create<Label>("Version", &FrameCredits)), ProductIcon(f.create<Image>("ProductIcon", &FrameCredits)),
+      HelpInfoBox(f.create<PictureBox>("HelpInfoBox", &MainTray)),
+      HelpInfoText(makeBoxLabel(f, HelpInfoBox, QStringLiteral("HelpInfoText"), QStringLiteral("InfoTip"), 195, 285)),
+      HelpInfoClose(makeBoxLabel(f, HelpInfoBox, QStringLiteral("HelpInfoClose"), QStringLiteral("Close"), 4395, 30)),
+      CopyText(makeBoxLabel(f, HelpInfoBox, QStringLiteral("CopyText"), QStringLiteral("Copy This Text"), 180, 1890)),
+      OnlineLink(makeBoxLabel(f, HelpInfoBox, QStringLiteral("OnlineLink"), QStringLiteral("Find More Info Online"),
+                              3375, 1875))
+{
+    for (PictureBox* plain : {&InfoPixTray, &InfoPix, &Button1})
+        plain->setBorderStyle(0);
+    InfoPixTray.Move(105, 195, 11820, 7665);
+    InfoPixTray.setBackColor(RGB(128, 255, 128));
+    InfoPix.Move(0, 0, 12000, 7455);
+    InfoPix.setBackColor(InfoPixTray.BackColor());
+    TaskBook.setBackColor(RGB(255, 255, 255));
+    Button1.Move(9200, 2300, 2000, 420);
+    NickName.Move(120, 90, 1760, 240);
+    NickName.setBackStyle(0);
+    NickName.setFont(Font{QStringLiteral("MS Sans Serif"), 8.25, true});
+    NickName.setCaption(QStringLiteral("NickName"));
+    for (const LinkPlace& place : PictureLinks) {
+        Label& link = makeLink(InfoLink, place.index, InfoPix, QString::fromLatin1(place.caption), 9);
+        link.setAlignment(place.alignment);
+        link.Move(place.left, place.top);
+        link.setVisible(place.shown);
+    }
+    Label& clif = InfoLink[18];
+    clif.setAutoSize(false);
+    clif.setWordWrap(true);
+    clif.Move(810, 3255, 1605, 675);
+
+    Logo.Move(160, 240, 3360, 1000);
+    Logo.setBorderStyle(0);
+    makeLink(InfoLink, 0, Logo, QStringLiteral("Why?"), 8.25).Move(1410, 840);
+    InfoLink[0].setAlignment(1);
+    InfoLink[0].setVisible(false);
+    Label& donate = makeLink(InfoLink, 100, FrameCredits, QStringLiteral("Make A Donation"), 9);
+    donate.setAutoSize(false);
+    donate.setAlignment(2);
+    donate.Move(160, 1425, 3360, 255);
+    donate.setVisible(false);
+    Version.Move(160, 1600, 3360, 255);
+    Version.setAlignment(2);
+    Version.setBackStyle(0);
+    Version.setCaption(QStringLiteral("Version 1.0.0.0"));
+    ProductIcon.setVisible(false);
+
+    HelpInfoBox.Move(0, 0, 5100, 2190);
+    HelpInfoBox.setBackColor(SystemColor(vbInfoBackground));
+    HelpInfoBox.setVisible(false);
+    HelpInfoText.setWordWrap(true);
+    HelpInfoText.setAlignment(0);
+    HelpInfoText.setWidth(4695);
+}
+
+} // namespace core

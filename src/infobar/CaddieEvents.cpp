@@ -1,0 +1,68 @@
+#include "infobar/Caddie.h"
+#include "infobar/InfoBar.h"
+
+#include "core/BaseForm.h"
+#include "engine/Engine.h"
+#include "window/Window.h"
+
+#include "forms/App.h"
+
+namespace infobar {
+
+namespace {
+
+using forms::Control;
+
+void ConnectFloater(core::BaseForm& form)
+{
+    forms::Handlers& floater = form.Floater.on();
+    floater.Resize = [&form](Control&) { Floater_Resize(form); };
+    floater.MouseDown = [&form](Control&, int b, int s, double x, double y) { Floater_MouseDown(form, b, s, x, y); };
+    floater.MouseUp = [&form](Control&, int b, int s, double x, double y) { Floater_MouseUp(form, b, s, x, y); };
+    floater.DragDrop = [&form](Control&, Control& source, double x, double y) { Floater_DragDrop(form, source, x, y); };
+    floater.OLEDragDrop = [&form](Control&, forms::DataObject& data, int&, int, int, double x, double y) {
+        Floater_OLEDragDrop(form, data, x, y);
+    };
+
+    // The content picture's drops are the Caddie's, at the same place.
+    forms::Handlers& icon = form.Icon2But.on();
+    icon.MouseDown = [&form](Control&, int b, int s, double x, double y) { Icon2But_MouseDown(form, b, s, x, y); };
+    icon.MouseUp = [&form](Control&, int b, int s, double x, double y) { Icon2But_MouseUp(form, b, s, x, y); };
+    icon.MouseMove = [&form](Control&, int b, int s, double x, double y) { Icon2But_MouseMove(form, b, s, x, y); };
+    icon.DragDrop = [&form](Control& c, Control& source, double x, double y) {
+        Floater_DragDrop(form, source, c.Left() + x, c.Top() + y);
+    };
+    icon.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double x, double y) {
+        Floater_OLEDragDrop(form, data, c.Left() + x, c.Top() + y);
+    };
+}
+
+// The trays the Caddie follows the pointer over.
+void ConnectTrays(core::BaseForm& form)
+{
+    form.SidePanelTray.on().MouseMove = [&form](Control& c, int b, int s, double x, double y) {
+        SidePanelTray_MouseMove(form, c.Index(), b, s, x, y);
+    };
+    form.AllStoredTray.on().MouseMove = [&form](Control&, int, int, double x, double y) {
+        engine::ResetMouseOver(form, x);
+        PlaceFloater(form, form.AllStoredTray, x, y);
+        SetMainTitle(form, window::ClickActionAtX(form, GetFloaterFormX(form), true, QStringLiteral("Click")) +
+                               PageMenuHint(form, x));
+    };
+    // Only the strip's empty band above its members' names holds the Caddie.
+    form.ButtStrip.on().MouseMove = [&form](Control& c, int, int, double x, double y) {
+        const double px = form.app().env().screen->TwipsPerPixelY();
+        if (y < c.Top() + c.Height() - 4 * px)
+            PlaceFloater(form, form.ButtStrip[c.Index()], x, y);
+    };
+}
+
+} // namespace
+
+void ConnectCaddieEvents(core::BaseForm& form)
+{
+    ConnectFloater(form);
+    ConnectTrays(form);
+}
+
+} // namespace infobar

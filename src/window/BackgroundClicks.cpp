@@ -1,0 +1,328 @@
+#include "window/BackgroundClicks.h"
+
+#include "window/Layout.h"
+#include "window/MainPanel.h"
+#include "window/Window.h"
+
+#include "core/BaseForm.h"
+#include "core/ControlSetters.h"
+#include "core/PageLookup.h"
+#include "engine/Engine.h"
+#include "forms/App.h"
+#include "forms/KeyCodes.h"
+#include "infobar/InfoBar.h"
+#include "pages/Pages.h"
+
+#include <functional>
+
+namespace window {
+
+namespace {
+
+double Hpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
+double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Hpx(form); }
+
+double PageFigure(const std::map<int, double>& figures, int page, double otherwise)
+{
+    const auto it = figures.find(page);
+    return it == figures.end() ? otherwise : it->second;
+}
+
+double BoxesNeed(const core::BaseForm& form) { return PageFigure(form.BoxxAreaMaxW, core::GetCurrentPage(form), 0); }
+
+// Says what the action would do, with its picture on the Caddie, or does it.
+QString Offer(core::BaseForm& form, bool textOnly, const QString& clickString, int picture, const char* what,
+              const std::function<void()>& act)
+{
+    if (textOnly) {
+        ShowMPsizer(form, picture);
+        return clickString + QLatin1String(what);
+    }
+    act();
+    return QString();
+}
+
+void PageBack_DblClick(core::BaseForm& form)
+{
+    if (form.MouseDownX <= form.viewer.Left())
+        return;
+    form.MouseDownX = 0;
+    if (IsBoxxAreaFullWidth(form)) {
+        ClickActionForArea(form, QStringLiteral("BoxxArea"), false, QString());
+        return;
+    }
+    // The Box Section over the whole window beside the narrowest MainPanel.
+    core::SetObjectWidth(form.SidePanelTray_tray, 0);
+    core::SetObjectLeft(form.viewer, 0);
+    core::SetObjectWidth(form.viewer, form.ScaleWidth() - GetMinMainPanelWidth() - 2 * Edge(form));
+    PlacePageBack(form);
+    form.PageBack.Refresh();
+    form.SidePanelTray_tray.Refresh();
+    double w = GetMinMainPanelWidth();
+    SetMainPanelWidth(form, w);
+    form.Floater.setLeft(0);
+}
+
+// A primary press on the top bar waits for its double click; a secondary one
+// right of the MainPanel's edge asks for the area's Available Actions.
+void Form_MouseDown(core::BaseForm& form, int Button, double X, double Y)
+{
+    if (Y >= form.MainPanel.Top())
+        return;
+    if (Button == forms::vbLeftButton) {
+        engine::SetMouseDownXY(form, X, Y);
+        form.PendingClickJob = 1;
+    } else if (Button == forms::vbRightButton && X > form.MainPanel.Left()) {
+        pages::TogglePageMenuAtPoint(form, 2, X, 1);
+    }
+}
+
+void Form_DblClick(core::BaseForm& form)
+{
+    if (form.PendingClickJob == 1 && form.MouseDownX > form.MainPanel.Left() && form.MouseDownY < form.MainPanel.Top())
+        ClickActionAtX(form, form.MouseDownX, false, QString());
+}
+
+// "...More Options": a click opens the configuration screen, a secondary
+// click the area's Available Actions, a middle click CLIF, each after the
+// wait for a double click.
+void BigButton_MouseDown(core::BaseForm& form, int Button, double X, double Y)
+{
+    engine::SetMouseDownObject(form, form.BigButton);
+    const int job = Button == forms::vbLeftButton ? 3 : Button;
+    pages::TogglePageMenuAtPoint(form, job, form.BigButton.Left() + X, form.BigButton.Top() + Y);
+}
+
+void BigButton_DblClick(core::BaseForm& form)
+{
+    form.DragDistX = 0;
+    form.DragDistY = 0;
+    form.Timer4Bars.setEnabled(false);
+    ClickActionAtX(form, form.MouseDownX, false, QString());
+}
+
+void BigButton_MouseMove(core::BaseForm& form)
+{
+    engine::PlaceButtonBorder(form, form.butbord, *form.BigButton.container());
+    engine::PlaceHoverBorder(form, form.BigButton, false);
+    infobar::SetMainTitle(form, QStringLiteral("Help and configuration options are available here") +
+                                    infobar::FloaterActionsHint());
+}
+
+} // namespace
+
+QString ClickActionAtX(core::BaseForm& form, double X, bool textOnly, const QString& clickString)
+{
+    const double M = form.MainPanel.Left(), V = form.viewer.Left(), E = Edge(form);
+    QString hint;
+    if (M <= X && X < M + E) {
+        if (M == 0)
+            hint = ClickActionForTaskBook(form, textOnly, clickString);
+        else if (textOnly)
+            hint = clickString + QStringLiteral(" to fully expand the MainPanel, hiding the TaskBook.");
+        else
+            MPedge_DblClick(form, form.MPedge[1]);
+    } else if (X >= M + E) {
+        hint = TidyMainPanelThenBoxxArea(form, textOnly, clickString);
+    } else if (X < V) {
+        hint = ClickActionForTaskBook(form, textOnly, clickString);
+    } else if (X <= V + E) {
+        hint = ViewerClickAction(form, textOnly, clickString);
+    } else {
+        hint = ClickActionForArea(form, QStringLiteral("BoxxArea"), textOnly, clickString);
+    }
+    // The picture of what a further click here would do.
+    if (!textOnly)
+        ClickActionAtX(form, X, true, clickString);
+    return hint;
+}
+
+QString ClickActionForArea(core::BaseForm& form, const QString& area, bool textOnly, const QString& clickString)
+{
+    const bool empty = IsBoxxAreaEmpty(form), boxesAtNeed = IsBoxxAreaAtMaxW(form);
+    if (area == u"MainPanel") {
+        if ((empty || boxesAtNeed) && IsMainPanelTidy(form))
+            return Offer(form, textOnly, clickString, 1, " to hide the Box Section of the page",
+                         [&form] { HideBoxxArea(form); });
+        const bool onlyMainPanel = (IsBoxxAreaWiderThanMaxW(form) || boxesAtNeed) && IsSPAtMinWidth(form);
+        return Offer(form, textOnly, clickString, 6,
+                     onlyMainPanel ? " to tidy the MainPanel"
+                                   : " to tidy the MainPanel, then tidy the Box Section of the page",
+                     [&form] { FitBoxxAreaFromSP(form); });
+    }
+    if (area == u"TaskBook") {
+        if (((IsBoxxAreaTooNarrow(form) && IsMainPanelAtMinWidth(form)) || boxesAtNeed || empty) && IsSPAtMaxW(form))
+            return Offer(form, textOnly, clickString, 2, " to hide the Box Section of the page",
+                         [&form] { ExpandSPToMainPanel(form); });
+        return Offer(form, textOnly, clickString, 4,
+                     " to tidy the Button Section, then tidy the Box Section of the page",
+                     [&form] { FitBoxxAreaFromMainPanel(form); });
+    }
+    if (area == u"BoxxArea") {
+        const bool tooNarrow = IsBoxxAreaTooNarrow(form);
+        if ((tooNarrow && IsSPAtMinWidth(form) && IsMainPanelTidy(form)) ||
+            (tooNarrow && IsMainPanelAtMinWidth(form) && IsSPAtMaxW(form)))
+            return Offer(form, textOnly, clickString, 5, " to tidy the Box Section of the page", [&form] {
+                IsSPAtMinWidth(form) ? FitBoxxAreaFromMainPanel(form) : FitBoxxAreaFromSP(form);
+                RefreshPageButtonBorders(form);
+            });
+        return ClickActionForTaskBook(form, textOnly, clickString);
+    }
+    return QString();
+}
+
+QString ClickActionForTaskBook(core::BaseForm& form, bool textOnly, const QString& clickString)
+{
+    const auto compressible = [&form] { return IsBoxxAreaEmpty(form) && IsSPAtMaxW(form) && IsSPAtFullWidth(form); };
+    const QString taskBook = QStringLiteral("TaskBook");
+    if (textOnly) {
+        if (compressible())
+            return CompressButtonSection(form, true, clickString);
+        if (IsSPFullForm(form))
+            return TidyMainPanelThenBoxxArea(form, true, clickString);
+        return ClickActionForArea(form, taskBook, true, clickString);
+    }
+    if (IsSPFullForm(form))
+        return TidyMainPanelThenBoxxArea(form, false, clickString);
+    if (compressible()) {
+        CompressButtonSection(form, false, clickString);
+        RefreshPageButtonBorders(form);
+        return QString();
+    }
+    const int page = core::GetCurrentPage(form);
+    if (const forms::PictureBox* tray = form.SidePanelTray.find(page))
+        engine::ActionLoop(form, tray->Tag, QStringLiteral("SETMAXW"));
+    if (!IsSPAtMaxW(form)) {
+        SetSPWidthNoRelease(form, PageFigure(form.CompMaxW, page, GetMinSPWidth()));
+        if (IsBoxxAreaEmpty(form)) {
+            HideBoxxArea(form);
+        } else if ((IsBoxxAreaTooNarrow(form) && IsMainPanelAtMinWidth(form)) || IsBoxxAreaAtMaxW(form)) {
+            RefreshPageButtonBorders(form);
+            return QString();
+        } else {
+            ClickActionForArea(form, taskBook, false, clickString);
+        }
+    } else {
+        ClickActionForArea(form, taskBook, false, clickString);
+    }
+    RefreshPageButtonBorders(form);
+    RefreshMPButtonBorders(form);
+    return QString();
+}
+
+QString ViewerClickAction(core::BaseForm& form, bool textOnly, const QString&)
+{
+    const QString doubleClick = QStringLiteral("Double click");
+    if (!textOnly) {
+        pages::viewer_DblClick(form);
+        return QString();
+    }
+    if (IsSPFullForm(form))
+        return TidyMainPanelThenBoxxArea(form, true, doubleClick);
+    return doubleClick + QStringLiteral(" to fully expand the Button Section of the page ");
+}
+
+QString CompressMainPanel(core::BaseForm& form, bool textOnly, const QString& clickString)
+{
+    if (IsMainPanelAtMinWidth(form))
+        return TidyMainPanel(form, textOnly, clickString);
+    return Offer(form, textOnly, clickString, 2, " to compress the MainPanel", [&form] {
+        double w = GetMinMainPanelWidth();
+        SetMainPanelWidth(form, w);
+        form.Floater.setLeft(0);
+    });
+}
+
+QString CompressButtonSection(core::BaseForm& form, bool textOnly, const QString& clickString)
+{
+    if (IsSPAtMinWidth(form))
+        return ClickActionForArea(form, QStringLiteral("TaskBook"), textOnly, clickString);
+    return Offer(form, textOnly, clickString, 1, " to compress the Button Section of the page",
+                 [&form] { SetSPWidth(form, GetMinSPWidth()); });
+}
+
+void FitBoxxAreaFromSP(core::BaseForm& form) { SetBoxxAreaWidth(form, BoxesNeed(form), true, false, true, false); }
+
+void FitBoxxAreaFromMainPanel(core::BaseForm& form)
+{
+    SetBoxxAreaWidth(form, BoxesNeed(form), false, true, false, true);
+}
+
+void HideBoxxArea(core::BaseForm& form)
+{
+    const double E = Edge(form);
+    double w = form.ScaleWidth() - (E + form.viewer.Left() + 2 * E + Hpx(form));
+    SetMainPanelWidth(form, w);
+}
+
+void TidyMPThenExpandSP(core::BaseForm& form)
+{
+    if (!IsMainPanelTidy(form))
+        TidyMainPanel(form, false, QString());
+    SetSPWidth(form, form.MainPanel.Left() - Edge(form) - Hpx(form));
+}
+
+bool IsSPAtFullWidth(const core::BaseForm& form)
+{
+    return IsNear(form.SidePanelTray_tray.Width(), form.MainPanel.Left() - Edge(form), 3 * Hpx(form));
+}
+
+void ShowMPsizer(core::BaseForm& form, int n)
+{
+    forms::Image* shown = form.MPsizer.find(n);
+    if (!shown)
+        return;
+    shown->ZOrder(0);
+    core::SetObjectVis(*shown, true);
+    if (n < 1 || n > 6)
+        return;
+    for (int i = 1; i <= 6; ++i)
+        if (forms::Image* other = form.MPsizer.find(i); other && i != n)
+            core::SetObjectVis(*other, false);
+}
+
+void SetMaxWStacks(core::BaseForm& form)
+{
+    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SETMAXW"));
+    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXW"));
+}
+
+bool ShowTopBarHint(core::BaseForm& form, double X, double Y)
+{
+    if (X <= form.MainPanel.Left() || Y >= form.MainPanel.Top() || form.SizerDragMode != 0)
+        return false;
+    infobar::SetMainTitle(form, ClickActionAtX(form, X, true, QStringLiteral("Double click")) +
+                                    infobar::FloaterActionsHint());
+    core::SetObjectVis(form.Floater, false);
+    return true;
+}
+
+void ConnectBackgroundEvents(core::BaseForm& form)
+{
+    using forms::Control;
+    forms::Handlers& back = form.PageBack.on();
+    back.MouseDown = [&form](Control&, int, int, double x, double y) { engine::SetMouseDownXY(form, x, y); };
+    back.MouseMove = [&form](Control&, int, int, double x, double) {
+        core::SetPointer(form, 1);
+        if (x > form.viewer.Left())
+            infobar::SetMainTitle(form,
+                                  QStringLiteral("Double click to fully expand or tidy the Box Section of the page."));
+    };
+    back.DblClick = [&form](Control&) { PageBack_DblClick(form); };
+
+    forms::Handlers& main = form.on();
+    main.MouseDown = [&form](Control&, int b, int, double x, double y) { Form_MouseDown(form, b, x, y); };
+    main.DblClick = [&form](Control&) { Form_DblClick(form); };
+
+    forms::Handlers& more = form.BigButton.on();
+    more.MouseDown = [&form](Control&, int b, int, double x, double y) { BigButton_MouseDown(form, b, x, y); };
+    more.DblClick = [&form](Control&) { BigButton_DblClick(form); };
+    more.MouseMove = [&form](Control&, int, int, double, double) { BigButton_MouseMove(form); };
+    // The first-start label stands for "...More Options" beside it.
+    form.FirstStart.on().MouseDown = [&form](Control&, int b, int, double x, double y) {
+        BigButton_MouseDown(form, b, form.FirstStart.Left() + x - form.BigButton.Left(),
+                            form.FirstStart.Top() + y - form.BigButton.Top());
+    };
+}
+
+} // namespace window

@@ -1,0 +1,144 @@
+#include "ConfigFixture.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using ConfigScreen = ConfigFixture;
+
+TEST_F(ConfigScreen, MoreOptionsOpensTheScreenInsteadOfTheMainWindowAndTheExitLabelComesBack)
+{
+    form.BoxEdgeWidth = 9;
+    config.BoxEdgeWidth_in.setText(QStringLiteral("17"));
+    open();
+    EXPECT_TRUE(config.Visible());
+    EXPECT_TRUE(config.MainTray.Visible());
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(config.BoxEdgeWidth_in.Text(), u"9") << "an unapplied edit of an earlier visit is dropped";
+
+    input.move(config.StuffBack);
+    EXPECT_EQ(config.Info.Text(), u"Click to exit this configuration screen.");
+    EXPECT_TRUE(config.butbord[1].Visible());
+
+    exit();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_FALSE(config.Visible());
+    EXPECT_TRUE(QFileInfo::exists(path(QLatin1String(core::SettingsFileName))));
+}
+
+TEST_F(ConfigScreen, AReleaseOnTheBareBackgroundReturnsAsTheExitLabelDoes)
+{
+    open();
+    input.click(config.MainTray, QPointF(config.MainTray.Width() / 2, 420));
+    EXPECT_TRUE(form.Visible());
+    EXPECT_FALSE(config.Visible());
+}
+
+TEST_F(ConfigScreen, ADoubleClickOnMoreOptionsOpensNothing)
+{
+    input.dblClick(form.BigButton);
+    services.clock.advance(400);
+    EXPECT_FALSE(config.Visible());
+    EXPECT_TRUE(form.Visible());
+}
+
+TEST_F(ConfigScreen, TheFirstStartPointerOpensTheScreenAndPointsAtItsInfoBar)
+{
+    form.FirstStart.setVisible(true);
+    services.prompt.expect(QStringLiteral("Always check the InfoBar"));
+    input.click(form.FirstStart);
+    services.clock.advance(200);
+    EXPECT_TRUE(config.Visible());
+    EXPECT_TRUE(config.Info.Text().startsWith(u"This is the InfoBar."));
+    EXPECT_FALSE(form.FirstStart.Visible());
+    EXPECT_TRUE(services.prompt.allAnswered());
+}
+
+TEST_F(ConfigScreen, MinimisingGoesBackWithoutApplyingTheWidths)
+{
+    open();
+    config.BoxEdgeWidth_in.setText(QStringLiteral("15"));
+    config.setWindowState(forms::vbMinimized);
+    EXPECT_TRUE(form.Visible());
+    EXPECT_FALSE(config.Visible());
+    EXPECT_EQ(form.BoxEdgeWidth, 6);
+}
+
+// A width field is clamped when it loses the focus and again on the way back,
+// where the box edge width takes the field's value.
+TEST_F(ConfigScreen, WidthFieldsAreClampedAndAppliedOnReturn)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int applied;
+    };
+    for (const Case c :
+         {Case{"25", "20", 20}, Case{"1", "3", 3}, Case{"7", "7", 7}, Case{"-4", "3", 3}, Case{"wide", "6", 6}}) {
+        SCOPED_TRACE(c.typed);
+        form.BoxEdgeWidth = 6;
+        open();
+        config.BoxEdgeWidth_in.setText(QString());
+        input.typeText(config.BoxEdgeWidth_in, QString::fromLatin1(c.typed));
+        input.key(config.MPEdgeWidth_in, forms::vbKeyEnd);
+        EXPECT_EQ(config.BoxEdgeWidth_in.Text(), QLatin1String(c.shown));
+        exit();
+        EXPECT_EQ(form.BoxEdgeWidth, c.applied);
+    }
+}
+
+TEST_F(ConfigScreen, HintsFollowThePointerButWaitForAHeldMainHint)
+{
+    open();
+    input.move(config.RenameAct_ck);
+    EXPECT_TRUE(config.Info.Text().startsWith(u"Checking this option allows you to alter active button nicknames."));
+    input.move(config.OptionsTray, QPointF(3800, 8000));
+    EXPECT_EQ(config.Info.Text(), u"P e n d r o w m a c k");
+    form.Timer4title.setEnabled(true);
+    input.move(config.MPwidth);
+    EXPECT_EQ(config.Info.Text(), u"P e n d r o w m a c k");
+}
+
+TEST_F(ConfigScreen, AnyReleaseOverTheColourOptionSaysItWaitsForTheNextStart)
+{
+    open();
+    services.prompt.expect(QStringLiteral("take effect the next time Pendrowmack is started"));
+    input.click(config.Colors_ck, std::nullopt, forms::vbRightButton);
+    EXPECT_TRUE(services.prompt.allAnswered());
+    EXPECT_EQ(config.Colors_ck.Value(), forms::vbUnchecked);
+}
+
+TEST_F(ConfigScreen, ClosingTheScreenEndsTheProgramAfterSaving)
+{
+    form.DataLoaded = true;
+    open();
+    config.Unload(forms::vbFormControlMenu);
+    EXPECT_TRUE(QFileInfo::exists(path(QLatin1String(core::ButtonsFileName))));
+    EXPECT_FALSE(config.Visible());
+}
+
+// The options view scrolls in four steps of a quarter of the overflow plus
+// 40 pixels; a viewer up to 9140 twips high has its vertical bar.
+TEST_F(ConfigScreen, TheOptionsScrollInQuarterStepsAndScrollingClosesTheHelpBox)
+{
+    open();
+    config.setWidth(12000);
+    for (double height : {9145.0, 9130.0}) {
+        config.setHeight(config.Height() + height - config.OptionsViewer.Height());
+        EXPECT_EQ(config.OptionsViewer.Height(), height);
+        EXPECT_EQ(config.VScroll1Tray.Visible(), height <= 9140);
+    }
+    EXPECT_TRUE(config.HScroll1Tray.Visible());
+
+    config.HelpInfoBox.setVisible(true);
+    config.HScroll1.setValue(3);
+    const double overflow = config.OptionsTray.Width() - config.OptionsViewer.Width();
+    EXPECT_DOUBLE_EQ(config.OptionsTray.Left(), -3 * (overflow / 4 + 40 * 15));
+    EXPECT_FALSE(config.HelpInfoBox.Visible());
+
+    config.setWidth(config.Width() + 300);
+    EXPECT_EQ(config.OptionsTray.Left(), 0) << "a resize shows the top-left corner again";
+    EXPECT_EQ(config.HScroll1.Value(), 3);
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "infobar/CaddieFixture.h"
+
+#include "core/BoxxModel.h"
+#include "core/DataDirectory.h"
+#include "engine/Engine.h"
+#include "pages/Pages.h"
+
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+struct CaddieClicks : CaddieFixture {
+    CaddieClicks()
+    {
+        os.files.addFile(file);
+        markSeen();
+    }
+
+    // The Caddie offers text over tray, with the pointer resting on it.
+    void offer(const QString& text, forms::Control& tray, double y = 3000)
+    {
+        copy(text);
+        over(tray, 600, y);
+    }
+    void clickContent(int button = forms::vbLeftButton) { input.click(form.Floater, contentHalf(), button); }
+
+    const QString file = QStringLiteral("/home/u/Annual Report.txt");
+};
+
+// A click on the content makes one button at the Caddie's height in the tray
+// under it, a stored item for a path or a web address, a Text Block for
+// other text; the same content makes another button at the next click.
+TEST_F(CaddieClicks, ContentBecomesAButton)
+{
+    os.http.titles[QUrl(QStringLiteral("https://example.org/"))] = {platform::TitleOutcome::Found,
+                                                                    QStringLiteral("Example")};
+    const QString placeholder = core::PMDirectory() + QLatin1String(core::HtmIconFileName);
+    struct Case {
+        const char* what;
+        QString text;
+        QString cls, kind, nickname, fullname;
+    };
+    const Case cases[] = {
+        {"file", file, "0", file, "Annual Report.txt", file},
+        {"web address", "https://example.org/", "0", placeholder, "Example", "https://example.org/"},
+        {"text", "two\nlines", "10", "Text Block", "Text Block", "two\nlines"},
+    };
+    for (forms::PictureBox* tray : {&form.SidePanelTray[1], &form.AllStoredTray}) {
+        const bool stored = tray == &form.AllStoredTray;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(tray->Name().toStdString() + " " + c.what);
+            copy(c.text);
+            // The second click, with no new copy, in the gap below the first button.
+            for (int click = 0; click < 2; ++click) {
+                over(*tray, 600, (stored ? 300 : 1500) + click * (stored ? 900 : 3000));
+                const double top = form.Floater.Top();
+                clickContent();
+                const std::vector<int> made = newButtons();
+                ASSERT_EQ(made.size(), 1u);
+                const int b = made.front();
+                EXPECT_EQ(form.ButtTray[b].container(), tray);
+                EXPECT_EQ(form.ButtTray[b].Tag, c.cls);
+                EXPECT_EQ(form.ButtIcon[b].Tag, c.kind);
+                EXPECT_EQ(form.ButtNickname[b].Tag, c.nickname);
+                EXPECT_EQ(form.ButtFullname[b].Tag, c.fullname);
+                EXPECT_NEAR(form.ButtTray[b].Top(), top, 3 * px);
+                if (c.cls == u"10") {
+                    EXPECT_EQ(form.ButtText[b].Text(), c.text);
+                }
+            }
+            // The next case starts from an empty tray.
+            const auto made = form.ButtTray.indices();
+            for (int b : made)
+                if (b > 0) {
+                    engine::RemoveButton(form, b, 1, false);
+                    seen.erase(b);
+                }
+        }
+    }
+}
+
+// A web-address button never shows a site icon an earlier button of its
+// index left behind.
+TEST_F(CaddieClicks, WebButtonDropsAStaleSiteIcon)
+{
+    offer(QStringLiteral("https://example.org/"), form.SidePanelTray[1]);
+    const int next = form.ButtTray.indices().back() + 1;
+    const QString stale = core::PMDirectory() + QStringLiteral("cache/_PMfav%1.ico").arg(next);
+    QFile f(stale);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    clickContent();
+    ASSERT_EQ(newButtons(), std::vector<int>{next});
+    EXPECT_FALSE(QFile::exists(stale));
+}
+
+// Over a Box Section a path makes a current folder box at the Caddie; a web
+// address or text offers nothing there.
+TEST_F(CaddieClicks, PathOverBoxSectionMakesAFolderBox)
+{
+    os.files.addFolder(QStringLiteral("/home/u/docs"));
+    offer(QStringLiteral("/home/u/docs"), form.BoxxArea[1]);
+    const double left = form.Floater.Left(), top = form.Floater.Top();
+    clickContent();
+    const int lidx = form.NewBoxxIdx;
+    ASSERT_TRUE(form.Boxx.exists(lidx));
+    EXPECT_EQ(form.BoxxTitleText[lidx].Tag, QStringLiteral("/home/u/docs"));
+    EXPECT_EQ(form.Boxx[lidx].Left(), left);
+    EXPECT_EQ(form.Boxx[lidx].Top(), top);
+    EXPECT_EQ(form.NewBoxxBut.Tag, QString::number(lidx));
+    for (const char* text : {"https://example.org/", "plain"}) {
+        SCOPED_TRACE(text);
+        offer(QString::fromLatin1(text), form.BoxxArea[1]);
+        const int boxes = int(form.Boxx.indices().size());
+        clickContent();
+        EXPECT_EQ(int(form.Boxx.indices().size()), boxes);
+        EXPECT_TRUE(newButtons().empty());
+    }
+}
+
+// A secondary press on the content opens the PageMenu beside the Caddie; a
+// press on one half released on the other makes nothing.
+TEST_F(CaddieClicks, SecondaryPressAndCrossedHalvesMakeNothing)
+{
+    offer(file, form.SidePanelTray[1]);
+    input.click(form.Floater, contentHalf(), forms::vbRightButton);
+    EXPECT_TRUE(form.PageMenuTray_tray.Visible());
+    pages::SetVisPageMenu(form, false);
+    input.press(form.Icon2But);
+    input.release(form.Floater, sizerHalf());
+    input.press(form.Floater, sizerHalf());
+    input.release(form.Floater, contentHalf());
+    EXPECT_TRUE(newButtons().empty());
+}
+
+// Files dropped from another program on the Caddie become buttons in the
+// tray under it, as dropped on the tray there.
+TEST_F(CaddieClicks, OutsideDropLandsOnTheTrayBeneath)
+{
+    offer(QStringLiteral("note"), form.SidePanelTray[1]);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    input.oleDrop(form.Icon2But, data);
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(form.ButtTray[made.front()].container(), &form.SidePanelTray[1]);
+    EXPECT_EQ(form.ButtFullname[made.front()].Tag, file);
+}
+
+// Hovering the content says what a click makes, the content cut to fit.
+TEST_F(CaddieClicks, HoverHintNamesWhatAClickMakes)
+{
+    offer(file, form.SidePanelTray[1]);
+    input.move(form.Icon2But);
+    EXPECT_EQ(form.InfoCaption.Caption(),
+              QStringLiteral("Click to create a button for \"%1\" / Click with the secondary mouse button to display "
+                             "the PageMenu.")
+                  .arg(file));
+    offer(file, form.BoxxArea[1]);
+    input.move(form.Icon2But);
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to create a box for \"%1\".").arg(file));
+    offer(QString(100'000, u'y'), form.SidePanelTray[1]);
+    input.move(form.Icon2But);
+    EXPECT_TRUE(form.InfoCaption.Caption().contains(QStringLiteral("...")));
+    EXPECT_LT(form.InfoCaption.Caption().size(), 400);
+}
+
+} // namespace

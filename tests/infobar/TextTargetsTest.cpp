@@ -1,0 +1,166 @@
+#include "infobar/CaddieFixture.h"
+
+#include "infobar/TextTargets.h"
+#include "pages/Pages.h"
+
+#include "forms/ListView.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+struct TextTargets : CaddieFixture {
+    TextTargets()
+    {
+        window::SetSPWidth(form, 1000);
+        lidx = folderBox(dir.path());
+        form.BoxxArea[1].setLeft(0);
+        files().ListItems().Clear();
+        for (const char* name : {"Notes.txt", "Annual Report.doc", "Report 2.doc", "ReadMe.txt"})
+            files().ListItems().Add({}, {}, QString::fromLatin1(name));
+        files().setMultiSelect(true);
+        form.ShowFiles[lidx].setVisible(false);
+        for (forms::Control* part :
+             {static_cast<forms::Control*>(&form.Boxx[lidx]), static_cast<forms::Control*>(&form.BoxxTray[lidx]),
+              static_cast<forms::Control*>(&files())})
+            part->setVisible(true);
+    }
+
+    forms::ListView& files() { return form.FileList[lidx]; }
+    forms::PictureBox& tag() { return form.TextTarget[0]; }
+    // A file in the box's folder on disk.
+    void addFile(const QString& name)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    void hideFiles() { form.ShowFiles[lidx].setVisible(true); }
+
+    QTemporaryDir dir;
+    int lidx = 0;
+};
+
+// The first entry that holds the text, ignoring case, as it is shown; a box
+// whose files are hidden finds a file of its folder first.
+TEST_F(TextTargets, FindListItemTextCases)
+{
+    addFile(QStringLiteral("Alpha readme.md"));
+    addFile(QStringLiteral("zeta.txt"));
+    struct Case {
+        const char* what;
+        bool filesHidden;
+        const char* text;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"other case", false, "readme", "ReadMe.txt"},
+        {"first of several", false, "REPORT", "Annual Report.doc"},
+        {"shown files: the list only", false, "zeta", ""},
+        {"hidden files: the folder's file", true, "zeta", "zeta.txt"},
+        {"hidden files: the folder's first file wins", true, "readme", "Alpha readme.md"},
+        {"hidden files, none in the folder: the list", true, "notes", "Notes.txt"},
+        {"nothing holds it", false, "absent", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.ShowFiles[lidx].setVisible(c.filesHidden);
+        EXPECT_EQ(infobar::FindListItemText(form, files(), QString::fromLatin1(c.text)), QString::fromLatin1(c.found));
+    }
+    form.BoxxTitleText[lidx].Tag = dir.filePath(QStringLiteral("gone"));
+    form.ShowFiles[lidx].setVisible(true);
+    EXPECT_EQ(infobar::FindListItemText(form, files(), QStringLiteral("notes")), QStringLiteral("Notes.txt"));
+}
+
+// Over a listing that holds the clipboard text the tag sits centred on the
+// listing, naming the first entry; a click isolates and selects that entry.
+TEST_F(TextTargets, TagOverAListingSelectsTheEntry)
+{
+    copy(QStringLiteral("report"));
+    files().ListItems().item(1).setSelected(true);
+    input.move(files());
+    ASSERT_TRUE(tag().Visible());
+    EXPECT_EQ(tag().container(), &form.BoxxTray[lidx]);
+    EXPECT_EQ(tag().Tag, QStringLiteral("Annual Report.doc"));
+    EXPECT_EQ(tag().Left() + tag().Width() / 2, files().Left() + files().Width() / 2);
+    EXPECT_EQ(tag().Top() + tag().Height() / 2, files().Top() + files().Height() / 2);
+    input.move(tag());
+    EXPECT_EQ(form.InfoCaption.Caption(),
+              QStringLiteral("Click to select: \"Annual Report.doc\" / Click with secondary "
+                             "mouse button for Available Actions."));
+    input.click(tag());
+    for (int i = 1; i <= files().ListItems().Count(); ++i)
+        EXPECT_EQ(files().ListItems().item(i).Selected(), i == 2) << i;
+    EXPECT_TRUE(files().MultiSelect());
+}
+
+// No entry, no text, or a box that lists no items: no tag.
+TEST_F(TextTargets, NoTagWithoutAMatchingEntry)
+{
+    for (const char* text : {"absent", ""}) {
+        SCOPED_TRACE(text);
+        copy(QStringLiteral("report"));
+        input.move(files());
+        copy(QString::fromLatin1(text));
+        // Beside the tag, which sits on the listing's middle.
+        input.move(files(), QPointF(300, 300));
+        EXPECT_FALSE(tag().Visible());
+    }
+    copy(QStringLiteral("report"));
+    form.Boxx[lidx].Tag = QStringLiteral("2");
+    form.TextTarget[0].setVisible(false);
+    form.LastTargetText.clear();
+    input.move(files());
+    EXPECT_FALSE(tag().Visible());
+}
+
+// Where the files are not listed, a click filters the box down to the
+// folder's file that holds the text.
+TEST_F(TextTargets, HiddenFilesAreFilteredToTheMatch)
+{
+    addFile(QStringLiteral("Budget report.xls"));
+    hideFiles();
+    copy(QStringLiteral("report"));
+    input.move(files());
+    ASSERT_TRUE(tag().Visible());
+    EXPECT_EQ(tag().Tag, QStringLiteral("Budget report.xls"));
+    input.click(tag());
+    EXPECT_EQ(form.Filter[lidx].Text(), QStringLiteral("Budget report.xls"));
+}
+
+// Beside the heading the tag offers a page named by the text, line breaks
+// as spaces, also when a page of that name exists.
+TEST_F(TextTargets, TagBesideTheHeadingAddsAPage)
+{
+    copy(QStringLiteral("Page 1\r\nplans"));
+    input.move(form.TopPageButTray);
+    ASSERT_TRUE(tag().Visible());
+    EXPECT_EQ(tag().container(), &form);
+    EXPECT_EQ(tag().Left(), form.TopPageButTray.Left() + form.TopPageButTray.Width() + 8 * px);
+    EXPECT_EQ(tag().Top(), 3 * px);
+    input.move(tag());
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to add a new task page called 'Page 1 plans'"));
+    input.click(tag());
+    const int page = core::GetCurrentPage(form);
+    EXPECT_EQ(form.PageMenuItemText[page].Caption(), QStringLiteral("Page 1 plans"));
+    copy(QString());
+    input.move(form.TopPageButTray);
+    EXPECT_FALSE(tag().Visible());
+    copy(QStringLiteral("text"));
+    form.EditComp1.setVisible(true);
+    input.move(form.TopPageButTray);
+    EXPECT_FALSE(tag().Visible());
+}
+
+// A box that goes leaves the tags parked, hidden, in the Box Section template.
+TEST_F(TextTargets, RemovedBoxParksTheTags)
+{
+    copy(QStringLiteral("report"));
+    input.move(files());
+    ASSERT_EQ(tag().container(), &form.BoxxTray[lidx]);
+    boxes::RemoveBoxx(form, lidx);
+    EXPECT_EQ(tag().container(), &form.BoxxArea[0]);
+    EXPECT_FALSE(tag().Visible());
+}
+
+} // namespace
