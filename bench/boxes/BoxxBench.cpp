@@ -1,6 +1,7 @@
-// Boxes: making and removing many boxes of a page, and drawing a box on every
+// Boxes: making and removing many boxes of a page, drawing a box on every
 // pointer move of a live edge resize, where an unchanged size must write
-// nothing.
+// nothing, and listing a folder of many files into a box (the plain listing
+// a user gets for any folder of more than ten files).
 #include "support/PeakMemory.h"
 
 #include "boxes/Boxes.h"
@@ -15,6 +16,7 @@
 
 #include "pages/PageCreation.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -83,5 +85,24 @@ void LiveResizeFolderBox(benchmark::State& state)
     }
 }
 BENCHMARK(LiveResizeFolderBox)->Unit(benchmark::kMicrosecond);
+
+void ListFolderIntoBox(benchmark::State& state)
+{
+    Page page;
+    QTemporaryDir dir;
+    const int files = int(state.range(0));
+    for (int f = 0; f < files; ++f)
+        QFile(dir.filePath(QStringLiteral("file %1.txt").arg(f, 5, 10, QLatin1Char('0')))).open(QIODevice::WriteOnly);
+    const int i = page.make(core::KindFolder, dir.path());
+    for (auto _ : state)
+        boxes::PopulateFileList(page.form, i, true);
+    if (page.form.FileList[i].ListItems().Count() != files)
+        state.SkipWithError("not every file was listed");
+    state.counters["files"] = files;
+    state.counters["time_per_file"] =
+        benchmark::Counter(double(files), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["peak_KiB"] = double(peakResidentKiB());
+}
+BENCHMARK(ListFolderIntoBox)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

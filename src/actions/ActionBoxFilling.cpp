@@ -16,21 +16,10 @@ namespace actions {
 
 namespace {
 
-QImage Blank()
-{
-    QImage blank(16, 16, QImage::Format_ARGB32);
-    blank.fill(Qt::transparent);
-    return blank;
-}
-
-// Detached first: images cannot be cleared while a list shows them.
+// The action lists keep the order their entries are added in.
 void ResetListImages(forms::ListView& list, forms::ImageList& images)
 {
-    list.setSmallIcons(nullptr);
-    list.ListItems().Clear();
-    images.ListImages().Clear();
-    images.ListImages().Add({}, QStringLiteral("blank"), Blank());
-    list.setSmallIcons(&images);
+    boxes::ResetListImages(list, images);
     list.setSorted(false);
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+
+#include <cstdint>
 
 namespace core {
 class BaseForm;
 } // namespace core
 namespace forms {
+class ImageList;
 class ListView;
+class Surface;
 } // namespace forms
 
 // Boxes: making, placing, sizing and drawing them, the current box, and the
@@ -112,10 +117,22 @@ void BoxxTop_Resize(core::BaseForm& form);
 
 // True for the word of a Fancy Button kind.
 bool IsFancyName(const QString& word);
+// The items that box and box-clone button entries stand for, and the name
+// of a page not yet named; the word tests compare exactly.
+inline const QString BoxxButtonName = QStringLiteral("BoxxButton");
+inline const QString BoxxCloneButtonName = QStringLiteral("BoxxCloneButton");
+bool IsBoxxButtonName(const QString& text);
+bool IsBoxxCloneButtonName(const QString& text);
+bool IsNewPageName(const QString& text);
 
 // The key prefix of an entry: n in six characters for list modes 0, 2 and 7,
 // "h" and n in five for mode 3, empty for other modes.
 QString ItemKeyPrefix(int n, int mode);
+// The position form: n is a box index, and the prefix is the number of
+// entries its list holds (the file list of the CLIF result box, the folder
+// list of any other), written as mode 0 writes it. Other modes as above.
+constexpr int ListPositionMode = 10;
+QString ItemKeyPrefix(const core::BaseForm& form, int n, int mode);
 // What an entry of a list in a box of kind mode stands for: the key after
 // its six-character prefix for modes 0, 2, 3 and 7, after "hwnd:" for a
 // Running Programs box (1), the whole key for other modes.
@@ -161,9 +178,26 @@ void SetCurrentBoxx(core::BaseForm& form, int index);
 // No box is current any more.
 void BoxxTitleReset(core::BaseForm& form);
 
-// Lists the files of folder box lidx that fit its filter in its file list.
-// A folder that cannot be read leaves the list as it was.
+// Lists the files of folder box lidx that fit its filter in its file list,
+// one column of names: with icons and display names for 1 to 10 files, plain
+// stored names otherwise. A root that is not a folder here lists nothing; a
+// drive that is not ready keeps the list and puts up the box's notice.
 void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer);
+// Adds the entry of path fName to box lidx's file list, keyed by the prefix
+// of inItemOrBidx, with its display name and the image added last to the
+// box's images.
+void GetFileInfoAndAddToList(core::BaseForm& form, const QString& fName, int lidx, int inItemOrBidx);
+// Adds an entry without icon: text fName, key from the full path fFname;
+// inBidx 0 stands for lidx.
+void GetFileInfoAndAddToListPlain(core::BaseForm& form, const QString& fFname, const QString& fName, int lidx,
+                                  int inBidx);
+// The width of a list's column that fills the list.
+double FullColumnWidth(const forms::ListView& list);
+// Sizes the first column to the widest entry added since ScratchK was reset.
+void SizeListColumn(core::BaseForm& form, forms::ListView& list);
+// Empties list and images, leaving the one "blank" image, and shows the
+// images in the list again.
+void ResetListImages(forms::ListView& list, forms::ImageList& images);
 
 // The box's title from its root and filter (folder boxes) or its count and
 // filter (Running Programs boxes), cut in the middle to fit.
@@ -224,6 +258,24 @@ void UpdateItemBar(core::BaseForm& form, int Index, const QString& root);
 void BoxxTray_MouseDown(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
 void BoxxTray_MouseMove(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
 void BoxxTray_MouseUp(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
+
+// Box list icons: the shared folder and Fancy kind pictures, and the 16-pixel
+// pictures of list entries.
+
+constexpr int MaxShellIconNumber = 1000;
+// Once at start-up: the folder pictures and the Command Runner's kind picture.
+void LoadBoxxImageLists(core::BaseForm& form);
+// Draws shell icon which (0 to 1000) into where, replacing its picture: 32
+// pixels into the trash, the printer and button icons, 16 into the rest.
+void GetShellDLLIcon(core::BaseForm& form, forms::Surface& where, int which);
+// The picture of a file or folder, of a web address (its site's icon for
+// button Index), or of a Fancy kind word; blank for anything else.
+QImage GetIconAndDrawToPix(core::BaseForm& form, QString fName, int Index);
+// The picture of an entry without an icon.
+QImage BlankListImage();
+
+// The tick of a box's "Storage Device Not Ready" notice.
+void TimerSF_Timer(core::BaseForm& form, int Index);
 
 // Lists the running application windows in Running Programs box lidx, topmost
 // first, filtered by caption. The tracker is refreshed every time; the list is

@@ -27,10 +27,16 @@ bool IsFancyName(const QString& word)
     static const QStringList names = {
         QStringLiteral("Separator Line"),       QStringLiteral("Separator Dots"), QStringLiteral("Spacer"),
         QStringLiteral("Editable Group Title"), QStringLiteral("Date & Time"),    QStringLiteral("Text Block"),
-        QStringLiteral("Command Runner"),       QStringLiteral("Button Strip"),   QStringLiteral("ClipBoard Cubby"),
+        QStringLiteral("Command Runner"),       QStringLiteral("Button Strip"),
     };
     return names.contains(word);
 }
+
+bool IsBoxxButtonName(const QString& text) { return text == BoxxButtonName; }
+
+bool IsBoxxCloneButtonName(const QString& text) { return text == BoxxCloneButtonName; }
+
+bool IsNewPageName(const QString& text) { return text == u"New Page"; }
 
 QString ItemKeyPrefix(int n, int mode)
 {
@@ -44,6 +50,16 @@ QString ItemKeyPrefix(int n, int mode)
     default:
         return {};
     }
+}
+
+QString ItemKeyPrefix(const core::BaseForm& form, int n, int mode)
+{
+    if (mode != ListPositionMode)
+        return ItemKeyPrefix(n, mode);
+    // The position form numbers a list's rows in the order they are added.
+    const forms::ControlArray<forms::ListView>& lists = IsItemFindBoxx(form, n) ? form.FileList : form.FolderList;
+    const forms::ListView* list = lists.find(n);
+    return ItemKeyPrefix(list ? list->ListItems().Count() : 0, 0);
 }
 
 QString ItemFromKey(const QString& key, int mode)
@@ -114,9 +130,9 @@ void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText)
     if (core::IsPageButton(form, bidx)) {
         key = ItemKeyPrefix(bidx, kind) + text;
     } else if (core::IsBoxxCloneButton(form, bidx)) {
-        key = ItemKeyPrefix(bidx, kind) + QStringLiteral("BoxxCloneButton");
+        key = ItemKeyPrefix(bidx, kind) + BoxxCloneButtonName;
     } else if (core::IsBoxxButton(form, bidx)) {
-        key = ItemKeyPrefix(bidx, kind) + QStringLiteral("BoxxButton");
+        key = ItemKeyPrefix(bidx, kind) + BoxxButtonName;
     } else if (core::IsStoredButton(form, bidx) || IsFancyName(itemText)) {
         key = core::IsURL(itemText) ? ItemKeyPrefix(bidx, 2) + form.ButtFullname[bidx].Tag
                                     : ItemKeyPrefix(bidx, kind) + itemText;

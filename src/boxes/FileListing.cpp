@@ -1,17 +1,27 @@
 #include "boxes/Boxes.h"
 
+#include "boxes/BoxxContents.h"
 #include "boxes/BoxxLists.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
+#include "core/ControlSetters.h"
 #include "core/NumberText.h"
 #include "infobar/InfoBar.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace boxes {
 
 namespace {
+
+// Shell icons are fetched only for a few files: they are slow to come by.
+constexpr int MaxIconListing = 10;
+// The busy pointer while shell icons are fetched.
+constexpr int BusyPointer = 11;
+// CLIF's file search stops adding once its list holds more.
+constexpr int MaxItemFindEntries = 20;
 
 // The name patterns of a filter text: a few letters stand for the names that
 // begin with them; a text ended by ";" is taken as typed. A pattern ending in
@@ -31,42 +41,118 @@ QStringList FilePatterns(const QString& text)
     return patterns;
 }
 
-QStringList FileNames(const QDir& root, const QString& filter)
+// A root the file system can list: absolute, and a folder here. A relative
+// root is never read against the working folder.
+bool IsListableFolder(const QString& root)
 {
-    return root.entryList(FilePatterns(filter), QDir::Files | QDir::Hidden | QDir::System,
-                          QDir::Name | QDir::IgnoreCase);
+    const QFileInfo info(root);
+    return info.isAbsolute() && info.isDir();
+}
+
+// The files of root that match the filter, hidden ones included; none for a
+// root that is not an absolute folder here.
+QStringList FileNames(const QString& root, const QString& filter)
+{
+    if (!IsListableFolder(root))
+        return {};
+    return QDir(root).entryList(FilePatterns(filter), QDir::Files | QDir::Hidden | QDir::System,
+                                QDir::Name | QDir::IgnoreCase);
+}
+
+void PopulateFileListIcons(core::BaseForm& form, int lidx, const QString& root, const QStringList& names,
+                           bool noPointer)
+{
+    if (!noPointer)
+        core::SetPointer(form, BusyPointer);
+    forms::ListView& list = form.FileList[lidx];
+    forms::ImageList& images = form.FileImages[lidx];
+    ResetListImages(list, images);
+    form.ScratchK = 0;
+    list.ColumnHeaders().item(1).setWidth(FullColumnWidth(list));
+    for (const QString& name : names) {
+        const QString path = QDir(root).filePath(name);
+        images.ListImages().Add({}, ItemKeyPrefix(0, 0) + path, GetIconAndDrawToPix(form, path, 0));
+        GetFileInfoAndAddToList(form, path, lidx, 0);
+    }
+    SizeListColumn(form, list);
+    if (!noPointer)
+        core::SetPointer(form, 0);
+    if (form.ShowFiles.exists(lidx)) {
+        PlaceShowFiles(form, lidx);
+        if (form.ShowFiles[lidx].Visible() && form.FolderList[lidx].Visible())
+            form.FolderList[lidx].SetFocus();
+    }
+}
+
+void PopulateFileListPlain(core::BaseForm& form, int lidx, const QString& root, const QStringList& names)
+{
+    forms::ListView& list = form.FileList[lidx];
+    list.setSmallIcons(nullptr);
+    list.ListItems().Clear();
+    RemoveColumns(list);
+    list.ColumnHeaders().item(1).setWidth(FullColumnWidth(list));
+    form.ScratchK = 0;
+    for (const QString& name : names)
+        GetFileInfoAndAddToListPlain(form, QDir(root).filePath(name), name, lidx, 0);
+    SizeListColumn(form, list);
 }
 
 } // namespace
 
-void PopulateFileList(core::BaseForm& form, int lidx, bool)
+void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer)
 {
-    const QDir root(form.BoxxTitleText[lidx].Tag);
-    if (!root.exists())
+    const QString root = form.BoxxTitleText[lidx].Tag;
+    if (form.os().files && form.os().files->isNotReady(root)) {
+        StartNotReadyNotice(form, lidx);
         return;
+    }
     const QStringList names = FileNames(root, form.Filter[lidx].Text());
-    forms::ListView& list = form.FileList[lidx];
-    forms::ListItemCollection& items = list.ListItems();
-    items.Clear();
-    const QString prefix = ItemKeyPrefix(lidx, BoxxKindOf(form, lidx));
-    for (const QString& name : names)
-        items.Add({}, prefix + root.filePath(name), name);
-    list.Refresh();
+    if (!names.isEmpty() && names.size() <= MaxIconListing && form.FileImages.exists(lidx))
+        PopulateFileListIcons(form, lidx, root, names, noPointer);
+    else
+        PopulateFileListPlain(form, lidx, root, names);
+    form.FileList[lidx].Refresh();
+}
+
+void GetFileInfoAndAddToList(core::BaseForm& form, const QString& fName, int lidx, int inItemOrBidx)
+{
+    const QString key = ItemKeyPrefix(inItemOrBidx, BoxxKindOf(form, lidx)) + fName;
+    const QString text = form.os().files ? form.os().files->details(fName).displayName : QDir(fName).dirName();
+    forms::ListItemCollection& items = form.FileList[lidx].ListItems();
+    // The entry shows the image added for it last.
+    const forms::ImageList* images = form.FileImages.find(lidx);
+    const int count = images ? images->ListImages().Count() : 0;
+    items.Add({}, key, text, {}, count > 0 ? QVariant(count) : QVariant());
+    WidenScratchK(form, text);
+}
+
+void GetFileInfoAndAddToListPlain(core::BaseForm& form, const QString& fFname, const QString& fName, int lidx,
+                                  int inBidx)
+{
+    if (inBidx == 0)
+        inBidx = lidx;
+    const QString key = ItemKeyPrefix(inBidx, BoxxKindOf(form, lidx)) + fFname;
+    form.FileList[lidx].ListItems().Add({}, key, fName);
+    WidenScratchK(form, fName);
 }
 
 void PopulateItemLister(core::BaseForm& form, int lidx, bool)
 {
-    const QDir root(form.BoxxTitleText[lidx].Tag);
+    const QString root = form.BoxxTitleText[lidx].Tag;
     form.NewBoxxIdx = core::ValInt16(form.InfoTray.Tag);
-    if (form.NewBoxxIdx < 1 || !form.FileList.exists(form.NewBoxxIdx))
+    const int target = form.NewBoxxIdx;
+    if (target < 1 || !form.FileList.exists(target))
         return;
-    forms::ListItemCollection& results = form.FileList[form.NewBoxxIdx].ListItems();
-    const QStringList names = FileNames(root, infobar::StripCLIFPrefix(form));
-    for (const QString& name : names) {
-        const QString path = root.filePath(name);
-        const int m = results.Count() + 1;
-        results.Add({}, ItemKeyPrefix(m, 7) + path, name);
-        if (results.Count() > 20)
+    if (form.os().files && form.os().files->isNotReady(root))
+        return;
+    forms::ImageList* images = form.FileImages.find(target);
+    for (const QString& name : FileNames(root, infobar::StripCLIFPrefix(form))) {
+        const QString path = QDir(root).filePath(name);
+        const int m = (images ? images->ListImages().Count() : 0) + 1;
+        if (images)
+            images->ListImages().Add({}, ItemKeyPrefix(m, 0) + path, GetIconAndDrawToPix(form, path, 0));
+        GetFileInfoAndAddToList(form, path, target, m);
+        if (form.FileList[target].ListItems().Count() > MaxItemFindEntries)
             return;
     }
 }

@@ -4,7 +4,6 @@
 #include "boxes/BoxxCreation.h"
 #include "boxes/BoxxEvents.h"
 #include "boxes/BoxxLists.h"
-#include "boxes/ShellDLLIcon.h"
 
 #include "buttons/Buttons.h"
 #include "engine/Engine.h"

@@ -1,10 +1,15 @@
 #include "boxes/Boxes.h"
 
+#include "boxes/BoxxContents.h"
+
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "infobar/InfoBar.h"
 
+#include "forms/App.h"
 #include "forms/ListView.h"
+
+#include <algorithm>
 
 namespace boxes {
 
@@ -14,7 +19,7 @@ struct FancyRow {
     const char* text;
     const char* kind;
     // Button Strip and Command Runner keep their own numbers; the others
-    // count the rows already listed.
+    // take their row's position.
     int fixedNumber;
 };
 
@@ -33,7 +38,43 @@ bool IsFancyRowShown(const core::BaseForm& form, bool ifFilterOut, const QString
            infobar::MatchItemFind(form, text, infobar::StripCLIFPrefix(form), false);
 }
 
+// An entry of more than ten gets the room of one "W" beside its text, fewer
+// entries that of two; never narrower than 96 pixels.
+constexpr int FewEntries = 10;
+constexpr int MinColumnPixels = 96;
+constexpr int ColumnMarginPixels = 13;
+
+// Entry texts measured in the font of the box lists.
+double EntryTextWidth(const core::BaseForm& form, const QString& text)
+{
+    return form.app().env().measurer->textSize(form.FileList[0].font().qfont(), text).width() * core::Px();
+}
+
 } // namespace
+
+void WidenScratchK(core::BaseForm& form, const QString& text)
+{
+    form.ScratchK = std::max(form.ScratchK, EntryTextWidth(form, text));
+}
+
+double FullColumnWidth(const forms::ListView& list)
+{
+    return std::max(0.0, list.Width() - ColumnMarginPixels * core::Px());
+}
+
+void SizeListColumn(core::BaseForm& form, forms::ListView& list)
+{
+    forms::ColumnHeaderCollection& columns = list.ColumnHeaders();
+    if (columns.Count() < 1)
+        return;
+    const int count = list.ListItems().Count();
+    if (count == 0) {
+        columns.item(1).setWidth(FullColumnWidth(list));
+        return;
+    }
+    const double margin = EntryTextWidth(form, count > FewEntries ? QStringLiteral("W") : QStringLiteral("WW"));
+    columns.item(1).setWidth(std::max(form.ScratchK + margin, MinColumnPixels * core::Px()));
+}
 
 void RemoveColumns(forms::ListView& list)
 {
@@ -65,8 +106,9 @@ void PopulateFancyList(core::BaseForm& form, forms::ListView& itemList, bool ifF
         const QString text = QString::fromUtf8(row.text);
         if (!IsFancyRowShown(form, ifFilterOut, text))
             continue;
-        const int number = row.fixedNumber ? row.fixedNumber : items.Count();
-        items.Add({}, ItemKeyPrefix(number, 0) + QString::fromUtf8(row.kind), text);
+        const QString prefix =
+            row.fixedNumber ? ItemKeyPrefix(row.fixedNumber, 0) : ItemKeyPrefix(form, lidx, ListPositionMode);
+        items.Add({}, prefix + QString::fromUtf8(row.kind), text);
     }
 }
 

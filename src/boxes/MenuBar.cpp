@@ -2,7 +2,6 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxSpace.h"
-#include "boxes/ShellDLLIcon.h"
 
 #include "infobar/InfoBar.h"
 

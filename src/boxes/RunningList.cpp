@@ -1,4 +1,5 @@
 #include "boxes/Boxes.h"
+#include "boxes/BoxxSpace.h"
 
 #include "core/BaseForm.h"
 #include "infobar/InfoBar.h"
@@ -33,6 +34,7 @@ void PopulateRunningList(core::BaseForm& form, int lidx)
     }
     list.Refresh();
     FitBoxxTitle(form, lidx);
+    ShowBoxxSpace(form, lidx, QStringLiteral("Running Programs"));
     form.updateNow();
 }
 

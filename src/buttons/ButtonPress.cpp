@@ -170,8 +170,11 @@ void CloneBoxxOfButton(core::BaseForm& form, int bidx)
     actions::KeepBoxxInContainer(form, lidx);
     if (forms::TextBox* filter = form.Filter.find(lidx))
         filter->setText(GetButtonKind(form, bidx));
-    if (core::IsFolderBoxx(form, lidx) && !core::IsSpecialBoxx(form, lidx))
+    if (core::IsFolderBoxx(form, lidx) && !core::IsSpecialBoxx(form, lidx)) {
+        // The box listed its files before it had the model's filter.
+        boxes::PopulateFileList(form, lidx, true);
         boxes::HideFolderListAndHist(form, lidx);
+    }
     boxes::SetCurrentBoxx(form, lidx);
     core::SetPointer(form, 0);
 }

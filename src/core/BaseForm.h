@@ -5,6 +5,7 @@
 #include "BoxPicturesFamily.h"
 #include "BoxTopFamily.h"
 #include "BoxxFamily.h"
+#include "BoxxListImages.h"
 #include "ButtFamily.h"
 #include "ConfigForm.h"
 #include "FoldHistFamily.h"
@@ -34,6 +35,7 @@ class BaseForm : public forms::Form,
                  public ButtFamily,
                  public BoxxFamily,
                  public FoldHistFamily,
+                 public BoxxListImages,
                  public ActionRowFamily,
                  public BoxPicturesFamily,
                  public BoxTopFamily,

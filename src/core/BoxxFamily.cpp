@@ -171,9 +171,7 @@ BoxxFamily::BoxxFamily(Form& f, PageFamily& pages)
     folders.ColumnHeaders().Add({}, {}, QStringLiteral("Name"), 1800);
     folders.ColumnHeaders().Add({}, {}, QStringLiteral("Location"), 1400);
     ListView& files = TemplateList(FileList, &tray, 40, 2085, 3315, 1200);
-    files.ColumnHeaders().Add({}, {}, QStringLiteral("Name"), 1800);
-    files.ColumnHeaders().Add({}, {}, QStringLiteral("Size"), 800);
-    files.ColumnHeaders().Add({}, {}, QStringLiteral("Modified"), 1400);
+    files.ColumnHeaders().Add({}, {}, QStringLiteral("FileName"), 3120);
 
     TextBox& filter = Filter.define(0, &tray);
     filter.setVisible(false);

@@ -190,6 +190,7 @@ bool Form_Load(core::BaseForm& form)
     window::InitAutoRedraw(form);
     ShowSplash(form);
     boxes::InitBoxxTemplates(form);
+    boxes::LoadBoxxImageLists(form);
     InitFormState(form);
     SettingsLoad(form);
     window::SetColors(form);

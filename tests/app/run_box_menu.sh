@@ -37,6 +37,7 @@ close_program || exit 1
 again=$("$places" list "$data")
 [ "$again" = "$after" ] || { echo "a restart changed the boxes:"; diff <(echo "$after") <(echo "$again"); exit 1; }
 listed=$(QT_QPA_PLATFORM=offscreen "$tool" files "$width" "$height" | awk -v i="$box" '$1 == i { print $NF }')
-expected=$(find -L / -maxdepth 1 -type f ! -name ".*" | wc -l)
+# Hidden files are listed too.
+expected=$(find -L / -maxdepth 1 -type f | wc -l)
 [ "$listed" = "$expected" ] || { echo "box $box lists $listed files, / holds $expected"; exit 1; }
 echo "the box lists the $listed files of / and kept its root across a restart"

@@ -11,6 +11,7 @@
 #include "forms/ComboBox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -247,6 +248,8 @@ TEST_F(ButtonPress, BoxCloneButtonMakesANewBoxWithItsRootAndFilter)
     form.BoxxArea[1].Move(3000, 0, 9000, 8000);
     QTemporaryDir folder;
     os.files.addFolder(folder.path());
+    for (const char* name : {"a.txt", "b.md"})
+        QFile(folder.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
     const int b = button(70, 25, QStringLiteral("*.txt"), form.AllStoredTray);
     form.ButtFullname[b].Tag = folder.path();
     click(b);
@@ -255,6 +258,8 @@ TEST_F(ButtonPress, BoxCloneButtonMakesANewBoxWithItsRootAndFilter)
     EXPECT_EQ(form.Boxx[lidx].Tag, QStringLiteral("0"));
     EXPECT_EQ(form.BoxxTitleText[lidx].Tag, folder.path());
     EXPECT_EQ(form.Filter[lidx].Text(), QStringLiteral("*.txt"));
+    ASSERT_EQ(form.FileList[lidx].ListItems().Count(), 1) << "the filter shown is the filter applied";
+    EXPECT_EQ(form.FileList[lidx].ListItems().item(1).Text(), QStringLiteral("a.txt"));
     EXPECT_TRUE(boxes::IsFilterUnderMenuBar(form, lidx)) << "the folder part starts collapsed";
     EXPECT_TRUE(form.Boxx[lidx].Visible());
     EXPECT_EQ(core::CurrentBoxx(form), lidx);

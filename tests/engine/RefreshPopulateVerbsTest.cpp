@@ -158,7 +158,8 @@ struct ButtonFind : VerbFixture {
     ButtonFind()
     {
         form.Boxx.load(5).Tag = QStringLiteral("7");
-        form.FileList.load(5);
+        // The result list has CLIF's kind column beside the names.
+        form.FileList.load(5).ColumnHeaders().Add();
         form.InfoTray.Tag = QStringLiteral("5");
     }
 

@@ -33,11 +33,14 @@ FileDetails FakeFiles::details(const QString& path) const
     details.exists = items.contains(known);
     details.isFolder = items.value(known, false);
     const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
-    details.displayName = name.isEmpty() ? path : name;
+    details.displayName = displayNames.value(path, name.isEmpty() ? path : name);
     return details;
 }
 
-bool FakeFiles::isNotReady(const QString& path) const { return notReady.contains(path); }
+bool FakeFiles::isNotReady(const QString& path) const
+{
+    return notReady.contains(path) || notReady.contains(QDir::cleanPath(path));
+}
 
 QList<Drive> FakeFiles::drives() { return driveList; }
 

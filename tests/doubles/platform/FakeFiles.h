@@ -35,7 +35,8 @@ public:
                     const CopyCallbacks& callbacks) override;
     RenameResult rename(const QString& path, const QString& newName) override;
 
-    QMap<QString, bool> items; // path -> is a folder
+    QMap<QString, bool> items;           // path -> is a folder
+    QMap<QString, QString> displayNames; // by path; the file name when not set
     QSet<QString> notReady;
     QList<Drive> driveList;
     int driveRefreshes = 0;

@@ -1,0 +1,168 @@
+#include "BoxxInputFixture.h"
+
+#include "boxes/Boxes.h"
+#include "core/BoxxModel.h"
+
+#include "forms/ImageList.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// A folder box on a temporary folder, on the program's wired main window.
+struct FileListing : BoxxInputFixture {
+    QTemporaryDir folder;
+
+    FileListing() { os.files.addRealTree(folder.path()); }
+
+    // Files made in the folder, known to the file system with their display
+    // names "Shown <name>".
+    void makeFiles(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            const QString path = folder.filePath(name);
+            QFile(path).open(QIODevice::WriteOnly);
+            os.files.addFile(path);
+            os.files.displayNames.insert(path, QStringLiteral("Shown ") + name);
+        }
+    }
+    static QStringList numbered(int n)
+    {
+        QStringList names;
+        for (int i = 1; i <= n; ++i)
+            names << QStringLiteral("f%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+        return names;
+    }
+
+    forms::ListView& files(int lidx) { return form.FileList[lidx]; }
+    QStringList texts(int lidx)
+    {
+        QStringList out;
+        for (const auto& entry : files(lidx).ListItems())
+            out << entry->Text();
+        return out;
+    }
+    double column(int lidx) { return files(lidx).ColumnHeaders().item(1).Width(); }
+    void relist(int lidx, const QString& filter)
+    {
+        form.Filter[lidx].setText(filter);
+        boxes::PopulateFileList(form, lidx, true);
+    }
+};
+
+TEST_F(FileListing, TenFilesGetIconsAndDisplayNamesElevenArePlain)
+{
+    makeFiles(numbered(10));
+    const int lidx = folderBox(folder.path());
+    forms::ListView& list = files(lidx);
+    ASSERT_EQ(list.ListItems().Count(), 10);
+    EXPECT_EQ(list.ColumnHeaders().Count(), 1) << "names only: no size or date";
+    EXPECT_EQ(list.ListItems().item(1).Text(), QStringLiteral("Shown f01.txt"));
+    EXPECT_EQ(list.ListItems().item(1).Key(), QStringLiteral("     0") + folder.filePath(QStringLiteral("f01.txt")));
+    EXPECT_EQ(list.SmallIcons(), &form.FileImages[lidx]);
+    const forms::ListImageCollection& images = form.FileImages[lidx].ListImages();
+    ASSERT_EQ(images.Count(), 11);
+    EXPECT_EQ(images.item(1).Key(), QStringLiteral("blank"));
+    EXPECT_EQ(images.item(4).Key(), QStringLiteral("     0") + folder.filePath(QStringLiteral("f03.txt")));
+    EXPECT_EQ(list.ListItems().item(3).SmallIcon().toInt(), 4) << "the third file shows image 4";
+
+    makeFiles({QStringLiteral("f11.txt")});
+    relist(lidx, QStringLiteral("*"));
+    ASSERT_EQ(list.ListItems().Count(), 11);
+    EXPECT_EQ(list.SmallIcons(), nullptr);
+    EXPECT_EQ(texts(lidx).first(), QStringLiteral("f01.txt")) << "stored names";
+    EXPECT_EQ(list.ListItems().item(11).Key(),
+              QString::number(lidx).rightJustified(6, u' ') + folder.filePath(QStringLiteral("f11.txt")));
+    EXPECT_FALSE(list.ListItems().item(1).SmallIcon().isValid());
+}
+
+TEST_F(FileListing, TheFilterPicksTheNames)
+{
+    makeFiles({QStringLiteral("Report.txt"), QStringLiteral("repo.md"), QStringLiteral("notes.txt"),
+               QStringLiteral("a.txt.bak"), QStringLiteral(".hidden.txt"), QStringLiteral("README")});
+    QDir(folder.path()).mkdir(QStringLiteral("rep.txt"));
+    const int lidx = folderBox(folder.path());
+    const struct {
+        const char* filter;
+        QStringList shown;
+    } cases[] = {
+        {"rep", {"Shown repo.md", "Shown Report.txt"}},
+        {"*.txt;", {"Shown .hidden.txt", "Shown notes.txt", "Shown Report.txt"}},
+        {"*.txt", {"Shown .hidden.txt", "Shown a.txt.bak", "Shown notes.txt", "Shown Report.txt"}},
+        {"*.md;*.bak;", {"Shown a.txt.bak", "Shown repo.md"}},
+        {"zzz", {}},
+    };
+    for (const auto& c : cases) {
+        relist(lidx, QString::fromLatin1(c.filter));
+        EXPECT_EQ(texts(lidx), c.shown) << c.filter;
+    }
+}
+
+TEST_F(FileListing, TheColumnFitsTheWidestName)
+{
+    makeFiles({QStringLiteral("a"), QStringLiteral("b")});
+    const int lidx = folderBox(folder.path());
+    forms::ListView& list = files(lidx);
+    EXPECT_EQ(column(lidx), 96 * 15) << "a few short names get the least width";
+
+    // Twelve names: the widest (40 characters) and one "W", at 6 pixels a
+    // character.
+    makeFiles(numbered(9) << QStringLiteral("a_rather_long_name_for_the_column.text"));
+    relist(lidx, QStringLiteral("*"));
+    ASSERT_EQ(list.ListItems().Count(), 12);
+    EXPECT_EQ(column(lidx), (38 + 1) * 6 * 15);
+
+    relist(lidx, QStringLiteral("nothing"));
+    EXPECT_EQ(list.ListItems().Count(), 0);
+    EXPECT_EQ(column(lidx), list.Width() - 13 * 15) << "an empty list's column fills the list";
+}
+
+TEST_F(FileListing, AFolderThatCannotBeReadListsNothing)
+{
+    makeFiles(numbered(3));
+    const int lidx = folderBox(folder.path());
+    ASSERT_EQ(files(lidx).ListItems().Count(), 3);
+    ASSERT_TRUE(folder.remove());
+    relist(lidx, QStringLiteral("*"));
+    EXPECT_EQ(files(lidx).ListItems().Count(), 0) << "never the files of another folder";
+}
+
+// A root from an old file, or a relative one, is never read against the
+// program's working folder, and stays the box's root.
+TEST_F(FileListing, RelativeAndForeignRootsListNothing)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("Documents"));
+    QFile(folder.filePath(QStringLiteral("Documents/in.txt"))).open(QIODevice::WriteOnly);
+    QFile(folder.filePath(QStringLiteral("here.txt"))).open(QIODevice::WriteOnly);
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    for (const char* root : {"Documents", ".", "C:\\Users\\x\\Documents\\"}) {
+        const int lidx = folderBox(QString::fromLatin1(root));
+        EXPECT_EQ(files(lidx).ListItems().Count(), 0) << root;
+        EXPECT_EQ(form.BoxxTitleText[lidx].Tag, QString::fromLatin1(root));
+    }
+    QDir::setCurrent(working);
+}
+
+TEST_F(FileListing, ADriveNotReadyKeepsTheListAndSaysSoForFiveSeconds)
+{
+    makeFiles(numbered(2));
+    const int lidx = folderBox(folder.path());
+    os.files.notReady.insert(folder.path());
+    relist(lidx, QStringLiteral("zzz"));
+    EXPECT_EQ(files(lidx).ListItems().Count(), 2) << "the entries stay";
+    forms::Label& cover = form.ShowFilesText[lidx];
+    services.clock.advance(30);
+    EXPECT_EQ(cover.Caption(), QStringLiteral("Storage Device Not Ready"));
+    EXPECT_TRUE(cover.font().Bold);
+    EXPECT_TRUE(form.ShowFiles[lidx].Visible());
+    services.clock.advance(4900);
+    EXPECT_EQ(cover.Caption(), QStringLiteral("Storage Device Not Ready"));
+    services.clock.advance(200);
+    EXPECT_EQ(cover.Caption(), QStringLiteral("Show Files"));
+    EXPECT_FALSE(cover.font().Bold);
+    EXPECT_FALSE(form.TimerSF[lidx]->Enabled());
+}
+
+} // namespace
