@@ -210,7 +210,8 @@ QString ShowNoFilesText();
 
 // A press on the "Show Files" cover of folder box Index lists the folder's
 // files in the box and takes the cover away; a filter that stands for no
-// files becomes "*.*" first. The secondary button does not list.
+// files becomes "*.*" first. The secondary button opens the folder's
+// Available Actions at the press instead.
 void ShowFiles_MouseDown(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
 
 // Lists the files of folder box lidx that fit the CLIF query into the CLIF

@@ -2,6 +2,7 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxLists.h"
+#include "boxes/MenuBar.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ControlSetters.h"
@@ -143,12 +144,17 @@ void SelectFilteredItems(core::BaseForm& form, int lidx)
         item->setSelected(true);
 }
 
-void ShowFiles_MouseDown(core::BaseForm& form, int Index, int Button, int, double, double)
+void ShowFiles_MouseDown(core::BaseForm& form, int Index, int Button, int, double X, double Y)
 {
-    if (Button == forms::vbRightButton || !form.ShowFiles.exists(Index))
+    if (!form.ShowFiles.exists(Index))
         return;
-    const QString root = form.BoxxTitleText[Index].Tag;
     forms::PictureBox& cover = form.ShowFiles[Index];
+    // The secondary button opens the folder's Available Actions at the press.
+    if (Button == forms::vbRightButton) {
+        CreateBoxxSAB(form, Index, X, cover.Top() + Y);
+        return;
+    }
+    const QString root = form.BoxxTitleText[Index].Tag;
     forms::Label& text = form.ShowFilesText[Index];
     if (form.os().files->isNotReady(root)) {
         text.setCaption(QStringLiteral("Storage Device Not Ready"));

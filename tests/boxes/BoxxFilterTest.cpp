@@ -64,7 +64,21 @@ TEST_F(BoxxFilter, APressOnTheCoverListsTheFilesAndTakesItAway)
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to show all files / Click with secondary mouse button "
                                                          "to open a folder action box."));
     EXPECT_TRUE(form.ShowFilesText[lidx].font().Underline);
-    input.click(cover);
+
+    // The secondary button opens the folder's Available Actions at the press
+    // and leaves the cover.
+    const QPointF press(300, 450);
+    input.click(cover, press, forms::vbRightButton);
+    const int actions = form.NewBoxxIdx;
+    ASSERT_NE(actions, lidx);
+    EXPECT_EQ(form.Boxx[actions].Tag, QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(form.Boxx[actions].Top(), form.Boxx[lidx].Top() + cover.Top() + press.y());
+    EXPECT_EQ(form.SABTray[actions].Tag, QString::number(lidx));
+    EXPECT_TRUE(cover.Visible());
+    EXPECT_EQ(form.FileList[lidx].ListItems().Count(), 0);
+
+    // Above the action box, which now lies over the rest of the cover.
+    input.click(cover, QPointF(300, 150));
     EXPECT_EQ(filter.Text(), QStringLiteral("*.*"));
     EXPECT_FALSE(cover.Visible());
     EXPECT_EQ(form.FileList[lidx].ListItems().Count(), 3);
