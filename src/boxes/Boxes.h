@@ -202,6 +202,13 @@ void ResetListImages(forms::ListView& list, forms::ImageList& images);
 // The box's title from its root and filter (folder boxes) or its count and
 // filter (Running Programs boxes), cut in the middle to fit.
 void FitBoxxTitle(core::BaseForm& form, int lidx);
+// Fills box index for root: a folder, "Special Folders", "Fancy Buttons" or
+// "Running Programs". A folder path is walked from "/" down, one history
+// entry per folder; an existing file or a name pattern at its end becomes the
+// filter. A folder that is not there stays the root, titled as not
+// available, while the box lists its nearest folder and no files; a refresh
+// in place (noHeightChange) moves none of the box's parts.
+void ParsePath(core::BaseForm& form, const QString& root, int index, bool noHeightChange);
 // Lists the current box's files again when it is a folder box whose folder
 // is there.
 void RefreshCurrentFolderBoxx(core::BaseForm& form);

@@ -1,15 +1,19 @@
 #include "boxes/FolderHistory.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/BoxxEvents.h"
 #include "boxes/BoxxLists.h"
 #include "boxes/FolderBoxxLayout.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ControlSetters.h"
+#include "core/FileExistence.h"
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
+#include "core/PathHelpers.h"
 #include "engine/Engine.h"
 
+#include "forms/App.h"
 #include "forms/KeyCodes.h"
 
 #include <QIcon>
@@ -80,6 +84,49 @@ void StartEntryDrag(core::BaseForm& form, int fidx)
     QPainter(&icon).drawImage(4, 0, picture.Picture());
     label.DragIcon = icon;
     label.Drag();
+}
+
+// Offers the clipboard's path on the history strip of box lidx when it names
+// a file or folder other than the one the box lists. Runs once each time the
+// pointer comes to the strip.
+void FoldHistTray_MouseMove(core::BaseForm& form, int lidx)
+{
+    core::SetPointer(form, 0);
+    if (engine::CheckRunOnce(form, QStringLiteral("FoldHistTray") + QString::number(lidx)))
+        return;
+    forms::PictureBox& target = form.TextTargetPath[1];
+    const QString text = form.app().env().clipboard->text();
+    const QString path = core::StripTrailingSlash(core::CleanPath(text));
+    const QString root = core::StripTrailingSlash(core::CleanPath(form.BoxxTitleText[lidx].Tag));
+    if (path.isEmpty() || path == root || !core::DoesFileExist(*form.os().files, path)) {
+        target.setVisible(false);
+        target.Tag.clear();
+        return;
+    }
+    target.setVisible(false);
+    target.Tag = text;
+    forms::PictureBox& tray = form.BoxxTray[lidx];
+    const forms::PictureBox& strip = form.FoldHistTray[lidx];
+    core::PutInContainer(target, tray, form.HoverBidx);
+    target.ZOrder(0);
+    core::SetObjectLeft(target, tray.Width() / 2);
+    core::SetObjectTop(target, strip.Top() + strip.Height() / 2 - target.Width() / 2);
+    target.setVisible(true);
+}
+
+// The offered path moves where it is dropped on the strip; anything else
+// dropped there goes to the Box Section at that point.
+void FoldHistTray_DragDrop(core::BaseForm& form, int lidx, forms::Control& Source, double X, double Y)
+{
+    const forms::PictureBox& strip = form.FoldHistTray[lidx];
+    if (Source.Name() == u"TextTargetPath") {
+        Source.Move(strip.Left() + X - form.MouseDownX, strip.Top() + Y - form.MouseDownY);
+        return;
+    }
+    const forms::PictureBox& box = form.Boxx[lidx];
+    const forms::PictureBox& tray = form.BoxxTray[lidx];
+    const double px = core::Px();
+    Drop(form, Source, box.Left() + tray.Left() + strip.Left() + X + px, box.Top() + tray.Top() + strip.Top() + Y + px);
 }
 
 } // namespace
@@ -201,7 +248,10 @@ void ConnectFolderHistoryEvents(core::BaseForm& form)
         if (const int fidx = LastEntry(form, c.Index()))
             FoldHist_text_MouseDown(form, fidx, b, s, x, y);
     };
-    tray.MouseMove = [&form](Control&, int, int, double, double) { core::SetPointer(form, 0); };
+    tray.MouseMove = [&form](Control& c, int, int, double, double) { FoldHistTray_MouseMove(form, c.Index()); };
+    tray.DragDrop = [&form](Control& c, Control& source, double x, double y) {
+        FoldHistTray_DragDrop(form, c.Index(), source, x, y);
+    };
     tray.MouseUp = [&form](Control& c, int b, int s, double x, double y) {
         const int lidx = c.Index();
         if (const int fidx = LastEntry(form, lidx))

@@ -1,8 +1,10 @@
 #include "infobar/TextTargets.h"
 #include "infobar/InfoBar.h"
 
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+#include "core/PathHelpers.h"
 #include "engine/Engine.h"
 #include "pages/Pages.h"
 
@@ -176,6 +178,27 @@ void TextTarget_DragDrop(core::BaseForm& form, forms::Control& Source, double X,
         drop(list, Source, target.Left() + X - list.Left(), target.Top() + Y - list.Top());
 }
 
+void TextTargetPath_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y)
+{
+    forms::PictureBox& target = form.TextTargetPath[1];
+    engine::SetDragDistance(form, int(X), int(Y));
+    engine::DragOrNot(form, target, Button, Shift, X, Y);
+    const QChar quote = QLatin1Char('"');
+    SetMainTitle(form, QStringLiteral("Click to navigate to: ") + quote + target.Tag + quote + u'.');
+    core::SetPointer(form, 0);
+}
+
+// The box the offered path sits in shows that path, cleaned as it was when
+// it was offered: a quoted path goes where its offer said.
+void TextTargetPath_Click(core::BaseForm& form)
+{
+    forms::PictureBox& target = form.TextTargetPath[1];
+    const forms::Container* tray = target.container();
+    if (!tray || tray->Name() != u"BoxxTray" || !form.Boxx.exists(tray->Index()))
+        return;
+    boxes::ParsePath(form, core::CleanPath(target.Tag), tray->Index(), false);
+}
+
 void ConnectTextTargetEvents(core::BaseForm& form)
 {
     using forms::Control;
@@ -184,6 +207,12 @@ void ConnectTextTargetEvents(core::BaseForm& form)
     tag.MouseMove = [&form](Control&, int b, int s, double x, double y) { TextTarget_MouseMove(form, b, s, x, y); };
     tag.MouseUp = [&form](Control&, int b, int s, double x, double y) { TextTarget_MouseUp(form, b, s, x, y); };
     tag.DragDrop = [&form](Control&, Control& source, double x, double y) { TextTarget_DragDrop(form, source, x, y); };
+    forms::Handlers& path = form.TextTargetPath.on();
+    path.MouseDown = tag.MouseDown;
+    path.MouseMove = [&form](Control&, int b, int s, double x, double y) {
+        TextTargetPath_MouseMove(form, b, s, x, y);
+    };
+    path.Click = [&form](Control&) { TextTargetPath_Click(form); };
     // The box listings show the tag as the pointer moves over them; the
     // "Show Files" cover's own handler does the same for the listing under it.
     for (forms::ControlArray<forms::ListView>* lists : {&form.FileList, &form.FolderList})

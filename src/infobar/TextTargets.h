@@ -23,6 +23,10 @@ QString FindListItemText(core::BaseForm& form, const forms::ListView& list, cons
 
 // The tag's events; X and Y are twips in the tag's frame.
 void TextTarget_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
+// The offered path on a box's history strip: its hint, and a click that
+// makes the box show the path.
+void TextTargetPath_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
+void TextTargetPath_Click(core::BaseForm& form);
 // Beside the heading: a new page named by the clipboard text. In a box: the
 // entry holding the clipboard text is isolated and selected (a secondary
 // click also opens its Available Actions); where the files are not listed,

@@ -114,3 +114,48 @@ TEST_F(FolderHistory, AnEntryDraggedOutBecomesAFolderButton)
     EXPECT_EQ(form.ButtTray[made[0]].Tag, QString::number(core::ClassStored));
     EXPECT_EQ(form.BoxxTitleText[lidx].Tag, top + QStringLiteral("a/b/"));
 }
+
+// A path on the clipboard is offered on the history strip of a box that shows
+// another folder; a click on the offer makes the box show it.
+TEST_F(FolderHistory, TheClipboardsPathIsOfferedOnTheStripAndAClickGoesThere)
+{
+    forms::PictureBox& offer = form.TextTargetPath[1];
+    const struct {
+        const char* what;
+        QString clipboard;
+        bool offered;
+    } cases[] = {
+        {"the box's own folder", top + QStringLiteral("a"), false},
+        {"a path that is not there", top + QStringLiteral("gone"), false},
+        {"nothing", QString(), false},
+        {"another folder, quoted", u'"' + top + QStringLiteral("a/b\""), true},
+    };
+    int lidx = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The offer is worked out as the pointer comes to a box's strip.
+        lidx = folderBox(top + QStringLiteral("a/"));
+        services.clipboard.setForeign(c.clipboard);
+        forms::PictureBox& strip = form.FoldHistTray[lidx];
+        input.move(strip, QPointF(strip.Width() - 30, strip.Height() - 30));
+        EXPECT_EQ(offer.Visible(), c.offered);
+        EXPECT_EQ(offer.Tag, c.offered ? c.clipboard : QString());
+    }
+    EXPECT_EQ(offer.container(), &form.BoxxTray[lidx]);
+
+    input.move(offer);
+    EXPECT_EQ(form.InfoCaption.Caption(),
+              QStringLiteral("Click to navigate to: \"") + offer.Tag + QStringLiteral("\"."));
+    // Dragged along the strip, it lies where it was let go.
+    forms::PictureBox& strip = form.FoldHistTray[lidx];
+    const QPointF drop(strip.Width() - 400, strip.Height() - 60);
+    input.press(offer, QPointF(60, 60));
+    input.move(offer, QPointF(300, 60));
+    input.move(strip, drop);
+    input.release(strip, drop);
+    // Less the point it is held by, as the drag keeps it.
+    const QPointF grab(form.MouseDownX, form.MouseDownY);
+    EXPECT_EQ(QPointF(offer.Left(), offer.Top()), QPointF(strip.Left(), strip.Top()) + drop - grab);
+    input.click(offer);
+    EXPECT_EQ(form.BoxxTitleText[lidx].Tag, top + QStringLiteral("a/b/"));
+}
