@@ -1,4 +1,5 @@
 #include "MainWindowControls.h"
+#include "SizerPictures.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -151,7 +152,7 @@ MainWindowControls::MainWindowControls(Form& f)
     Icon2But.OLEDropMode = vbOLEDropManual;
     // The Caddie's action pictures, one shown at a time.
     for (int i = 1; i <= 6; ++i)
-        place(MPsizer.define(i, &Floater), 0, i == 5 ? 15 : 0, 240, 240, false);
+        place(MPsizer.define(i, &Floater), 0, i == 5 ? 15 : 0, 240, 240, false).setPicture(SizerPicture(i));
     for (PictureBox* target : {&place(TextTarget.define(0, &f), 0, 0, 255, 255, false),
                                &place(TextTargetPath.define(1, &f), 0, 0, 255, 255, false)}) {
         target->setBorderStyle(0);
@@ -159,6 +160,8 @@ MainWindowControls::MainWindowControls(Form& f)
     }
     MPsizer.define(7, &MainPanelSplitter).Move(20, 40, 240, 240);
     MPsizer.define(8, &MainPanelSplitter).Move(280, 40, 240, 240);
+    for (int i = 7; i <= 8; ++i)
+        MPsizer[i].setPicture(SizerPicture(i));
     NewBoxxBut.Tag = QStringLiteral("0");
     EditNickname.setMaxLength(256);
     for (int i = 0; i <= 4; ++i)

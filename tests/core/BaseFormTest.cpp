@@ -21,6 +21,28 @@ TEST_F(BaseFormTest, TemplatesAreHiddenElementZeroAndLoadsCopyThem)
     EXPECT_EQ(form.ButtIcon.load(1).Tag, "1");
 }
 
+// Each sizer shows what its action does: compressing and hiding point the
+// way the section grows, the tidy actions share one picture, and the sizer
+// no action shows is blank.
+TEST_F(BaseFormTest, EverySizerActionHasItsPicture)
+{
+    const auto ink = [](const QImage& picture) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 0)
+                    return true;
+        return false;
+    };
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(ink(form.MPsizer[i].Picture()), i != 3) << i;
+    const QImage& widen = form.MPsizer[1].Picture();
+    EXPECT_EQ(form.MPsizer[2].Picture(), form.MPsizer[7].Picture());
+    EXPECT_NE(widen, form.MPsizer[2].Picture());
+    for (int tidy : {5, 6, 8})
+        EXPECT_EQ(form.MPsizer[tidy].Picture(), form.MPsizer[4].Picture()) << tidy;
+    EXPECT_NE(form.MPsizer[4].Picture(), widen);
+}
+
 TEST_F(BaseFormTest, TwoFormsAreIndependent)
 {
     core::BaseForm other{app, os.platform()};
