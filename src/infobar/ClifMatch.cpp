@@ -7,6 +7,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -95,15 +96,20 @@ std::optional<QList<PatternToken>> Tokenize(const QString& pattern)
 
 // The whole text against the tokens. A run of any characters is retried
 // from one later start at a time, never nested, so a match costs at most
-// text length times pattern length steps.
-bool MatchTokens(const QString& text, const QList<PatternToken>& tokens)
+// text length times pattern length steps. With foldAscii the text's ASCII
+// letters are compared as capitals.
+bool MatchTokens(QStringView text, const QList<PatternToken>& tokens, bool foldAscii = false)
 {
+    const auto at = [text, foldAscii](qsizetype i) {
+        const QChar c = text[i];
+        return foldAscii && u'a' <= c && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c;
+    };
     qsizetype t = 0, p = 0, starToken = -1, starText = 0;
     while (t < text.size()) {
         if (p < tokens.size() && tokens[p].kind == PatternToken::AnyRun) {
             starToken = p++;
             starText = t;
-        } else if (p < tokens.size() && tokens[p].matches(text[t])) {
+        } else if (p < tokens.size() && tokens[p].matches(at(t))) {
             ++p;
             ++t;
         } else if (starToken >= 0) {
@@ -116,6 +122,23 @@ bool MatchTokens(const QString& text, const QList<PatternToken>& tokens)
     while (p < tokens.size() && tokens[p].kind == PatternToken::AnyRun)
         ++p;
     return p == tokens.size();
+}
+
+// A search tests one pattern against many items: it is read once.
+const std::optional<QList<PatternToken>>& TokensOf(const QString& pattern)
+{
+    static QString lastPattern;
+    static std::optional<QList<PatternToken>> tokens = QList<PatternToken>{};
+    if (pattern != lastPattern) {
+        tokens = Tokenize(pattern);
+        lastPattern = pattern;
+    }
+    return tokens;
+}
+
+bool IsAscii(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 } // namespace
@@ -153,26 +176,37 @@ bool IsCLIFFileList(const core::BaseForm& form)
 
 bool LikePattern(const QString& text, const QString& pattern)
 {
-    // A search tests one pattern against many items: it is read once.
-    static QString lastPattern;
-    static std::optional<QList<PatternToken>> tokens = QList<PatternToken>{};
-    if (pattern != lastPattern) {
-        tokens = Tokenize(pattern);
-        lastPattern = pattern;
-    }
+    const std::optional<QList<PatternToken>>& tokens = TokensOf(pattern);
     return tokens && MatchTokens(text, *tokens);
 }
 
 bool MatchItemFind(const core::BaseForm& form, const QString& item, const QString& pattern, bool noStrip)
 {
-    const QString prefix = GetCLIFPrefix(form);
-    QString working = pattern;
-    if (!noStrip && IsPrefixMode(prefix))
-        working = StripCLIFPrefix(form);
-    const bool matchAll = prefix == CLIFPrefixActive() || prefix == CLIFPrefixPage() || prefix == CLIFPrefixFancy();
-    if (!working.isEmpty() || matchAll)
-        working += u'*';
-    return LikePattern(item.toUpper(), working.toUpper());
+    // One search asks this of every item with the same pattern: the capital
+    // pattern is worked out once for it.
+    static QString lastPattern, lastText, upperPattern;
+    static bool lastNoStrip = false, primed = false;
+    const QString& text = form.InfoText.Text();
+    if (!primed || noStrip != lastNoStrip || pattern != lastPattern || text != lastText) {
+        const QString prefix = GetCLIFPrefix(form);
+        QString working = pattern;
+        if (!noStrip && IsPrefixMode(prefix))
+            working = StripCLIFPrefix(form);
+        const bool matchAll = prefix == CLIFPrefixActive() || prefix == CLIFPrefixPage() || prefix == CLIFPrefixFancy();
+        if (!working.isEmpty() || matchAll)
+            working += u'*';
+        upperPattern = working.toUpper();
+        lastPattern = pattern;
+        lastText = text;
+        lastNoStrip = noStrip;
+        primed = true;
+    }
+    const std::optional<QList<PatternToken>>& tokens = TokensOf(upperPattern);
+    if (!tokens)
+        return false;
+    // Plain ASCII names, nearly all of them, are compared without a capital
+    // copy; others take the full capitals, which may change their length.
+    return IsAscii(item) ? MatchTokens(item, *tokens, true) : MatchTokens(item.toUpper(), *tokens);
 }
 
 } // namespace infobar

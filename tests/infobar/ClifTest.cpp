@@ -88,11 +88,15 @@ TEST_F(Clif, MatchItemFindTable)
         {"[]", "a", false},
         {"a[bc", "ab", false},
         {"*a*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false},
+        // Letters beyond ASCII compare in capitals too, by their full capitals.
+        {"ÉCOLE", "école", true},
+        {"strasse", "Straße", true},
+        {"[a-z]{", "Z{", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.clif) + " / " + c.item);
-        setText(QString::fromLatin1(c.clif));
-        EXPECT_EQ(infobar::MatchItemFind(form, QString::fromLatin1(c.item), form.InfoText.Text(), false), c.match);
+        setText(QString::fromUtf8(c.clif));
+        EXPECT_EQ(infobar::MatchItemFind(form, QString::fromUtf8(c.item), form.InfoText.Text(), false), c.match);
     }
 }
 
