@@ -1,4 +1,5 @@
 #include "ConfigHelpControls.h"
+#include "ProductPictures.h"
 
 namespace core {
 
@@ -114,6 +115,8 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
 
     Logo.Move(160, 240, 3360, 1000);
     Logo.setBorderStyle(0);
+    // 3360 x 1000 twips at 15 twips a pixel; the "Why?" link keeps its corner.
+    Logo.setPicture(LogoPicture(224, 56));
     makeLink(InfoLink, 0, Logo, QStringLiteral("Why?"), 8.25).Move(1410, 840);
     InfoLink[0].setAlignment(1);
     InfoLink[0].setVisible(false);
@@ -126,6 +129,7 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
     Version.setAlignment(2);
     Version.setBackStyle(0);
     Version.setCaption(QStringLiteral("Version 1.0.0.0"));
+    ProductIcon.setPicture(ProductPicture(32));
     ProductIcon.setVisible(false);
 
     HelpInfoBox.Move(0, 0, 5100, 2190);
