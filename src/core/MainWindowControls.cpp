@@ -1,5 +1,5 @@
 #include "MainWindowControls.h"
-#include "SizerPictures.h"
+#include "LayoutPictures.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -104,7 +104,14 @@ MainWindowControls::MainWindowControls(Form& f)
       InfoTip(place(f.create<PictureBox>("InfoTip", &f), 0, 0, 1590, 300, false)),
       InfoTipText(f.create<Label>("InfoTipText", &InfoTip)), TimerRmF(stoppedTimer(f, "TimerRmF", 1000)),
       ListCopTo(place(f.create<ListBox>("ListCopTo", &f), 0, 0, 0, 0, false)),
-      ListCR(place(f.create<ListBox>("ListCR", &f), 0, 0, 0, 0, false))
+      ListCR(place(f.create<ListBox>("ListCR", &f), 0, 0, 0, 0, false)),
+      AllActive_up_img(ArrowImage(f, "AllActive_up_img", AllActive_up, true)),
+      AllActive_down_img(ArrowImage(f, "AllActive_down_img", AllActive_down, false)),
+      AllStored_up_img(ArrowImage(f, "AllStored_up_img", AllStored_up, true)),
+      AllStored_down_img(ArrowImage(f, "AllStored_down_img", AllStored_down, false)),
+      bpanel_up_img(ArrowImage(f, "bpanel_up_img", Bpanel_Up, true)),
+      Bpanel_down_img(ArrowImage(f, "Bpanel_down_img", Bpanel_down, false)),
+      TidyUp(place(f.create<Image>("TidyUp", &MainPanelSplitter), 0, 0, 240, 240, false))
 {
     f.setCaption(QStringLiteral("Pendrowmack"));
     f.Move(60, 450, 16995, 12315);
@@ -158,6 +165,7 @@ MainWindowControls::MainWindowControls(Form& f)
         target->setBorderStyle(0);
         target->setBackColor(SystemColor(vbInfoBackground));
     }
+    TidyUp.setPicture(FitStackPicture());
     MPsizer.define(7, &MainPanelSplitter).Move(20, 40, 240, 240);
     MPsizer.define(8, &MainPanelSplitter).Move(280, 40, 240, 240);
     for (int i = 7; i <= 8; ++i)

@@ -114,6 +114,15 @@ struct MainWindowControls {
     forms::Timer& TimerRmF;
     forms::ListBox& ListCopTo;
     forms::ListBox& ListCR;
+    // The tiny arrows inside the scroll arrow boxes, and the hidden picture
+    // the splitter shows for fitting the ActiveStack to its buttons.
+    forms::Image& AllActive_up_img;
+    forms::Image& AllActive_down_img;
+    forms::Image& AllStored_up_img;
+    forms::Image& AllStored_down_img;
+    forms::Image& bpanel_up_img;
+    forms::Image& Bpanel_down_img;
+    forms::Image& TidyUp;
 };
 
 } // namespace core

@@ -1,4 +1,5 @@
 #include "PageFamily.h"
+#include "LayoutPictures.h"
 
 #include "MainWindowControls.h"
 
@@ -24,6 +25,8 @@ PageFamily::PageFamily(Form& f, MainWindowControls& window)
       BoxxArea(f, "BoxxArea"), PageMenuItem(f, "PageMenuItem"), PageMenuItemText(f, "PageMenuItemText"),
       PageMenu_up(hiddenBox(f, "PageMenu_up", &PageMenuBase)),
       PageMenu_down(hiddenBox(f, "PageMenu_down", &PageMenuBase)),
+      PageMenu_up_img(ArrowImage(f, "PageMenu_up_img", PageMenu_up, true)),
+      PageMenu_down_img(ArrowImage(f, "PageMenu_down_img", PageMenu_down, false)),
       NewPageButt(f.create<PictureBox>("NewPageButt", &PageMenuTray)),
       NewPageButtText(f.create<Label>("NewPageButtText", &NewPageButt)),
       EditOrAddPage(f.create<TextBox>("EditOrAddPage", &PageMenuTray)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/ControlArray.h"
+#include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/Line.h"
 #include "forms/PictureBox.h"
@@ -29,6 +30,8 @@ struct PageFamily {
     // the page-name field and the insertion line of tray drags.
     forms::PictureBox& PageMenu_up;
     forms::PictureBox& PageMenu_down;
+    forms::Image& PageMenu_up_img;
+    forms::Image& PageMenu_down_img;
     forms::PictureBox& NewPageButt;
     forms::Label& NewPageButtText;
     forms::TextBox& EditOrAddPage;

@@ -11,6 +11,8 @@
 
 #include "forms/Units.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +29,10 @@ double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px; }
 // buttons or hide it.
 void SetSplitterArrows(core::BaseForm& form)
 {
+    // Set only when they differ: this runs on every scroll and resize.
+    for (auto [arrow, from] : {std::pair{&form.MPua, &form.UpArr2F}, std::pair{&form.MPda, &form.TidyUp}})
+        if (arrow->Picture().cacheKey() != from->Picture().cacheKey())
+            arrow->setPicture(from->Picture());
     if (IsActiveStackFullyShown(form)) {
         core::SetObjectVis(form.MPda, false);
         core::SetObjectVis(form.MPua, true);

@@ -16,8 +16,12 @@ namespace {
 
 struct ArrowBox {
     forms::PictureBox& box;
+    forms::Image& picture;
     bool down;
     QString hint;
+    // The picture's own hint, and whether a move over it is one over the box.
+    QString pictureHint;
+    bool pictureMoves;
 };
 
 std::vector<ArrowBox> ArrowBoxes(core::BaseForm& form)
@@ -27,10 +31,15 @@ std::vector<ArrowBox> ArrowBoxes(core::BaseForm& form)
         QStringLiteral("Jiggle over tiny arrow picture to scroll the Stored Section of the MainPanel.");
     const QString page = QStringLiteral("Jiggle over tiny arrow picture to scroll the TaskPage.");
     const QString menu = QStringLiteral("Jiggle over tiny arrow picture to scroll PageMenu.");
-    return {{form.AllActive_up, false, active}, {form.AllActive_down, true, active},
-            {form.AllStored_up, false, stored}, {form.AllStored_down, true, stored},
-            {form.Bpanel_Up, false, page},      {form.Bpanel_down, true, page},
-            {form.PageMenu_up, false, menu},    {form.PageMenu_down, true, menu}};
+    const QString pagePicture = QStringLiteral("Jiggle over tiny arrow picture to scroll TaskPage.");
+    return {{form.AllActive_up, form.AllActive_up_img, false, active, active, true},
+            {form.AllActive_down, form.AllActive_down_img, true, active, active, false},
+            {form.AllStored_up, form.AllStored_up_img, false, stored, stored, false},
+            {form.AllStored_down, form.AllStored_down_img, true, stored, stored, true},
+            {form.Bpanel_Up, form.bpanel_up_img, false, page, pagePicture, true},
+            {form.Bpanel_down, form.Bpanel_down_img, true, page, pagePicture, true},
+            {form.PageMenu_up, form.PageMenu_up_img, false, menu, menu, true},
+            {form.PageMenu_down, form.PageMenu_down_img, true, menu, menu, true}};
 }
 
 // A rest under a quarter viewport goes in one step, which brings the end
@@ -66,6 +75,26 @@ void ArrowDragOver(core::BaseForm& form, const QString& hint)
 {
     infobar::SetMainTitle(form, hint);
     engine::ResetRunOnce(form);
+}
+
+void ArrowClick(core::BaseForm& form, const forms::Control& box, bool down)
+{
+    if (forms::PictureBox* tray = GetinContainer(form, box))
+        down ? ScrollDownStep(form, *tray) : ScrollUpStep(form, *tray);
+}
+
+// Something dragged over the tiny picture scrolls one step; it must leave the
+// picture for the box and come back to scroll again.
+void PictureDragOver(core::BaseForm& form, const ArrowBox& arrow)
+{
+    infobar::SetMainTitle(form, arrow.pictureHint);
+    if (!engine::CheckRunOnce(form, arrow.box.Name()))
+        ArrowClick(form, arrow.box, arrow.down);
+}
+
+void CenterArrowImage(const forms::PictureBox& box, forms::Image& picture)
+{
+    picture.Move(box.Width() / 2 - picture.Width() / 2, 2 * forms::TwipsPerPixel);
 }
 
 } // namespace
@@ -119,10 +148,7 @@ void ConnectScrollArrowEvents(core::BaseForm& form)
     using forms::Control;
     for (const ArrowBox& arrow : ArrowBoxes(form)) {
         forms::Handlers& on = arrow.box.on();
-        on.Click = [&form, down = arrow.down](Control& box) {
-            if (forms::PictureBox* tray = GetinContainer(form, box))
-                down ? ScrollDownStep(form, *tray) : ScrollUpStep(form, *tray);
-        };
+        on.Click = [&form, down = arrow.down](Control& box) { ArrowClick(form, box, down); };
         on.MouseMove = [&form, &box = arrow.box](Control&, int, int, double, double) { ArrowMouseMove(form, box); };
         on.DragOver = [&form, hint = arrow.hint](Control&, Control&, double, double, int) {
             ArrowDragOver(form, hint);
@@ -130,6 +156,17 @@ void ConnectScrollArrowEvents(core::BaseForm& form)
         on.OLEDragOver = [&form, hint = arrow.hint](Control&, forms::DataObject&, int&, int, int, double, double, int) {
             ArrowDragOver(form, hint);
         };
+        on.Resize = [&box = arrow.box, &picture = arrow.picture](Control&) { CenterArrowImage(box, picture); };
+        forms::Handlers& tiny = arrow.picture.on();
+        tiny.Click = [&form, &box = arrow.box, down = arrow.down](Control&) { ArrowClick(form, box, down); };
+        tiny.DragOver = [&form, arrow](Control&, Control&, double, double, int) { PictureDragOver(form, arrow); };
+        tiny.OLEDragOver = [&form, arrow](Control&, forms::DataObject&, int&, int, int, double, double, int) {
+            PictureDragOver(form, arrow);
+        };
+        if (arrow.pictureMoves)
+            tiny.MouseMove = [&form, &box = arrow.box](Control&, int, int, double, double) {
+                ArrowMouseMove(form, box);
+            };
     }
     form.AllActiveTray.on().Resize = [&form](Control&) { SetScrollArrows(form, form.AllActiveTray); };
     form.AllStoredTray.on().Resize = [&form](Control&) { SetScrollArrows(form, form.AllStoredTray); };

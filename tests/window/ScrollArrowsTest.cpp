@@ -4,6 +4,8 @@
 #include "window/ScrollArrows.h"
 #include "window/Window.h"
 
+#include <QMimeData>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -152,6 +154,54 @@ TEST(ScrollArrows, HoverNamesTheActiveStackUpArrowsContainer)
     t.input.move(t.form.AllActive_up);
     EXPECT_EQ(t.form.InfoCaption.Caption(), QStringLiteral("AllActive_Up.container.name: MainPanel"));
     EXPECT_EQ(window::GetinContainer(t.form, t.form.MainPanel), nullptr);
+}
+
+// Something held still over an arrow's tiny picture scrolls once; moved off
+// it onto its box and back, once more. The picture sits in the middle of its
+// box, 2 pixels down.
+TEST(ScrollArrows, DragsJiggledOverTheTinyPictureScrollOneStepAtATime)
+{
+    FirstStart t;
+    core::BaseForm& form = t.form;
+    form.AllStoredTray_tray.setHeight(1500);
+    form.StoredStackH = 6000;
+    form.AllStoredTray.setTop(0);
+    window::SetScrollArrows(form, form.AllStoredTray);
+    forms::PictureBox& box = form.AllStored_down;
+    forms::Image& picture = form.AllStored_down_img;
+    ASSERT_TRUE(box.Visible());
+    EXPECT_EQ(picture.Left(), box.Width() / 2 - picture.Width() / 2);
+    EXPECT_EQ(picture.Top(), 2 * Px);
+    EXPECT_FALSE(picture.Picture().isNull());
+
+    QMimeData text;
+    text.setText(QStringLiteral("a note"));
+    t.input.oleOver(picture, text);
+    EXPECT_EQ(form.AllStoredTray.Top(), -750);
+    EXPECT_EQ(form.InfoCaption.Caption(),
+              QStringLiteral("Jiggle over tiny arrow picture to scroll the Stored Section of the MainPanel."));
+    t.input.oleOver(picture, text);
+    EXPECT_EQ(form.AllStoredTray.Top(), -750) << "held still: no second step";
+    t.input.oleOver(box, text, QPointF(15, 50));
+    t.input.oleOver(picture, text);
+    EXPECT_EQ(form.AllStoredTray.Top(), -1500);
+    t.input.oleLeave();
+
+    t.input.click(form.AllStored_up_img);
+    EXPECT_EQ(form.AllStoredTray.Top(), 0) << "a click on the picture is a click on its box: a whole viewport up";
+}
+
+// The splitter's arrows show what a click does: fit the ActiveStack to its
+// buttons, or hide it.
+TEST(ScrollArrows, TheSplittersArrowsHaveTheirPictures)
+{
+    FirstStart t;
+    core::BaseForm& form = t.form;
+    window::SetScrollArrows(form, form.AllActiveTray);
+    EXPECT_EQ(form.MPua.Picture(), form.UpArr2F.Picture());
+    EXPECT_EQ(form.MPda.Picture(), form.TidyUp.Picture());
+    EXPECT_FALSE(form.TidyUp.Picture().isNull());
+    EXPECT_NE(form.TidyUp.Picture(), form.UpArr2F.Picture());
 }
 
 } // namespace

@@ -1,4 +1,8 @@
-#include "SizerPictures.h"
+#include "LayoutPictures.h"
+
+#include "forms/Form.h"
+#include "forms/Image.h"
+#include "forms/PictureBox.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -67,6 +71,47 @@ QImage SizerPicture(int n)
     case Look::Blank:
         break;
     }
+    return image;
+}
+
+QImage TinyArrowPicture(bool up)
+{
+    QImage image(5, 3, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QRgb ink = qRgb(40, 40, 40);
+    // Rows of 1, 3 and 5 pixels from the tip.
+    for (int row = 0; row < 3; ++row)
+        for (int x = 2 - row; x <= 2 + row; ++x)
+            image.setPixel(x, up ? row : 2 - row, ink);
+    return image;
+}
+
+forms::Image& ArrowImage(forms::Form& form, const QString& name, forms::PictureBox& box, bool up)
+{
+    forms::Image& image = form.create<forms::Image>(name, &box);
+    image.Move(0, 0, 75, 45);
+    image.setPicture(TinyArrowPicture(up));
+    // Both scroll when something from another program is held over them;
+    // the box is borderless, so the picture lies in its client area.
+    image.OLEDropMode = forms::vbOLEDropManual;
+    box.OLEDropMode = forms::vbOLEDropManual;
+    box.setBorderStyle(0);
+    return image;
+}
+
+QImage FitStackPicture()
+{
+    QImage image(Size, Size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(40, 40, 40);
+    p.setPen(QPen(ink, 2));
+    p.setBrush(ink);
+    p.drawLine(QPointF(2, 8), QPointF(14, 8));
+    p.setPen(QPen(ink, 1.5));
+    p.drawPolygon(QPolygonF({{8, 6.5}, {4.5, 2}, {11.5, 2}}));
+    p.drawPolygon(QPolygonF({{8, 9.5}, {4.5, 14}, {11.5, 14}}));
     return image;
 }
 
