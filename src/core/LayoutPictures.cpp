@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <functional>
+
 namespace core {
 
 namespace {
@@ -42,47 +44,55 @@ void Arrow(QPainter& p, double tail, double tip, int dir)
     p.drawPolygon(QPolygonF({{tip, mid}, {tip - dir * 4, mid - 4}, {tip - dir * 4, mid + 4}}));
 }
 
-} // namespace
+const QColor Ink(40, 40, 40);
 
-QImage SizerPicture(int n)
+// A clear picture of the sizers' size, drawn in ink by draw.
+QImage Drawn(const std::function<void(QPainter&)>& draw)
 {
     QImage image(Size, Size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(40, 40, 40);
-    p.setPen(QPen(ink, 2));
-    p.setBrush(ink);
-    switch (LookOf(n)) {
-    case Look::Left:
-        p.drawLine(QPointF(14, 3), QPointF(14, 13));
-        Arrow(p, 12, 2, -1);
-        break;
-    case Look::Right:
-        p.drawLine(QPointF(2, 3), QPointF(2, 13));
-        Arrow(p, 4, 14, 1);
-        break;
-    case Look::Tidy:
-        p.drawLine(QPointF(8, 2), QPointF(8, 14));
-        p.setPen(QPen(ink, 1.5));
-        Arrow(p, 0.5, 6.5, 1);
-        Arrow(p, 15.5, 9.5, -1);
-        break;
-    case Look::Blank:
-        break;
-    }
+    p.setPen(QPen(Ink, 2));
+    p.setBrush(Ink);
+    draw(p);
     return image;
+}
+
+} // namespace
+
+QImage SizerPicture(int n)
+{
+    return Drawn([n](QPainter& p) {
+        switch (LookOf(n)) {
+        case Look::Left:
+            p.drawLine(QPointF(14, 3), QPointF(14, 13));
+            Arrow(p, 12, 2, -1);
+            break;
+        case Look::Right:
+            p.drawLine(QPointF(2, 3), QPointF(2, 13));
+            Arrow(p, 4, 14, 1);
+            break;
+        case Look::Tidy:
+            p.drawLine(QPointF(8, 2), QPointF(8, 14));
+            p.setPen(QPen(Ink, 1.5));
+            Arrow(p, 0.5, 6.5, 1);
+            Arrow(p, 15.5, 9.5, -1);
+            break;
+        case Look::Blank:
+            break;
+        }
+    });
 }
 
 QImage TinyArrowPicture(bool up)
 {
     QImage image(5, 3, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    const QRgb ink = qRgb(40, 40, 40);
     // Rows of 1, 3 and 5 pixels from the tip.
     for (int row = 0; row < 3; ++row)
         for (int x = 2 - row; x <= 2 + row; ++x)
-            image.setPixel(x, up ? row : 2 - row, ink);
+            image.setPixel(x, up ? row : 2 - row, Ink.rgb());
     return image;
 }
 
@@ -101,18 +111,12 @@ forms::Image& ArrowImage(forms::Form& form, const QString& name, forms::PictureB
 
 QImage FitStackPicture()
 {
-    QImage image(Size, Size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(40, 40, 40);
-    p.setPen(QPen(ink, 2));
-    p.setBrush(ink);
-    p.drawLine(QPointF(2, 8), QPointF(14, 8));
-    p.setPen(QPen(ink, 1.5));
-    p.drawPolygon(QPolygonF({{8, 6.5}, {4.5, 2}, {11.5, 2}}));
-    p.drawPolygon(QPolygonF({{8, 9.5}, {4.5, 14}, {11.5, 14}}));
-    return image;
+    return Drawn([](QPainter& p) {
+        p.drawLine(QPointF(2, 8), QPointF(14, 8));
+        p.setPen(QPen(Ink, 1.5));
+        p.drawPolygon(QPolygonF({{8, 6.5}, {4.5, 2}, {11.5, 2}}));
+        p.drawPolygon(QPolygonF({{8, 9.5}, {4.5, 14}, {11.5, 14}}));
+    });
 }
 
 } // namespace core
