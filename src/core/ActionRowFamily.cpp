@@ -115,6 +115,7 @@ ActionRowFamily::ActionRowFamily(Form& f, BoxxFamily& boxes)
     close.Move(0, 0, 2360, 225);
     close.setFont(Font{QStringLiteral("Arial"), 9});
     close.setCaption(QStringLiteral("(Also Remove This Box)"));
+    close.setAlignment(1);
     close.setValue(vbChecked);
 
     Groove(ABLine1T, ABLine1B, &comp);

@@ -49,6 +49,7 @@ TEST_F(ActionTrayLayout, StoredActionRowsAndFieldsFollowTheBoxWidth)
     EXPECT_EQ(form.SAB_CopToDD[i].Width(), row - 4 * 15);
     EXPECT_EQ(form.SAB_NewDD[i].Width(), row - 4 * 15);
     EXPECT_EQ(form.CloseBoxx[i].Left(), centredLeft(i));
+    EXPECT_EQ(form.CloseBoxx[i].Alignment(), 1) << "the caption left of its square";
 
     form.SABTray[i].setWidth(2370);
     EXPECT_EQ(form.SAB_Pri[i].Width(), 2235);
