@@ -150,7 +150,6 @@ void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx)
         const QString& chain = form.AListStored.isEmpty() ? form.AListURL : form.AListStored;
         engine::ActionLoop(form, chain, QStringLiteral("POPULATESAB"));
     }
-    StampButtonEntries(form, form.FileList[lidx], core::KindStoredAction);
     FinishSAB(form, path, lidx);
 }
 
@@ -190,7 +189,6 @@ void PopulateAAB(core::BaseForm& form, const QString& path, int bidx)
         HideAABRemove(form, n);
         form.CloseBoxx[n].Tag = QStringLiteral("MP");
     }
-    StampButtonEntries(form, list, core::KindActiveAction);
     FinishAAB(form, path, n);
 }
 

@@ -18,17 +18,12 @@ namespace {
 // The window handle an Active Action entry stands for.
 platform::WindowId WindowFromKey(const QString& key) { return key.mid(6).trimmed().toULongLong(); }
 
-// What a button stands for, so that another button that reuses its index is
-// never taken for it: its kind (path, web address, window, Fancy word, page
-// or box index) and what sort of button it is.
-QString ButtonStamp(const core::BaseForm& form, int bidx)
+// The button an entry was filled from, while its index still names a button
+// that stands for the entry's item; 0 otherwise.
+int EntryButton(const core::BaseForm& form, const forms::ListItem& entry, int mode)
 {
-    const char sort = core::IsActiveButton(form, bidx)      ? 'a'
-                      : core::IsPageButton(form, bidx)      ? 'p'
-                      : core::IsBoxxCloneButton(form, bidx) ? 'c'
-                      : core::IsBoxxButton(form, bidx)      ? 'b'
-                                                            : 's';
-    return QLatin1Char(sort) + form.ButtIcon[bidx].Tag;
+    const int bidx = boxes::ButtIndexFromKey(entry.Key(), mode);
+    return boxes::IsEntryOfButton(form, entry.Key(), mode) && form.ButtNickname.exists(bidx) ? bidx : 0;
 }
 
 // The counts of one upkeep pass over an action box's list.
@@ -75,24 +70,6 @@ bool IsKeptWithoutFile(const QString& item)
 
 } // namespace
 
-void StampButtonEntries(core::BaseForm& form, forms::ListView& list, int mode)
-{
-    forms::ListItemCollection& items = list.ListItems();
-    for (int i = 1; i <= items.Count(); ++i)
-        EntryButton(form, items.item(i), mode);
-}
-
-int EntryButton(const core::BaseForm& form, forms::ListItem& entry, int mode)
-{
-    const int bidx = boxes::ButtIndexFromKey(entry.Key(), mode);
-    if (bidx <= 0 || !form.ButtTray.exists(bidx) || !form.ButtNickname.exists(bidx))
-        return 0;
-    // An entry is bound to its button the first time the button is seen.
-    if (entry.Tag.isEmpty())
-        entry.Tag = ButtonStamp(form, bidx);
-    return entry.Tag == ButtonStamp(form, bidx) ? bidx : 0;
-}
-
 void RefreshAABList(core::BaseForm& form, forms::ListView& list)
 {
     forms::ListItemCollection& items = list.ListItems();
@@ -126,7 +103,7 @@ void PurgeSABList(core::BaseForm& form, forms::ListView& list)
     const bool forButtons = form.CloseBoxx.exists(lidx) && form.CloseBoxx[lidx].Tag != u"X";
     forms::ListItemCollection& items = list.ListItems();
     for (int i = 1; i <= items.Count();) {
-        forms::ListItem& entry = items.item(i);
+        const forms::ListItem& entry = items.item(i);
         const QString item = boxes::ItemFromKey(entry.Key(), core::KindStoredAction);
         const int bidx = forButtons ? EntryButton(form, entry, core::KindStoredAction) : 0;
         // A page button's entry is named after the button, not a file.

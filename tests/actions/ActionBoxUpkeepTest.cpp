@@ -171,6 +171,7 @@ TEST_F(ActionBoxUpkeep, PurgingDropsOnlyEntriesWhoseItemIsGone)
         {"a Fancy Button", 10, "Separator Dots", true},
         {"a page button", 20, "2", true},
         {"a box button", 15, "1", true},
+        {"a box-clone button", 25, "/data/gone-root", true},
     };
     int bidx = 50;
     for (const Case& c : cases) {
