@@ -1,7 +1,9 @@
 #include "actions/StoredActionLayout.h"
 
 #include "actions/ListUpkeep.h"
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
 #include "core/ControlSetters.h"
 #include "core/FileExistence.h"
 
@@ -39,26 +41,22 @@ void MarkedButtonRows(core::BaseForm& form, int lidx, const char* mark)
     EndTrayUnderCheckBox(form, lidx, 12);
 }
 
-// The item behind an entry's key: the key from its seventh character.
-QString ItemOfKey(const QString& key) { return key.mid(6); }
-
 } // namespace
 
 void SetSABForSelection(core::BaseForm& form, int lidx)
 {
     if (IsSABForURL(form, lidx))
         return;
-    const forms::ListItemCollection& items = form.FileList[lidx].ListItems();
-    int selected = 0;
-    const forms::ListItem* first = nullptr;
-    for (int i = 1; i <= items.Count(); ++i) {
-        if (items.item(i).Selected()) {
-            first = first ? first : &items.item(i);
-            ++selected;
-        }
-    }
-    const bool oneFolder = selected == 1;
-    if (oneFolder && !core::DoesFolderExist(*form.os().files, ItemOfKey(first->Key())))
+    forms::ListView& list = form.FileList[lidx];
+    const int selected = boxes::SubForSelectedItems(form, list, QStringLiteral("IsSelected"), true);
+    const auto firstItem = [&] {
+        const int first = boxes::SubForSelectedItems(form, list, QStringLiteral("FirstSelected"), true);
+        return boxes::ItemFromKey(list.ListItems().item(first).Key(), core::KindStoredAction);
+    };
+    const bool oneFolder = selected == 1 && core::DoesFolderExist(*form.os().files, firstItem());
+    // One other item keeps the rows as they are, but never the new-file row
+    // of a folder no longer selected.
+    if (selected == 1 && !oneFolder && !form.SAB_New[lidx].Visible())
         return;
 
     forms::Label& print = form.SAB_Pri[lidx];
@@ -110,7 +108,7 @@ void SetFancySAB(core::BaseForm& form, int lidx)
     SetSABRows(form, lidx);
     forms::Label& copyText = form.SAB_CopPFT[lidx];
     const forms::ListItemCollection& items = form.FileList[lidx].ListItems();
-    if (items.Count() > 0 && ItemOfKey(items.item(1).Key()) == u"Text Block") {
+    if (items.Count() > 0 && boxes::ItemFromKey(items.item(1).Key(), core::KindStoredAction) == u"Text Block") {
         core::SetCaptionIfChanged(copyText, QStringLiteral("Copy Text Block"));
         core::SetObjectTop(copyText, FancySABTextTop);
         core::SetObjectTop(form.CloseBoxx[lidx], 840);

@@ -27,11 +27,21 @@ void CheckBox::setValue(int value)
     raise(&Handlers::Click);
 }
 
+void CheckBox::setAlignment(int alignment)
+{
+    if (alignment != 0 && alignment != 1)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    alignment_ = alignment;
+    syncWidget();
+}
+
 void CheckBox::copyTemplate(const Control& source)
 {
     Control::copyTemplate(source);
-    if (const auto* check = dynamic_cast<const CheckBox*>(&source))
+    if (const auto* check = dynamic_cast<const CheckBox*>(&source)) {
         caption_ = check->caption_;
+        alignment_ = check->alignment_;
+    }
 }
 
 QCheckBox* CheckBox::box() const { return qobject_cast<QCheckBox*>(widget_.data()); }
@@ -56,6 +66,7 @@ void CheckBox::syncWidget()
         return;
     applyNativeColors(*check, BackColor(), ForeColor());
     check->setText(caption_);
+    check->setLayoutDirection(alignment_ == 1 ? Qt::RightToLeft : Qt::LeftToRight);
     check->setTristate(value_ == vbGrayed);
     check->setCheckState(value_ == vbChecked ? Qt::Checked : value_ == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
 }

@@ -18,6 +18,9 @@ public:
     // 0 unchecked, 1 checked, 2 grayed; error 380 for any other.
     int Value() const { return value_; }
     void setValue(int value);
+    // 0: the check square left of the caption; 1: the caption left of it.
+    int Alignment() const { return alignment_; }
+    void setAlignment(int alignment);
 
     bool nativeInput() const override { return true; }
     void copyTemplate(const Control& source) override;
@@ -31,6 +34,7 @@ private:
 
     QString caption_;
     int value_ = vbUnchecked;
+    int alignment_ = 0;
 };
 
 } // namespace forms
