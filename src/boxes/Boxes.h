@@ -9,6 +9,7 @@ namespace core {
 class BaseForm;
 } // namespace core
 namespace forms {
+class Control;
 class ImageList;
 class ListView;
 class Surface;
@@ -329,6 +330,10 @@ void shfileCOPY(core::BaseForm& form, const QString& sources, const QString& des
 void shfileDELETE(core::BaseForm& form, int lidx);
 // The selected entries of box lidx's folder list to the trash.
 void shfolderDELETE(core::BaseForm& form, int lidx);
+// Box list entries thrown on the trash: a folder box's files or folders go
+// to the trash and the box lists its folder again; running programs are
+// asked to close. False when Source is no box list.
+bool ThrowListEntriesAway(core::BaseForm& form, const forms::Control& Source);
 
 // What a user does to boxes: the title bar and title strip, the edges, jumps
 // and arrow keys, the bare Box Section and the new-box button.

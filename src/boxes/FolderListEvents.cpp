@@ -24,11 +24,6 @@ namespace {
 
 using forms::Control;
 
-bool IsSpecialFoldersMenu(const core::BaseForm& form, int lidx)
-{
-    return form.BoxxMenuBar_text[lidx].Caption() == u"Special Folders";
-}
-
 bool IsFancyButtonsBoxx(const core::BaseForm& form, int lidx)
 {
     return form.BoxxTitleText[lidx].Caption() == u"Fancy Buttons";
@@ -152,7 +147,7 @@ void FolderList_DblClick(core::BaseForm& form, int Index)
             form.Runners.BringForward(*id);
         return;
     }
-    if (!IsSpecialFoldersMenu(form, Index))
+    if (!core::IsSpecialBoxx(form, Index))
         EnterSubfolder(form, Index, *entry);
     else if (!OpenSpecialEntry(form, Index, *entry))
         return;

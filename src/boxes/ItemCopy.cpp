@@ -60,8 +60,11 @@ void DropOnBoxxArea(core::BaseForm& form, int Index, const forms::ListView& list
     Drop(form, Source, x, y);
 }
 
+// A box that lists a folder shows what the copy brought.
 void RelistAfterCopy(core::BaseForm& form, int lidx, bool folders)
 {
+    if (!core::IsFolderBoxx(form, lidx) || core::IsSpecialBoxx(form, lidx))
+        return;
     QString root = form.BoxxTitleText[lidx].Tag;
     ShowBoxxSpace(form, lidx, root);
     PopulateFileList(form, lidx, false);
