@@ -7,6 +7,8 @@
 #include "InputRouter.h"
 #include "KeyCodes.h"
 
+#include "ListViewWidget.h"
+
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -59,6 +61,17 @@ Qt::DropAction qtAction(int effect, Qt::DropAction proposed)
     return Qt::IgnoreAction;
 }
 
+// While a list edits an entry's text, the keys are the editor's, as in a
+// separate edit window: the list's key handlers see none of them, not even
+// the Enter that ends the edit on its way back up to the list.
+bool IsListEditing(const QWidget* widget)
+{
+    for (int up = 0; widget && up < 3; ++up, widget = widget->parentWidget())
+        if (const auto* list = qobject_cast<const ListViewWidget*>(widget))
+            return list->editing();
+    return false;
+}
+
 } // namespace
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event)
@@ -91,7 +104,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event)
         if (FormWidget* owner = popupOwnerOf(widget))
             return key(widget, *owner, static_cast<QKeyEvent&>(*event), true);
     }
-    if (!window)
+    if (!window || (isKey && IsListEditing(widget)))
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:

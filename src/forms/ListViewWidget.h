@@ -21,6 +21,8 @@ public:
     bool hideSelection = true;
     bool showsSelection() const { return !hideSelection || hasFocus() || state() == EditingState; }
 
+    bool editing() const { return state() == EditingState; }
+
     // Opens the editor on an entry's text, after BeforeLabelEdit.
     void startLabelEdit(const QModelIndex& index) { edit(index, AllEditTriggers, nullptr); }
 

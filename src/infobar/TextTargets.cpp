@@ -213,12 +213,6 @@ void ConnectTextTargetEvents(core::BaseForm& form)
         TextTargetPath_MouseMove(form, b, s, x, y);
     };
     path.Click = [&form](Control&) { TextTargetPath_Click(form); };
-    // The box listings show the tag as the pointer moves over them; the
-    // "Show Files" cover's own handler does the same for the listing under it.
-    for (forms::ControlArray<forms::ListView>* lists : {&form.FileList, &form.FolderList})
-        lists->on().MouseMove = [&form, lists](Control& c, int, int, double, double) {
-            ShowTextTarget(form, (*lists)[c.Index()]);
-        };
 }
 
 } // namespace infobar

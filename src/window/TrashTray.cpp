@@ -70,11 +70,12 @@ void ThrowAwayButton(core::BaseForm& form, int bidx)
 void Recycletray_DragDrop(core::BaseForm& form, Control& Source)
 {
     const int index = Source.Index();
-    // A page entry or heading takes its page with it.
-    const bool page = pages::DropPageOnTrash(form, Source);
-    if (!page && Source.Name() == u"Boxx" && form.Boxx.exists(index))
+    // A page entry or heading takes its page with it; box list entries go
+    // as their box's kind says.
+    const bool done = pages::DropPageOnTrash(form, Source) || boxes::ThrowListEntriesAway(form, Source);
+    if (!done && Source.Name() == u"Boxx" && form.Boxx.exists(index))
         boxes::RemoveBoxx(form, index);
-    else if (!page && Source.Name() == u"ButtTray" && form.ButtTray.exists(index))
+    else if (!done && Source.Name() == u"ButtTray" && form.ButtTray.exists(index))
         ThrowAwayButton(form, index);
     core::SetTimerAAEnabled(form.TimerAA, true);
     form.TimerDate.setEnabled(true);

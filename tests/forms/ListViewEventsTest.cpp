@@ -70,6 +70,21 @@ TEST_F(Events, EnterCommitsTheEditAndRaisesAfterLabelEdit)
     EXPECT_EQ(list.ListItems().item(2).Text(), "renamed");
 }
 
+// The list's own key handlers, which swallow Enter, never see the keys
+// typed into its editor.
+TEST_F(Events, TheEditorTakesItsOwnKeys)
+{
+    int listKeys = 0;
+    list.on().KeyDown = [&](Control&, int&, int) { ++listKeys; };
+    list.on().KeyPress = [&](Control&, int& ascii) {
+        ++listKeys;
+        ascii = 0;
+    };
+    key(editSecond(QStringLiteral("renamed")), Qt::Key_Return);
+    EXPECT_EQ(log, (QStringList{"before", "after renamed"}));
+    EXPECT_EQ(listKeys, 0);
+}
+
 TEST_F(Events, EscapeCancelsWithoutAnyAfterLabelEdit)
 {
     QLineEdit* e = editSecond(QStringLiteral("renamed"));

@@ -1,0 +1,55 @@
+#include "boxes/Boxes.h"
+
+#include "actions/Actions.h"
+#include "boxes/BoxxLists.h"
+#include "boxes/BoxxSpace.h"
+#include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+#include "engine/Engine.h"
+#include "window/Window.h"
+
+namespace boxes {
+
+namespace {
+
+// Moves the listed paths to the trash after one question; true when every
+// one of them went.
+bool TrashList(core::BaseForm& form, const QString& list)
+{
+    const QStringList paths = list.split(QChar(0), Qt::SkipEmptyParts);
+    return engine::TrashItems(form, paths).size() == paths.size();
+}
+
+} // namespace
+
+void shfileDELETE(core::BaseForm& form, int lidx)
+{
+    form.UserAborted = !TrashList(form, SelectedFiles(form, lidx));
+    window::BringFormForward(form, form);
+}
+
+void shfolderDELETE(core::BaseForm& form, int lidx) { TrashList(form, SelectedFolders(form, lidx)); }
+
+bool ThrowListEntriesAway(core::BaseForm& form, const forms::Control& Source)
+{
+    const int i = Source.Index();
+    const bool folders = Source.Name() == u"FolderList";
+    if (!folders && Source.Name() != u"FileList")
+        return false;
+    if (folders && core::IsActiveItemBoxx(form, i)) {
+        SubForSelectedItems(form, form.FolderList[i], QStringLiteral("Close"), false);
+        return true;
+    }
+    if (folders && core::IsFolderBoxx(form, i))
+        shfolderDELETE(form, i);
+    else if (!folders && !actions::IsSABForURL(form, i))
+        shfileDELETE(form, i);
+    if (core::IsFolderBoxx(form, i)) {
+        const QString root = form.BoxxTitleText[i].Tag;
+        ParsePath(form, root, i, !folders);
+        ShowBoxxSpace(form, i, root);
+    }
+    return true;
+}
+
+} // namespace boxes

@@ -1,0 +1,83 @@
+// For the desktop tests of a folder box's entries. Every mode but "has"
+// starts the program on the data folder of XDG_DATA_HOME, headless.
+// "add DIR" adds a folder box listing DIR to the page shown and saves the
+// boxes file.
+// "points DIR NAME WIDTH HEIGHT", with a main window of that client size in
+// pixels, prints where a user points, in the window's client pixels: the
+// middle of the entry NAME in the file list of the box listing DIR, and a
+// free spot of the page's Button Section. It ends without saving.
+// "has PATH" ends with 0 when the buttons file holds a button for PATH.
+#include "ToolSupport.h"
+
+#include "app/Program.h"
+#include "boxes/Boxes.h"
+#include "core/BaseForm.h"
+#include "core/PageLookup.h"
+#include "core/PathHelpers.h"
+#include "core/PlatformServices.h"
+#include "core/TagChain.h"
+#include "forms/InputSim.h"
+#include "forms/ListView.h"
+#include "forms/RealServices.h"
+#include "lifecycle/Lifecycle.h"
+
+#include <QApplication>
+#include <QTextStream>
+#include <cstdlib>
+
+namespace {
+
+QString Pixels(forms::Control& control, QPointF at)
+{
+    const QPointF p = forms::InputSim::formPixels(control, at);
+    return QStringLiteral("%1 %2").arg(qRound(p.x())).arg(qRound(p.y()));
+}
+
+int Run(const QStringList& args)
+{
+    forms::RealServices services;
+    core::PlatformServices os;
+    app::Program program(services.environment(), os.platform());
+    services.app = &program.app();
+    if (!program.started())
+        return 1;
+    core::BaseForm& form = program.mainForm();
+    const QString dir = args[2];
+    if (args[1] == u"add") {
+        ShowStartedAt(form, 1000, 700);
+        boxes::NewBoxxForPath(form, dir, 300, 300);
+        std::_Exit(lifecycle::BoxxesSave(form) ? 0 : 1);
+    }
+    ShowStartedAt(form, args[4].toInt(), args[5].toInt());
+    const int page = core::GetCurrentPage(form);
+    QTextStream out(stdout);
+    for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag)) {
+        const int i = QString(item).remove(u'a').toInt();
+        if (core::StripTrailingSlash(form.BoxxTitleText[i].Tag) != core::StripTrailingSlash(dir))
+            continue;
+        forms::ListView& files = form.FileList[i];
+        for (int n = 1; n <= files.ListItems().Count(); ++n)
+            if (files.ListItems().item(n).Text() == args[3]) {
+                const double row = forms::ListView::RowPixels * forms::TwipsPerPixel;
+                const double y = forms::ListView::HeaderPixels * forms::TwipsPerPixel + (n - 0.5) * row;
+                forms::PictureBox& section = form.SidePanelTray[page];
+                out << Pixels(files, QPointF(files.Width() / 4, y)) << ' '
+                    << Pixels(section, QPointF(section.Width() / 2, section.Height() - 600)) << '\n';
+            }
+    }
+    out.flush();
+    std::_Exit(0);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication qapp(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args[1] == u"has")
+        return ButtonsFileHolds([&](const core::ButtRecord& r) { return r.kind.trimmed() == args[2]; });
+    if ((args.size() == 3 && args[1] == u"add") || (args.size() == 6 && args[1] == u"points"))
+        return Run(args);
+    return 2;
+}

@@ -1,0 +1,186 @@
+#include "ItemsFixture.h"
+
+#include "forms/Environment.h"
+#include "forms/KeyCodes.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTreeView>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ItemOperations = ItemsFixture;
+
+constexpr int KeyF2 = 113;
+
+// F2 on the selected entry, the new name typed, Enter.
+void RenameInPlace(forms::InputSim& input, forms::ListView& list, const QString& name)
+{
+    input.key(list, KeyF2);
+    QLineEdit* editor = qobject_cast<QTreeView*>(list.widget())->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(name);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    // The commit and then AfterLabelEdit come through the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(ItemOperations, ARenamedFileIsRenamedOnDiskAndListedUnderItsNewName)
+{
+    forms::ListView& files = form.FileList[a];
+    select(files, {"notes.txt"});
+    files.setSelectedItem(entry(files, "notes.txt"));
+    RenameInPlace(input, files, QStringLiteral("renamed.txt"));
+    EXPECT_TRUE(QFileInfo::exists(at("a/renamed.txt")));
+    EXPECT_FALSE(QFileInfo::exists(at("a/notes.txt")));
+    EXPECT_NE(entry(files, "renamed.txt"), nullptr);
+    EXPECT_EQ(entry(files, "notes.txt"), nullptr);
+    EXPECT_TRUE(services.prompt.shown().isEmpty());
+}
+
+// A rename that would replace, escape the folder, or name several entries
+// changes nothing and says why.
+TEST_F(ItemOperations, ARenameThatCannotBeDoneChangesNothing)
+{
+    struct Case {
+        const char* what;
+        QString name;
+        QStringList selected;
+    };
+    const Case cases[] = {
+        {"an existing name", "xray.txt", {"notes.txt"}},
+        {"a slash", "/", {"notes.txt"}},
+        {"a path up", "..", {"notes.txt"}},
+        {"a name into another folder", "b/x.txt", {"notes.txt"}},
+        {"several entries", "both.txt", {"notes.txt", "xray.txt"}},
+    };
+    write(at("a/xray.txt"), "xray");
+    forms::ListView& files = form.FileList[a];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        select(files, c.selected);
+        files.setSelectedItem(entry(files, "notes.txt"));
+        for (const QString& text : c.selected)
+            entry(files, text)->setSelected(true);
+        services.prompt.expect(QStringLiteral("Problem renaming this item."));
+        RenameInPlace(input, files, c.name);
+        EXPECT_TRUE(QFileInfo::exists(at("a/notes.txt")));
+        EXPECT_EQ(read(at("a/xray.txt")), "xray");
+        EXPECT_NE(entry(files, "notes.txt"), nullptr) << "the edit is cancelled";
+    }
+    EXPECT_EQ(services.prompt.shown().size(), std::size(cases)) << "each refusal said once";
+    EXPECT_EQ(QDir(at("a")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST_F(ItemOperations, ARenamedFolderKeepsItsPlaceAndItsKeyNamesTheNewPath)
+{
+    forms::ListView& folders = form.FolderList[a];
+    select(folders, {"b"});
+    folders.setSelectedItem(entry(folders, "b"));
+    RenameInPlace(input, folders, QStringLiteral("c"));
+    EXPECT_TRUE(QFileInfo(at("a/c")).isDir());
+    ASSERT_NE(entry(folders, "c"), nullptr);
+    EXPECT_EQ(entry(folders, "c")->Key(), QStringLiteral("      ") + at("a/c"));
+    EXPECT_EQ(form.BoxxTitleText[a].Tag, at("a/")) << "the Enter that ends the edit enters nothing";
+}
+
+// Entries of one folder box dropped on another box's file list are copied
+// into its folder; an existing name is replaced only when the user says so.
+TEST_F(ItemOperations, ACopyConflictAsksAndNeverReplacesSilently)
+{
+    write(at("a/notes.txt"), "new");
+    write(at("a/b/notes.txt"), "old");
+    forms::ListView& files = form.FileList[a];
+    select(files, {"notes.txt"});
+
+    startDrag(files, "notes.txt");
+    input.move(form.FileList[b], QPointF(600, 600));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop to copy item(s) to: \"%1\"").arg(at("a/b/")));
+    services.prompt.expect(QStringLiteral("is already there"), forms::vbNo);
+    input.release(form.FileList[b], QPointF(600, 600));
+    EXPECT_EQ(read(at("a/b/notes.txt")), "old");
+
+    services.prompt.expect(QStringLiteral("is already there"), forms::vbYes);
+    dragEntries(files, "notes.txt", form.FileList[b], QPointF(600, 600));
+    EXPECT_EQ(read(at("a/b/notes.txt")), "new");
+    EXPECT_NE(entry(form.FileList[b], "notes.txt"), nullptr) << "the box lists its folder again";
+}
+
+// Copies that cannot be right are refused before anything is written.
+TEST_F(ItemOperations, CopiesOntoThemselvesIntoTheirSubfoldersOrIntoNoFolderAreRefused)
+{
+    const int special = box(7600, 0, 3000, 4000, core::KindFolder, QStringLiteral("Special Folders"));
+    struct Case {
+        const char* what;
+        forms::ControlArray<forms::ListView>* from;
+        QString entry;
+        forms::ListView* onto;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a file onto its own folder", &form.FileList, "notes.txt", &form.FileList[a], "already in this folder"},
+        {"a folder into itself", &form.FolderList, "b", &form.FileList[b], "cannot be copied into itself"},
+        {"a file onto the Special Folders", &form.FileList, "xray.txt", &form.FolderList[special],
+         "not an existing folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::ListView& list = (*c.from)[a];
+        select(list, {c.entry});
+        services.prompt.expect(QString::fromLatin1(c.refusal));
+        dragEntries(list, c.entry, *c.onto, QPointF(300, 300));
+        EXPECT_TRUE(form.UserAborted);
+    }
+    EXPECT_FALSE(QFileInfo::exists(at("a/b/b")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Special Folders")));
+}
+
+// Dropped on a subfolder's entry, entries go into that subfolder; files
+// from another program go where the drop is too.
+TEST_F(ItemOperations, DropsOnASubfolderEntryAndFromOtherProgramsCopyThere)
+{
+    forms::ListView& folders = form.FolderList[a];
+    select(form.FileList[a], {"xray.txt"});
+    startDrag(form.FileList[a], "xray.txt");
+    input.move(folders, rowOf(folders, "b"));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop to copy item to: \"%1\"").arg(at("a/b/")));
+    EXPECT_EQ(folders.DropHighlight(), entry(folders, "b"));
+    input.release(folders, rowOf(folders, "b"));
+    EXPECT_TRUE(QFileInfo::exists(at("a/b/xray.txt")));
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(at("a/[notes]"))});
+    input.oleDrop(form.FileList[b], data, QPointF(600, 600));
+    EXPECT_TRUE(QFileInfo::exists(at("a/b/[notes]")));
+    EXPECT_NE(entry(form.FileList[b], "[notes]"), nullptr);
+}
+
+// Entries thrown on the trash go to the trash after one question, and the box
+// lists what is left.
+TEST_F(ItemOperations, ADeletedFileLandsInTheTrash)
+{
+    write(at("a/notes.txt"), "keep me");
+    forms::ListView& files = form.FileList[a];
+    select(files, {"notes.txt"});
+    services.prompt.expect(QStringLiteral("Move this item to the trash?"), forms::vbYes);
+    dragEntries(files, "notes.txt", form.Recycletray, QPointF(150, 150));
+    EXPECT_FALSE(QFileInfo::exists(at("a/notes.txt")));
+    EXPECT_EQ(read(dataHome() + QStringLiteral("/Trash/files/notes.txt")), "keep me");
+    EXPECT_EQ(entry(files, "notes.txt"), nullptr);
+    EXPECT_FALSE(form.UserAborted);
+
+    select(files, {"xray.txt"});
+    services.prompt.expect(QStringLiteral("Move this item to the trash?"), forms::vbNo);
+    dragEntries(files, "xray.txt", form.Recycletray, QPointF(150, 150));
+    EXPECT_TRUE(QFileInfo::exists(at("a/xray.txt")));
+    EXPECT_TRUE(form.UserAborted);
+}
+
+} // namespace
