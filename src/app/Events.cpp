@@ -1,5 +1,6 @@
 #include "Events.h"
 
+#include "actions/Actions.h"
 #include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
 #include "config/Config.h"
@@ -17,6 +18,7 @@ void ConnectEvents(core::BaseForm& form)
     window::ConnectWindowEvents(form);
     infobar::ConnectInfoBarEvents(form);
     boxes::ConnectBoxxEvents(form);
+    actions::ConnectActionRowEvents(form);
     config::ConnectConfigEvents(form);
     lifecycle::ConnectUnload(form);
 }
