@@ -4,10 +4,12 @@
 #include "actions/StoredActionLayout.h"
 #include "boxes/Boxes.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/FileExistence.h"
 #include "engine/Engine.h"
+#include "forms/ImageList.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -59,11 +61,15 @@ void EnableRows(std::initializer_list<forms::Control*> rows, bool enabled)
         core::SetObjectEnabled(*row, enabled);
 }
 
-// Rows for the selection, the title, the menu bar and the counts of a filled
-// Stored Action box; every entry ends selected.
+// Every entry of a filled Stored Action box selected, the rows for that
+// selection, the title, the menu bar and the counts, which the upkeep
+// catches up.
 void FinishSAB(core::BaseForm& form, const QString& path, int lidx)
 {
     forms::ListView& list = form.FileList[lidx];
+    // Selected first, so that the rows suit what was opened: one file keeps
+    // "Print", one folder gets the new-file row.
+    SelectAll(list);
     SetSABForSelection(form, lidx);
     FitFirstColumn(form, list);
     form.BoxxTitleText[lidx].Tag = path;
@@ -72,6 +78,52 @@ void FinishSAB(core::BaseForm& form, const QString& path, int lidx)
         SetSABURLCountCaptions(form, lidx, 0);
     else
         SetSABCountCaptions(form, lidx, 0, 0);
+}
+
+// A Stored Action box for items rather than buttons starts empty.
+void StartItemsSAB(core::BaseForm& form, int lidx)
+{
+    form.ScratchK = 0;
+    ResetFileListImages(form, lidx);
+    form.FileList[lidx].setLabelEdit(forms::lvwManual);
+}
+
+// The entry of item with its shell icon, keyed by the number n.
+void AddItemWithIcon(core::BaseForm& form, const QString& item, int n, int lidx)
+{
+    const QString key = boxes::ItemKeyPrefix(n, core::KindStoredAction) + item;
+    form.FileImages[lidx].ListImages().Add({}, key, boxes::GetIconAndDrawToPix(form, item, 0));
+    boxes::GetFileInfoAndAddToList(form, item, lidx, n);
+}
+
+// Its entries stand for no button, so it has no "Remove Button".
+void EndItemsSAB(core::BaseForm& form, const QString& path, int lidx)
+{
+    form.SAB_Rem[lidx].setVisible(false);
+    form.CloseBoxx[lidx].Tag = QStringLiteral("X");
+    FinishSAB(form, path, lidx);
+}
+
+// The Active Action box n's list: one "Program Name" column, empty.
+forms::ListView& StartAAB(core::BaseForm& form, int n)
+{
+    forms::ListView& list = form.FolderList[n];
+    forms::ColumnHeaderCollection& columns = list.ColumnHeaders();
+    while (columns.Count() > 1)
+        columns.Remove(columns.Count());
+    if (columns.Count() == 1)
+        columns.item(1).setText(QStringLiteral("Program Name"));
+    ResetFolderList(form, n);
+    return list;
+}
+
+void FinishAAB(core::BaseForm& form, const QString& path, int n)
+{
+    forms::ListView& list = form.FolderList[n];
+    form.BoxxTitleText[n].Tag = path;
+    SetAABCountCaptions(form, n, 0, 0);
+    list.setLabelEdit(forms::lvwManual);
+    list.setVisible(true);
     SelectAll(list);
 }
 
@@ -98,35 +150,37 @@ void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx)
         const QString& chain = form.AListStored.isEmpty() ? form.AListURL : form.AListStored;
         engine::ActionLoop(form, chain, QStringLiteral("POPULATESAB"));
     }
+    StampButtonEntries(form, form.FileList[lidx], core::KindStoredAction);
     FinishSAB(form, path, lidx);
+}
+
+void PopulateSABFromList(core::BaseForm& form, const forms::ListView& sourceList, int lidx)
+{
+    StartItemsSAB(form, lidx);
+    SetSABDelTag(form, QString(), true, &sourceList);
+    const forms::ListItemCollection& rows = sourceList.ListItems();
+    for (int i = 1; i <= rows.Count(); ++i) {
+        if (rows.item(i).Selected())
+            AddItemWithIcon(form, boxes::ItemFromKey(rows.item(i).Key(), 0), i, lidx);
+    }
+    EndItemsSAB(form, form.BoxxTitleText[sourceList.Index()].Tag, lidx);
 }
 
 void PopulateSABForPath(core::BaseForm& form, const QString& path, int lidx)
 {
-    ResetFileListImages(form, lidx);
-    forms::ListView& list = form.FileList[lidx];
-    list.setLabelEdit(forms::lvwManual);
+    StartItemsSAB(form, lidx);
     QString item = path;
     if (item.size() > 1 && item.endsWith(u'/'))
         item.chop(1);
     SetSABDelTag(form, item, false, nullptr);
-    const QString name = core::GetShellDisplayName(*form.os().files, item);
-    list.ListItems().Add({}, boxes::ItemKeyPrefix(lidx, 2) + item, name.isEmpty() ? item : name);
-    form.SAB_Rem[lidx].setVisible(false);
-    form.CloseBoxx[lidx].Tag = QStringLiteral("X");
-    FinishSAB(form, item, lidx);
+    AddItemWithIcon(form, item, lidx, lidx);
+    EndItemsSAB(form, item, lidx);
 }
 
 void PopulateAAB(core::BaseForm& form, const QString& path, int bidx)
 {
     const int n = form.NewBoxxIdx;
-    forms::ListView& list = form.FolderList[n];
-    forms::ColumnHeaderCollection& columns = list.ColumnHeaders();
-    while (columns.Count() > 1)
-        columns.Remove(columns.Count());
-    if (columns.Count() == 1)
-        columns.item(1).setText(QStringLiteral("Program Name"));
-    ResetFolderList(form, n);
+    forms::ListView& list = StartAAB(form, n);
     if (!core::HeadsGroup(form, bidx))
         boxes::AddButtToBoxxList(form, bidx, QString());
     else if (!form.AListActive.isEmpty())
@@ -136,11 +190,29 @@ void PopulateAAB(core::BaseForm& form, const QString& path, int bidx)
         HideAABRemove(form, n);
         form.CloseBoxx[n].Tag = QStringLiteral("MP");
     }
-    form.BoxxTitleText[n].Tag = path;
-    SetAABCountCaptions(form, n, 0, 0);
-    list.setLabelEdit(forms::lvwManual);
-    list.setVisible(true);
-    SelectAll(list);
+    StampButtonEntries(form, list, core::KindActiveAction);
+    FinishAAB(form, path, n);
+}
+
+void PopulateAABFromList(core::BaseForm& form, const QString& path, int source)
+{
+    const int n = form.NewBoxxIdx;
+    forms::ListView& list = StartAAB(form, n);
+    const forms::ListItemCollection& rows = form.FolderList[source].ListItems();
+    for (int i = 1; i <= rows.Count(); ++i) {
+        const forms::ListItem& row = rows.item(i);
+        if (!row.Selected())
+            continue;
+        const QString key = u' ' + row.Key();
+        const auto info = form.Runners.GetActiveIconAndInfo(boxes::ItemFromKey(row.Key(), 1).toULongLong());
+        // A window that gives no icon gets the blank picture.
+        forms::ListImageCollection& images = form.FileImages[n].ListImages();
+        images.Add({}, key, info && !info->smallIcon.isNull() ? info->smallIcon : boxes::BlankListImage());
+        list.ListItems().Add({}, key, row.Text(), {}, images.Count());
+    }
+    form.CloseBoxx[n].Tag = QStringLiteral("X");
+    HideAABRemove(form, n);
+    FinishAAB(form, path, n);
 }
 
 void SetSABCountCaptions(core::BaseForm& form, int lidx, int q, int r)

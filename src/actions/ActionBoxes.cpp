@@ -60,6 +60,20 @@ std::vector<Pair> Pairs(core::BaseForm& form, int kind)
     return pairs;
 }
 
+} // namespace
+
+std::vector<forms::Line*> ABLines(core::BaseForm& form, int lidx, int kind)
+{
+    std::vector<forms::Line*> lines;
+    for (const Pair& pair : Pairs(form, kind)) {
+        lines.push_back(&(*pair.dark)[lidx]);
+        lines.push_back(&(*pair.light)[lidx]);
+    }
+    return lines;
+}
+
+namespace {
+
 // Each groove lies under its row group: the dark line g pixels under the
 // row, the light one a pixel lower.
 void PlaceABLines(core::BaseForm& form, int lidx, int kind)
@@ -153,6 +167,10 @@ void LoadSAB(core::BaseForm& form)
         ResumeNext([&] { form.SAB_CopToDD[lidx].setContainer(tray); });
         ResumeNext([&] { LoadRow(form.SAB_New, lidx, tray); });
         ResumeNext([&] { LoadRow(form.SAB_NewDD, lidx, tray); });
+    });
+    ResumeNext([&] {
+        if (form.ListCopTo.ListCount() > 0)
+            form.SAB_CopToDD[lidx].setText(form.ListCopTo.List(0));
     });
     for (auto* rows : shown)
         ResumeNext([&] { (*rows)[lidx].setVisible(true); });

@@ -29,6 +29,13 @@ void PopulateSABForPath(core::BaseForm& form, const QString& path, int lidx);
 // Lists button bidx, or the active members (AListActive) of a Button Strip or
 // group head, in the Active Action box NewBoxxIdx. Every entry ends selected.
 void PopulateAAB(core::BaseForm& form, const QString& path, int bidx);
+// Lists the selected rows of sourceList (a box's file or folder list) in the
+// Stored Action box lidx, each with its icon, all selected; the box acts on
+// items, not buttons, so it has no "Remove Button".
+void PopulateSABFromList(core::BaseForm& form, const forms::ListView& sourceList, int lidx);
+// Lists the selected programs of Running Programs box source, with their
+// window icons, in the Active Action box NewBoxxIdx; no "Remove Button".
+void PopulateAABFromList(core::BaseForm& form, const QString& path, int source);
 // Empties box lidx's file list and its image list, which keeps only the
 // blank picture and is bound to the list.
 void ResetFileListImages(core::BaseForm& form, int lidx);
@@ -70,6 +77,11 @@ void UnloadCompActionBoxx(core::BaseForm& form, int lidx);
 void UnloadMPSActionBoxx(core::BaseForm& form, int lidx);
 void UnloadBAB(core::BaseForm& form, int lidx);
 
+// The Active Action box with "Deactivate" alone, for good.
+void LayoutAABDeactivateOnly(core::BaseForm& form, int lidx);
+// The action trays' rows follow the box's width.
+void ConnectActionTrayEvents(core::BaseForm& form);
+
 // Stacks the Box Section action box's rows; "Refresh && Show Files For All
 // Boxes" only while its page holds a folder box.
 void PlaceBABActions(core::BaseForm& form, int lidx);
@@ -83,6 +95,11 @@ void RefreshAABList(core::BaseForm& form, forms::ListView& list);
 // A Stored Action box shows the current nicknames; without any button left it
 // loses its "Remove Button".
 void RefreshSABList(core::BaseForm& form, forms::ListView& list);
+
+// Drops the entries whose item is gone (web addresses, Fancy words, "New
+// Page" and box-button entries stay); a box opened for buttons removes the
+// buttons of those entries too.
+void PurgeSABList(core::BaseForm& form, forms::ListView& list);
 
 // What a Stored Action box was opened for.
 bool IsSABForURL(const core::BaseForm& form, int lidx);

@@ -1,8 +1,12 @@
 #include "actions/ListUpkeep.h"
 
+#include "actions/ActionBoxFilling.h"
 #include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
+#include "core/FileExistence.h"
+#include "core/TextHelpers.h"
 #include "engine/Engine.h"
 
 #include "forms/App.h"
@@ -14,31 +18,80 @@ namespace {
 // The window handle an Active Action entry stands for.
 platform::WindowId WindowFromKey(const QString& key) { return key.mid(6).trimmed().toULongLong(); }
 
-// Renews the entries' texts from their buttons' nicknames; true when any
-// entry still has its button.
-bool RenewNicknames(core::BaseForm& form, forms::ListView& list, const forms::Label& removeRow)
+// What a button stands for, so that another button that reuses its index is
+// never taken for it: its kind (path, web address, window, Fancy word, page
+// or box index) and what sort of button it is.
+QString ButtonStamp(const core::BaseForm& form, int bidx)
 {
-    if (!removeRow.Visible())
-        return false;
-    bool withButton = false;
+    const char sort = core::IsActiveButton(form, bidx)      ? 'a'
+                      : core::IsPageButton(form, bidx)      ? 'p'
+                      : core::IsBoxxCloneButton(form, bidx) ? 'c'
+                      : core::IsBoxxButton(form, bidx)      ? 'b'
+                                                            : 's';
+    return QLatin1Char(sort) + form.ButtIcon[bidx].Tag;
+}
+
+// The counts of one upkeep pass over an action box's list.
+struct Counts {
+    int selected = 0;
+    int selectedWithButton = 0;
+    int withButton = 0;
+};
+
+// Counts the selection and, while the box's Remove row shows, the entries
+// whose own button is still there, renewing their texts from its nickname.
+Counts CountAndRenew(core::BaseForm& form, forms::ListView& list, const forms::Label& removeRow, int mode)
+{
+    Counts counts;
     forms::ListItemCollection& items = list.ListItems();
     for (int i = 1; i <= items.Count(); ++i) {
         forms::ListItem& entry = items.item(i);
-        const forms::Label* nick = form.ButtNickname.find(boxes::ButtIndexFromKey(entry.Key(), core::KindStoredAction));
-        if (!nick || !form.ButtTray.exists(boxes::ButtIndexFromKey(entry.Key(), core::KindStoredAction)))
+        const bool selected = entry.Selected();
+        counts.selected += selected;
+        if (!removeRow.Visible())
             continue;
-        withButton = true;
-        if (entry.Text() != nick->Tag)
-            entry.setText(nick->Tag);
+        const int bidx = EntryButton(form, entry, mode);
+        if (bidx == 0)
+            continue;
+        counts.selectedWithButton += selected;
+        ++counts.withButton;
+        const QString& nickname = form.ButtNickname[bidx].Tag;
+        if (entry.Text() != nickname)
+            entry.setText(nickname);
     }
-    return withButton;
+    return counts;
 }
 
 double Pixel(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
 
 const forms::Label* CopyRow(const core::BaseForm& form, int lidx) { return form.SAB_CopPFT.find(lidx); }
 
+// Items no file stands for, which no purge drops.
+bool IsKeptWithoutFile(const QString& item)
+{
+    return core::IsURL(item) || boxes::IsFancyName(item) || boxes::IsNewPageName(item) ||
+           boxes::IsBoxxButtonName(item) || boxes::IsBoxxCloneButtonName(item);
+}
+
 } // namespace
+
+void StampButtonEntries(core::BaseForm& form, forms::ListView& list, int mode)
+{
+    forms::ListItemCollection& items = list.ListItems();
+    for (int i = 1; i <= items.Count(); ++i)
+        EntryButton(form, items.item(i), mode);
+}
+
+int EntryButton(const core::BaseForm& form, forms::ListItem& entry, int mode)
+{
+    const int bidx = boxes::ButtIndexFromKey(entry.Key(), mode);
+    if (bidx <= 0 || !form.ButtTray.exists(bidx) || !form.ButtNickname.exists(bidx))
+        return 0;
+    // An entry is bound to its button the first time the button is seen.
+    if (entry.Tag.isEmpty())
+        entry.Tag = ButtonStamp(form, bidx);
+    return entry.Tag == ButtonStamp(form, bidx) ? bidx : 0;
+}
 
 void RefreshAABList(core::BaseForm& form, forms::ListView& list)
 {
@@ -50,15 +103,42 @@ void RefreshAABList(core::BaseForm& form, forms::ListView& list)
             ++i;
     }
     const int lidx = list.Index();
-    if (!RenewNicknames(form, list, form.AAB_Rem[lidx]))
+    const Counts counts = CountAndRenew(form, list, form.AAB_Rem[lidx], core::KindActiveAction);
+    SetAABCountCaptions(form, lidx, counts.selectedWithButton, counts.selected);
+    if (counts.withButton == 0)
         HideAABRemove(form, lidx);
 }
 
 void RefreshSABList(core::BaseForm& form, forms::ListView& list)
 {
     const int lidx = list.Index();
-    if (!RenewNicknames(form, list, form.SAB_Rem[lidx]))
+    const Counts counts = CountAndRenew(form, list, form.SAB_Rem[lidx], core::KindStoredAction);
+    SetSABCountCaptions(form, lidx, counts.selectedWithButton, counts.selected);
+    if (counts.withButton == 0)
         HideSABRemove(form, lidx);
+    SetSABForSelection(form, lidx);
+}
+
+void PurgeSABList(core::BaseForm& form, forms::ListView& list)
+{
+    const int lidx = list.Index();
+    // A box opened from a list or a path carries row numbers, not buttons.
+    const bool forButtons = form.CloseBoxx.exists(lidx) && form.CloseBoxx[lidx].Tag != u"X";
+    forms::ListItemCollection& items = list.ListItems();
+    for (int i = 1; i <= items.Count();) {
+        forms::ListItem& entry = items.item(i);
+        const QString item = boxes::ItemFromKey(entry.Key(), core::KindStoredAction);
+        const int bidx = forButtons ? EntryButton(form, entry, core::KindStoredAction) : 0;
+        // A page button's entry is named after the button, not a file.
+        if (core::DoesFileExist(*form.os().files, item) || IsKeptWithoutFile(item) ||
+            (bidx != 0 && core::IsPageButton(form, bidx))) {
+            ++i;
+            continue;
+        }
+        items.Remove(i);
+        if (bidx != 0)
+            engine::RemoveButton(form, bidx, 1, true);
+    }
 }
 
 void HideAABRemove(core::BaseForm& form, int lidx)

@@ -57,8 +57,10 @@ void SetSABForSelection(core::BaseForm& form, int lidx)
             ++selected;
         }
     }
-    const bool oneFolder = selected == 1;
-    if (oneFolder && !core::DoesFolderExist(*form.os().files, ItemOfKey(first->Key())))
+    const bool oneFolder = selected == 1 && core::DoesFolderExist(*form.os().files, ItemOfKey(first->Key()));
+    // One other item keeps the rows as they are, but never the new-file row
+    // of a folder no longer selected.
+    if (selected == 1 && !oneFolder && !form.SAB_New[lidx].Visible())
         return;
 
     forms::Label& print = form.SAB_Pri[lidx];

@@ -18,6 +18,7 @@ void ConnectEvents(core::BaseForm& form)
     window::ConnectWindowEvents(form);
     infobar::ConnectInfoBarEvents(form);
     boxes::ConnectBoxxEvents(form);
+    actions::ConnectActionTrayEvents(form);
     actions::ConnectActionRowEvents(form);
     config::ConnectConfigEvents(form);
     lifecycle::ConnectUnload(form);

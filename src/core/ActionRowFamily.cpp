@@ -33,11 +33,11 @@ void Groove(ControlArray<Line>& dark, ControlArray<Line>& light, Container* in)
 {
     Line& d = dark.define(0, in);
     d.setVisible(false);
-    d.setEnds(60, 0, 2325, 0);
+    d.setEnds(140, 0, 2140, 0);
     d.setBorderColor(SystemColor(vbButtonShadow));
     Line& l = light.define(0, in);
     l.setVisible(false);
-    l.setEnds(60, 0, 2325, 0);
+    l.setEnds(140, 0, 2140, 0);
     l.setBorderColor(SystemColor(vb3DHighlight));
 }
 
