@@ -3,7 +3,6 @@
 #include "actions/ActionBoxes.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
-#include "core/ControlSetters.h"
 #include "engine/Engine.h"
 
 #include "forms/App.h"
@@ -22,15 +21,19 @@ double Bottom(const forms::Control& c) { return c.Top() + c.Height(); }
 // A tray too narrow for its margins leaves its rows without width.
 void Widen(std::initializer_list<forms::Control*> rows, double width)
 {
-    for (forms::Control* row : rows)
-        core::SetObjectWidth(*row, width < 0 ? 0 : width);
+    const double w = width < 0 ? 0 : width;
+    for (forms::Control* row : rows) {
+        if (row->Width() != w)
+            row->setWidth(w);
+    }
 }
 
 void CentreCheckBox(core::BaseForm& form, int lidx)
 {
     forms::CheckBox& close = form.CloseBoxx[lidx];
-    if (const forms::Container* tray = close.container())
-        core::SetObjectLeft(close, tray->Width() / 2 - close.Width() / 2);
+    const forms::Container* tray = close.container();
+    if (tray && close.Left() != tray->Width() / 2 - close.Width() / 2)
+        close.setLeft(tray->Width() / 2 - close.Width() / 2);
 }
 
 // The rows of the Active Action and Box Section trays follow the box's width
