@@ -4,6 +4,9 @@
 #include "engine/Engine.h"
 #include "lifecycle/Timers.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 // A user opens "Available Actions" boxes with a secondary click and works
@@ -180,6 +183,84 @@ TEST_F(ActionBoxUpkeep, PurgingDropsOnlyEntriesWhoseItemIsGone)
         EXPECT_EQ(list.ListItems().Count(), c.kept ? 1 : 0);
         EXPECT_EQ(form.ButtTray.exists(b), c.kept) << "the button goes with its entry";
     }
+}
+
+} // namespace
+
+namespace {
+
+// The boxes opened for the selected rows of a box's list act on the items,
+// never on buttons.
+struct ActionBoxFromList : ActionBoxUpkeep {
+    int actionBox(int kind)
+    {
+        double l = 0, t = 0, w = 3500, h = 5000;
+        boxes::CreateBoxx(form, l, t, w, h, kind, QStringLiteral("Action"), true);
+        return form.NewBoxxIdx;
+    }
+};
+
+TEST_F(ActionBoxFromList, StoredItemsComeWithTheirIconsAndNoRemoveRow)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    os.files.addRealTree(dir.path());
+    const int source = folderBox(dir.path());
+    boxes::PopulateFileList(form, source, true);
+    forms::ListItemCollection& rows = form.FileList[source].ListItems();
+    ASSERT_EQ(rows.Count(), 3);
+    rows.item(2).setSelected(false);
+    rows.item(1).setSelected(true);
+    rows.item(3).setSelected(true);
+
+    const int lidx = actionBox(core::KindStoredAction);
+    actions::PopulateSABFromList(form, form.FileList[source], lidx);
+    tick();
+
+    const forms::ListItemCollection& entries = form.FileList[lidx].ListItems();
+    ASSERT_EQ(entries.Count(), 2);
+    EXPECT_EQ(entries.item(1).Key(), boxes::ItemKeyPrefix(1, 2) + dir.filePath(QStringLiteral("a.txt")));
+    EXPECT_EQ(entries.item(2).Key(), boxes::ItemKeyPrefix(3, 2) + dir.filePath(QStringLiteral("c.txt")));
+    EXPECT_EQ(form.FileImages[lidx].ListImages().Count(), 3) << "the blank picture and one icon per entry";
+    EXPECT_EQ(form.FileImages[lidx].ListImages().item(3).Key(), entries.item(2).Key());
+    EXPECT_FALSE(form.SAB_Rem[lidx].Visible());
+    EXPECT_EQ(form.CloseBoxx[lidx].Tag, QStringLiteral("X"));
+    EXPECT_EQ(form.BoxxTitleText[lidx].Tag, dir.path() + u'/') << "the source box's root";
+    EXPECT_EQ(title(lidx), QStringLiteral("2 Stored Items Selected"));
+    EXPECT_EQ(form.SAB_Del[lidx].Caption(), QStringLiteral("Delete Files"));
+}
+
+TEST_F(ActionBoxFromList, RunningProgramsComeWithTheirWindowKeys)
+{
+    os.windows.open(4242, QStringLiteral("Editor"));
+    os.windows.open(4343, QStringLiteral("Viewer"));
+    form.Runners.Refresh();
+    double l = 0, t = 0, w = 3000, h = 3000;
+    boxes::CreateBoxx(form, l, t, w, h, core::KindRunning, QStringLiteral("Running Programs"), true);
+    const int source = form.NewBoxxIdx;
+    form.Filter[source].setText(QStringLiteral("Show All Programs"));
+    boxes::PopulateRunningList(form, source);
+    forms::ListItemCollection& rows = form.FolderList[source].ListItems();
+    ASSERT_EQ(rows.Count(), 2);
+    for (int i = 1; i <= rows.Count(); ++i)
+        rows.item(i).setSelected(rows.item(i).Text() == u"Viewer");
+
+    const int lidx = actionBox(core::KindActiveAction);
+    actions::PopulateAABFromList(form, QStringLiteral("Running Programs"), source);
+    tick();
+
+    const forms::ListItemCollection& entries = form.FolderList[lidx].ListItems();
+    ASSERT_EQ(entries.Count(), 1);
+    EXPECT_EQ(entries.item(1).Key(), QStringLiteral(" hwnd:4343"));
+    EXPECT_EQ(entries.item(1).Text(), QStringLiteral("Viewer"));
+    EXPECT_EQ(boxes::ItemFromKey(entries.item(1).Key(), core::KindActiveAction), QStringLiteral("4343"));
+    EXPECT_EQ(form.FileImages[lidx].ListImages().Count(), 2);
+    EXPECT_FALSE(form.AAB_Rem[lidx].Visible());
+    EXPECT_EQ(form.CloseBoxx[lidx].Tag, QStringLiteral("X"));
+    EXPECT_EQ(title(lidx), QStringLiteral("1 Active Item Selected"));
 }
 
 } // namespace
