@@ -317,6 +317,19 @@ QString SelectedFile(const core::BaseForm& form, int lidx);
 // Whether any entry's text holds text, ignoring case.
 bool IsTextInList(const forms::ListView& list, const QString& text);
 
+// The file operations on a box's items. Copies never replace an existing item
+// without asking, and refuse a copy into itself or its own subfolder; deletes
+// go to the trash after one question. UserAborted tells whether anything was
+// cancelled, refused or failed.
+
+// Copies the NUL-separated paths into the folder destination.
+void shfileCOPY(core::BaseForm& form, const QString& sources, const QString& destination);
+// The selected entries of box lidx's file list to the trash; the main window
+// comes forward again.
+void shfileDELETE(core::BaseForm& form, int lidx);
+// The selected entries of box lidx's folder list to the trash.
+void shfolderDELETE(core::BaseForm& form, int lidx);
+
 // What a user does to boxes: the title bar and title strip, the edges, jumps
 // and arrow keys, the bare Box Section and the new-box button.
 void ConnectBoxxEvents(core::BaseForm& form);

@@ -5,6 +5,7 @@
 #include "boxes/BoxxFilter.h"
 #include "boxes/BoxxTitle.h"
 #include "boxes/FolderHistory.h"
+#include "boxes/ListEvents.h"
 #include "boxes/MenuBar.h"
 
 #include "engine/Engine.h"
@@ -85,9 +86,9 @@ void ConnectBoxxPartDrops(core::BaseForm& form)
         Drop(form, source, at.x(), at.y());
     };
     for (forms::ArrayBase* parts : std::initializer_list<forms::ArrayBase*>{
-             &form.BoxxTray, &form.BoxxMenuBar_base, &form.BoxxMenuBar_tray, &form.BoxxMenuBar_text, &form.FolderList,
-             &form.FileList, &form.Filter, &form.FoldHistTray, &form.spacetray, &form.BoxxMenuBar_ico,
-             &form.BoxxMenuBar_img, &form.BoxxArr1, &form.BoxxArr2})
+             &form.BoxxTray, &form.BoxxMenuBar_base, &form.BoxxMenuBar_tray, &form.BoxxMenuBar_text, &form.Filter,
+             &form.FoldHistTray, &form.spacetray, &form.BoxxMenuBar_ico, &form.BoxxMenuBar_img, &form.BoxxArr1,
+             &form.BoxxArr2})
         parts->on().DragDrop = drop;
 }
 
@@ -147,6 +148,8 @@ void ConnectBoxxEvents(core::BaseForm& form)
     ConnectFilterEvents(form);
     ConnectBoxxTitleEvents(form);
     ConnectMenuBarEvents(form);
+    ConnectFileListEvents(form);
+    ConnectFolderListEvents(form);
 }
 
 } // namespace boxes

@@ -106,6 +106,8 @@ void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer)
         StartNotReadyNotice(form, lidx);
         return;
     }
+    // A folder box's files are renamed in place.
+    form.FileList[lidx].setLabelEdit(forms::lvwAutomatic);
     const QStringList names = FileNames(root, form.Filter[lidx].Text());
     if (!names.isEmpty() && names.size() <= MaxIconListing && form.FileImages.exists(lidx))
         PopulateFileListIcons(form, lidx, root, names, noPointer);

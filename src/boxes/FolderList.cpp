@@ -31,6 +31,7 @@ void PopulateFolderList(core::BaseForm& form, QString& path, int index)
     if (columns.Count() < 1)
         columns.Add();
     columns.item(1).setText(QStringLiteral("Folder Name"));
+    list.setLabelEdit(forms::lvwAutomatic);
     forms::ListItemCollection& items = list.ListItems();
     items.Clear();
     if (!path.endsWith(u'/'))

@@ -17,8 +17,4 @@ namespace buttons {
 // bidx and marks the foreground window. force redraws an unchanged rectangle.
 void DrawWinPlacement(core::BaseForm& form, platform::WindowId hwnd, int bidx, bool force);
 
-// Starts (or ends) the period in which new windows also get a button on page
-// cidx. The number has no effect.
-void SetLaunchedFromPage(core::BaseForm& form, bool flag, double number, int cidx);
-
 } // namespace buttons

@@ -56,6 +56,9 @@ bool RefreshActiveButtLeavingStack(core::BaseForm& form, int bidx);
 void RestackActiveButtons(core::BaseForm& form);
 // Removes an active button lying directly on a page whose window is gone.
 void RemoveOldActiveButt(core::BaseForm& form, int bidx);
+// Starts (or ends) the period in which new windows also get a button on page
+// cidx. The number has no effect.
+void SetLaunchedFromPage(core::BaseForm& form, bool flag, double number, int cidx);
 // Sets the deferred job that presses every button of ButtonMoveList.
 void StartGroupOpenJob(core::BaseForm& form);
 

@@ -184,12 +184,6 @@ void ConnectTextTargetEvents(core::BaseForm& form)
     tag.MouseMove = [&form](Control&, int b, int s, double x, double y) { TextTarget_MouseMove(form, b, s, x, y); };
     tag.MouseUp = [&form](Control&, int b, int s, double x, double y) { TextTarget_MouseUp(form, b, s, x, y); };
     tag.DragDrop = [&form](Control&, Control& source, double x, double y) { TextTarget_DragDrop(form, source, x, y); };
-    // The box listings show the tag as the pointer moves over them; the
-    // "Show Files" cover's own handler does the same for the listing under it.
-    for (forms::ControlArray<forms::ListView>* lists : {&form.FileList, &form.FolderList})
-        lists->on().MouseMove = [&form, lists](Control& c, int, int, double, double) {
-            ShowTextTarget(form, (*lists)[c.Index()]);
-        };
 }
 
 } // namespace infobar

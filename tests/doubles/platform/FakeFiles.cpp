@@ -60,6 +60,12 @@ SpaceFigures FakeFiles::memory() const { return memoryFigures; }
 TrashResult FakeFiles::moveToTrash(const QStringList& paths)
 {
     trashCalls.append(paths);
+    if (onDisk) {
+        const TrashResult result = onDisk->moveToTrash(paths);
+        for (const QString& path : result.trashed)
+            items.remove(path);
+        return result;
+    }
     TrashResult result;
     for (const QString& path : paths) {
         if (items.remove(path) > 0)
@@ -70,9 +76,18 @@ TrashResult FakeFiles::moveToTrash(const QStringList& paths)
     return result;
 }
 
-CopyResult FakeFiles::copy(const QStringList& sources, const QString& destinationFolder, const CopyCallbacks&)
+CopyResult FakeFiles::copy(const QStringList& sources, const QString& destinationFolder, const CopyCallbacks& callbacks)
 {
     copyCalls.append({sources, destinationFolder});
+    if (onDisk) {
+        const CopyResult result = onDisk->copy(sources, destinationFolder, callbacks);
+        for (const QString& target : result.copied)
+            if (QFileInfo(target).isDir())
+                addRealTree(target);
+            else
+                addFile(target);
+        return result;
+    }
     for (const QString& target : nextCopyResult.copied)
         items.insert(target, false);
     return nextCopyResult;
@@ -81,6 +96,12 @@ CopyResult FakeFiles::copy(const QStringList& sources, const QString& destinatio
 RenameResult FakeFiles::rename(const QString& path, const QString& newName)
 {
     renameCalls.append({path, newName});
+    if (onDisk) {
+        const RenameResult result = onDisk->rename(path, newName);
+        if (result.status == RenameStatus::Done)
+            items.insert(result.newPath, items.take(path));
+        return result;
+    }
     RenameResult result;
     if (newName.isEmpty() || newName.contains(QLatin1Char('/')) || newName == QLatin1String("..") ||
         newName == QLatin1String(".")) {

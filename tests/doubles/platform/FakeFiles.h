@@ -44,6 +44,10 @@ public:
     QMap<QString, SpaceFigures> space; // by drive root
     SpaceFigures memoryFigures;
 
+    // When set, trash, copy and rename act on the disk through it (a test's
+    // temporary tree, its trash redirected); the items follow what it did.
+    Files* onDisk = nullptr;
+
     QList<QStringList> trashCalls;
     QList<CopyCall> copyCalls;
     CopyResult nextCopyResult; // returned by copy(); copied items are added

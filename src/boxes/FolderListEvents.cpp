@@ -1,0 +1,204 @@
+#include "boxes/ListEvents.h"
+
+#include "boxes/Boxes.h"
+#include "boxes/BoxxCreation.h"
+#include "boxes/BoxxLists.h"
+#include "boxes/FolderBoxxLayout.h"
+#include "boxes/FolderHistory.h"
+#include "boxes/ItemOperations.h"
+#include "boxes/ListEntryDrag.h"
+#include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+#include "core/IndexAllocation.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
+
+#include "forms/KeyCodes.h"
+#include "forms/ListView.h"
+
+#include <cmath>
+
+namespace boxes {
+
+namespace {
+
+using forms::Control;
+
+bool IsSpecialFoldersMenu(const core::BaseForm& form, int lidx)
+{
+    return form.BoxxMenuBar_text[lidx].Caption() == u"Special Folders";
+}
+
+bool IsFancyButtonsBoxx(const core::BaseForm& form, int lidx)
+{
+    return form.BoxxTitleText[lidx].Caption() == u"Fancy Buttons";
+}
+
+// The subfolder of a folder box's entry becomes the box's folder, one more
+// entry in its history; its files are listed unless the "Show Files" cover
+// stands in for them.
+void EnterSubfolder(core::BaseForm& form, int Index, const forms::ListItem& entry)
+{
+    const QString folder = ItemFromKey(entry.Key(), core::KindFolder);
+    if (folder.isEmpty())
+        return;
+    form.NewFidx = core::NextAvl(form.FoldHist_text);
+    if (form.NewFidx == 0)
+        return;
+    QString path = folder + u'/';
+    FolderHistPlace(form, Index, entry.Text(), false, path);
+    SetFoldHistHeight(form, Index, form.NewFidx);
+    PopulateFolderList(form, path, Index);
+    PlaceFolderList(form, Index);
+    PlaceFilter(form, Index);
+    SetBoxxSplitter(form, Index);
+    PlaceFileList(form, Index);
+    if (!form.ShowFiles[Index].Visible())
+        PopulateFileList(form, Index, false);
+}
+
+// An entry of the "Special Folders" or "Fancy Buttons" list; false when the
+// box stays as it is.
+bool OpenSpecialEntry(core::BaseForm& form, int Index, const forms::ListItem& entry)
+{
+    if (IsFancyButtonsBoxx(form, Index)) {
+        if (entry.Text() == u"Date & Time")
+            form.os().shell->openDateTimeSettings();
+        return false;
+    }
+    if (entry.Text() == u"Fancy Buttons") {
+        PopulateFancyList(form, form.FolderList[Index], false);
+        return false;
+    }
+    QString root = entry.SubItems(1);
+    form.BoxxTitleText[Index].Tag = root;
+    SetTrayVis(form, Index, false);
+    LoadStoredItemBoxx(form, Index);
+    UpdateItemBar(form, GetItemIndex(form, root), root);
+    ParsePath(form, root, Index, false);
+    DrawBoxx(form, Index, core::GetBoxxKind(root), false);
+    return true;
+}
+
+void FolderList_ColumnClick(core::BaseForm& form, int Index)
+{
+    ActivateBoxx(form, Index, false);
+    if (core::BoxxKindOf(form, Index) == core::KindRunning)
+        infobar::SetMainTitle(
+            form, QStringLiteral("This listing is not sortable. Items are sorted automatically based on use."), true);
+}
+
+void FolderList_MouseMove(core::BaseForm& form, int Index, int Button, double X, double Y)
+{
+    forms::ListView& list = form.FolderList[Index];
+    const int n = list.ListItems().Count();
+    const int kind = core::BoxxKindOf(form, Index);
+    if (kind == core::KindRunning)
+        infobar::SetMainTitle(form, QStringLiteral("This box currently lists ") +
+                                        PluralizeCount(n, QStringLiteral(" task")) +
+                                        QStringLiteral(" in order of most recently used  / Click with secondary "
+                                                       "mouse button for Available Actions."));
+    else if (kind != core::KindActiveAction)
+        infobar::SetMainTitle(form,
+                              QStringLiteral("This box currently lists ") + PluralizeCount(n, QStringLiteral(" item")));
+    else if (form.AAB_Rem.exists(Index) && form.AAB_Rem[Index].Visible())
+        infobar::SetMainTitle(form, QStringLiteral("Press and hold down primary mouse button on icon to highlight "
+                                                   "associated button / This Box currently lists ") +
+                                        PluralizeCount(n, QStringLiteral(" item")) + u'.');
+    infobar::ShowTextTarget(form, list);
+    list.MousePointer = 1;
+    const bool moved =
+        std::abs(X - form.ListDownX) > ListDragDistance || std::abs(Y - form.ListDownY) > ListDragDistance;
+    if (!form.MouseIsDown || Button != forms::vbLeftButton || !moved)
+        return;
+    if (core::IsActiveItemBoxx(form, Index))
+        SetDragIcons(form, list, form.FileImages[Index]);
+    else
+        SetDragIcons(form, list, IsFancyButtonsBoxx(form, Index) ? form.FancyImages : form.FolderImages);
+    form.ListDownX = X;
+    form.ListDownY = int(Y);
+}
+
+void FolderList_MouseUp(core::BaseForm& form, int Index, int Button, double X, double Y)
+{
+    engine::ClearMouseDown(form);
+    if (Button != forms::vbRightButton && core::BoxxKindOf(form, Index) == core::KindActiveAction) {
+        FolderList_MouseMove(form, Index, Button, X, Y);
+        engine::SetHoverBorderVis(form, false);
+    }
+}
+
+// The entry under the pointer is where a drop copies to; the hint names it.
+void HighlightCopyTarget(core::BaseForm& form, int Index, double X, double Y)
+{
+    forms::ListView& list = form.FolderList[Index];
+    forms::ListItem* entry = list.HitTest(X, Y);
+    list.setDropHighlight(entry);
+    const QString root = form.BoxxTitleText[Index].Tag;
+    infobar::SetMainTitle(form, QStringLiteral("Drop to copy item to: \"") +
+                                    (entry ? root + entry->Text() + u'/' : root) + u'"');
+}
+
+} // namespace
+
+void FolderList_DblClick(core::BaseForm& form, int Index)
+{
+    forms::ListItem* entry = form.FolderList[Index].SelectedItem();
+    if (!entry)
+        return;
+    const int kind = core::BoxxKindOf(form, Index);
+    if (kind == core::KindRunning || kind == core::KindActiveAction) {
+        if (const auto id = platform::windowIdFromText(ItemFromKey(entry->Key(), kind)))
+            form.Runners.BringForward(*id);
+        return;
+    }
+    if (!IsSpecialFoldersMenu(form, Index))
+        EnterSubfolder(form, Index, *entry);
+    else if (!OpenSpecialEntry(form, Index, *entry))
+        return;
+    SetTrayVis(form, Index, true);
+}
+
+void ConnectFolderListEvents(core::BaseForm& form)
+{
+    forms::Handlers& on = form.FolderList.on();
+    on.KeyPress = [&form](Control& c, int& KeyAscii) {
+        const int lidx = c.Index();
+        if (!core::IsFolderBoxx(form, lidx) || core::IsSpecialBoxx(form, lidx))
+            return;
+        if (KeyAscii == forms::vbKeyReturn)
+            FolderList_DblClick(form, lidx);
+        else if (KeyAscii == forms::vbKeyBack)
+            GoUpOneFolder(form, lidx);
+        else
+            return;
+        if (form.FolderList.exists(lidx) && form.FolderList[lidx].isShowing())
+            form.FolderList[lidx].SetFocus();
+    };
+    on.ColumnClick = [&form](Control& c, forms::ColumnHeader&) { FolderList_ColumnClick(form, c.Index()); };
+    on.DblClick = [&form](Control& c) { FolderList_DblClick(form, c.Index()); };
+    on.MouseDown = [&form](Control&, int, int, double x, double y) { engine::SetListMouseDownXY(form, x, int(y)); };
+    on.MouseMove = [&form](Control& c, int b, int, double x, double y) {
+        FolderList_MouseMove(form, c.Index(), b, x, y);
+    };
+    on.MouseUp = [&form](Control& c, int b, int, double x, double y) { FolderList_MouseUp(form, c.Index(), b, x, y); };
+    on.DragOver = [&form](Control& c, Control& source, double x, double y, int) {
+        if (IsCopyDropSource(form, source, c.Index()))
+            HighlightCopyTarget(form, c.Index(), x, y);
+    };
+    on.OLEDragOver = [&form](Control& c, forms::DataObject&, int&, int, int, double x, double y, int) {
+        HighlightCopyTarget(form, c.Index(), x, y);
+    };
+    on.AfterLabelEdit = [&form](Control& c, int& Cancel, QString& NewString) {
+        FolderList_AfterLabelEdit(form, c.Index(), Cancel, NewString);
+    };
+    on.DragDrop = [&form](Control& c, Control& source, double x, double y) {
+        FolderList_DragDrop(form, c.Index(), source, x, y);
+    };
+    form.FolderList[0].OLEDropMode = forms::vbOLEDropManual;
+    on.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double, double) {
+        FolderList_OLEDragDrop(form, c.Index(), data);
+    };
+}
+
+} // namespace boxes

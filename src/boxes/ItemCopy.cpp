@@ -1,0 +1,175 @@
+#include "boxes/ItemOperations.h"
+
+#include "boxes/Boxes.h"
+#include "boxes/BoxxEvents.h"
+#include "boxes/BoxxLists.h"
+#include "boxes/BoxxSpace.h"
+#include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+#include "core/ButtonModel.h"
+#include "core/ControlSetters.h"
+#include "core/FileExistence.h"
+#include "engine/Engine.h"
+
+#include "forms/App.h"
+#include "forms/DataObject.h"
+#include "forms/Environment.h"
+
+#include <QFileInfo>
+
+namespace boxes {
+
+namespace {
+
+constexpr int BusyPointer = 11;
+
+const QString Title = QStringLiteral("Pendrowmack");
+
+QStringList PathsOf(const QString& list) { return list.split(QChar(0), Qt::SkipEmptyParts); }
+
+// The one question before an existing item is replaced.
+platform::ReplaceAnswer AskReplace(forms::Prompt& prompt, const QString& target)
+{
+    switch (prompt.MsgBox(
+        QStringLiteral("An item named \"%1\" is already there.\nReplace it?").arg(QFileInfo(target).fileName()),
+        forms::vbYesNoCancel | forms::vbQuestion, Title)) {
+    case forms::vbYes:
+        return platform::ReplaceAnswer::Replace;
+    case forms::vbNo:
+        return platform::ReplaceAnswer::Skip;
+    default:
+        return platform::ReplaceAnswer::Cancel;
+    }
+}
+
+// The folder a list entry stands for, or the box's own folder.
+QString FolderUnder(const core::BaseForm& form, int Index)
+{
+    const forms::ListItem* entry = form.FolderList[Index].DropHighlight();
+    const QString folder = entry ? ItemFromKey(entry->Key(), core::KindFolder) : QString();
+    return folder.isEmpty() ? form.BoxxTitleText[Index].Tag : folder + u'/';
+}
+
+// What a drop on a list hands on: the Box Section takes it at the point
+// turned into its coordinates.
+void DropOnBoxxArea(core::BaseForm& form, int Index, const forms::ListView& list, forms::Control& Source, double X,
+                    double Y)
+{
+    const double x = X + form.Boxx[Index].Left() + form.BoxxTray[Index].Left() + list.Left() + 2 * core::Px();
+    const double y = Y + form.Boxx[Index].Top() + form.BoxxTray[Index].Top() + list.Top() + 3 * core::Px();
+    Drop(form, Source, x, y);
+}
+
+void RelistAfterCopy(core::BaseForm& form, int lidx, bool folders)
+{
+    QString root = form.BoxxTitleText[lidx].Tag;
+    ShowBoxxSpace(form, lidx, root);
+    PopulateFileList(form, lidx, false);
+    if (folders)
+        PopulateFolderList(form, root, lidx);
+}
+
+// The paths of the files a drop from another program names that are there.
+QString DroppedFiles(const core::BaseForm& form, const forms::DataObject& Data)
+{
+    QString list;
+    for (const QString& path : Data.Files())
+        if (core::DoesFileExist(*form.os().files, path))
+            list += path + QChar(0);
+    return list;
+}
+
+} // namespace
+
+void shfileCOPY(core::BaseForm& form, const QString& sources, const QString& destination)
+{
+    forms::Prompt& prompt = *form.app().env().prompt;
+    platform::CopyCallbacks callbacks;
+    callbacks.askReplace = [&prompt](const QString& target) { return AskReplace(prompt, target); };
+    const platform::CopyResult result = form.os().files->copy(PathsOf(sources), destination, callbacks);
+    form.UserAborted = result.status != platform::CopyStatus::Done;
+    if (result.status == platform::CopyStatus::Refused || result.status == platform::CopyStatus::Failed)
+        prompt.MsgBox(QStringLiteral("Problem copying:\n") + result.failures.join(u'\n'),
+                      forms::vbOKOnly | forms::vbExclamation, Title);
+}
+
+bool IsCopyDropSource(const core::BaseForm& form, const forms::Control& Source, int lidx)
+{
+    const int s = Source.Index();
+    if (Source.Name() == u"FileList" || Source.Name() == u"FolderList")
+        return core::IsFolderBoxx(form, s) && !core::IsSpecialBoxx(form, s);
+    if (Source.Name() != u"ButtTray" || core::IsActiveItemBoxx(form, lidx))
+        return false;
+    return core::IsButtStrip(form, s) ||
+           (core::IsStoredButton(form, s) && core::DoesFileReallyExist(*form.os().files, form.ButtIcon[s].Tag));
+}
+
+void CopyDroppedItems(core::BaseForm& form, const forms::Control& Source, int lidx, const QString& destination)
+{
+    const int s = Source.Index();
+    QString sources;
+    if (Source.Name() == u"FileList")
+        sources = SelectedFiles(form, s);
+    else if (Source.Name() == u"FolderList")
+        sources = SelectedFolders(form, s);
+    else if (core::IsButtStrip(form, s))
+        sources = engine::FunctionLoop(form, form.ButtStrip[s].Tag, QStringLiteral("FILELISTFROMBUTTONS")).toString();
+    else
+        sources = form.ButtIcon[s].Tag;
+    shfileCOPY(form, sources, destination);
+    RelistAfterCopy(form, lidx, true);
+}
+
+void FileList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y)
+{
+    if (!core::IsFolderBoxx(form, Index))
+        return;
+    forms::ListView& list = form.FileList[Index];
+    if (Source.Name() == u"TextTarget") {
+        form.TextTarget[Source.Index()].Move(list.Left() + X, list.Top() + Y);
+        core::SetTimerAAEnabled(form.TimerAA, true);
+        form.TimerDate.setEnabled(true);
+    } else if (IsCopyDropSource(form, Source, Index)) {
+        CopyDroppedItems(form, Source, Index, form.BoxxTitleText[Index].Tag);
+    } else {
+        DropOnBoxxArea(form, Index, list, Source, X, Y);
+    }
+}
+
+void FolderList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y)
+{
+    forms::ListView& list = form.FolderList[Index];
+    if (Source.Name() == u"TextTarget") {
+        form.TextTarget[Source.Index()].Move(list.Left() + X - form.MouseDownX + 2 * core::Px(),
+                                             list.Top() + Y - form.MouseDownY + 3 * core::Px());
+        core::SetTimerAAEnabled(form.TimerAA, true);
+        form.TimerDate.setEnabled(true);
+    } else if (IsCopyDropSource(form, Source, Index)) {
+        core::SetPointer(form, BusyPointer);
+        CopyDroppedItems(form, Source, Index, FolderUnder(form, Index));
+        list.setDropHighlight(nullptr);
+        core::SetPointer(form, 0);
+    } else {
+        DropOnBoxxArea(form, Index, list, Source, X, Y);
+    }
+}
+
+void FileList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data)
+{
+    if (!core::IsFolderBoxx(form, Index))
+        return;
+    shfileCOPY(form, DroppedFiles(form, Data), form.BoxxTitleText[Index].Tag);
+    RelistAfterCopy(form, Index, false);
+}
+
+void FolderList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data)
+{
+    const QString sources = DroppedFiles(form, Data);
+    core::SetPointer(form, BusyPointer);
+    shfileCOPY(form, sources, FolderUnder(form, Index));
+    form.FolderList[Index].setDropHighlight(nullptr);
+    RelistAfterCopy(form, Index, false);
+    core::SetPointer(form, 0);
+}
+
+} // namespace boxes

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+class BaseForm;
+} // namespace core
+namespace forms {
+class Control;
+class DataObject;
+} // namespace forms
+
+// A folder box as a small file manager: what is dropped on its lists is
+// copied into its folder, an entry renamed in place renames its item.
+namespace boxes {
+
+// Whether dropping Source on box lidx's lists copies files: the entries of a
+// plain folder box, or a stored file button or Button Strip over a box that
+// does not list running programs.
+bool IsCopyDropSource(const core::BaseForm& form, const forms::Control& Source, int lidx);
+// Copies what Source stands for into destination, then lists box lidx again.
+void CopyDroppedItems(core::BaseForm& form, const forms::Control& Source, int lidx, const QString& destination);
+
+// The list events that copy, rename or hand the drop on to the Box Section.
+void FileList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y);
+void FolderList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y);
+void FileList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data);
+void FolderList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data);
+// The one edited entry is renamed within its folder, never over an existing
+// name; on any failure the edit is cancelled (Cancel 1) and the user told.
+void FileList_AfterLabelEdit(core::BaseForm& form, int Index, int& Cancel, const QString& NewString);
+void FolderList_AfterLabelEdit(core::BaseForm& form, int Index, int& Cancel, const QString& NewString);
+
+} // namespace boxes

@@ -1,0 +1,85 @@
+#include "boxes/ItemOperations.h"
+
+#include "boxes/Boxes.h"
+#include "core/BaseForm.h"
+#include "core/BoxxModel.h"
+
+#include "forms/App.h"
+#include "forms/Environment.h"
+#include "forms/ListView.h"
+
+#include <QFileInfo>
+
+namespace boxes {
+
+namespace {
+
+const QString RenameProblem = QStringLiteral("Problem renaming this item.");
+
+// Renames the one edited entry of list to NewString within its own folder,
+// never over an existing name; the new path, or empty after telling the user
+// why nothing changed.
+QString RenameEditedEntry(core::BaseForm& form, forms::ListView& list, const QString& NewString)
+{
+    forms::ListItem* entry = list.SelectedItem();
+    int selected = 0;
+    for (const auto& item : list.ListItems())
+        selected += item->Selected() ? 1 : 0;
+    QString reason;
+    if (!entry || selected != 1) {
+        reason = QStringLiteral("Select one item to rename.");
+    } else {
+        const QString path = ItemFromKey(entry->Key(), core::BoxxKindOf(form, list.Index()));
+        if (!QFileInfo(path).isAbsolute()) {
+            reason = QStringLiteral("The item has no path.");
+        } else {
+            const platform::RenameResult result = form.os().files->rename(path, NewString);
+            switch (result.status) {
+            case platform::RenameStatus::Done:
+                return result.newPath;
+            case platform::RenameStatus::InvalidName:
+                reason = QStringLiteral("A name cannot be empty, \".\" or \"..\", or hold a \"/\".");
+                break;
+            case platform::RenameStatus::TargetExists:
+                reason = QStringLiteral("An item of that name is already there.");
+                break;
+            case platform::RenameStatus::SourceMissing:
+                reason = QStringLiteral("The item is no longer there.");
+                break;
+            case platform::RenameStatus::Failed:
+                reason = result.error;
+                break;
+            }
+        }
+    }
+    form.app().env().prompt->MsgBox(RenameProblem + u'\n' + reason, forms::vbOKOnly, QStringLiteral("Pendrowmack"));
+    return {};
+}
+
+} // namespace
+
+void FileList_AfterLabelEdit(core::BaseForm& form, int Index, int& Cancel, const QString& NewString)
+{
+    forms::ListView& list = form.FileList[Index];
+    const QString renamed = RenameEditedEntry(form, list, NewString);
+    if (renamed.isEmpty()) {
+        Cancel = 1;
+        return;
+    }
+    forms::ListItem& entry = *list.SelectedItem();
+    entry.setKey(ItemKeyPrefix(entry.Index(), core::BoxxKindOf(form, Index)) + renamed);
+    PopulateFileList(form, Index, false);
+}
+
+void FolderList_AfterLabelEdit(core::BaseForm& form, int Index, int& Cancel, const QString& NewString)
+{
+    forms::ListView& list = form.FolderList[Index];
+    const QString renamed = RenameEditedEntry(form, list, NewString);
+    if (renamed.isEmpty()) {
+        Cancel = 1;
+        return;
+    }
+    list.SelectedItem()->setKey(QStringLiteral("      ") + renamed);
+}
+
+} // namespace boxes

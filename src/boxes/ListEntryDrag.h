@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+class BaseForm;
+} // namespace core
+namespace forms {
+class ImageList;
+class ListView;
+} // namespace forms
+
+// Dragging the selected entries of a box's list: the picture that follows the
+// pointer and the count on the InfoBar.
+namespace boxes {
+
+// n and the unit, with an "s" unless n is exactly 1: "1 item", "3 items".
+QString PluralizeCount(double n, const QString& unit);
+
+// Starts the drag of itemList's selected entries: up to three of their icons,
+// overlapping, from imageList (the folder icon for every entry when it is
+// the folder images; a folder box's entries show their own icons).
+void SetDragIcons(core::BaseForm& form, forms::ListView& itemList, const forms::ImageList& imageList);
+
+} // namespace boxes

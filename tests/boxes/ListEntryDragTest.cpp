@@ -1,0 +1,112 @@
+#include "ItemsFixture.h"
+
+#include "forms/DragManager.h"
+#include "forms/ImageList.h"
+
+#include <QColor>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ListEntryDrag = ItemsFixture;
+
+QImage Solid(QColor colour)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+// The drag picture holds up to three icons: the first at (4, 0), the second
+// or last at (4, 16), and for three or more the middle one at (0, 8), on top.
+TEST_F(ListEntryDrag, ThePictureShowsUpToThreeOfTheSelectedEntries)
+{
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    const QColor none(0, 0, 0, 0);
+    struct Case {
+        int n;
+        QColor first, lower, middle;
+    };
+    const Case cases[] = {
+        {1, colours[0], none, none},
+        {2, colours[0], colours[1], none},
+        {3, colours[0], colours[2], colours[1]},
+        {4, colours[0], colours[3], colours[2]},
+    };
+    const int running = box(0, 5200, 3600, 4000, core::KindRunning, QStringLiteral("Running Programs"));
+    forms::ListView& list = form.FolderList[running];
+    forms::ImageList& images = form.FileImages[running];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        list.ListItems().Clear();
+        for (int i = 1; i <= c.n; ++i) {
+            const QString key = QStringLiteral("hwnd:%1").arg(i);
+            if (images.ListImages().find(key))
+                images.ListImages().Remove(key);
+            images.ListImages().Add({}, key, Solid(colours[i - 1]));
+            list.ListItems().Add({}, key, QStringLiteral("Window %1").arg(i));
+        }
+        for (const auto& item : list.ListItems())
+            item->setSelected(true);
+        startDrag(list, QStringLiteral("Window 1"));
+        cancelDrag(list);
+        const QImage picture = list.DragIcon;
+        EXPECT_EQ(picture.pixelColor(18, 2), c.first);
+        EXPECT_EQ(picture.pixelColor(18, 30), c.lower);
+        EXPECT_EQ(picture.pixelColor(1, 12), c.middle);
+        EXPECT_EQ(picture.pixelColor(10, 12), c.n > 2 ? c.middle : c.first) << "the middle one lies on top";
+        EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Dragging %1 item%2.").arg(c.n).arg(c.n == 1 ? "" : "s"));
+    }
+}
+
+// A folder list's entries all show the folder icon; the count goes with the
+// unit " item".
+TEST_F(ListEntryDrag, FoldersShowTheFolderIcon)
+{
+    forms::ListView& folders = form.FolderList[a];
+    select(folders, {"b"});
+    input.move(folders, rowOf(folders, "b"));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("This box currently lists 2 items"));
+    startDrag(folders, QStringLiteral("b"));
+    cancelDrag(folders);
+    const QImage picture = folders.DragIcon;
+    const QImage folder = form.FolderImages.ListImages().item(1).ExtractIcon().scaled(16, 16);
+    EXPECT_EQ(picture.copy(4, 0, 16, 16).convertToFormat(QImage::Format_ARGB32),
+              folder.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(picture.pixelColor(18, 30).alpha(), 0);
+}
+
+// Moves of up to 100 twips from the press start nothing (the pointer moves
+// by whole pixels: 6 are 90 twips, 7 are 105).
+TEST_F(ListEntryDrag, OnlyAMoveOfMoreThan100TwipsFromAPressOnTheListStartsADrag)
+{
+    forms::ListView& files = form.FileList[a];
+    select(files, {"notes.txt"});
+    const QPointF from = rowOf(files, "notes.txt");
+    input.press(files, from);
+    input.move(files, from + QPointF(90, 90));
+    EXPECT_FALSE(app.drag().dragging());
+    input.move(files, from + QPointF(0, 105));
+    EXPECT_TRUE(app.drag().dragging());
+    cancelDrag(files);
+}
+
+// A file dragged out of a folder box onto a page becomes a button there.
+TEST_F(ListEntryDrag, AFileDroppedOnAPageBecomesAButton)
+{
+    forms::ListView& files = form.FileList[a];
+    select(files, {"xray.txt"});
+    input.move(files, rowOf(files, "xray.txt"));
+    EXPECT_EQ(form.InfoCaption.Caption(),
+              QStringLiteral("This Box currently lists 3 items / Press secondary mouse button for Available Actions."));
+    const int before = form.ButtTray.count();
+    dragEntries(files, QStringLiteral("xray.txt"), form.SidePanelTray[1], QPointF(600, 600));
+    ASSERT_EQ(form.ButtTray.count(), before + 1);
+    int made = 0;
+    for (int bidx : form.ButtTray.indices())
+        made = std::max(made, bidx);
+    EXPECT_EQ(form.ButtIcon[made].Tag, at(QStringLiteral("a/xray.txt")));
+}
+
+} // namespace
