@@ -7,6 +7,8 @@ void ConnectActionRowEvents(core::BaseForm& form)
 {
     ConnectPageRowEvents(form);
     ConnectBoxSectionRowEvents(form);
+    ConnectActiveRowEvents(form);
+    ConnectStoredRowEvents(form);
     ConnectCloseBoxxEvents(form);
 }
 

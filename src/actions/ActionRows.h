@@ -43,6 +43,8 @@ void ForwardDropsToBoxxTray(core::BaseForm& form, forms::ArrayBase& parts);
 // The rows of each kind of box, wired to what they do.
 void ConnectPageRowEvents(core::BaseForm& form);
 void ConnectBoxSectionRowEvents(core::BaseForm& form);
+void ConnectActiveRowEvents(core::BaseForm& form);
+void ConnectStoredRowEvents(core::BaseForm& form);
 void ConnectCloseBoxxEvents(core::BaseForm& form);
 
 } // namespace actions

@@ -15,29 +15,6 @@ namespace actions {
 namespace {
 
 double PixelX(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
-
-void SelectAll(forms::ListView& list)
-{
-    forms::ListItemCollection& items = list.ListItems();
-    for (int i = 1; i <= items.Count(); ++i)
-        items.item(i).setSelected(true);
-}
-
-// Only "Deactivate" and the check box stay; the tray ends under them.
-void LayoutAABDeactivateOnly(core::BaseForm& form, int lidx)
-{
-    if (!form.AAB_Rem[lidx].Visible())
-        return;
-    for (auto* rows : {&form.AAB_Alw, &form.AAB_NAlw, &form.AAB_Rem})
-        (*rows)[lidx].setVisible(false);
-    forms::Label& deactivate = form.AAB_Clo[lidx];
-    deactivate.setTop(form.AAB_Alw[lidx].Top());
-    forms::CheckBox& close = form.CloseBoxx[lidx];
-    close.setTop(deactivate.Top() + deactivate.Height() + 5 * PixelY(form));
-    form.AABTray[lidx].setHeight(close.Top() + close.Height() + 12 * PixelY(form));
-    engine::SetHoverBorderVis(form, false);
-}
 
 // The ActiveStack's box: one entry per active button, all selected, and only
 // "Deactivate" to act on them.
@@ -52,7 +29,7 @@ void OpenActiveStackBoxx(core::BaseForm& form)
         engine::ActionLoop(form, QString(form.AListActive), QStringLiteral("POPULATEAAB"));
     }
     LayoutAABDeactivateOnly(form, lidx);
-    SelectAll(form.FolderList[lidx]);
+    boxes::SubForSelectedItems(form, form.FolderList[lidx], QStringLiteral("Select"), false);
     boxes::DrawBoxx(form, lidx, core::KindActiveAction, true);
     KeepBoxxInContainer(form, lidx);
     form.Boxx[lidx].setVisible(true);

@@ -337,6 +337,17 @@ void ConnectBoxxEvents(core::BaseForm& form);
 // it ended.
 void ShowBoxxHiddenByDrag(core::BaseForm& form);
 
+// Fills box index for root: a folder, "Special Folders", "Fancy Buttons" or
+// "Running Programs". A folder path is walked from "/" down, one history
+// entry per folder; an existing file or a name pattern at its end becomes the
+// filter. A folder that is not there stays the root, titled as not
+// available, while the box lists its nearest folder and no files; a refresh
+// in place (noHeightChange) moves none of the box's parts.
+void ParsePath(core::BaseForm& form, const QString& root, int index, bool noHeightChange);
+// The gauge in a box's menu bar, for root: "Running Programs", or a path
+// whose drive is meant.
+void ShowBoxxSpace(core::BaseForm& form, int lidx, const QString& root);
+
 // Lists a folder box again once its missing folder is back; a box that lists
 // its root is left alone.
 void RelistReturnedFolder(core::BaseForm& form, int index);

@@ -4,9 +4,12 @@
 
 #include <vector>
 
-// The program's main window as a user sees it, and a user who opens action
-// boxes and clicks their rows.
+// The program's main window as a user sees it, its running-window timer
+// keeping the action boxes in step, and a user who opens action boxes and
+// clicks their rows.
 struct ActionFixture : BoxxInputFixture {
+    ActionFixture() { form.TimerAA.setEnabled(true); }
+
     void wait(int ms) { services.clock.advance(ms); }
 
     // The boxes of a page, in index order.
