@@ -145,6 +145,8 @@ void PopulateSAB(core::BaseForm& form, const QString& path, int bidx, int lidx)
     if (!members || !core::HeadsGroup(form, bidx)) {
         SetSABDelTag(form, path, false, nullptr);
         boxes::AddButtToBoxxList(form, bidx, path);
+        // "Copy Text Block" reads the block's button from the tray.
+        form.SABTray[lidx].Tag = QString::number(bidx);
     } else {
         form.SAB_Del[lidx].Tag = QStringLiteral("Item");
         const QString& chain = form.AListStored.isEmpty() ? form.AListURL : form.AListStored;

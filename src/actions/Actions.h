@@ -55,6 +55,11 @@ double GetActionBoxxTop(const core::BaseForm& form, int bidx);
 // Lifts a box whose bottom passes its container's bottom, but not above the
 // container's top.
 void KeepBoxxInContainer(core::BaseForm& form, int lidx);
+// The action box of the area a secondary press at X, Y (main-window twips)
+// asked for: the page's Button Section, its Box Section, or the MainPanel's
+// Stored Section; Y exactly 1 right of the MainPanel's left edge asks for the
+// ActiveStack's. A press on a divider opens nothing.
+void OpenAreaActionBoxx(core::BaseForm& form, double X, double Y);
 
 // The bodies of the "Available Actions" boxes, loaded into a box whose frame
 // is in place, and unloaded when the box is removed.
@@ -119,5 +124,8 @@ void SetFancySAB(core::BaseForm& form, int lidx);
 // The rows of a box that lists web addresses.
 void LayoutSABForURL(core::BaseForm& form, int lidx);
 bool IsSABForFancy(const core::BaseForm& form, int lidx);
+
+// What a user does to the rows of the action boxes.
+void ConnectActionRowEvents(core::BaseForm& form);
 
 } // namespace actions

@@ -19,6 +19,7 @@ void ConnectEvents(core::BaseForm& form)
     infobar::ConnectInfoBarEvents(form);
     boxes::ConnectBoxxEvents(form);
     actions::ConnectActionTrayEvents(form);
+    actions::ConnectActionRowEvents(form);
     config::ConnectConfigEvents(form);
     lifecycle::ConnectUnload(form);
 }

@@ -326,8 +326,6 @@ QString SelectedFile(const core::BaseForm& form, int lidx);
 // Whether any entry's text holds text, ignoring case.
 bool IsTextInList(const forms::ListView& list, const QString& text);
 
-<<<<<<< HEAD
-=======
 // The file operations on a box's items. Copies never replace an existing item
 // without asking, and refuse a copy into itself or its own subfolder; deletes
 // go to the trash after one question. UserAborted tells whether anything was
@@ -345,13 +343,16 @@ void shfolderDELETE(core::BaseForm& form, int lidx);
 // asked to close. False when Source is no box list.
 bool ThrowListEntriesAway(core::BaseForm& form, const forms::Control& Source);
 
->>>>>>> i30
 // What a user does to boxes: the title bar and title strip, the edges, jumps
 // and arrow keys, the bare Box Section and the new-box button.
 void ConnectBoxxEvents(core::BaseForm& form);
 // A box hidden by a held send-to-back press comes back however the drag of
 // it ended.
 void ShowBoxxHiddenByDrag(core::BaseForm& form);
+
+// The gauge in a box's menu bar, for root: "Running Programs", or a path
+// whose drive is meant.
+void ShowBoxxSpace(core::BaseForm& form, int lidx, const QString& root);
 
 // Lists a folder box again once its missing folder is back; a box that lists
 // its root is left alone.

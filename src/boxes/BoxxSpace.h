@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boxes/Boxes.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -12,8 +14,6 @@ class BaseForm;
 // memory is in use for a Running Programs box, with the figures as its hint.
 namespace boxes {
 
-// root: "Running Programs", or a path whose drive is meant.
-void ShowBoxxSpace(core::BaseForm& form, int lidx, const QString& root);
 // The hint text into spacetray's Tag (and RecyclePic's for a Running
 // Programs box); the gauge covers the free share, red when little is free.
 void ShowSpaceFigures(core::BaseForm& form, int lidx, std::uint64_t total, std::uint64_t free, std::uint64_t used);

@@ -128,6 +128,12 @@ void ShowActiveButtonMarkers(core::BaseForm& form, int bidx);
 void MarkDupeActive(core::BaseForm& form, int bidx);
 void SetTextBlockText(core::BaseForm& form, int bidx, const QString& text);
 
+// Stacking: restacks the one tray whose chain "ADDLOCSTOLISTS" has just sorted into
+// SortListNeg and SortListPos, 2 pixels apart: closeGaps 1 packs it from the
+// top, any other value only pushes overlapping buttons down. Re-fits the
+// tray's width and height (noResize keeps the ActiveStack's size).
+void SkootchButts(core::BaseForm& form, int closeGaps, bool noResize);
+
 // The screen miniature of an active button at half or full template size.
 void SetButtDTSmall(core::BaseForm& form, int bidx);
 void SetButtDTLarge(core::BaseForm& form, int bidx);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "buttons/Buttons.h"
+
 namespace core {
 class BaseForm;
 }
@@ -19,12 +21,6 @@ void CreateMoveList(core::BaseForm& form, const forms::Control& sobject);
 // button moved before them) down below it, 2.5 pixels apart; then re-fits the
 // container's height.
 void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject);
-
-// Restacks the one tray whose chain "ADDLOCSTOLISTS" has just sorted into
-// SortListNeg and SortListPos, 2 pixels apart: closeGaps 1 packs it from the
-// top, any other value only pushes overlapping buttons down. Re-fits the
-// tray's width and height (noResize keeps the ActiveStack's size).
-void SkootchButts(core::BaseForm& form, int closeGaps, bool noResize);
 
 // For a PageMenu entry being removed: the entries below close up over it.
 // For a button: the members whose bottom edge lies within it are moved above

@@ -9,6 +9,7 @@
 #include "forms/DragManager.h"
 #include "lifecycle/RunningWindows.h"
 
+#include "actions/Actions.h"
 #include "boxes/Boxes.h"
 #include "config/Config.h"
 #include "engine/Engine.h"
@@ -141,6 +142,9 @@ void Timer4Bars_Timer(core::BaseForm& form)
             double x = form.MouseDownX, y = 380;
             pages::PopPageMenu(form, x, y, 0);
         }
+        break;
+    case 2:
+        actions::OpenAreaActionBoxx(form, form.MouseDownX, form.MouseDownY);
         break;
     case 3:
         config::ShowConfigForm(form);

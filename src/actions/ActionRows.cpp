@@ -1,0 +1,69 @@
+#include "actions/ActionRows.h"
+
+#include "boxes/Boxes.h"
+#include "core/BaseForm.h"
+#include "engine/Engine.h"
+
+#include <QPointF>
+
+namespace actions {
+
+using forms::Control;
+
+void ActionRowDone(core::BaseForm& form, int lidx)
+{
+    engine::ResetMouseOver(form, 0);
+    boxes::CloseBoxxIfChecked(form, lidx);
+    engine::ReleaseButtonC(form);
+}
+
+void HoverRow(core::BaseForm& form, Control& row)
+{
+    if (forms::Container* tray = row.container()) {
+        engine::PlaceButtonBorder(form, form.butbord, *tray);
+        engine::PlaceHoverBorder(form, row, false);
+    }
+}
+
+void WireTagRow(core::BaseForm& form, forms::ControlArray<forms::Label>& rows, RowAction act)
+{
+    forms::Handlers& on = rows.on();
+    on.MouseDown = [&form](Control& row, int, int, double, double) {
+        row.Tag = QStringLiteral("1");
+        engine::PressButtonC(form);
+    };
+    on.MouseUp = [act = std::move(act)](Control& row, int, int shift, double, double) {
+        if (engine::WasPressed(row))
+            act(row.Index(), shift);
+    };
+}
+
+void WirePressedRow(core::BaseForm& form, forms::ControlArray<forms::Label>& rows, RowAction act)
+{
+    forms::Handlers& on = rows.on();
+    on.MouseDown = [&form](Control& row, int, int, double, double) {
+        engine::SetMouseDownObject(form, row);
+        engine::PressButtonC(form);
+    };
+    on.MouseUp = [&form, act = std::move(act)](Control& row, int, int shift, double, double) {
+        if (!engine::IsMouseDownObject(form, row))
+            return;
+        engine::ClearMouseDownObject(form);
+        act(row.Index(), shift);
+    };
+}
+
+void ForwardDropsToBoxxTray(core::BaseForm& form, forms::ArrayBase& parts)
+{
+    parts.on().DragDrop = [&form](Control& part, Control& source, double x, double y) {
+        QPointF at(x, y);
+        const Control* c = &part;
+        for (; c && c->Name() != u"BoxxTray"; c = c->container())
+            at += QPointF(c->Left(), c->Top());
+        forms::PictureBox* tray = form.BoxxTray.find(part.Index());
+        if (c && tray && form.BoxxTray.on().DragDrop)
+            form.BoxxTray.on().DragDrop(*tray, source, at.x(), at.y());
+    };
+}
+
+} // namespace actions

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A file button's secondary click opens its Available Actions; the user types
+# a folder into the destination field of "Copy to this Location:" and clicks
+# the row, and the real program copies the file into that folder.
+set -u
+program="$1"
+tool="$2"
+. "$(dirname "$0")/../app/xvfb_session.sh"
+
+export XDG_DATA_HOME="$(mktemp -d)"
+data="$XDG_DATA_HOME/Pendrowmack"
+work="$(mktemp -d)"
+file="$work/report.txt"
+destination="$work/copies"
+mkdir "$destination"
+echo "the quarterly figures" >"$file"
+# A first start makes the sample page; closing saves it. Then the file's button.
+start_program "$program"
+close_program || exit 1
+QT_QPA_PLATFORM=offscreen "$tool" add "$file" || { echo "the file's button could not be saved"; exit 1; }
+
+start_program "$program"
+read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')
+copy="$(mktemp -d)"
+cp -r "$data" "$copy/"
+IFS=$'\t' read -r icon field row < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" where "$width" "$height" "$file")
+[ -n "${row:-}" ] || { echo "no button for $file, or no Copy to row in its box"; exit 1; }
+read -r ix iy <<< "$icon"
+read -r fx fy <<< "$field"
+read -r rx ry <<< "$row"
+echo "secondary click on the button at $ix,$iy; destination field at $fx,$fy; Copy to at $rx,$ry"
+xdotool windowactivate --sync "$window"
+xdotool mousemove --window "$window" "$ix" "$iy" sleep 0.3 click 3 sleep 1
+xdotool mousemove --window "$window" "$fx" "$fy" sleep 0.3 click 1 sleep 0.3
+xdotool type --delay 20 "$destination"
+# The tick that counts the selection enables the rows.
+sleep 1
+xdotool mousemove --window "$window" "$rx" "$ry" sleep 0.3 click 1 sleep 1
+close_program || exit 1
+cmp -s "$file" "$destination/report.txt" || { echo "report.txt was not copied into $destination"; ls -la "$destination"; exit 1; }
+echo "the file was copied into the folder typed"
+rm -rf "$work" "$copy"
