@@ -148,6 +148,10 @@ int ButtIndexFromKey(const QString& key, int mode);
 // NewPageEntry stands for the "(Add a New Page)" entry.
 constexpr int NewPageEntry = -9;
 void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText);
+// Whether the entry keyed key, in a list of box kind kind, still stands for
+// the button its key names: an index freed and taken by another button, or a
+// button given another target or window, no longer matches.
+bool IsEntryOfButton(const core::BaseForm& form, const QString& key, int kind);
 // How the keyboard works a box's list, for the InfoBar; empty for boxes
 // whose lists take no keys.
 QString BoxxKeyHelpText(const core::BaseForm& form, int lidx);
@@ -282,6 +286,36 @@ void TimerSF_Timer(core::BaseForm& form, int Index);
 // rebuilt only when the windows, their order or the filter changed, or a
 // button's window caption changed since.
 void PopulateRunningList(core::BaseForm& form, int lidx);
+
+// Operations on the selected entries of a box list (a FileList or FolderList,
+// its index naming the box). ActionSub is one of the words below, compared
+// exactly; another word does nothing and gives 0. Unless noPointer the
+// pointer is the hourglass while it works. inData is the Shift state
+// "PressButton" hands on.
+//   "Open", "OpenURL", "Print": the entries' items opened or printed.
+//   "Close", "OnTop", "NotOnTop", "BringToFront" ("BringToFront" for every
+//   entry): the entries' windows, only those the tracker still lists.
+//   "Remove": the entries' buttons go; the entries stay.
+//   "PressButton": the entries of the CLIF result box pressed.
+//   "Select": every entry selected. "TrimItemFind": the entries the CLIF text
+//   no longer finds go.
+//   "IsSelected": the number selected. "FirstSelected": the first selected
+//   position, 0 for none.
+//   "CopyFileName", "CopyPath", "CopyPath&FileName", "CopyURL",
+//   "CopyForumURL", "CopyHTMLURL": the entries' texts on the clipboard, one
+//   line each ending in CR LF, or one without a line break.
+int SubForSelectedItems(core::BaseForm& form, forms::ListView& itemList, const QString& ActionSub, bool noPointer,
+                        int inData = 0);
+// The paths of the selected entries of box lidx's file list (the items of
+// their keys) or folder list (the box's folder and the entry's name), each
+// followed by one NUL; empty for no selection. A folder entry without a plain
+// name yields nothing.
+QString SelectedFiles(const core::BaseForm& form, int lidx);
+QString SelectedFolders(const core::BaseForm& form, int lidx);
+// The item of the first selected entry of box lidx's file list, or empty.
+QString SelectedFile(const core::BaseForm& form, int lidx);
+// Whether any entry's text holds text, ignoring case.
+bool IsTextInList(const forms::ListView& list, const QString& text);
 
 // What a user does to boxes: the title bar and title strip, the edges, jumps
 // and arrow keys, the bare Box Section and the new-box button.

@@ -20,7 +20,30 @@ QString Nickname(const core::BaseForm& form, int bidx)
     return form.ButtNickname[bidx].Tag;
 }
 
+// The item an entry of button bidx carries in its key.
+QString ButtonEntryItem(const core::BaseForm& form, int bidx)
+{
+    if (core::IsActiveButton(form, bidx))
+        return form.ButtIcon[bidx].Tag;
+    if (core::IsPageMarkerButton(form, bidx))
+        return form.PageMenuItemText[form.ButtTray[bidx].container()->Index()].Caption();
+    if (core::IsPageButton(form, bidx))
+        return Nickname(form, bidx);
+    if (core::IsBoxxCloneButton(form, bidx))
+        return BoxxCloneButtonName;
+    if (core::IsBoxxButton(form, bidx))
+        return BoxxButtonName;
+    const QString& full = form.ButtFullname[bidx].Tag;
+    return core::IsURL(full) ? full : form.ButtIcon[bidx].Tag;
+}
+
 } // namespace
+
+bool IsEntryOfButton(const core::BaseForm& form, const QString& key, int kind)
+{
+    const int bidx = ButtIndexFromKey(key, kind);
+    return form.ButtTray.exists(bidx) && ItemFromKey(key, kind) == ButtonEntryItem(form, bidx);
+}
 
 bool IsFancyName(const QString& word)
 {

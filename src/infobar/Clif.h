@@ -9,7 +9,6 @@ class BaseForm;
 }
 namespace forms {
 class ListView;
-class ListItem;
 } // namespace forms
 
 // CLIF inside the InfoBar: its result box, the search, the keys and the
@@ -36,9 +35,6 @@ void PopulateCLIF(core::BaseForm& form, int lidx);
 
 // What Enter does with the selected result, in the InfoTip above the box.
 void CLIFHelpHint(core::BaseForm& form);
-// Carries out result entry of box lidx: adds a page, opens a file or presses
-// the button it stands for, with the Shift state given.
-void ActivateCLIFItem(core::BaseForm& form, int lidx, forms::ListItem& entry, int shift);
 
 // The field's keys, presses and changes.
 void ConnectCLIFEvents(core::BaseForm& form);

@@ -27,22 +27,9 @@ QString TapEnter(const char* ending)
     return QStringLiteral("Tap the ") + Q + QStringLiteral("Enter") + Q + QString::fromLatin1(ending);
 }
 
-int FirstSelected(const forms::ListView& list)
+int FirstSelected(core::BaseForm& form, forms::ListView& list)
 {
-    const forms::ListItemCollection& items = list.ListItems();
-    for (int i = 1; i <= items.Count(); ++i)
-        if (items.item(i).Selected())
-            return i;
-    return 0;
-}
-
-int SelectedCount(const forms::ListView& list)
-{
-    int n = 0;
-    const forms::ListItemCollection& items = list.ListItems();
-    for (int i = 1; i <= items.Count(); ++i)
-        n += items.item(i).Selected();
-    return n;
+    return boxes::SubForSelectedItems(form, list, QStringLiteral("FirstSelected"), true);
 }
 
 // Selects entry i alone.
@@ -53,19 +40,6 @@ void SelectOnly(forms::ListView& list, int i, bool show)
     list.setSelectedItem(&entry);
     if (show)
         entry.EnsureVisible();
-}
-
-// Every selected entry is pressed, in list order, with the key's Shift state.
-void PressSelected(core::BaseForm& form, int lidx, int shift)
-{
-    forms::ListView& list = form.FileList[lidx];
-    std::vector<forms::ListItem*> chosen;
-    for (int i = 1; i <= list.ListItems().Count(); ++i)
-        if (list.ListItems().item(i).Selected())
-            chosen.push_back(&list.ListItems().item(i));
-    for (forms::ListItem* entry : chosen)
-        if (HasCLIFBoxx(form) && CLIFBoxxIndex(form) == lidx)
-            ActivateCLIFItem(form, lidx, *entry, shift);
 }
 
 void InfoText_KeyDown(core::BaseForm& form, int KeyCode, int Shift)
@@ -79,7 +53,8 @@ void InfoText_KeyDown(core::BaseForm& form, int KeyCode, int Shift)
     if (KeyCode == forms::vbKeyReturn) {
         const int lidx = CLIFBoxxIndex(form);
         if (HasCLIFBoxx(form) && form.FileList[lidx].ListItems().Count() > 0)
-            PressSelected(form, lidx, Shift);
+            // Every selected entry is pressed, in list order, with the key's Shift state.
+            boxes::SubForSelectedItems(form, form.FileList[lidx], QStringLiteral("PressButton"), true, Shift);
         else
             engine::ShellOpenItem(form, form.InfoText.Text());
         return;
@@ -107,10 +82,10 @@ void ArrowSelectInList(core::BaseForm& form, forms::ListView& itemList, int lidx
     const bool arrow = KeyCode >= forms::vbKeyLeft && KeyCode <= forms::vbKeyDown;
     if (arrow)
         SetMainTitle(form, boxes::BoxxKeyHelpText(form, lidx));
-    const int first = FirstSelected(itemList);
+    const int first = FirstSelected(form, itemList);
     if (KeyCode == forms::vbKeyDown) {
         // From every entry selected, Down leaves only the first.
-        const bool all = SelectedCount(itemList) == n;
+        const bool all = boxes::SubForSelectedItems(form, itemList, QStringLiteral("IsSelected"), true) == n;
         itemList.setMultiSelect(false);
         SelectOnly(itemList, all || first == n ? 1 : first + 1, !all);
     } else if (KeyCode == forms::vbKeyUp) {
@@ -129,8 +104,8 @@ void CLIFHelpHint(core::BaseForm& form)
     if (!HasCLIFBoxx(form))
         return;
     const int lidx = CLIFBoxxIndex(form);
-    const forms::ListView& list = form.FileList[lidx];
-    const int first = FirstSelected(list);
+    forms::ListView& list = form.FileList[lidx];
+    const int first = FirstSelected(form, list);
     const int bidx = first ? boxes::ButtIndexFromKey(list.ListItems().item(first).Key(), core::KindItemFind) : 0;
     const bool button = first && form.ButtTray.exists(bidx);
     QString tip;

@@ -6,6 +6,7 @@ namespace core {
 class BaseForm;
 } // namespace core
 namespace forms {
+class ListItem;
 class ListView;
 class PictureBox;
 } // namespace forms
@@ -57,6 +58,9 @@ void HideCLIFIfIdle(core::BaseForm& form);
 // keys keep the selected entry in view.
 void ArrowSelectInList(core::BaseForm& form, forms::ListView& itemList, int lidx, int KeyCode);
 
+// Carries out result entry of box lidx: adds a page, opens a file or presses
+// the button it stands for, with the Shift state given.
+void ActivateCLIFItem(core::BaseForm& form, int lidx, forms::ListItem& entry, int shift);
 // The help line the field holds from start-up until the user types.
 QString CLIFHelpText();
 // The hint of a ZipLine: how a click brings the program back with CLIF.
