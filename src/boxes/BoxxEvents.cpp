@@ -147,6 +147,7 @@ void ConnectBoxxEvents(core::BaseForm& form)
     ConnectFilterEvents(form);
     ConnectBoxxTitleEvents(form);
     ConnectMenuBarEvents(form);
+    ConnectButtonEntryClicks(form);
 }
 
 } // namespace boxes
