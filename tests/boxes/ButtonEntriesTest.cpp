@@ -43,6 +43,7 @@ TEST_F(ButtonEntries, AClickedEntryFramesItsButtonOnItsPage)
     const int lidx = openFor(bidx);
     ASSERT_EQ(core::BoxxKindOf(form, lidx), core::KindStoredAction);
     ASSERT_TRUE(form.SAB_Rem[lidx].Visible());
+    EXPECT_EQ(form.SABTray[lidx].Tag, QStringLiteral("40")) << "the box remembers its button";
     engine::SetHoverBorderVis(form, false);
 
     clickEntry(form.FileList[lidx], 1);
