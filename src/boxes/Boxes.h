@@ -11,6 +11,8 @@ class BaseForm;
 namespace forms {
 class Control;
 class ImageList;
+class Label;
+class ListItem;
 class ListView;
 class Surface;
 } // namespace forms
@@ -153,6 +155,12 @@ void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText);
 // the button its key names: an index freed and taken by another button, or a
 // button given another target or window, no longer matches.
 bool IsEntryOfButton(const core::BaseForm& form, const QString& key, int kind);
+// A click on entry of action box lidx of kind kind: frames the button the
+// entry stands for, turning to its page, or says on the InfoBar why it
+// cannot. Nothing for other boxes. removeRow is the box's "Remove Button"
+// row; hidden or missing, the box lists no buttons.
+void FindOriginalButt(core::BaseForm& form, int lidx, const forms::ListItem& entry, int kind,
+                      const forms::Label* removeRow);
 // How the keyboard works a box's list, for the InfoBar; empty for boxes
 // whose lists take no keys.
 QString BoxxKeyHelpText(const core::BaseForm& form, int lidx);

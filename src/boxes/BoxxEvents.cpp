@@ -150,6 +150,7 @@ void ConnectBoxxEvents(core::BaseForm& form)
     ConnectMenuBarEvents(form);
     ConnectFileListEvents(form);
     ConnectFolderListEvents(form);
+    ConnectButtonEntryClicks(form);
 }
 
 } // namespace boxes

@@ -74,4 +74,7 @@ bool IsNewBoxxButEmptyMode(const core::BaseForm& form);
 // that cannot be cloned turns the button to empty boxes.
 void SetNewBoxxButIcons(core::BaseForm& form);
 
+// A click on an action box's entry finds the button it came from.
+void ConnectButtonEntryClicks(core::BaseForm& form);
+
 } // namespace boxes

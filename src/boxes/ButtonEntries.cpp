@@ -165,6 +165,11 @@ void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText)
     forms::ListItem& entry = files.Add({}, key, text);
     if (clif && !(core::IsStoredButton(form, bidx) && core::IsInAllActiveTray(form, bidx)))
         entry.setSubItems(1, stored);
+    // A Stored Action box remembers the stored item or Fancy Button it lists.
+    const bool item = core::IsStoredButton(form, bidx) || IsFancyName(itemText);
+    if (item && !clif)
+        if (forms::PictureBox* tray = form.SABTray.find(lidx))
+            tray->Tag = QString::number(bidx);
 }
 
 } // namespace boxes

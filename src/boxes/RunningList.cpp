@@ -2,15 +2,46 @@
 #include "boxes/BoxxSpace.h"
 
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
 #include "infobar/InfoBar.h"
+
+#include "forms/ImageList.h"
+#include "forms/ListView.h"
 
 namespace boxes {
 
 namespace {
 
-bool PassesFilter(const core::BaseForm& form, const QString& caption, const QString& filter)
+constexpr int ColumnMarginPixels = 8;
+
+bool PassesFilter(const core::BaseForm& form, int i, const QString& filter)
 {
-    return filter == u"Show All Programs" || infobar::MatchItemFind(form, caption, filter, true);
+    const QString caption = form.Runners.Caption(i);
+    return (filter == u"Show All Programs" || infobar::MatchItemFind(form, caption, filter, true)) &&
+           !core::IsOwnWindow(form, form.Runners.hwnd(i));
+}
+
+// The window's small icon, else its big one at the small size, else blank.
+QImage WindowListIcon(const core::BaseForm& form, int i)
+{
+    const QImage small = form.Runners.hIconSm(i);
+    if (!small.isNull())
+        return small.size() == QSize(16, 16) ? small
+                                             : small.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage big = form.Runners.hIcon(i);
+    return big.isNull() ? BlankListImage() : big.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void SetRunningColumn(forms::ListView& list)
+{
+    list.setSorted(false);
+    RemoveColumns(list);
+    forms::ColumnHeaderCollection& columns = list.ColumnHeaders();
+    if (columns.Count() < 1)
+        columns.Add();
+    columns.item(1).setText(QStringLiteral("Running Programs"));
+    columns.item(1).setWidth(std::max(0.0, list.Width() - ColumnMarginPixels * core::Px()));
+    list.setLabelEdit(forms::lvwManual);
 }
 
 } // namespace
@@ -23,18 +54,23 @@ void PopulateRunningList(core::BaseForm& form, int lidx)
     forms::PictureBox& tray = form.BoxxTray[lidx];
     if (tray.Tag == fingerprint && !form.ActiveIconsChanged)
         return;
+    ShowBoxxSpace(form, lidx, QStringLiteral("Running Programs"));
     tray.Tag = fingerprint;
     forms::ListView& list = form.FolderList[lidx];
+    forms::ImageList& images = form.FileImages[lidx];
+    ResetListImages(list, images);
+    SetRunningColumn(list);
     forms::ListItemCollection& items = list.ListItems();
-    items.Clear();
     for (int i = 1; i <= form.Runners.Count(); ++i) {
-        const QString caption = form.Runners.Caption(i);
-        if (PassesFilter(form, caption, filter))
-            items.Add({}, QStringLiteral("hwnd:") + QString::number(form.Runners.hwnd(i)), caption);
+        if (!PassesFilter(form, i, filter))
+            continue;
+        // Image n + 1 belongs to entry n: image 1 is the blank.
+        const QString key = QStringLiteral("hwnd:") + platform::windowIdText(form.Runners.hwnd(i));
+        images.ListImages().Add({}, key, WindowListIcon(form, i));
+        items.Add({}, key, form.Runners.Caption(i), {}, items.Count() + 2);
     }
-    list.Refresh();
     FitBoxxTitle(form, lidx);
-    ShowBoxxSpace(form, lidx, QStringLiteral("Running Programs"));
+    list.Refresh();
     form.updateNow();
 }
 

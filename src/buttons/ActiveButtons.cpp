@@ -30,11 +30,6 @@ bool IsStackHolding(const core::BaseForm& form, platform::WindowId h)
         .toBool();
 }
 
-bool IsOwnWindow(const core::BaseForm& form, platform::WindowId h)
-{
-    return h == core::WindowIdOf(form) || h == core::WindowIdOf(form.ConfigForm);
-}
-
 // A new active button for window h in the ActiveStack, on top of the stack.
 void AddStackButton(core::BaseForm& form, platform::WindowId h)
 {
@@ -108,7 +103,7 @@ void AddToAllActive(core::BaseForm& form)
     bool added = false;
     for (int i = 1; i <= count; ++i) {
         const platform::WindowId h = form.Runners.hwnd(i);
-        if (IsStackHolding(form, h) || IsOwnWindow(form, h))
+        if (IsStackHolding(form, h) || core::IsOwnWindow(form, h))
             continue;
         AddStackButton(form, h);
         added = true;

@@ -1,5 +1,7 @@
 #include "ActiveClass.h"
 
+#include "BaseForm.h"
+
 #include "forms/Form.h"
 #include "platform/NetWmIcon.h"
 
@@ -88,6 +90,11 @@ platform::WindowId WindowIdOf(const forms::Form& form)
     if (!window || !window->isVisible() || QGuiApplication::platformName() != u"xcb")
         return 0;
     return platform::WindowId(window->winId());
+}
+
+bool IsOwnWindow(const BaseForm& form, platform::WindowId hwnd)
+{
+    return hwnd == WindowIdOf(form) || hwnd == WindowIdOf(form.ConfigForm);
 }
 
 QString FingerprintText(const platform::WindowFingerprint& fingerprint)

@@ -68,6 +68,10 @@ private:
 // not shown on an X11 display.
 platform::WindowId WindowIdOf(const forms::Form& form);
 
+class BaseForm;
+// The main window or the configuration screen.
+bool IsOwnWindow(const BaseForm& form, platform::WindowId hwnd);
+
 // The fingerprint as text, for TimerAA.Tag: every id, then a hash of the rest.
 QString FingerprintText(const platform::WindowFingerprint& fingerprint);
 

@@ -2,11 +2,14 @@
 // windows: the main window is a real X11 window here, so this program runs
 // Qt on the xcb platform of its own server (its main starts the server before
 // the application object).
+#include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
 #include "core/ActiveClass.h"
 #include "core/BaseForm.h"
+#include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "lifecycle/RunningWindows.h"
+#include "pages/PageCreation.h"
 #include "window/Window.h"
 
 #include "platform/FakeFiles.h"
@@ -19,6 +22,8 @@
 #include "platform/x11/X11DesktopWindows.h"
 
 #include "forms/App.h"
+#include "forms/ImageList.h"
+#include "forms/ListView.h"
 #include "forms/TestServices.h"
 
 #include <QApplication>
@@ -164,6 +169,47 @@ TEST_F(RunningWindowsDesktop, ZipLineClickBringsTheMainWindowBack)
     form->zipB.raise(&forms::Handlers::Click);
     EXPECT_TRUE(waitUntil([&] { return windows.activeWindow() == core::WindowIdOf(*form); }));
     EXPECT_TRUE(form->InfoText.Visible());
+}
+
+// A Running Programs box lists the client windows with their icons and
+// follows one closing.
+TEST_F(RunningWindowsDesktop, ARunningProgramsBoxListsTheClientWindows)
+{
+    form->TopPageButText.Tag = QStringLiteral("1");
+    pages::AddLoadedPageTrays(*form, 1);
+    pages::LoadPageMenuItem(*form, 1);
+    double left = 0, top = 0, width = 4000, height = 4000;
+    boxes::CreateBoxx(*form, left, top, width, height, core::KindRunning, QStringLiteral("Running Programs"), true);
+    const int lidx = form->NewBoxxIdx;
+    // Clients of the other tests may still be there.
+    form->Filter[lidx].setText(QStringLiteral("box client"));
+    const forms::ListView& list = form->FolderList[lidx];
+    const auto captions = [&] {
+        boxes::PopulateRunningList(*form, lidx);
+        QStringList out;
+        for (const auto& entry : list.ListItems())
+            out << entry->Text();
+        return out;
+    };
+    QProcess* first = client(QStringLiteral("box client one"));
+    client(QStringLiteral("box client two"));
+    const QStringList both{QStringLiteral("box client two"), QStringLiteral("box client one")};
+    ASSERT_TRUE(waitUntil([&] { return captions().size() == 2; })) << captions().join(u',').toStdString();
+    EXPECT_TRUE(captions().contains(both[0]) && captions().contains(both[1]));
+
+    const forms::ListImageCollection& images = form->FileImages[lidx].ListImages();
+    for (const auto& entry : list.ListItems()) {
+        const forms::ListImage& icon = images.item(entry->SmallIcon().toInt());
+        EXPECT_EQ(icon.Key(), entry->Key());
+        EXPECT_EQ(icon.Picture().size(), QSize(16, 16));
+        EXPECT_NE(icon.Picture(), boxes::BlankListImage()) << entry->Text().toStdString() << " shows an icon";
+    }
+
+    first->terminate();
+    first->waitForFinished(3000);
+    EXPECT_TRUE(waitUntil([&] { return captions() == QStringList{both[0]}; })) << captions().join(u',').toStdString();
+    EXPECT_TRUE(form->BoxxTitleText[lidx].Caption().startsWith(QStringLiteral("1 (box client)")))
+        << "the count, cut to fit";
 }
 
 } // namespace
