@@ -5,6 +5,7 @@
 #include "boxes/BoxxLists.h"
 #include "boxes/FolderHistory.h"
 #include "boxes/ItemOperations.h"
+#include "boxes/ListActionBoxes.h"
 #include "boxes/ListEntryDrag.h"
 #include "buttons/Buttons.h"
 #include "core/BaseForm.h"
@@ -95,7 +96,9 @@ void FileList_MouseUp(core::BaseForm& form, int Index, int Button, double X, dou
     engine::ClearMouseDown(form);
     if (Button != forms::vbRightButton)
         return;
-    if (core::BoxxKindOf(form, Index) == core::KindStoredAction) {
+    if (core::BoxxKindOf(form, Index) == core::KindFolder) {
+        OpenListActionBoxx(form, Index, form.FileList[Index], Y);
+    } else if (core::BoxxKindOf(form, Index) == core::KindStoredAction) {
         engine::SetHoverBorderVis(form, false);
         FileList_MouseMove(form, Index, Button, X, Y);
     }

@@ -6,6 +6,7 @@
 #include "boxes/FolderBoxxLayout.h"
 #include "boxes/FolderHistory.h"
 #include "boxes/ItemOperations.h"
+#include "boxes/ListActionBoxes.h"
 #include "boxes/ListEntryDrag.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
@@ -117,7 +118,9 @@ void FolderList_MouseMove(core::BaseForm& form, int Index, int Button, double X,
 void FolderList_MouseUp(core::BaseForm& form, int Index, int Button, double X, double Y)
 {
     engine::ClearMouseDown(form);
-    if (Button != forms::vbRightButton && core::BoxxKindOf(form, Index) == core::KindActiveAction) {
+    if (Button == forms::vbRightButton) {
+        OpenListActionBoxx(form, Index, form.FolderList[Index], Y);
+    } else if (core::BoxxKindOf(form, Index) == core::KindActiveAction) {
         FolderList_MouseMove(form, Index, Button, X, Y);
         engine::SetHoverBorderVis(form, false);
     }

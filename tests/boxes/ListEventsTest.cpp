@@ -63,4 +63,34 @@ TEST_F(ListEvents, AColumnClickFlipsTheOrder)
     EXPECT_EQ(files.SortOrder(), forms::lvwAscending);
 }
 
+// A secondary release on a folder box's list opens the Available Actions of
+// the selected entries with its top edge at the pointer; the Special Folders
+// box opens none.
+TEST_F(ListEvents, ASecondaryReleaseOpensTheAvailableActionsOfTheSelection)
+{
+    forms::ListView& files = form.FileList[a];
+    select(files, {QStringLiteral("notes.txt"), QStringLiteral("xray.txt")});
+    const QPointF at = rowOf(files, "xray.txt");
+    input.click(files, at, forms::vbRightButton);
+    const int opened = form.NewBoxxIdx;
+    ASSERT_NE(opened, a);
+    EXPECT_EQ(form.Boxx[opened].Tag, QString::number(core::KindStoredAction));
+    EXPECT_TRUE(form.Boxx[opened].Visible());
+    EXPECT_EQ(form.SABTray[opened].Tag, QString::number(a));
+    EXPECT_EQ(form.FileList[opened].ListItems().Count(), 2);
+    // At the pointer, moved up only as far as the Box Section needs.
+    const forms::PictureBox& made = form.Boxx[opened];
+    const auto& section = dynamic_cast<const forms::Control&>(*made.container());
+    EXPECT_LE(made.Top(), form.Boxx[a].Top() + form.BoxxTray[a].Top() + files.Top() + at.y() + core::Px());
+    EXPECT_LE(made.Top() + made.Height(), section.Height() + core::Px());
+    EXPECT_EQ(form.Boxx[opened].Left(), form.Boxx[a].Left());
+
+    const int special = box(7600, 0, 3000, 5000, core::KindFolder, QStringLiteral("Special Folders"));
+    forms::ListView& places = form.FolderList[special];
+    ASSERT_GT(places.ListItems().Count(), 0);
+    places.ListItems().item(1).setSelected(true);
+    input.click(places, rowOf(places, places.ListItems().item(1).Text()), forms::vbRightButton);
+    EXPECT_EQ(form.NewBoxxIdx, special) << "the Special Folders box opens no action box";
+}
+
 } // namespace

@@ -118,4 +118,21 @@ TEST_F(RunningList, TheFilterNarrowsByCaption)
     }
 }
 
+// A secondary release on the list opens an Active Action box for the
+// selected programs.
+TEST_F(RunningList, ASecondaryReleaseOpensTheActionsOfTheSelectedPrograms)
+{
+    for (const auto& entry : list().ListItems())
+        entry->setSelected(entry->Text() == u"Terminal");
+    // On the selected row, the second.
+    const double row = forms::ListView::RowPixels * core::Px();
+    input.click(list(), QPointF(600, forms::ListView::HeaderPixels * core::Px() + 1.5 * row), forms::vbRightButton);
+    const int opened = form.NewBoxxIdx;
+    ASSERT_NE(opened, lidx);
+    EXPECT_EQ(form.Boxx[opened].Tag, QString::number(core::KindActiveAction));
+    EXPECT_TRUE(form.Boxx[opened].Visible());
+    ASSERT_EQ(form.FolderList[opened].ListItems().Count(), 1);
+    EXPECT_TRUE(form.FolderList[opened].ListItems().item(1).Key().endsWith(QStringLiteral("hwnd:102")));
+}
+
 } // namespace
