@@ -7,7 +7,6 @@ class BaseForm;
 } // namespace core
 namespace forms {
 class Control;
-class DataObject;
 } // namespace forms
 
 // What a user does to a box with the mouse and keys: pressing, moving and
@@ -20,6 +19,9 @@ namespace boxes {
 void BoxxTitleTray_MouseDown(core::BaseForm& form, int i, int Button, int Shift, double X, double Y);
 void BoxxTitleTray_MouseMove(core::BaseForm& form, int i, int Button, int Shift, double X, double Y);
 void BoxxTitleTray_MouseUp(core::BaseForm& form, int i, int Button, int Shift, double X, double Y);
+// A folder box's title bar takes the drops of its file list; on any other
+// box a dropped box moves.
+void BoxxTitleTray_DragOver(core::BaseForm& form, int i, forms::Control& Source, double X, double Y, int State);
 void BoxxTitleTray_DragDrop(core::BaseForm& form, int i, forms::Control& Source, double X, double Y);
 // The hint tail about a folder box's Available Actions box; "." for others.
 QString GetBoxxActionsHint(const core::BaseForm& form, int lidx, bool noSeparator);
@@ -42,7 +44,6 @@ void BoxxArea_Click(core::BaseForm& form);
 // More than 512 characters in the current page's box chain: the user is told
 // and no new box is made.
 bool IsBoxxChainFull(core::BaseForm& form);
-void BoxxArea_OLEDragDrop(core::BaseForm& form, int cidx, const forms::DataObject& Data, double X, double Y);
 
 // The edge of a box: eight zones, each with its sizing pointer; dragging an
 // edge or a corner resizes the box live.

@@ -1,5 +1,6 @@
 #include "BoxxEvents.h"
 
+#include "ItemOperations.h"
 #include "boxes/Boxes.h"
 #include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
@@ -9,6 +10,11 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+#include "core/Geometry.h"
+
+#include "forms/ListView.h"
+
+#include <QPointF>
 
 namespace boxes {
 
@@ -22,6 +28,15 @@ double InBoxxX(const core::BaseForm& form, int i, double X)
 double InBoxxY(const core::BaseForm& form, int i, double Y)
 {
     return form.BoxxTitleTray[i].Top() + Y + form.BoxxTray[i].Top();
+}
+
+// A point of box i's title bar in the coordinates of its file list, where
+// the list's handlers take it back to the Box Section.
+QPointF InFileList(const core::BaseForm& form, int i, double X, double Y)
+{
+    const forms::ListView& list = form.FileList[i];
+    const forms::PictureBox& bar = form.BoxxTitleTray[i];
+    return {bar.Left() + X - list.Left() - 2 * core::Px(), bar.Top() + Y - list.Top() - 3 * core::Px()};
 }
 
 } // namespace
@@ -62,8 +77,23 @@ void BoxxTitleTray_MouseUp(core::BaseForm& form, int i, int Button, int, double 
     ActivateBoxx(form, i, false);
 }
 
+void BoxxTitleTray_DragOver(core::BaseForm& form, int i, forms::Control& Source, double X, double Y, int State)
+{
+    forms::ListView* list = form.FileList.find(i);
+    const auto& over = form.FileList.on().DragOver;
+    if (!list || !core::IsFolderBoxx(form, i) || !over)
+        return;
+    const QPointF at = InFileList(form, i, X, Y);
+    over(*list, Source, at.x(), at.y(), State);
+}
+
 void BoxxTitleTray_DragDrop(core::BaseForm& form, int i, forms::Control& Source, double X, double Y)
 {
+    if (form.FileList.exists(i)) {
+        const QPointF at = InFileList(form, i, X, Y);
+        FileList_DragDrop(form, i, Source, at.x(), at.y());
+        return;
+    }
     const forms::PictureBox& box = form.Boxx[i];
     Drop(form, Source, box.Left() + InBoxxX(form, i, X), box.Top() + InBoxxY(form, i, Y));
 }
