@@ -5,8 +5,10 @@
 #include "core/ButtonModel.h"
 #include "core/PageLookup.h"
 
+#include "buttons/Buttons.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
+#include "window/Window.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -14,7 +16,6 @@
 #include "core/FileExistence.h"
 
 #include "forms/App.h"
-#include "forms/DataObject.h"
 
 #include <QDir>
 
@@ -140,6 +141,9 @@ void BoxxArea_DragDrop(core::BaseForm& form, int, forms::Control& Source, double
 
 void BoxxArea_DragOver(core::BaseForm& form, forms::Control& Source)
 {
+    if (Source.Name() == u"ppIconn")
+        infobar::SetMainTitle(form, QStringLiteral("Drop here to create a new ") + buttons::QuotedActiveBoxxPath(form) +
+                                        QStringLiteral(" box."));
     if (Source.Name() != u"ButtTray")
         return;
     const int bidx = Source.Index();
@@ -152,22 +156,21 @@ void BoxxArea_DragOver(core::BaseForm& form, forms::Control& Source)
         infobar::SetMainTitle(form, QStringLiteral("Nothing will happen if this button is dropped here."));
 }
 
-void BoxxArea_MouseMove(core::BaseForm& form, int cidx, int, int, double X, double Y)
+void BoxxArea_MouseMove(core::BaseForm& form, int cidx, int Button, int Shift, double X, double Y)
 {
-    infobar::PlaceFloater(form, form.BoxxArea[cidx], X, Y);
+    forms::PictureBox& area = form.BoxxArea[cidx];
+    infobar::PlaceFloater(form, area, X, Y);
+    infobar::SetMainTitle(form,
+                          window::ClickActionAtX(form, infobar::GetFloaterFormX(form), true, QStringLiteral("Click")) +
+                              infobar::PageMenuHint(form, 0));
+    window::Form_MouseMove(form, Button, Shift, form.viewer.Left() + area.Left() + X,
+                           form.viewer.Top() + area.Top() + Y);
     core::SetObjectVis(form.BoxxTop, false);
     core::SetPointer(form, 1);
     engine::ResetMouseOver(form, X);
 }
 
 void BoxxArea_Click(core::BaseForm& form) { BoxxTitleReset(form); }
-
-void BoxxArea_OLEDragDrop(core::BaseForm& form, int, const forms::DataObject& Data, double X, double Y)
-{
-    const QStringList files = Data.Files();
-    if (!files.isEmpty())
-        NewBoxxForPath(form, files.first(), X, Y);
-}
 
 void ShowBoxxHiddenByDrag(core::BaseForm& form)
 {

@@ -12,8 +12,6 @@
 
 #include "core/BaseForm.h"
 
-#include "forms/DataObject.h"
-
 #include <QPointF>
 
 #include <initializer_list>
@@ -106,9 +104,6 @@ void ConnectBoxxArea(core::BaseForm& form)
         BoxxArea_MouseMove(form, c.Index(), b, s, x, y);
     };
     area.Click = [&form](Control&) { BoxxArea_Click(form); };
-    area.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double x, double y) {
-        BoxxArea_OLEDragDrop(form, c.Index(), data, x, y);
-    };
 }
 
 void ConnectNewBoxxBut(core::BaseForm& form)

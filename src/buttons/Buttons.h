@@ -203,6 +203,9 @@ void DeleteFavIcon(const core::BaseForm& form, int bidx);
 // size; for a strip member width grows by the nickname's Left, and the caller
 // sees the new width. Measures in WidthBuddy's current font.
 QString FitNickToWidth(core::BaseForm& form, double& width, double fontSize, const QString& text, int bidx);
+// The current box's root in double quotes, cut to 400 pixels, for the hints
+// of the new-box icon's drags.
+QString QuotedActiveBoxxPath(core::BaseForm& form);
 
 void SetButtonNickname(core::BaseForm& form, int bidx, const QString& text);
 // Fitted only when the button lies directly on a page.

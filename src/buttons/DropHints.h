@@ -16,7 +16,5 @@ namespace buttons {
 QString GetTrayDropHint(core::BaseForm& form, const forms::Control& source, const forms::Control& target);
 // The source is a button lying directly in a tray.
 QString GetButtDropHint(const core::BaseForm& form, const forms::Control& source, const forms::Control& target);
-// The current box's root in double quotes, cut to fit 400 pixels.
-QString QuotedActiveBoxxPath(core::BaseForm& form);
 
 } // namespace buttons

@@ -29,7 +29,6 @@ void SidePanelTray_tray_Resize(core::BaseForm& form);
 
 // The divider drags by SizerDragMode: 1 the Button Section divider, 2 the
 // MainPanel edge (on the window), 3 the splitter (on the MainPanel).
-void Form_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void Form_MouseUp(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void MainPanel_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
 

@@ -110,6 +110,9 @@ void RestorePageWidths(core::BaseForm& form);
 void DragSPDivider(core::BaseForm& form, double X);
 // The divider drag is over.
 void EndDividerDrag(core::BaseForm& form);
+// A pointer move in form coordinates: a divider drag under way (SizerDragMode)
+// goes on, wherever the pointer is.
+void Form_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
 // PageBack over the page area (over everything while starting up).
 void PlacePageBack(core::BaseForm& form);
 // A control's Top in the form: its own plus its containers' Tops.

@@ -4,8 +4,11 @@
 #include "core/Geometry.h"
 #include "core/TagChain.h"
 #include "engine/Engine.h"
+#include "infobar/InfoBar.h"
 
 #include <QDir>
+#include <QMimeData>
+#include <QUrl>
 
 using namespace boxes;
 
@@ -175,4 +178,50 @@ TEST_F(BoxxMoveTest, PressingATitleBarMakesTheBoxCurrentAndABareClickNone)
     input.click(form.BoxxArea[1], QPointF(3000, 6000));
     EXPECT_EQ(CurrentBoxx(form), 0);
     EXPECT_FALSE(form.BoxxTitleText[a].font().Bold);
+}
+
+// A folder dropped from another program makes one folder box at the drop
+// point, for the first path only; text makes nothing on a Box Section.
+TEST_F(BoxxMoveTest, OutsideDropsMakeAFolderBoxForTheFirstPathOnly)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a", "b"})
+        QDir(dir.path()).mkdir(QString::fromLatin1(name));
+    os.files.addRealTree(dir.path());
+    QMimeData folders;
+    folders.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("a"))),
+                     QUrl::fromLocalFile(dir.filePath(QStringLiteral("b")))});
+    const QPointF at(2505, 4995);
+    input.oleOver(form.BoxxArea[1], folders, at);
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
+    input.oleDrop(form.BoxxArea[1], folders, at);
+    const std::vector<int> made = boxesOn(1);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(QDir::cleanPath(form.BoxxTitleText[made[0]].Tag), dir.filePath(QStringLiteral("a")));
+    EXPECT_EQ(rect(made[0]).topLeft(), at);
+
+    QMimeData text;
+    text.setText(QStringLiteral("https://example.org/"));
+    input.oleDrop(form.BoxxArea[1], text, at);
+    EXPECT_EQ(boxesOn(1), made);
+}
+
+// The pointer over the bare Box Section hides the title strip, shows the
+// background hint and keeps a drag of the MainPanel's edge going.
+TEST_F(BoxxMoveTest, ThePointerOverTheBareBoxSection)
+{
+    const int i = box(600, 600);
+    strip(i);
+    ASSERT_TRUE(form.BoxxTop.Visible());
+    input.move(form.BoxxArea[1], QPointF(3000, 6000));
+    EXPECT_FALSE(form.BoxxTop.Visible());
+    EXPECT_TRUE(form.InfoCaption.Caption().endsWith(infobar::PageMenuHint(form, 0)));
+
+    input.press(form.MPedge[1], QPointF{60, 2000});
+    ASSERT_EQ(form.SizerDragMode, 2);
+    input.move(form.BoxxArea[1], QPointF(3000, 6000));
+    const double left = form.MainPanel.Left();
+    input.move(form.BoxxArea[1], QPointF(3300, 6000));
+    EXPECT_EQ(form.MainPanel.Left(), left + 300);
+    input.release(form.MPedge[1], QPointF{60, 2000});
 }

@@ -94,6 +94,8 @@ TEST_F(NewBoxxButtonTest, ThePreviewFollowsTheGridAndDragsIntoABox)
     ASSERT_TRUE(app.drag().dragging());
     EXPECT_EQ(form.ppIconn.DragIcon, form.BoxIcon[1].Picture()) << "with no box, the drag shows an empty box";
     input.move(form.BoxxArea[1], QPointF(2505, 4995));
+    EXPECT_EQ(form.InfoCaption.Caption(),
+              QStringLiteral("Drop here to create a new \"%1\" box.").arg(form.BoxxTitleText[0].Tag));
     input.release(form.BoxxArea[1], QPointF(2505, 4995));
     ASSERT_EQ(boxCount(), 1);
     const int made = core::LastTagIndex(form.BoxxArea[1].Tag);
