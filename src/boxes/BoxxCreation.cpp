@@ -2,6 +2,8 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxPlacement.h"
+#include "boxes/FolderHistory.h"
+#include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
 
 #include "actions/Actions.h"
@@ -127,6 +129,7 @@ bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)
     PlaceBoxx(form, lidx, lidx, left, top, width, height, true);
     DrawBoxx(form, lidx, kind, false);
     OpenBoxxRoot(form, lidx, saved.root);
+    BoxxMenuBar_tray_Resize(form, lidx);
     if (kind == core::KindFolder && !IsSpecialBoxx(form, lidx))
         HideFolderListAndHist(form, lidx);
     SetTrayVis(form, lidx, true);
@@ -135,6 +138,8 @@ bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)
     if (form.MaxBoxxIdx < lidx)
         form.MaxBoxxIdx = lidx;
     buttons::AddtoBoxxList(form, lidx);
+    // The caption's natural width is known once the box is shown.
+    BoxxMenuBar_tray_Resize(form, lidx);
     return true;
 }
 
@@ -253,6 +258,7 @@ void LoadStoredItemBoxx(core::BaseForm& form, int lidx)
 void LoadActiveItemBoxx(core::BaseForm& form, int lidx)
 {
     TryUnload(form.FolderList, lidx);
+    Unload_FoldHist(form, QStringLiteral("0"), lidx);
     TryUnload(form.FoldHistTray, lidx);
     TryUnload(form.FileList, lidx);
     TryUnload(form.ShowFilesText, lidx);

@@ -1,5 +1,6 @@
 #include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
+#include "boxes/FolderHistory.h"
 
 #include "core/BoxxModel.h"
 
@@ -66,6 +67,7 @@ void RemoveBoxx(core::BaseForm& form, int index)
             UnloadIfThere(*lines, index);
         UnloadIfThere(form.BoxxArr1, index);
         UnloadIfThere(form.BoxxArr2, index);
+        Unload_FoldHist(form, QStringLiteral("0"), index);
         UnloadIfThere(form.FoldHistTray, index);
         UnloadIfThere(form.ShowFilesText, index);
         UnloadIfThere(form.ShowFiles, index);

@@ -125,9 +125,14 @@ TEST_F(BoxxLifetimeTest, TheLowestFreeIndexIsReused)
 TEST_F(BoxxLifetimeTest, SwitchingAFolderBoxToRunningProgramsDropsItsFolderParts)
 {
     const int i = Make(core::KindFolder, dir.path());
+    const QStringList entries = form.FoldHistTray[i].Tag.split(u',', Qt::SkipEmptyParts);
+    ASSERT_FALSE(entries.isEmpty());
     const int before = forms::Object::liveCount();
     LoadActiveItemBoxx(form, i);
     EXPECT_FALSE(form.FileList.exists(i) || form.ShowFiles.exists(i) || form.FoldHistTray.exists(i));
+    for (const QString& entry : entries)
+        EXPECT_FALSE(form.FoldHist_text.exists(entry.toInt()) || form.FoldHist_Pic.exists(entry.toInt()));
+    EXPECT_EQ(form.BoxxMenuBar_base[i].Tag, QStringLiteral("0")) << "no history entry is the last one";
     EXPECT_TRUE(form.drag1.exists(i) && form.BoxxArr1.exists(i));
     EXPECT_EQ(form.Filter[i].Text(), QStringLiteral("Show All Programs"));
     EXPECT_EQ(form.Boxx[i].Tag, QStringLiteral("1"));
