@@ -10,6 +10,7 @@
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
+#include "core/NumberText.h"
 #include "core/PageLookup.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
@@ -88,6 +89,22 @@ void CreateButtonFromBoxxTop(core::BaseForm& form, int /*Index*/, forms::Control
         form.ButtIcon[bidx].Tag = QString::number(lidx);
         SetBoxxButtonNick(form, bidx, lidx);
         SetButtonFullname(form, bidx, form.BoxxTitleText[lidx].Tag);
+    });
+}
+
+void CreateBoxxCloneButton(core::BaseForm& form, int /*Index*/, forms::Control& Source, double X, double Y,
+                           forms::Container& inContainer)
+{
+    // The new-box icon stands for the current box, the template box when
+    // there is none.
+    const int lidx = core::ValInt16(form.NewBoxxBut.Tag);
+    if (&Source != &form.ppIconn || !form.BoxxTitleText.exists(lidx))
+        return;
+    MakeReference(form, core::ClassBoxxClone, X, Y, inContainer, [&](int bidx) {
+        if (const forms::TextBox* filter = form.Filter.find(lidx))
+            form.ButtIcon[bidx].Tag = filter->Text();
+        SetButtonFullname(form, bidx, form.BoxxTitleText[lidx].Tag);
+        SetButtonNickname(form, bidx, GetBoxxCloneButtonName(form, bidx, lidx));
     });
 }
 

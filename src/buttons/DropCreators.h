@@ -18,6 +18,10 @@ void CreateButtonFromPage(core::BaseForm& form, int Index, forms::Control& Sourc
                           forms::Container& inContainer);
 void CreateButtonFromBoxxTop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y,
                              forms::Container& inContainer);
+// The new-box icon dropped where buttons live: a button that opens a new box
+// with the current box's root and filter.
+void CreateBoxxCloneButton(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y,
+                           forms::Container& inContainer);
 
 // The selected results of CLIF while it lists buttons and pages: copies of
 // the found buttons, page buttons for found pages, together at the drop.

@@ -24,6 +24,7 @@ void DropOnButtonTray(core::BaseForm& form, int Index, forms::Control& Source, d
     CreateButtonFromPage(form, Index, Source, X, Y, *target);
     CreateButtonFromBoxx(form, Index, Source, X, Y, target);
     CreateButtonFromItemFind(form, Index, Source, X, Y, *target);
+    CreateBoxxCloneButton(form, Index, Source, X, Y, *target);
     CreateButtonFromBoxxTop(form, Index, Source, X, Y, *target);
     CreateButtonFromButton(form, Source, X, Y, *target, false, false);
     PlaceDroppedButton(form, Source, X, Y, *target);

@@ -37,6 +37,14 @@ void ConnectFloater(core::BaseForm& form)
     };
 }
 
+// What a click on the background beside the Caddie does, and where the
+// PageMenu is.
+void ShowBackgroundHint(core::BaseForm& form, double x)
+{
+    SetMainTitle(form, window::ClickActionAtX(form, GetFloaterFormX(form), true, QStringLiteral("Click")) +
+                           PageMenuHint(form, x));
+}
+
 // The trays the Caddie follows the pointer over.
 void ConnectTrays(core::BaseForm& form)
 {
@@ -46,14 +54,15 @@ void ConnectTrays(core::BaseForm& form)
     form.AllStoredTray.on().MouseMove = [&form](Control&, int, int, double x, double y) {
         engine::ResetMouseOver(form, x);
         PlaceFloater(form, form.AllStoredTray, x, y);
-        SetMainTitle(form, window::ClickActionAtX(form, GetFloaterFormX(form), true, QStringLiteral("Click")) +
-                               PageMenuHint(form, x));
+        ShowBackgroundHint(form, x);
     };
     // Only the strip's empty band above its members' names holds the Caddie.
     form.ButtStrip.on().MouseMove = [&form](Control& c, int, int, double x, double y) {
         const double px = form.app().env().screen->TwipsPerPixelY();
-        if (y < c.Top() + c.Height() - 4 * px)
-            PlaceFloater(form, form.ButtStrip[c.Index()], x, y);
+        if (y >= c.Top() + c.Height() - 4 * px)
+            return;
+        PlaceFloater(form, form.ButtStrip[c.Index()], x, y);
+        ShowBackgroundHint(form, x);
     };
 }
 

@@ -6,6 +6,7 @@
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
 #include "core/RecordFile.h"
+#include "forms/InputSim.h"
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
 
@@ -25,6 +26,14 @@ inline int ButtonsFileHolds(const std::function<bool(const core::ButtRecord&)>& 
         if (match(core::DecodeButtRecord(reader->record(n))))
             return 0;
     return 1;
+}
+
+// "X Y": a point of control, its centre when none is given, in the main
+// window's client pixels.
+inline QString Where(forms::Control& control, std::optional<QPointF> inside = {})
+{
+    const QPointF at = forms::InputSim::formPixels(control, inside);
+    return QStringLiteral("%1 %2").arg(qRound(at.x())).arg(qRound(at.y()));
 }
 
 // The main window at a client size in pixels, shown, start-up ended.

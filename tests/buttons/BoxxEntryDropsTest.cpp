@@ -4,6 +4,7 @@
 #include "core/BoxxModel.h"
 #include "core/DataDirectory.h"
 #include "infobar/InfoBar.h"
+#include "pages/Pages.h"
 
 #include <QDir>
 #include <QFile>
@@ -253,6 +254,73 @@ TEST_F(BoxxEntryDrops, FoundPageIntoAStripAndFancyKindsFromCLIF)
     EXPECT_EQ(form.ButtTray[made[0]].Tag, QStringLiteral("10"));
     EXPECT_EQ(form.ButtIcon[made[0]].Tag, QStringLiteral("Separator Line"));
     EXPECT_EQ(form.ButtTray[made[0]].container(), &page);
+}
+
+} // namespace
+
+namespace {
+
+// What the InfoBar says while box entries or the new-box icon are dragged
+// over the places buttons live.
+TEST_F(BoxxEntryDrops, HintsWhileDraggingEntriesAndTheNewBoxIcon)
+{
+    const QString item = QStringLiteral("Drop item here to create a button.");
+    const QString noStored = QStringLiteral("Can't drop Stored Items here(unless it's a Grouper Fancy Button).");
+    const QString pageOnly =
+        QStringLiteral("Active Items can't be dropped here. They can only be dropped on a TaskBook page.");
+    const int files = folderBox();
+    const int fancy = fancyBox();
+    const int running = box(core::KindRunning, QStringLiteral("Running Programs"));
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const struct {
+        const char* what;
+        forms::Control* source;
+        forms::Control* target;
+        QString hint;
+    } cases[] = {
+        {"files over a page", &form.FileList[files], &page, item},
+        {"files over the Stored Section", &form.FileList[files], &form.AllStoredTray, item},
+        {"files over the ActiveStack", &form.FileList[files], &form.AllActiveTray, noStored},
+        {"folders of a folder box over a page", &form.FolderList[files], &page, ""},
+        {"Fancy kinds over a page", &form.FolderList[fancy], &page, item},
+        {"Fancy kinds over the ActiveStack", &form.FolderList[fancy], &form.AllActiveTray, noStored},
+        {"running programs over a page", &form.FolderList[running], &page, item},
+        {"running programs over the Stored Section", &form.FolderList[running], &form.AllStoredTray, pageOnly},
+        {"running programs over the ActiveStack", &form.FolderList[running], &form.AllActiveTray, pageOnly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.InfoCaption.setCaption(QStringLiteral("-"));
+        // Entries over a page pop the PageMenu over it.
+        pages::SetVisPageMenu(form, false);
+        c.source->Drag(forms::vbBeginDrag);
+        input.move(*c.target, QPointF(300, 15));
+        EXPECT_EQ(form.InfoCaption.Caption(), c.hint);
+        c.source->Drag(forms::vbCancelDrag);
+    }
+
+    // The new-box icon names the current box's root, cut to fit in the
+    // middle, and the template's "Empty Box" when there is none.
+    const QString prefix =
+        QStringLiteral("Drop here to create a Clone Box Button which can be used to quickly create a new \"");
+    const QString longRoot = folder.path() + QStringLiteral("/a/rather/long/folder/path/to/name/in/the/hint/line/"
+                                                            "which/goes/on/and/on/beyond/four/hundred/pixels");
+    form.BoxxTitleText[files].Tag = longRoot;
+    boxes::SetCurrentBoxx(form, files);
+    const auto rootNamed = [&] {
+        form.ppIconn.Drag(forms::vbBeginDrag);
+        input.move(page, QPointF(300, 15));
+        const QString hint = form.InfoCaption.Caption();
+        form.ppIconn.Drag(forms::vbCancelDrag);
+        EXPECT_TRUE(hint.startsWith(prefix) && hint.endsWith(QStringLiteral("\" box."))) << qPrintable(hint);
+        return hint.mid(prefix.size()).chopped(6);
+    };
+    const QString cut = rootNamed();
+    EXPECT_TRUE(cut.contains(QStringLiteral("...")) && cut.size() < longRoot.size()) << qPrintable(cut);
+    EXPECT_EQ(cut.front(), longRoot.front());
+    EXPECT_EQ(cut.back(), longRoot.back());
+    form.NewBoxxBut.Tag = QStringLiteral("0");
+    EXPECT_EQ(rootNamed(), QStringLiteral("Empty Box"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "boxes/Boxes.h"
 #include "core/BoxxModel.h"
+#include "core/PathHelpers.h"
 #include "core/TagChain.h"
 #include "pages/Pages.h"
 
@@ -287,6 +288,48 @@ TEST_F(ButtonDrops, ABoxBecomesABoxButtonShowingItsState)
     ASSERT_TRUE(boxes::IsBoxxFullyExtended(form, lidx));
     pages::RefreshAllBoxxButtons(form);
     EXPECT_EQ(form.ButtDT[b].Picture(), form.ret_pic.Picture());
+}
+
+// The new-box icon dropped on a page becomes a button that opens a new box
+// like the current one: its root and its filter.
+TEST_F(ButtonDrops, TheNewBoxIconBecomesACloneBoxButton)
+{
+    form.BoxxArea[1].Move(3000, 0, 9000, 8000);
+    QTemporaryDir folder;
+    os.files.addFolder(folder.path());
+    double l = 0, t = 0, w = 3000, h = 3000;
+    boxes::CreateBoxx(form, l, t, w, h, core::KindFolder, folder.path(), true);
+    const int model = form.NewBoxxIdx;
+    form.Filter[model].setText(QStringLiteral("*.txt"));
+    markSeen();
+
+    // Over the new-box button's top left cell its icon shows there.
+    input.move(form.NewBoxxBut, QPointF(60, 60));
+    ASSERT_TRUE(form.ppIconn.Visible());
+    const QPointF on(form.ppIconn.Width() / 2, form.ppIconn.Height() / 2);
+    input.press(form.ppIconn, on);
+    input.move(form.ppIconn, on + QPointF(0, 45));
+    ASSERT_TRUE(app.drag().dragging());
+    forms::PictureBox& page = form.SidePanelTray[1];
+    input.move(page, QPointF(300, 1500));
+    EXPECT_TRUE(form.InfoCaption.Caption().startsWith(QStringLiteral("Drop here to create a Clone Box Button")));
+    input.release(page, QPointF(300, 1500));
+
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 1u);
+    const int b = made[0];
+    EXPECT_EQ(form.ButtTray[b].Tag, QStringLiteral("25"));
+    EXPECT_EQ(form.ButtIcon[b].Tag, QStringLiteral("*.txt"));
+    EXPECT_EQ(form.ButtFullname[b].Tag, folder.path());
+    EXPECT_EQ(form.ButtNickname[b].Tag,
+              QStringLiteral("New ") + core::ParentString(folder.path()) + QStringLiteral(" box"));
+    EXPECT_TRUE(chained(page, b));
+
+    click(b);
+    const int opened = core::LastTagIndex(form.BoxxArea[1].Tag);
+    ASSERT_NE(opened, model);
+    EXPECT_EQ(form.BoxxTitleText[opened].Tag, folder.path());
+    EXPECT_EQ(form.Filter[opened].Text(), QStringLiteral("*.txt"));
 }
 
 // A drop on any part of a button reaches the container that holds it: the

@@ -2,6 +2,7 @@
 
 #include "core/BaseForm.h"
 
+#include "forms/App.h"
 #include "forms/DataObject.h"
 
 namespace {
@@ -102,6 +103,30 @@ TEST_F(ButtonParts, StripAreaPassesItsPressToTheStripsButton)
     members.Move(15, 30);
     mouse(form.ButtStrip, 7, &Handlers::MouseDown, 100, 100);
     EXPECT_EQ(got, QStringList{"down 7 115,130"});
+}
+
+using StripArea = PressFixture;
+
+// The strip's empty area above its members' names holds the Caddie and says
+// what a click on the background does; its lowest 4 pixels do neither.
+TEST_F(StripArea, TheEmptyAreaAboveTheNamesHoldsTheCaddie)
+{
+    form.Show();
+    forms::PictureBox& members = strip(7, form.SidePanelTray[1], 600);
+    button(8, 0, QStringLiteral("/x/m"), members, 100);
+    const double px = form.app().env().screen->TwipsPerPixelY();
+    const QPointF band(2800, members.Top() + members.Height() - 2 * px);
+    ASSERT_LT(band.y(), members.Height()) << "the band lies in the strip";
+
+    form.InfoCaption.setCaption(QStringLiteral("-"));
+    input.move(members, band);
+    EXPECT_NE(form.Floater.container(), &members);
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("-"));
+
+    input.move(members, QPointF(2800, 2 * px));
+    EXPECT_EQ(form.Floater.container(), &members);
+    EXPECT_TRUE(form.InfoCaption.Caption().startsWith(QStringLiteral("Click")))
+        << qPrintable(form.InfoCaption.Caption());
 }
 
 TEST_F(ButtonParts, KeysOnTheBodyAreRemembered)
