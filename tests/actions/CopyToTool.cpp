@@ -21,12 +21,6 @@
 
 namespace {
 
-QString Where(forms::Control& control, std::optional<QPointF> inside = {})
-{
-    const QPointF at = forms::InputSim::formPixels(control, inside);
-    return QStringLiteral("%1 %2").arg(qRound(at.x())).arg(qRound(at.y()));
-}
-
 int ButtonOf(core::BaseForm& form, const QString& file)
 {
     for (const QString& item : core::ChainItems(form.SidePanelTray[core::GetCurrentPage(form)].Tag))

@@ -22,16 +22,6 @@
 #include <QApplication>
 #include <QTextStream>
 
-namespace {
-
-QString Where(forms::Control& control, std::optional<QPointF> inside = {})
-{
-    const QPointF at = forms::InputSim::formPixels(control, inside);
-    return QStringLiteral("%1 %2").arg(qRound(at.x())).arg(qRound(at.y()));
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QApplication qapp(argc, argv);
