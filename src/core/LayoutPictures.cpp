@@ -96,6 +96,17 @@ QImage TinyArrowPicture(bool up)
     return image;
 }
 
+QImage TinySideArrowPicture(bool left)
+{
+    QImage image(4, 7, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    // Columns of 1, 3, 5 and 7 pixels from the tip.
+    for (int column = 0; column < 4; ++column)
+        for (int y = 3 - column; y <= 3 + column; ++y)
+            image.setPixel(left ? column : 3 - column, y, Ink.rgb());
+    return image;
+}
+
 forms::Image& ArrowImage(forms::Form& form, const QString& name, forms::PictureBox& box, bool up)
 {
     forms::Image& image = form.create<forms::Image>(name, &box);

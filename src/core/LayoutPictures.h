@@ -18,6 +18,8 @@ namespace core {
 QImage SizerPicture(int n);
 // The tiny arrow inside a scroll arrow box: 5 x 3 pixels pointing up or down.
 QImage TinyArrowPicture(bool up);
+// The same pointing left or right, 4 x 7 pixels.
+QImage TinySideArrowPicture(bool left);
 // The tiny arrow image of a scroll arrow box, 75 x 45 twips, named name;
 // the box becomes borderless and takes drops from other programs.
 forms::Image& ArrowImage(forms::Form& form, const QString& name, forms::PictureBox& box, bool up);

@@ -48,6 +48,21 @@ QImage PageMenuMark()
     return image;
 }
 
+// An arrow of the page turner: a borderless box holding its picture.
+PictureBox& TurnerArrow(Form& form, const QString& name, PictureBox& turner, double left)
+{
+    PictureBox& arrow = place(form.create<PictureBox>(name, &turner), left, -20, 285, 320);
+    arrow.setBorderStyle(0);
+    return arrow;
+}
+
+Image& TurnerArrowImage(Form& form, const QString& name, PictureBox& arrow, bool previous)
+{
+    Image& image = place(form.create<Image>(name, &arrow), 0, 0, 60, 105);
+    image.setPicture(TinySideArrowPicture(previous));
+    return image;
+}
+
 } // namespace
 
 MainWindowControls::MainWindowControls(Form& f)
@@ -57,8 +72,9 @@ MainWindowControls::MainWindowControls(Form& f)
       TopPageButPic(place(f.create<Image>("TopPageButPic", &f), 2430, -80, 480, 480, false)),
       TopLine(f.create<Line>("TopLine", &f)),
       PageTurner(place(f.create<PictureBox>("PageTurner", &f), 9795, 0, 600, 360, false)),
-      Comp_prev(place(f.create<Image>("Comp_prev", &PageTurner), 20, -20, 285, 320)),
-      Comp_nex(place(f.create<Image>("Comp_nex", &PageTurner), 285, -20, 285, 320)),
+      Comp_prev(TurnerArrow(f, "Comp_prev", PageTurner, 20)), Comp_nex(TurnerArrow(f, "Comp_nex", PageTurner, 285)),
+      Comp_prev_img(TurnerArrowImage(f, "Comp_prev_img", Comp_prev, true)),
+      Comp_nex_img(TurnerArrowImage(f, "Comp_nex_img", Comp_nex, false)),
       BigButton(place(f.create<Label>("BigButton", &f), 11505, 60, 1800, 260, false)),
       FirstStart(place(f.create<Label>("FirstStart", &f), 6825, 45, 2925, 270, false)),
       WidthBuddy(place(f.create<Label>("WidthBuddy", &f), 8985, 75, 570, 240, false)),

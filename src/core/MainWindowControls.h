@@ -24,8 +24,10 @@ struct MainWindowControls {
     forms::Image& TopPageButPic;
     forms::Line& TopLine;
     forms::PictureBox& PageTurner;
-    forms::Image& Comp_prev;
-    forms::Image& Comp_nex;
+    forms::PictureBox& Comp_prev;
+    forms::PictureBox& Comp_nex;
+    forms::Image& Comp_prev_img;
+    forms::Image& Comp_nex_img;
     forms::Label& BigButton;
     forms::Label& FirstStart;
     // Measures texts (GetTextWidth): hidden, auto-sized, transparent.

@@ -6,6 +6,7 @@
 #include "PageNameField.h"
 #include "PageRenaming.h"
 #include "PageShow.h"
+#include "PageTurner.h"
 #include "pages/Pages.h"
 
 #include "core/BaseForm.h"
@@ -168,6 +169,8 @@ void ConnectPageEvents(core::BaseForm& form)
     ConnectHeading(form);
     form.PageMenuBase.on().Resize = [&form](Control&) { window::DrawBevel(form.PageMenuBase); };
     form.PageTurner.on().Resize = [&form](Control&) { SizePageTurnerArrows(form); };
+    form.Comp_prev.on().Resize = [&form](Control&) { CentreTurnerArrow(form.Comp_prev, form.Comp_prev_img); };
+    form.Comp_nex.on().Resize = [&form](Control&) { CentreTurnerArrow(form.Comp_nex, form.Comp_nex_img); };
 }
 
 } // namespace pages

@@ -121,11 +121,11 @@ void viewer_MouseDown(core::BaseForm& form, int Button, int, double X, double)
 
 void viewer_MouseMove(core::BaseForm& form, int Button, int, double X, double)
 {
-    infobar::SetMainTitle(form,
-                          window::IsSPFullForm(form)
-                              ? QStringLiteral(" / Click with the secondary mouse button to display the PageMenu.")
-                              : QStringLiteral("Double click to fully expand the Button Section of the page / "
-                                               "Click with the secondary mouse button to display the PageMenu."));
+    const QString pageMenu = QStringLiteral(" / Click with the secondary mouse button to display the PageMenu.");
+    infobar::SetMainTitle(
+        form, window::IsSPFullForm(form)
+                  ? window::TidyMainPanelThenBoxxArea(form, true, QStringLiteral("Double click")) + pageMenu
+                  : QStringLiteral("Double click to fully expand the Button Section of the page") + pageMenu);
     core::SetPointer(form, vbSizeWE);
     const double x = core::GetSafeValue(form.viewer.Left() + X, window::GetMinSPWidth(),
                                         form.MainPanel.Left() - EdgeTwips(form) + form.MouseDownX);
@@ -155,8 +155,11 @@ void viewer_MouseUp(core::BaseForm& form, int Button, int, double X, double Y)
 
 void viewer_DblClick(core::BaseForm& form)
 {
-    if (window::IsSPFullForm(form))
+    if (window::IsSPFullForm(form)) {
+        // The Box Section and the MainPanel get their room back.
+        window::TidyMainPanelThenBoxxArea(form, false, QString());
         return;
+    }
     const double edge = EdgeTwips(form);
     core::SetObjectWidth(form.SidePanelTray_tray, form.ScaleWidth() - edge);
     core::SetObjectLeft(form.MainPanel, form.ScaleWidth());

@@ -1,11 +1,14 @@
 #include "pages/Pages.h"
 
 #include "PageShow.h"
+#include "PageTurner.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "engine/Engine.h"
 
+#include "forms/Image.h"
+#include "forms/PictureBox.h"
 #include "forms/Units.h"
 
 namespace pages {
@@ -30,6 +33,11 @@ void SizePageTurnerArrows(core::BaseForm& form)
     core::SetObjectHeight(form.Comp_nex, form.Comp_prev.Height());
     core::SetObjectLeft(form.Comp_nex, form.Comp_prev.Left() + form.Comp_prev.Width() + 2 * Px);
     core::SetObjectWidth(form.Comp_nex, form.Comp_prev.Width() - Px);
+}
+
+void CentreTurnerArrow(forms::PictureBox& arrow, forms::Image& picture)
+{
+    picture.Move((arrow.Width() - picture.Width()) / 2, (arrow.Height() - picture.Height()) / 2);
 }
 
 } // namespace pages

@@ -150,7 +150,8 @@ void FillSidePanelTrayHeight(core::BaseForm& form, int p);
 // turner's two arrows at the InfoBar's left end.
 
 void TurnToPage(core::BaseForm& form, int n);
-// The divider's double click: the Button Section over the whole window.
+// The divider's double click: the Button Section over the whole window, or,
+// when it fills the window already, the Box Section and the MainPanel back.
 void viewer_DblClick(core::BaseForm& form);
 void SizePageTurnerArrows(core::BaseForm& form);
 

@@ -32,10 +32,6 @@ double GetMainPanelTargetWidth(const core::BaseForm& form);
 // The row of the new-box button, the printer and the trash side by side.
 double GetTrayRowMinWidth(const core::BaseForm& form);
 
-// The MainPanel to the width its buttons need, then the page's Box Section;
-// when all is tidy already, the MainPanel compressed. textOnly: only the hint.
-QString TidyMainPanelThenBoxxArea(core::BaseForm& form, bool textOnly, const QString& clickString);
-
 // The edge's double click: the MainPanel over the whole window, or, when it
 // covers it already, the tidy layout back.
 void MPedge_DblClick(core::BaseForm& form, forms::Control& edge);

@@ -167,6 +167,9 @@ QString ClickActionAtX(core::BaseForm& form, double X, bool textOnly, const QStr
 // The MainPanel exactly as wide as its buttons and its bottom row need; with
 // textOnly nothing changes and the hint for clickString comes back.
 QString TidyMainPanel(core::BaseForm& form, bool textOnly, const QString& clickString);
+// The MainPanel to the width its buttons need, then the page's Box Section;
+// when all is tidy already, the MainPanel compressed. textOnly: only the hint.
+QString TidyMainPanelThenBoxxArea(core::BaseForm& form, bool textOnly, const QString& clickString);
 // Redraws the borders of both stacks' buttons.
 void RefreshMPButtonBorders(core::BaseForm& form);
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Shared by the small tools of the desktop tests: what the saved buttons file
-// holds, and the program shown at a given client size once start-up ended.
+// holds, the program shown at a given client size once start-up ended, and
+// where a control lies in its window.
 #include "core/BaseForm.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 
 #include <functional>
+#include <optional>
 
 // 0 when a record of the buttons file matches, 1 when none does, 2 when the
 // file cannot be read: the tools' exit statuses.
@@ -43,4 +45,12 @@ inline void ShowStartedAt(core::BaseForm& form, int width, int height)
     form.Show();
     lifecycle::TimerAA_Timer(form);
     QApplication::processEvents();
+}
+
+// Where a point of a control lies in the main window's client area, in
+// pixels, as "X Y": the control's middle unless a point inside it is given.
+inline QString Where(forms::Control& control, std::optional<QPointF> inside = {})
+{
+    const QPointF at = forms::InputSim::formPixels(control, inside);
+    return QStringLiteral("%1 %2").arg(qRound(at.x())).arg(qRound(at.y()));
 }

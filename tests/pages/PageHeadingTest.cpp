@@ -20,6 +20,13 @@ TEST_F(PageHeadingTest, AClickPopsThePageMenu200msLater)
     input.click(form.TopPageButTray, QPointF(x, 150));
     services.clock.advance(400);
     EXPECT_FALSE(form.PageMenuBase.Visible());
+    // A second click while the pop waits cancels it.
+    input.click(form.TopPageButTray, QPointF(x, 150));
+    services.clock.advance(100);
+    input.click(form.TopPageButTray, QPointF(x, 150));
+    EXPECT_FALSE(form.Timer4Bars.Enabled());
+    services.clock.advance(400);
+    EXPECT_FALSE(form.PageMenuBase.Visible());
 }
 
 // The PageMenu mark follows the counter, centred on the heading row, and the

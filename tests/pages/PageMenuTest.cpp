@@ -110,25 +110,8 @@ TEST_F(PageMenuTest, NameMaximaAndTies)
     EXPECT_EQ(form.PageNameMaxW2, addNew);
 }
 
-TEST_F(PageMenuTest, ClickJobTogglesAndASecondPressCancels)
-{
-    pages({"One", "Two"});
-    TogglePageMenuAtPoint(form, 1, 300, 100);
-    EXPECT_TRUE(form.Timer4Bars.Enabled());
-    services.clock.advance(200);
-    EXPECT_TRUE(form.PageMenuBase.Visible());
-    EXPECT_EQ(form.PageMenuBase.Top(), 400);
-    TogglePageMenuAtPoint(form, 1, 300, 100);
-    EXPECT_FALSE(form.PageMenuBase.Visible());
-    EXPECT_FALSE(form.Timer4Bars.Enabled());
-    TogglePageMenuAtPoint(form, 1, 300, 100);
-    TogglePageMenuAtPoint(form, 1, 300, 100);
-    services.clock.advance(400);
-    EXPECT_FALSE(form.PageMenuBase.Visible());
-}
-
-// The name field open in the PageMenu, which a secondary click on the divider
-// popped; the user types into it.
+// The PageMenu popped by a secondary click on the divider; the user opens
+// the name field from "(Add a New Page)" or by holding an entry, and types.
 struct NameFieldTest : PageMenuTest {
     NameFieldTest()
     {
@@ -136,8 +119,13 @@ struct NameFieldTest : PageMenuTest {
         ShowPage(form, 1, true, false);
         form.Show();
         input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
-        form.NewPageButt.setVisible(false);
-        form.EditOrAddPage.setVisible(true);
+    }
+    void addNew() { input.click(form.NewPageButtText); }
+    void hold(int p)
+    {
+        input.press(form.PageMenuItemText[p]);
+        services.clock.advance(600);
+        input.release(form.PageMenuItemText[p]);
     }
     // The name in the field as its last character is typed.
     void type(const QString& text)
@@ -155,7 +143,7 @@ struct NameFieldTest : PageMenuTest {
 
 TEST_F(NameFieldTest, EnterAddsAPageAtTheBottomAndShowsIt)
 {
-    form.HoldFired = 0;
+    addNew();
     enter("Projects");
     ASSERT_TRUE(form.PageMenuItem.exists(4));
     EXPECT_EQ(form.PageMenuItem[4].Top(), 615 + 255 + 30);
@@ -174,10 +162,9 @@ TEST_F(NameFieldTest, EnterAddsAPageAtTheBottomAndShowsIt)
 
 TEST_F(NameFieldTest, EnterRenamesTheHeldPageAndKeepsTheSplit)
 {
-    form.HoldFired = 1;
-    form.RenamePageCidx = 2;
-    form.PageMenuItem[2].setVisible(false);
     const double spWidth = form.SidePanelTray_tray.Width();
+    hold(2);
+    ASSERT_TRUE(form.EditOrAddPage.Visible());
     enter("Errands");
     EXPECT_EQ(form.PageMenuItemText[2].Caption(), "Errands");
     EXPECT_TRUE(form.PageMenuItem[2].Visible());
@@ -187,19 +174,23 @@ TEST_F(NameFieldTest, EnterRenamesTheHeldPageAndKeepsTheSplit)
     EXPECT_FALSE(form.PageMenuItem.exists(4));
 }
 
+// The held page removed while its name was being typed: Enter renames and
+// adds nothing.
 TEST_F(NameFieldTest, RenameOfAGonePageChangesNoPage)
 {
-    form.HoldFired = 1;
-    form.RenamePageCidx = 9;
+    hold(2);
+    ASSERT_TRUE(form.EditOrAddPage.Visible());
+    RemovePage(form, 2);
     enter("Errands");
     EXPECT_EQ(GetCurrentPage(form), 1);
-    EXPECT_FALSE(form.PageMenuItem.exists(4));
-    for (int p = 1; p <= 3; ++p)
+    EXPECT_EQ(form.cat_list.ListCount(), 2);
+    for (int p : {1, 3})
         EXPECT_NE(form.PageMenuItemText[p].Caption(), "Errands");
 }
 
 TEST_F(NameFieldTest, FieldWidensOnlyFromTheWidestName)
 {
+    addNew();
     const int maxW = form.PageNameMaxW;
     const double fieldW = form.EditOrAddPage.Width();
     type("Ab");

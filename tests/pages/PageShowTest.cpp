@@ -107,6 +107,12 @@ TEST(PageTurner, ArrowWidths)
     EXPECT_EQ(f.form.Comp_prev.Width(), 270);
     EXPECT_EQ(f.form.Comp_nex.Width(), 255);
     EXPECT_EQ(f.form.Comp_nex.Left(), 315); // 20 + 270 + 2 pixels, snapped to a pixel
+    // Each arrow's picture stays in its middle.
+    for (auto [arrow, picture] :
+         {std::pair{&f.form.Comp_prev, &f.form.Comp_prev_img}, std::pair{&f.form.Comp_nex, &f.form.Comp_nex_img}}) {
+        EXPECT_NEAR(2 * picture->Left() + picture->Width(), arrow->Width(), 15);
+        EXPECT_NEAR(2 * picture->Top() + picture->Height(), arrow->Height(), 15);
+    }
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+// For the desktop test of the TaskPages. "saved" prints the pages of the
+// saved buttons file in PageMenu order, one "KEY<TAB>NAME" line each.
+// "shown WIDTH HEIGHT" and "where WIDTH HEIGHT" start the program on the data
+// folder of XDG_DATA_HOME (a copy: it may save) in a main window of that
+// client size: "shown" prints the name of the page on screen; "where"
+// clicks the page heading as the user will, waits for the PageMenu and
+// prints in client pixels where the heading, every entry, "(Add a New Page)"
+// and the trash lie: "heading X Y", "page X Y NAME", "add X Y", "trash X Y".
+#include "ToolSupport.h"
+
+#include "app/Program.h"
+#include "core/PageLookup.h"
+#include "core/PlatformServices.h"
+#include "forms/InputSim.h"
+#include "forms/RealServices.h"
+
+#include <QEventLoop>
+#include <QTextStream>
+#include <QTimer>
+
+#include <map>
+
+namespace {
+
+int Saved()
+{
+    std::map<double, QString> pages;
+    const int status = ButtonsFileHolds([&](const core::ButtRecord& r) {
+        const QString key = r.containerCode.trimmed();
+        if (r.containerIndex > 0 && key.contains(u','))
+            pages[key.section(u',', 0, 0).toDouble()] = key + u'\t' + r.pageName.trimmed();
+        return false;
+    });
+    if (status == 2)
+        return 2;
+    QTextStream out(stdout);
+    for (const auto& [top, line] : pages)
+        out << line << '\n';
+    return 0;
+}
+
+void Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication qapp(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 2 && args[1] == u"saved")
+        return Saved();
+    if (args.size() != 4 || (args[1] != u"shown" && args[1] != u"where"))
+        return 2;
+    forms::RealServices services;
+    core::PlatformServices os;
+    app::Program program(services.environment(), os.platform());
+    services.app = &program.app();
+    if (!program.started())
+        return 1;
+    core::BaseForm& form = program.mainForm();
+    ShowStartedAt(form, args[2].toInt(), args[3].toInt());
+    QTextStream out(stdout);
+    if (args[1] == u"shown") {
+        out << form.PageMenuItemText[core::GetCurrentPage(form)].Caption() << '\n';
+        return 0;
+    }
+    out << "heading " << Where(form.TopPageButText) << '\n';
+    forms::InputSim input(program.app());
+    input.click(form.TopPageButText);
+    Wait(600);
+    if (!form.PageMenuBase.Visible())
+        return 1;
+    for (int row = 0; row < form.cat_list.ListCount(); ++row) {
+        forms::Label& name = form.PageMenuItemText[core::SortKeyPage(form.cat_list.List(row))];
+        out << "page " << Where(name) << ' ' << name.Caption() << '\n';
+    }
+    out << "add " << Where(form.NewPageButtText) << '\n';
+    // Near the trash's right end: its left end may lie under the MainPanel's edge.
+    const QPointF trashPoint(form.Recycletray.Width() - 10 * forms::TwipsPerPixel, form.Recycletray.Height() / 2);
+    out << "trash " << Where(form.Recycletray, trashPoint) << '\n';
+    return 0;
+}

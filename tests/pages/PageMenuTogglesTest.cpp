@@ -1,0 +1,70 @@
+#include "buttons/PressFixture.h"
+
+#include "pages/PageMenu.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+struct PageMenuToggles : PressFixture {
+    PageMenuToggles()
+    {
+        form.Show();
+        pages::SetPageMenuWidth(form);
+    }
+    bool shown() const { return form.PageMenuBase.Visible(); }
+};
+
+// A secondary press on the MainPanel's splitter or its pictures opens the
+// PageMenu at once beside the pointer, or closes it when it shows.
+TEST_F(PageMenuToggles, ASecondaryPressOnTheMainPanelSplitterOpensOrCloses)
+{
+    const struct {
+        const char* what;
+        forms::Control& control;
+        double left; // in the splitter
+    } cases[] = {
+        {"the splitter", form.MainPanelSplitter, 0},
+        {"its compress picture", form.MPsizer[7], form.MPsizer[7].Left()},
+        {"its tidy picture", form.MPsizer[8], form.MPsizer[8].Left()},
+        {"the ActiveStack arrow", form.MPda, form.MPda.Left()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.control.isShowing());
+        double left = 300, top = 600;
+        pages::PopPageMenu(form, left, top, 0);
+        const QPointF middle(c.control.Width() / 2, 60);
+        input.click(c.control, middle, forms::vbRightButton);
+        EXPECT_FALSE(shown());
+
+        input.click(c.control, middle, forms::vbRightButton);
+        ASSERT_TRUE(shown());
+        const double x = form.MainPanel.Left() + c.left + middle.x() - 150;
+        EXPECT_NEAR(form.PageMenuBase.Left(), std::min(x, form.ScaleWidth() - form.PageMenuBase.Width()), 15);
+        EXPECT_FALSE(form.Timer4Bars.Enabled()) << "at once, no click job";
+        pages::SetVisPageMenu(form, false);
+    }
+}
+
+// Files dragged from another program over a page's Button Section open the
+// PageMenu at the MainPanel's left edge, so that they can be carried to
+// another page; with one page there is nowhere else to go.
+TEST_F(PageMenuToggles, FilesDraggedOverTheButtonSectionOpenItBesideTheMainPanel)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/a.txt"))});
+    input.oleOver(form.SidePanelTray[1], files, QPointF(600, 600));
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(form.PageMenuBase.Left(), form.MainPanel.Left() + 15);
+    input.oleLeave();
+
+    pages::SetVisPageMenu(form, false);
+    pages::RemovePage(form, 2);
+    input.oleOver(form.SidePanelTray[1], files, QPointF(600, 600));
+    EXPECT_FALSE(shown());
+    input.oleLeave();
+}
+
+} // namespace
