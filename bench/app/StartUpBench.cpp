@@ -1,9 +1,12 @@
 // A large TaskBook: 2,000 buttons on 20 pages (text blocks, separators,
 // group titles, stored files, web addresses, page buttons, Button Strips with
 // members) and 100 boxes (folder lists, Running Programs, empty boxes), with
-// a Stored Section. StartUp is the program's start on it up to the first
-// page shown; ShutdownSave writes the data files as closing the window does.
-// The real services and platform of the program, headless.
+// a Stored Section. StartUp is the program's start on it until it has painted
+// everything and waits; FirstStart the same with no data files;
+// ShutdownSave writes the data files as closing the window does.
+// The real services and platform of the program, headless unless a display
+// is chosen.
+#include "Settled.h"
 #include "support/PeakMemory.h"
 
 #include "app/Program.h"
@@ -14,9 +17,11 @@
 #include "lifecycle/StartUp.h"
 #include "lifecycle/Timers.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -38,6 +43,16 @@ void WriteRecords(const QString& path, const QList<core::RecordBuffer>& records)
         qFatal("cannot write %s", qPrintable(path));
     for (const core::RecordBuffer& r : records)
         file.write(r.bytes());
+}
+
+// The site's icon as a fetch on an earlier run left it in the cache: starts
+// of the program take no time on the web.
+void WriteSiteIcon(const QString& dir, int bidx)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(QColor(40, 90, 160));
+    if (!icon.save(dir + QStringLiteral("cache/_PMfav%1.ico").arg(bidx), "PNG"))
+        qFatal("cannot write the icon of button %d", bidx);
 }
 
 QString PageKey(int page) { return QStringLiteral("%1,%2").arg(45 + (page - 1) * 285, 6).arg(page); }
@@ -132,7 +147,9 @@ private:
                     r.nickname = r.kind;
                     break;
                 }
-                const int strip = add(r);
+                const int added = add(r);
+                if (n % 10 == 7)
+                    WriteSiteIcon(dir, added);
                 top += r.kind == u"Button Strip" ? 990 : 630;
                 if (r.kind != u"Button Strip")
                     continue;
@@ -143,7 +160,7 @@ private:
                     member.kind = QStringLiteral("Separator Dots");
                     member.nickname = member.kind;
                     member.containerCode = QStringLiteral("BS");
-                    member.containerIndex = strip;
+                    member.containerIndex = added;
                     member.position = 30 + m * 900;
                     add(member);
                 }
@@ -196,14 +213,18 @@ struct Started {
     core::PlatformServices os;
     std::unique_ptr<app::Program> program;
 
-    // The three steps of a start, in ms.
-    double loadMs = 0, showMs = 0, firstTickMs = 0;
+    // The steps of a start, in ms, then from its beginning until the main
+    // window is shown and until the last paint, and the paints it took.
+    double loadMs = 0, showMs = 0, firstTickMs = 0, shownMs = 0, settledMs = 0;
+    int paints = 0, widgets = 0;
 
-    // Load, show the window, and the first tick that ends start-up and shows
-    // the saved page.
+    // Load, show the window, the first tick that ends start-up and shows the
+    // saved page, and the paints that follow.
     Started()
     {
-        QElapsedTimer step;
+        PaintCounter counter;
+        QElapsedTimer start, step;
+        start.start();
         step.start();
         program = std::make_unique<app::Program>(services.environment(), os.platform());
         services.app = &program->app();
@@ -212,8 +233,12 @@ struct Started {
         loadMs = double(step.restart());
         program->mainForm().Show();
         showMs = double(step.restart());
+        shownMs = double(start.nsecsElapsed()) / 1e6;
         lifecycle::TimerAA_Timer(program->mainForm());
         firstTickMs = double(step.elapsed());
+        settledMs = counter.settle(start);
+        paints = counter.paints();
+        widgets = int(QApplication::allWidgets().size());
     }
     // Ends without saving: the TaskBook stays as generated.
     ~Started() { program->mainForm().DataLoaded = false; }
@@ -227,21 +252,25 @@ int CountButtons(core::BaseForm& form)
     return n;
 }
 
-void StartUp(benchmark::State& state)
+// Starts the program on the current data folder; the iteration time is
+// the time until settled. `fresh` makes the data folder of each run.
+template <class Fresh>
+void MeasureStarts(benchmark::State& state, Fresh fresh)
 {
-    Book();
     int buttons = 0, boxes = 0;
-    double load = 0, show = 0, firstTick = 0;
+    double load = 0, show = 0, firstTick = 0, shown = 0, paints = 0, widgets = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        const auto folder = fresh();
         auto started = std::make_unique<Started>();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(started->settledMs / 1e3);
         buttons = CountButtons(started->program->mainForm());
         boxes = int(started->program->mainForm().Boxx.indices().size()) - 1;
         load += started->loadMs;
         show += started->showMs;
         firstTick += started->firstTickMs;
+        shown += started->shownMs;
+        paints += started->paints;
+        widgets += started->widgets;
     }
     const double runs = double(state.iterations());
     state.counters["buttons"] = buttons;
@@ -249,9 +278,31 @@ void StartUp(benchmark::State& state)
     state.counters["load_ms"] = load / runs;
     state.counters["show_ms"] = show / runs;
     state.counters["first_tick_ms"] = firstTick / runs;
+    state.counters["shown_ms"] = shown / runs;
+    state.counters["paints"] = paints / runs;
+    state.counters["widgets"] = widgets / runs;
     state.counters["peak_KiB"] = double(peakResidentKiB());
 }
+
+void StartUp(benchmark::State& state)
+{
+    Book();
+    MeasureStarts(state, [] { return 0; });
+}
 BENCHMARK(StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first start: no data folder yet, the sample page and the default boxes.
+void FirstStart(benchmark::State& state)
+{
+    const QByteArray book = qgetenv("XDG_DATA_HOME");
+    MeasureStarts(state, [] {
+        auto home = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", home->path().toLocal8Bit());
+        return home;
+    });
+    qputenv("XDG_DATA_HOME", book);
+}
+BENCHMARK(FirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The saves of the shutdown sequence: buttons, boxes, settings, the lists.
 void ShutdownSave(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "Container.h"
 #include "ControlWidget.h"
+#include "Covering.h"
 #include "Form.h"
 #include "RuntimeError.h"
 
@@ -10,6 +11,17 @@
 #include <cmath>
 
 namespace forms {
+
+namespace {
+
+// What the opaque control lay over in the container gets its widgets.
+void uncover(const Control& control, const Container* container, void (Control::*realize)())
+{
+    if (container && control.widget() && paintsOpaque(control))
+        revealUncovered(*container, realize);
+}
+
+} // namespace
 
 Control::Control(Form& form, QString name, int index, ArrayBase* array)
     : Object(&form, std::move(name), index, array), handlers_(std::make_shared<Handlers>()),
@@ -25,9 +37,12 @@ Control::~Control()
 
 void Control::teardown()
 {
+    const bool covering = widget_ && paintsOpaque(*this);
     destroyWidget();
     if (container_) {
         container_->removeChild(*this);
+        if (covering)
+            revealUncovered(*container_, &Control::realize);
         container_ = nullptr;
     }
 }
@@ -47,6 +62,11 @@ void Control::Move(double left, std::optional<double> top, std::optional<double>
     width_ = w;
     height_ = h;
     applyGeometry();
+    // Moved off what it covered, or out from under what covered it.
+    if (widget_)
+        uncover(*this, container_, &Control::realize);
+    else
+        updateShown();
     if (sizeChanged) {
         resized();
         raiseResize();
@@ -72,6 +92,8 @@ void Control::setVisible(bool visible)
         return;
     visible_ = visible;
     updateShown();
+    if (!visible)
+        uncover(*this, container_, &Control::realize);
 }
 
 void Control::setEnabled(bool enabled)
@@ -93,8 +115,10 @@ void Control::setContainer(Container& container)
     for (Container* c = &container; c; c = c->container())
         if (c == this)
             throw RuntimeError::classic(errInvalidPropertyValue);
-    if (container_)
+    if (container_) {
         container_->removeChild(*this);
+        uncover(*this, container_, &Control::realize);
+    }
     container_ = &container;
     container.addChild(*this);
     if (widget_) {
@@ -117,6 +141,10 @@ void Control::ZOrder(int position)
     else
         container_->sendToBack(*this);
     stackWidget();
+    if (position == 0 && !widget_)
+        updateShown();
+    else
+        uncover(*this, container_, &Control::realize);
 }
 
 void Control::setBackColor(OleColor color)
@@ -223,6 +251,8 @@ void Control::realize()
     if (!parent)
         return;
     if (!widget_) {
+        if (isCovered(*container_, *this))
+            return;
         widget_ = createWidget(parent);
         widget_->setMouseTracking(true);
         // Controls the mouse never hits (lines, shapes) let it through.

@@ -1,0 +1,48 @@
+#include "Covering.h"
+
+#include "Container.h"
+#include "PictureBox.h"
+
+#include <algorithm>
+
+namespace forms {
+
+bool paintsOpaque(const Control& control)
+{
+    const auto* box = dynamic_cast<const PictureBox*>(&control);
+    if (!box)
+        return false;
+    if (!box->hasDrawing())
+        return true;
+    // A drawing kept from a smaller client area leaves a strip unpainted.
+    const QImage& drawing = const_cast<PictureBox*>(box)->Image();
+    const QSize client = box->clientPixelSize();
+    return drawing.width() >= client.width() && drawing.height() >= client.height();
+}
+
+bool isCovered(const Container& container, const Control& child)
+{
+    const QRect rect = child.pixelRect();
+    if (rect.isEmpty())
+        return false;
+    const auto covers = [&rect](const Control* c) {
+        return c->Visible() && paintsOpaque(*c) && c->pixelRect().contains(rect);
+    };
+    const auto& layer = container.layerChildren(child.layer());
+    const auto at = std::find(layer.begin(), layer.end(), &child);
+    if (at != layer.end() && std::any_of(std::next(at), layer.end(), covers))
+        return true;
+    const auto& windowed = container.layerChildren(Layer::Windowed);
+    return child.layer() == Layer::Graphical && std::any_of(windowed.begin(), windowed.end(), covers);
+}
+
+void revealUncovered(const Container& container, void (Control::*realize)())
+{
+    if (!container.clientWidget())
+        return;
+    for (Control* child : container.children())
+        if (!child->widget() && child->isShowing())
+            (child->*realize)();
+}
+
+} // namespace forms
