@@ -97,9 +97,9 @@ void RefreshAABList(core::BaseForm& form, forms::ListView& list);
 void RefreshSABList(core::BaseForm& form, forms::ListView& list);
 
 // Drops the entries whose item is gone (web addresses, Fancy words, "New
-// Page" and box-button entries stay); a box opened for buttons removes the
-// buttons of those entries too.
-void PurgeSABList(core::BaseForm& form, forms::ListView& list);
+// Page" and box-button entries stay); with removeButtons, a box opened for
+// buttons removes the buttons of those entries too.
+void PurgeSABList(core::BaseForm& form, forms::ListView& list, bool removeButtons);
 
 // What a Stored Action box was opened for.
 bool IsSABForURL(const core::BaseForm& form, int lidx);

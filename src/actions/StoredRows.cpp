@@ -148,7 +148,7 @@ void DeleteSelected(core::BaseForm& form, int lidx)
     const int before = list.ListItems().Count();
     boxes::shfileDELETE(form, lidx);
     RefreshSABSourceBoxx(form, lidx);
-    PurgeSABList(form, list);
+    PurgeSABList(form, list, true);
     engine::ReleaseButtonC(form);
     if (list.ListItems().Count() != before || !form.UserAborted)
         ActionRowDone(form, lidx);
