@@ -183,6 +183,7 @@ void ConnectFileListEvents(core::BaseForm& form)
     on.DragDrop = [&form](Control& c, Control& source, double x, double y) {
         FileList_DragDrop(form, c.Index(), source, x, y);
     };
+    on.OLEStartDrag = ListDragOut(form);
     // Files dropped from another program are copied into the box's folder.
     form.FileList[0].OLEDropMode = forms::vbOLEDropManual;
     on.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double, double) {
