@@ -400,4 +400,10 @@ void ConnectStoredRowEvents(core::BaseForm& form)
     ForwardDropsToBoxxTray(form, form.SABTray);
 }
 
+void SABItemRenamed(core::BaseForm& form, int lidx)
+{
+    RefreshSABSourceBoxx(form, lidx);
+    ActionRowDone(form, lidx);
+}
+
 } // namespace actions

@@ -34,6 +34,9 @@ void ConnectTitleBar(core::BaseForm& form)
     bar.DragDrop = [&form](Control& c, Control& source, double x, double y) {
         BoxxTitleTray_DragDrop(form, c.Index(), source, x, y);
     };
+    bar.DragOver = [&form](Control& c, Control& source, double, double, int) {
+        BoxxTitleTray_DragOver(form, c.Index(), source);
+    };
     ForwardTo(form.BoxxTitleText.on(), bar);
 }
 

@@ -20,7 +20,10 @@ namespace boxes {
 void BoxxTitleTray_MouseDown(core::BaseForm& form, int i, int Button, int Shift, double X, double Y);
 void BoxxTitleTray_MouseMove(core::BaseForm& form, int i, int Button, int Shift, double X, double Y);
 void BoxxTitleTray_MouseUp(core::BaseForm& form, int i, int Button, int Shift, double X, double Y);
+// A folder box's title bar takes the drops, and shows the hints, of its file
+// list; any other box's hands its drops to the Box Section.
 void BoxxTitleTray_DragDrop(core::BaseForm& form, int i, forms::Control& Source, double X, double Y);
+void BoxxTitleTray_DragOver(core::BaseForm& form, int i, const forms::Control& Source);
 // The hint tail about a folder box's Available Actions box; "." for others.
 QString GetBoxxActionsHint(const core::BaseForm& form, int lidx, bool noSeparator);
 

@@ -1,6 +1,8 @@
 #include "BoxxEvents.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/ItemOperations.h"
+#include "boxes/ListEvents.h"
 #include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
 
@@ -9,6 +11,8 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+
+#include "forms/ListView.h"
 
 namespace boxes {
 
@@ -64,8 +68,21 @@ void BoxxTitleTray_MouseUp(core::BaseForm& form, int i, int Button, int, double 
 
 void BoxxTitleTray_DragDrop(core::BaseForm& form, int i, forms::Control& Source, double X, double Y)
 {
+    if (core::IsFolderBoxx(form, i) && form.FileList.exists(i)) {
+        const forms::PictureBox& bar = form.BoxxTitleTray[i];
+        const forms::ListView& list = form.FileList[i];
+        FileList_DragDrop(form, i, Source, bar.Left() + X - list.Left() - 2 * core::Px(),
+                          bar.Top() + Y - list.Top() - 3 * core::Px());
+        return;
+    }
     const forms::PictureBox& box = form.Boxx[i];
     Drop(form, Source, box.Left() + InBoxxX(form, i, X), box.Top() + InBoxxY(form, i, Y));
+}
+
+void BoxxTitleTray_DragOver(core::BaseForm& form, int i, const forms::Control& Source)
+{
+    if (core::IsFolderBoxx(form, i) && form.FileList.exists(i))
+        FileList_DragOver(form, i, Source);
 }
 
 } // namespace boxes
