@@ -85,7 +85,6 @@ void StartItemsSAB(core::BaseForm& form, int lidx)
 {
     form.ScratchK = 0;
     ResetFileListImages(form, lidx);
-    form.FileList[lidx].setLabelEdit(forms::lvwManual);
 }
 
 // The entry of item with its shell icon, keyed by the number n.
@@ -96,9 +95,11 @@ void AddItemWithIcon(core::BaseForm& form, const QString& item, int n, int lidx)
     boxes::GetFileInfoAndAddToList(form, item, lidx, n);
 }
 
-// Its entries stand for no button, so it has no "Remove Button".
+// Its entries stand for no button, so it has no "Remove Button"; they are
+// the user's files and folders, renamed in place.
 void EndItemsSAB(core::BaseForm& form, const QString& path, int lidx)
 {
+    form.FileList[lidx].setLabelEdit(forms::lvwAutomatic);
     form.SAB_Rem[lidx].setVisible(false);
     form.CloseBoxx[lidx].Tag = QStringLiteral("X");
     FinishSAB(form, path, lidx);

@@ -31,8 +31,12 @@ void PopulateSABForPath(core::BaseForm& form, const QString& path, int lidx);
 void PopulateAAB(core::BaseForm& form, const QString& path, int bidx);
 // Lists the selected rows of sourceList (a box's file or folder list) in the
 // Stored Action box lidx, each with its icon, all selected; the box acts on
-// items, not buttons, so it has no "Remove Button".
+// items, not buttons, so it has no "Remove Button", and its entries rename
+// their items in place.
 void PopulateSABFromList(core::BaseForm& form, const forms::ListView& sourceList, int lidx);
+// An entry of Stored Action box lidx was renamed in place: the box it was
+// opened from lists its folder again, and the box ends as after a row.
+void SABItemRenamed(core::BaseForm& form, int lidx);
 // Lists the selected programs of Running Programs box source, with their
 // window icons, in the Active Action box NewBoxxIdx; no "Remove Button".
 void PopulateAABFromList(core::BaseForm& form, const QString& path, int source);
@@ -97,9 +101,9 @@ void RefreshAABList(core::BaseForm& form, forms::ListView& list);
 void RefreshSABList(core::BaseForm& form, forms::ListView& list);
 
 // Drops the entries whose item is gone (web addresses, Fancy words, "New
-// Page" and box-button entries stay); a box opened for buttons removes the
-// buttons of those entries too.
-void PurgeSABList(core::BaseForm& form, forms::ListView& list);
+// Page" and box-button entries stay); with removeButtons, a box opened for
+// buttons removes the buttons of those entries too.
+void PurgeSABList(core::BaseForm& form, forms::ListView& list, bool removeButtons);
 
 // What a Stored Action box was opened for.
 bool IsSABForURL(const core::BaseForm& form, int lidx);

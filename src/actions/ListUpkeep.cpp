@@ -96,7 +96,7 @@ void RefreshSABList(core::BaseForm& form, forms::ListView& list)
     SetSABForSelection(form, lidx);
 }
 
-void PurgeSABList(core::BaseForm& form, forms::ListView& list)
+void PurgeSABList(core::BaseForm& form, forms::ListView& list, bool removeButtons)
 {
     const int lidx = list.Index();
     // A box opened from a list or a path carries row numbers, not buttons.
@@ -113,7 +113,7 @@ void PurgeSABList(core::BaseForm& form, forms::ListView& list)
             continue;
         }
         items.Remove(i);
-        if (bidx != 0)
+        if (bidx != 0 && removeButtons)
             engine::RemoveButton(form, bidx, 1, true);
     }
 }

@@ -148,7 +148,7 @@ void DeleteSelected(core::BaseForm& form, int lidx)
     const int before = list.ListItems().Count();
     boxes::shfileDELETE(form, lidx);
     RefreshSABSourceBoxx(form, lidx);
-    PurgeSABList(form, list);
+    PurgeSABList(form, list, true);
     engine::ReleaseButtonC(form);
     if (list.ListItems().Count() != before || !form.UserAborted)
         ActionRowDone(form, lidx);
@@ -398,6 +398,12 @@ void ConnectStoredRowEvents(core::BaseForm& form)
     forms::Handlers& tray = form.SABTray.on();
     tray.Click = [&form](Control& c) { engine::PlaceButtonBorder(form, form.butbord, form.SABTray[c.Index()]); };
     ForwardDropsToBoxxTray(form, form.SABTray);
+}
+
+void SABItemRenamed(core::BaseForm& form, int lidx)
+{
+    RefreshSABSourceBoxx(form, lidx);
+    ActionRowDone(form, lidx);
 }
 
 } // namespace actions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -294,6 +295,13 @@ void GetShellDLLIcon(core::BaseForm& form, forms::Surface& where, int which);
 QImage GetIconAndDrawToPix(core::BaseForm& form, QString fName, int Index);
 // The picture of an entry without an icon.
 QImage BlankListImage();
+// A window's list picture: its small icon, else its big one at the small
+// size, else blank.
+QImage WindowListIcon(const QImage& small, const QImage& big);
+// A square of one colour at the size of a list picture.
+QImage SquareListImage(const QColor& color);
+// A picture at the size of a list picture.
+QImage ListImageOf(const QImage& picture);
 
 // The tick of a box's "Storage Device Not Ready" notice.
 void TimerSF_Timer(core::BaseForm& form, int Index);

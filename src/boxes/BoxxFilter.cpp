@@ -2,6 +2,8 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxLists.h"
+#include "boxes/ItemOperations.h"
+#include "boxes/ListEvents.h"
 #include "boxes/MenuBar.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
@@ -10,6 +12,7 @@
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 
+#include "forms/DataObject.h"
 #include "forms/KeyCodes.h"
 
 namespace boxes {
@@ -78,6 +81,8 @@ void Filter_KeyDown(core::BaseForm& form, int lidx, int KeyCode, int Shift)
         form.Filter[lidx].setText(QString());
     if (ctrlOrAlt && KeyCode == forms::vbKeyA)
         SelectFilteredItems(form, lidx);
+    if (KeyCode == forms::vbKeyReturn)
+        FileListEnter(form, lidx);
 }
 
 // Ctrl+D, Ctrl+A, Enter and Esc act on the list and type nothing.
@@ -112,6 +117,18 @@ void ShowFiles_Resize(core::BaseForm& form, int lidx)
     forms::Label* text = form.ShowFilesText.find(lidx);
     if (text)
         text->Move((cover.Width() - text->Width()) / 2, (cover.Height() - text->Height()) / 2);
+}
+
+// Drops on the "Show Files" cover are drops on the file list under it; the
+// clipboard's text target is put down where it was let go.
+void ShowFiles_DragDrop(core::BaseForm& form, int lidx, forms::Control& Source, double X, double Y)
+{
+    if (Source.Name() == u"TextTarget") {
+        const forms::PictureBox& cover = form.ShowFiles[lidx];
+        PutDownTextTarget(form, Source, cover.Left() + X - form.MouseDownX, cover.Top() + Y - form.MouseDownY);
+        return;
+    }
+    FileList_DragDrop(form, lidx, Source, X, Y);
 }
 
 } // namespace
@@ -189,6 +206,13 @@ void ConnectFilterEvents(core::BaseForm& form)
         on.MouseDown = [&form](Control& c, int b, int s, double x, double y) {
             ShowFiles_MouseDown(form, c.Index(), b, s, x, y);
         };
+        on.DragDrop = [&form](Control& c, Control& source, double x, double y) {
+            ShowFiles_DragDrop(form, c.Index(), source, x, y);
+        };
+        // Files from other programs are copied into the box's folder.
+        on.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double, double) {
+            FileList_OLEDragDrop(form, c.Index(), data);
+        };
         // The cover stands for the file listing under it: the text tag shows over it too.
         on.MouseMove = [&form](Control& c, int, int, double, double) {
             ShowFiles_MouseMove(form, c.Index());
@@ -196,6 +220,8 @@ void ConnectFilterEvents(core::BaseForm& form)
                 infobar::ShowTextTarget(form, *files);
         };
     }
+    form.ShowFiles[0].OLEDropMode = forms::vbOLEDropManual;
+    form.ShowFilesText[0].OLEDropMode = forms::vbOLEDropManual;
     form.ShowFiles.on().KeyPress = [&form](Control& c, int& keyAscii) {
         if (keyAscii == forms::vbKeyReturn)
             ShowFiles_MouseDown(form, c.Index(), forms::vbLeftButton, 0, 0, 0);

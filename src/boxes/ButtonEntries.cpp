@@ -7,7 +7,10 @@
 #include "core/TextHelpers.h"
 #include "infobar/InfoBar.h"
 
+#include "forms/ImageList.h"
 #include "forms/KeyCodes.h"
+#include "forms/ListView.h"
+#include "forms/Units.h"
 
 namespace boxes {
 
@@ -35,6 +38,21 @@ QString ButtonEntryItem(const core::BaseForm& form, int bidx)
         return BoxxButtonName;
     const QString& full = form.ButtFullname[bidx].Tag;
     return core::IsURL(full) ? full : form.ButtIcon[bidx].Tag;
+}
+
+// Adds picture to the box's images under imageKey, then the entry showing it
+// to list.
+forms::ListItem& AddPictured(core::BaseForm& form, forms::ListView& list, const QString& imageKey,
+                             const QImage& picture, const QString& key, const QString& text)
+{
+    forms::ImageList* images = form.FileImages.find(list.Index());
+    if (!images)
+        return list.ListItems().Add({}, key, text);
+    forms::ListImageCollection& pictures = images->ListImages();
+    const forms::ListImage* shown = pictures.find(imageKey);
+    if (!shown)
+        shown = &pictures.Add({}, imageKey, ListImageOf(picture));
+    return list.ListItems().Add({}, key, text, {}, shown->Index());
 }
 
 } // namespace
@@ -123,51 +141,62 @@ void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText)
     const bool clif = IsItemFindBoxx(form, lidx);
     const QString prefix = infobar::GetCLIFPrefix(form);
     const QString stored = QStringLiteral("Stored");
-    forms::ListItemCollection& files = form.FileList[lidx].ListItems();
+    forms::ListView& files = form.FileList[lidx];
+    const QImage desktop = SquareListImage(forms::toQColor(forms::SystemColor(forms::vbDesktop)));
 
     if (bidx == NewPageEntry) {
         const QString caption = form.NewPageButtText.Caption();
-        files.Add({}, ItemKeyPrefix(bidx, kind) + caption, caption);
+        AddPictured(form, files, ItemKeyPrefix(bidx, 2) + caption, desktop, ItemKeyPrefix(bidx, kind) + caption,
+                    caption);
         return;
     }
     if (core::IsActiveButton(form, bidx)) {
-        const QString key = ItemKeyPrefix(bidx, 3) + form.ButtIcon[bidx].Tag;
+        const QString& window = form.ButtIcon[bidx].Tag;
+        const auto info = form.Runners.GetActiveIconAndInfo(window.trimmed().toULongLong());
+        const QImage icon = info ? WindowListIcon(info->smallIcon, info->icon) : BlankListImage();
+        const QString key = ItemKeyPrefix(bidx, 3) + window;
         if (!clif) {
-            form.FolderList[lidx].ListItems().Add({}, key, form.ButtFullname[bidx].Tag);
+            AddPictured(form, form.FolderList[lidx], key, icon, key, form.ButtFullname[bidx].Tag);
             return;
         }
-        forms::ListItem& entry = files.Add({}, key, form.ButtNickname[bidx].Tag);
+        forms::ListItem& entry = AddPictured(form, files, key, icon, key, form.ButtNickname[bidx].Tag);
         if (prefix != infobar::CLIFPrefixActive())
             entry.setSubItems(1, QStringLiteral("Active"));
         return;
     }
     if (core::IsPageMarkerButton(form, bidx)) {
         const QString page = form.PageMenuItemText[form.ButtTray[bidx].container()->Index()].Caption();
-        forms::ListItem& entry = files.Add({}, ItemKeyPrefix(bidx, kind) + page, page);
+        forms::ListItem& entry =
+            AddPictured(form, files, ItemKeyPrefix(bidx, 2) + page, desktop, ItemKeyPrefix(bidx, kind) + page, page);
         if (clif && prefix != infobar::CLIFPrefixPage())
             entry.setSubItems(1, stored);
         return;
     }
-    QString key;
-    QString text = Nickname(form, bidx);
+    QString item;
+    QImage picture;
+    const QString text = Nickname(form, bidx);
     if (core::IsPageButton(form, bidx)) {
-        key = ItemKeyPrefix(bidx, kind) + text;
+        item = text;
+        picture = desktop;
     } else if (core::IsBoxxCloneButton(form, bidx)) {
-        key = ItemKeyPrefix(bidx, kind) + BoxxCloneButtonName;
+        item = BoxxCloneButtonName;
+        picture = form.ButtIcon[bidx].Picture();
     } else if (core::IsBoxxButton(form, bidx)) {
-        key = ItemKeyPrefix(bidx, kind) + BoxxButtonName;
+        item = BoxxButtonName;
+        picture = form.icbar_ext1.Picture();
     } else if (core::IsStoredButton(form, bidx) || IsFancyName(itemText)) {
-        key = core::IsURL(itemText) ? ItemKeyPrefix(bidx, 2) + form.ButtFullname[bidx].Tag
-                                    : ItemKeyPrefix(bidx, kind) + itemText;
+        item = core::IsURL(itemText) ? form.ButtFullname[bidx].Tag : itemText;
+        picture = GetIconAndDrawToPix(form, itemText, bidx);
     } else {
         return;
     }
-    forms::ListItem& entry = files.Add({}, key, text);
+    const QString key = ItemKeyPrefix(bidx, core::IsURL(itemText) ? 2 : kind) + item;
+    forms::ListItem& entry = AddPictured(form, files, ItemKeyPrefix(bidx, 2) + item, picture, key, text);
     if (clif && !(core::IsStoredButton(form, bidx) && core::IsInAllActiveTray(form, bidx)))
         entry.setSubItems(1, stored);
     // A Stored Action box remembers the stored item or Fancy Button it lists.
-    const bool item = core::IsStoredButton(form, bidx) || IsFancyName(itemText);
-    if (item && !clif)
+    const bool storedItem = core::IsStoredButton(form, bidx) || IsFancyName(itemText);
+    if (storedItem && !clif)
         if (forms::PictureBox* tray = form.SABTray.find(lidx))
             tray->Tag = QString::number(bidx);
 }

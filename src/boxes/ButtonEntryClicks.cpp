@@ -1,3 +1,4 @@
+#include "actions/Actions.h"
 #include "boxes/Boxes.h"
 #include "boxes/BoxxEvents.h"
 
@@ -42,14 +43,22 @@ void FindOriginalButt(core::BaseForm& form, int lidx, const forms::ListItem& ent
                       const forms::Label* removeRow)
 {
     const int boxKind = core::BoxxKindOf(form, lidx);
-    if ((boxKind != core::KindStoredAction && boxKind != core::KindActiveAction) || boxKind != kind)
+    if (boxKind != core::KindStoredAction && boxKind != core::KindActiveAction)
+        return;
+    // The purge may drop the clicked entry itself.
+    const QString key = entry.Key();
+    // A click only drops the entries whose item went: a file missing for a
+    // moment must not cost the user its button.
+    if (boxKind == core::KindStoredAction)
+        actions::PurgeSABList(form, form.FileList[lidx], false);
+    if (boxKind != kind)
         return;
     QString message;
     if (removeRow && removeRow->Visible()) {
         // An index taken by another button since the box was filled is not
         // the entry's button.
-        if (IsEntryOfButton(form, entry.Key(), boxKind)) {
-            ShowOriginalButt(form, ButtIndexFromKey(entry.Key(), boxKind));
+        if (IsEntryOfButton(form, key, boxKind)) {
+            ShowOriginalButt(form, ButtIndexFromKey(key, boxKind));
             infobar::SetMainTitle(form, QStringLiteral("Button found and highlighted."));
             return;
         }

@@ -50,7 +50,7 @@ void FileList_KeyDown(core::BaseForm& form, int Index, int KeyCode)
     if (!IsPlainFolderBoxx(form, Index))
         return;
     if (KeyCode == forms::vbKeyReturn)
-        FileList_DblClick(form, Index);
+        FileListEnter(form, Index);
     else if (KeyCode == forms::vbKeyBack)
         GoUpOneFolder(form, Index);
 }
@@ -104,13 +104,6 @@ void FileList_MouseUp(core::BaseForm& form, int Index, int Button, double X, dou
     }
 }
 
-void FileList_DragOver(core::BaseForm& form, int Index, const Control& Source)
-{
-    if (Source.Name() == u"ButtTray" || IsCopyDropSource(form, Source, Index))
-        infobar::SetMainTitle(form,
-                              QStringLiteral("Drop to copy item(s) to: \"") + form.BoxxTitleText[Index].Tag + u'"');
-}
-
 } // namespace
 
 void FileList_DblClick(core::BaseForm& form, int Index)
@@ -132,6 +125,15 @@ void FileList_DblClick(core::BaseForm& form, int Index)
         engine::ShellOpenItem(form, item);
     else
         PopulateFileList(form, Index, false);
+}
+
+void FileListEnter(core::BaseForm& form, int lidx) { FileList_DblClick(form, lidx); }
+
+void FileList_DragOver(core::BaseForm& form, int Index, const Control& Source)
+{
+    if (Source.Name() == u"ButtTray" || IsCopyDropSource(form, Source, Index))
+        infobar::SetMainTitle(form,
+                              QStringLiteral("Drop to copy item(s) to: \"") + form.BoxxTitleText[Index].Tag + u'"');
 }
 
 void GoUpOneFolder(core::BaseForm& form, int lidx)
@@ -183,6 +185,7 @@ void ConnectFileListEvents(core::BaseForm& form)
     on.DragDrop = [&form](Control& c, Control& source, double x, double y) {
         FileList_DragDrop(form, c.Index(), source, x, y);
     };
+    on.OLEStartDrag = ListDragOut(form);
     // Files dropped from another program are copied into the box's folder.
     form.FileList[0].OLEDropMode = forms::vbOLEDropManual;
     on.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double, double) {

@@ -193,6 +193,7 @@ void ConnectFolderListEvents(core::BaseForm& form)
     on.DragDrop = [&form](Control& c, Control& source, double x, double y) {
         FolderList_DragDrop(form, c.Index(), source, x, y);
     };
+    on.OLEStartDrag = ListDragOut(form);
     form.FolderList[0].OLEDropMode = forms::vbOLEDropManual;
     on.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double, double) {
         FolderList_OLEDragDrop(form, c.Index(), data);

@@ -84,6 +84,14 @@ QString DroppedFiles(const core::BaseForm& form, const forms::DataObject& Data)
 
 } // namespace
 
+void PutDownTextTarget(core::BaseForm& form, const forms::Control& Source, double left, double top)
+{
+    form.TextTarget[Source.Index()].Move(left, top);
+    // The timers stopped while it was dragged.
+    core::SetTimerAAEnabled(form.TimerAA, true);
+    form.TimerDate.setEnabled(true);
+}
+
 void shfileCOPY(core::BaseForm& form, const QString& sources, const QString& destination)
 {
     forms::Prompt& prompt = *form.app().env().prompt;
@@ -129,9 +137,7 @@ void FileList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, 
         return;
     forms::ListView& list = form.FileList[Index];
     if (Source.Name() == u"TextTarget") {
-        form.TextTarget[Source.Index()].Move(list.Left() + X, list.Top() + Y);
-        core::SetTimerAAEnabled(form.TimerAA, true);
-        form.TimerDate.setEnabled(true);
+        PutDownTextTarget(form, Source, list.Left() + X, list.Top() + Y);
     } else if (IsCopyDropSource(form, Source, Index)) {
         CopyDroppedItems(form, Source, Index, form.BoxxTitleText[Index].Tag);
     } else {
@@ -143,10 +149,8 @@ void FolderList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source
 {
     forms::ListView& list = form.FolderList[Index];
     if (Source.Name() == u"TextTarget") {
-        form.TextTarget[Source.Index()].Move(list.Left() + X - form.MouseDownX + 2 * core::Px(),
-                                             list.Top() + Y - form.MouseDownY + 3 * core::Px());
-        core::SetTimerAAEnabled(form.TimerAA, true);
-        form.TimerDate.setEnabled(true);
+        PutDownTextTarget(form, Source, list.Left() + X - form.MouseDownX + 2 * core::Px(),
+                          list.Top() + Y - form.MouseDownY + 3 * core::Px());
     } else if (IsCopyDropSource(form, Source, Index)) {
         core::SetPointer(form, BusyPointer);
         CopyDroppedItems(form, Source, Index, FolderUnder(form, Index));

@@ -22,6 +22,10 @@ bool IsCopyDropSource(const core::BaseForm& form, const forms::Control& Source, 
 // Copies what Source stands for into destination, then lists box lidx again.
 void CopyDroppedItems(core::BaseForm& form, const forms::Control& Source, int lidx, const QString& destination);
 
+// The clipboard's text target dragged by Source is put down at left, top of
+// its box's tray, and the timers its drag stopped run again.
+void PutDownTextTarget(core::BaseForm& form, const forms::Control& Source, double left, double top);
+
 // The list events that copy, rename or hand the drop on to the Box Section.
 void FileList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y);
 void FolderList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y);

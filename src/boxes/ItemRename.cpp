@@ -1,5 +1,6 @@
 #include "boxes/ItemOperations.h"
 
+#include "actions/Actions.h"
 #include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
@@ -67,8 +68,15 @@ void FileList_AfterLabelEdit(core::BaseForm& form, int Index, int& Cancel, const
         return;
     }
     forms::ListItem& entry = *list.SelectedItem();
-    entry.setKey(ItemKeyPrefix(entry.Index(), core::BoxxKindOf(form, Index)) + renamed);
-    PopulateFileList(form, Index, false);
+    if (core::BoxxKindOf(form, Index) != core::KindStoredAction) {
+        entry.setKey(ItemKeyPrefix(entry.Index(), core::BoxxKindOf(form, Index)) + renamed);
+        PopulateFileList(form, Index, false);
+        return;
+    }
+    // A Stored Action box keeps its entries, the renamed one under its new
+    // path; listing a folder would replace them.
+    entry.setKey(entry.Key().left(ItemKeyPrefix(0, core::KindStoredAction).size()) + renamed);
+    actions::SABItemRenamed(form, Index);
 }
 
 void FolderList_AfterLabelEdit(core::BaseForm& form, int Index, int& Cancel, const QString& NewString)

@@ -3,11 +3,15 @@
 #include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
+#include "core/FileExistence.h"
 #include "infobar/InfoBar.h"
 
+#include "forms/DataObject.h"
 #include "forms/ImageList.h"
+#include "forms/InputRouter.h"
 #include "forms/ListView.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -80,6 +84,22 @@ void SetDragIcons(core::BaseForm& form, forms::ListView& itemList, const forms::
     itemList.DragIcon = picture;
     infobar::SetMainTitle(form, QStringLiteral("Dragging %1 %2.").arg(n).arg(n == 1 ? "item" : "items"));
     itemList.Drag();
+}
+
+forms::Handlers::StartDrag ListDragOut(core::BaseForm& form)
+{
+    return [&form](forms::Control& list, forms::DataObject& Data, int& AllowedEffects) {
+        const int lidx = list.Index();
+        QString paths;
+        if (list.Name() == u"FileList")
+            paths = SelectedFiles(form, lidx);
+        else if (core::IsFolderBoxx(form, lidx) && !core::IsSpecialBoxx(form, lidx))
+            paths = SelectedFolders(form, lidx);
+        for (const QString& path : paths.split(QChar(0), Qt::SkipEmptyParts))
+            if (QFileInfo(path).isAbsolute() && core::DoesFileReallyExist(*form.os().files, path))
+                Data.AddFile(path);
+        AllowedEffects = forms::vbDropEffectCopy | forms::vbDropEffectLink;
+    };
 }
 
 } // namespace boxes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Handlers.h"
+
 #include <QString>
 
 namespace core {
@@ -21,5 +23,10 @@ QString PluralizeCount(double n, const QString& unit);
 // overlapping, from imageList (the folder icon for every entry when it is
 // the folder images; a folder box's entries show their own icons).
 void SetDragIcons(core::BaseForm& form, forms::ListView& itemList, const forms::ImageList& imageList);
+
+// What a drag of a box list's selection offers other programs once it leaves
+// the program: the selected files and folders that are there, to copy or
+// link; windows, buttons and web addresses stay inside.
+forms::Handlers::StartDrag ListDragOut(core::BaseForm& form);
 
 } // namespace boxes

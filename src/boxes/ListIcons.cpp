@@ -35,6 +35,24 @@ QImage BlankListImage()
     return blank;
 }
 
+QImage ListImageOf(const QImage& picture)
+{
+    if (picture.isNull())
+        return BlankListImage();
+    return picture.size() == QSize(SmallIconPixels, SmallIconPixels)
+               ? picture
+               : picture.scaled(SmallIconPixels, SmallIconPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage WindowListIcon(const QImage& small, const QImage& big) { return ListImageOf(small.isNull() ? big : small); }
+
+QImage SquareListImage(const QColor& color)
+{
+    QImage square(SmallIconPixels, SmallIconPixels, QImage::Format_ARGB32);
+    square.fill(color);
+    return square;
+}
+
 void ResetListImages(forms::ListView& list, forms::ImageList& images)
 {
     // Detached first: images cannot be changed while a list shows them.

@@ -21,17 +21,6 @@ bool PassesFilter(const core::BaseForm& form, int i, const QString& filter)
            !core::IsOwnWindow(form, form.Runners.hwnd(i));
 }
 
-// The window's small icon, else its big one at the small size, else blank.
-QImage WindowListIcon(const core::BaseForm& form, int i)
-{
-    const QImage small = form.Runners.hIconSm(i);
-    if (!small.isNull())
-        return small.size() == QSize(16, 16) ? small
-                                             : small.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage big = form.Runners.hIcon(i);
-    return big.isNull() ? BlankListImage() : big.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 void SetRunningColumn(forms::ListView& list)
 {
     list.setSorted(false);
@@ -66,7 +55,7 @@ void PopulateRunningList(core::BaseForm& form, int lidx)
             continue;
         // Image n + 1 belongs to entry n: image 1 is the blank.
         const QString key = QStringLiteral("hwnd:") + platform::windowIdText(form.Runners.hwnd(i));
-        images.ListImages().Add({}, key, WindowListIcon(form, i));
+        images.ListImages().Add({}, key, WindowListIcon(form.Runners.hIconSm(i), form.Runners.hIcon(i)));
         items.Add({}, key, form.Runners.Caption(i), {}, items.Count() + 2);
     }
     FitBoxxTitle(form, lidx);

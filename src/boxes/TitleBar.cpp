@@ -2,6 +2,7 @@
 
 #include "ItemOperations.h"
 #include "boxes/Boxes.h"
+#include "boxes/ListEvents.h"
 #include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
 
@@ -89,7 +90,7 @@ void BoxxTitleTray_DragOver(core::BaseForm& form, int i, forms::Control& Source,
 
 void BoxxTitleTray_DragDrop(core::BaseForm& form, int i, forms::Control& Source, double X, double Y)
 {
-    if (form.FileList.exists(i)) {
+    if (core::IsFolderBoxx(form, i) && form.FileList.exists(i)) {
         const QPointF at = InFileList(form, i, X, Y);
         FileList_DragDrop(form, i, Source, at.x(), at.y());
         return;

@@ -76,6 +76,16 @@ bool DataObject::GetFormat(int format) const
     }
 }
 
+std::unique_ptr<QMimeData> DataObject::toMime() const
+{
+    auto mime = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString& path : files_)
+        urls.push_back(QUrl::fromLocalFile(path));
+    mime->setUrls(urls);
+    return mime;
+}
+
 QString DataObject::GetData(int format) const { return format == vbCFText ? text_ : QString(); }
 
 } // namespace forms

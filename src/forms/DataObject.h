@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QMimeData;
 
 namespace forms {
@@ -24,6 +26,9 @@ public:
     static DataObject fromMime(const QMimeData& mime);
 
     const QStringList& Files() const { return files_; }
+    void AddFile(const QString& path) { files_.push_back(path); }
+    // The file list for other programs, as text/uri-list.
+    std::unique_ptr<QMimeData> toMime() const;
     bool GetFormat(int format) const;
     // The text for vbCFText; empty for any other format.
     QString GetData(int format) const;

@@ -1,10 +1,12 @@
 #include "DragManager.h"
 
 #include "App.h"
+#include "DataObject.h"
 #include "DragPicture.h"
 #include "InputRouter.h"
 
 #include <QApplication>
+#include <QMimeData>
 
 namespace forms {
 
@@ -35,6 +37,7 @@ void DragManager::begin(Control& source)
     over_ = ControlRef();
     grab_ = InputRouter::ownPixels(source, pointer);
     begun_ = true;
+    offered_ = false;
     app_.input().dragBegan();
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         picture_ = std::make_unique<DragPicture>(source.DragIcon, source.pixelRect().size(), grab_);
@@ -73,6 +76,10 @@ void DragManager::moveTo(QPointF screen)
     // Handlers may unload controls or end the drag: look again after each.
     const ControlRef keep(source);
     const ControlRef target(app_.input().hitTestScreen(screen).control);
+    if (!target && handOver(*source, screen))
+        return;
+    if (!dragging() || !keep)
+        return;
     int state = vbOver;
     if (over_ != target) {
         leave(*source, screen);
@@ -83,6 +90,29 @@ void DragManager::moveTo(QPointF screen)
     }
     if (target)
         raiseDragOver(app_, *target.get(), *source, screen, state);
+}
+
+bool DragManager::handOver(Control& source, QPointF screen)
+{
+    OutsideDrag* outside = app_.env().outsideDrag;
+    auto handlers = source.sharedHandlers();
+    // The source is asked once a drag.
+    if (!outside || !handlers->OLEStartDrag || offered_)
+        return false;
+    offered_ = true;
+    DataObject data;
+    int allowed = vbDropEffectCopy;
+    const ControlRef keep(&source);
+    app_.handle([&] { handlers->OLEStartDrag(source, data, allowed); });
+    if (data.Files().isEmpty() || !keep || source_.get() != &source)
+        return false;
+    const QImage picture = source.DragIcon;
+    leave(source, screen);
+    finish();
+    // The other program's drag runs as a handler: ticks wait until it ends.
+    app_.handle([&] { outside->exec(data.toMime(), picture, allowed); });
+    ended();
+    return true;
 }
 
 void DragManager::dropAt(QPointF screen)

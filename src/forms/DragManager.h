@@ -13,7 +13,10 @@ class DragPicture;
 
 // The manual drag of a control across the program's own windows. Moves send
 // DragOver (State 0 entering, 2 over, 1 leaving) to the control under the
-// pointer on any shown form; the release sends DragDrop there.
+// pointer on any shown form; the release sends DragDrop there. Once the
+// pointer leaves every window, a source that offers data through
+// OLEStartDrag goes on as a drag to other programs (the environment's
+// OutsideDrag) and the manual drag ends without a drop.
 class DragManager {
 public:
     explicit DragManager(App& app);
@@ -42,6 +45,7 @@ public:
 
 private:
     void leave(Control& source, QPointF screen);
+    bool handOver(Control& source, QPointF screen);
     void finish();
     void ended();
 
@@ -51,6 +55,7 @@ private:
     QPointF grab_;
     std::unique_ptr<DragPicture> picture_;
     bool begun_ = false;
+    bool offered_ = false;
 };
 
 } // namespace forms

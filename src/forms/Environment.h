@@ -6,6 +6,11 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
+class QImage;
+class QMimeData;
+
 namespace forms {
 
 class Timer;
@@ -79,6 +84,16 @@ public:
     double Height() const; // twips
 };
 
+// A drag of the program's carried on to other programs once the pointer has
+// left the program's windows.
+class OutsideDrag {
+public:
+    virtual ~OutsideDrag() = default;
+    // Offers data, with picture under the pointer, until the user lets go;
+    // returns the effect the receiving program took (0 when none did).
+    virtual int exec(std::unique_ptr<QMimeData> data, const QImage& picture, int allowedEffects) = 0;
+};
+
 // The replaceable services. The objects are owned elsewhere (RealServices in
 // the program, TestServices in tests) and outlive every App using them.
 struct Environment {
@@ -87,6 +102,7 @@ struct Environment {
     TextClipboard* clipboard = nullptr;
     TextMeasurer* measurer = nullptr;
     ScreenMetrics* screen = nullptr;
+    OutsideDrag* outsideDrag = nullptr;
 };
 
 } // namespace forms

@@ -17,6 +17,7 @@ struct Handlers {
     using Mouse = std::function<void(Control&, int Button, int Shift, double X, double Y)>;
     using Plain = std::function<void(Control&)>;
     using Key = std::function<void(Control&, int& KeyCode, int Shift)>;
+    using StartDrag = std::function<void(Control&, DataObject& Data, int& AllowedEffects)>;
 
     Mouse MouseDown, MouseMove, MouseUp;
     Plain Click, DblClick, Change, Resize, Scroll, GotFocus, LostFocus;
@@ -33,6 +34,10 @@ struct Handlers {
     std::function<void(Control&, DataObject& Data, int& Effect, int Button, int Shift, double X, double Y, int State)>
         OLEDragOver;
     std::function<void(Control&, DataObject& Data, int& Effect, int Button, int Shift, double X, double Y)> OLEDragDrop;
+    // The manual drag of this control left the program's windows: what the
+    // handler puts into Data goes on to other programs, with the effects
+    // they may take.
+    StartDrag OLEStartDrag;
 
     // List views: edits are reported on commit only.
     std::function<void(Control&, int& Cancel)> BeforeLabelEdit;

@@ -202,6 +202,10 @@ ControlRef InputRouter::move(Form& form, QPointF pos, Qt::MouseButtons buttons, 
     ControlRef target = held_ != Qt::NoButton ? capture_ : ControlRef(hitTest(form, pos).control);
     if (Control* c = target.get())
         raiseMouseAt(*c, &Handlers::MouseMove, classicButtons(held_), classicShift(modifiers));
+    // A drag the handler began takes the move: a native list must not turn
+    // it into a new selection.
+    if (app_.drag().dragging())
+        return {};
     return target;
 }
 

@@ -1,14 +1,17 @@
 #include "RealServices.h"
 
 #include "App.h"
+#include "InputRouter.h"
 #include "Timer.h"
 
 #include <QClipboard>
+#include <QDrag>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
@@ -134,6 +137,34 @@ QRect PrimaryScreen::workArea() const
 {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+int SystemDrag::exec(std::unique_ptr<QMimeData> data, const QImage& picture, int allowedEffects)
+{
+    // Qt disposes of the drag once it is over.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data.release());
+    if (!picture.isNull()) {
+        drag->setPixmap(QPixmap::fromImage(picture));
+        drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+    }
+    Qt::DropActions actions;
+    if (allowedEffects & vbDropEffectCopy)
+        actions |= Qt::CopyAction;
+    if (allowedEffects & vbDropEffectMove)
+        actions |= Qt::MoveAction;
+    if (allowedEffects & vbDropEffectLink)
+        actions |= Qt::LinkAction;
+    switch (drag->exec(actions, Qt::CopyAction)) {
+    case Qt::CopyAction:
+        return vbDropEffectCopy;
+    case Qt::MoveAction:
+        return vbDropEffectMove;
+    case Qt::LinkAction:
+        return vbDropEffectLink;
+    default:
+        return vbDropEffectNone;
+    }
 }
 
 } // namespace forms

@@ -64,6 +64,13 @@ public:
     QRect workArea() const override;
 };
 
+// Hands a drag on to the desktop's drag and drop.
+class SystemDrag : public QObject, public OutsideDrag {
+    Q_OBJECT
+public:
+    int exec(std::unique_ptr<QMimeData> data, const QImage& picture, int allowedEffects) override;
+};
+
 // The services of the running program. The clock delivers ticks to the App
 // named by `app`, set once the App exists.
 struct RealServices {
@@ -73,8 +80,9 @@ struct RealServices {
     SystemClipboard clipboard;
     FontMeasurer measurer;
     PrimaryScreen screen;
+    SystemDrag drag;
 
-    Environment environment() { return Environment{&clock, &prompt, &clipboard, &measurer, &screen}; }
+    Environment environment() { return Environment{&clock, &prompt, &clipboard, &measurer, &screen, &drag}; }
 };
 
 } // namespace forms

@@ -150,7 +150,7 @@ TEST_F(ActionBoxUpkeep, AReusedIndexIsNeverTakenForTheGoneButton)
     EXPECT_EQ(form.SAB_Del[lidx].Caption(), QStringLiteral("Delete File"));
 
     os.files.items.remove(QStringLiteral("/data/a.txt"));
-    actions::PurgeSABList(form, list);
+    actions::PurgeSABList(form, list, true);
     EXPECT_EQ(list.ListItems().Count(), 0);
     EXPECT_TRUE(form.ButtTray.exists(40)) << "the button now at that index is not touched";
 }
@@ -180,7 +180,7 @@ TEST_F(ActionBoxUpkeep, PurgingDropsOnlyEntriesWhoseItemIsGone)
         const int lidx = openFor(b);
         forms::ListView& list = form.FileList[lidx];
         ASSERT_EQ(list.ListItems().Count(), 1);
-        actions::PurgeSABList(form, list);
+        actions::PurgeSABList(form, list, true);
         EXPECT_EQ(list.ListItems().Count(), c.kept ? 1 : 0);
         EXPECT_EQ(form.ButtTray.exists(b), c.kept) << "the button goes with its entry";
     }

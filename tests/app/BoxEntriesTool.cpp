@@ -7,6 +7,9 @@
 // middle of the entry NAME in the file list of the box listing DIR, and a
 // free spot of the page's Button Section. It ends without saving.
 // "has PATH" ends with 0 when the buttons file holds a button for PATH.
+// "catch FILE" is another program on the desktop: a window titled "Drop
+// Catcher" that writes the addresses dropped on it into FILE, one a line,
+// and ends.
 #include "ToolSupport.h"
 
 #include "app/Program.h"
@@ -22,10 +25,48 @@
 #include "lifecycle/Lifecycle.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
 #include <QTextStream>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
 #include <cstdlib>
 
 namespace {
+
+class DropCatcher : public QWidget {
+public:
+    explicit DropCatcher(QString file) : file_(std::move(file))
+    {
+        setAcceptDrops(true);
+        setWindowTitle(QStringLiteral("Drop Catcher"));
+        resize(200, 200);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (event->mimeData()->hasUrls())
+            event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        QFile out(file_);
+        if (!out.open(QIODevice::WriteOnly))
+            std::_Exit(1);
+        for (const QUrl& url : event->mimeData()->urls())
+            out.write(url.toString().toUtf8() + '\n');
+        out.close();
+        event->acceptProposedAction();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+
+private:
+    QString file_;
+};
 
 QString Pixels(forms::Control& control, QPointF at)
 {
@@ -75,6 +116,11 @@ int main(int argc, char* argv[])
 {
     QApplication qapp(argc, argv);
     const QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args[1] == u"catch") {
+        DropCatcher catcher(args[2]);
+        catcher.show();
+        return QApplication::exec();
+    }
     if (args.size() == 3 && args[1] == u"has")
         return ButtonsFileHolds([&](const core::ButtRecord& r) { return r.kind.trimmed() == args[2]; });
     if ((args.size() == 3 && args[1] == u"add") || (args.size() == 6 && args[1] == u"points"))

@@ -5,6 +5,7 @@
 #include "core/PageLookup.h"
 #include "engine/Engine.h"
 
+#include "forms/ImageList.h"
 #include "forms/ListView.h"
 
 namespace {
@@ -28,6 +29,20 @@ struct ButtonEntries : BoxxInputFixture {
                           (n - 1) * forms::ListView::RowPixels + forms::ListView::RowPixels / 2) *
                          15.0;
         input.click(list, QPointF(300, y));
+    }
+
+    // The picture entry n (from 1) of a list shows, from its box's images.
+    QImage pictureOf(const forms::ListView& list, int n)
+    {
+        const forms::ListImage& image =
+            form.FileImages[list.Index()].ListImages().item(list.ListItems().item(n).SmallIcon().toInt());
+        return image.Picture().convertToFormat(QImage::Format_ARGB32);
+    }
+    static QImage filled(int pixels, Qt::GlobalColor color)
+    {
+        QImage image(pixels, pixels, QImage::Format_ARGB32);
+        image.fill(color);
+        return image;
     }
 
     bool framed(int bidx) const
@@ -88,6 +103,76 @@ TEST_F(ButtonEntries, AnEntryWhoseButtonWentSaysSo)
         clickEntry(form.FileList[lidx], 1);
         EXPECT_EQ(form.InfoCaption.Caption(), QString::fromUtf8(c.message)) << c.tag;
     }
+}
+
+// Each entry shows its own picture: the item's icon, the window's icon (its
+// big one shrunk when it has no small one), the box pictures, and a square
+// of the desktop's colour for pages.
+TEST_F(ButtonEntries, EveryEntryShowsThePictureOfWhatItStandsFor)
+{
+    boxes::LoadBoxxImageLists(form);
+    os.files.addFile(QStringLiteral("/data/a.txt"));
+    const QColor desktop(58, 110, 165);
+    const int file = button(40, 0, QStringLiteral("/data/a.txt"), form.SidePanelTray[1]);
+    const int page = button(41, 20, QStringLiteral("2"), form.SidePanelTray[1], 900);
+    const int boxButton = button(42, 15, QStringLiteral("1"), form.SidePanelTray[1], 1500);
+
+    const struct {
+        const char* what;
+        int bidx;
+        QImage expected;
+    } stored[] = {
+        {"a stored file", file,
+         boxes::ListImageOf(boxes::GetIconAndDrawToPix(form, QStringLiteral("/data/a.txt"), 40))},
+        {"a page button", page, boxes::SquareListImage(desktop)},
+        {"a box button", boxButton, boxes::ListImageOf(form.icbar_ext1.Picture())},
+    };
+    for (const auto& c : stored) {
+        SCOPED_TRACE(c.what);
+        const forms::ListView& list = form.FileList[openFor(c.bidx)];
+        ASSERT_EQ(list.ListItems().Count(), 1);
+        EXPECT_EQ(pictureOf(list, 1), c.expected.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    const struct {
+        const char* what;
+        QImage small;
+        QImage big;
+        QColor shown;
+    } windows[] = {
+        {"a window with a small icon", filled(16, Qt::green), filled(32, Qt::red), Qt::green},
+        {"a window with only a big one", QImage(), filled(32, Qt::red), Qt::red},
+    };
+    platform::WindowId id = 0x500;
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.what);
+        ++id;
+        os.windows.infos[id] = platform::WindowInfo{id, QStringLiteral("Editor"), c.big, c.small};
+        const forms::ListView& list = form.FolderList[openFor(activeButton(id, QStringLiteral("Editor")))];
+        ASSERT_EQ(list.ListItems().Count(), 1);
+        EXPECT_EQ(pictureOf(list, 1).pixelColor(8, 8), c.shown);
+    }
+
+    // "(Add a New Page)" in a list being filled.
+    form.NewBoxxIdx = openFor(file);
+    boxes::AddButtToBoxxList(form, boxes::NewPageEntry, QString());
+    const forms::ListView& list = form.FileList[form.NewBoxxIdx];
+    EXPECT_EQ(list.ListItems().item(2).Text(), QStringLiteral("(Add a New Page)"));
+    EXPECT_EQ(pictureOf(list, 2).pixelColor(8, 8), desktop);
+}
+
+// A click on an entry whose file went drops the entry and keeps the button:
+// the file may be gone only for a moment.
+TEST_F(ButtonEntries, AClickDropsEntriesWhoseFileWentButNeverTheirButtons)
+{
+    os.files.addFile(QStringLiteral("/data/a.txt"));
+    const int bidx = button(40, 0, QStringLiteral("/data/a.txt"), form.SidePanelTray[1]);
+    const int lidx = openFor(bidx);
+    os.files.items.remove(QStringLiteral("/data/a.txt"));
+
+    clickEntry(form.FileList[lidx], 1);
+    EXPECT_EQ(form.FileList[lidx].ListItems().Count(), 0);
+    EXPECT_TRUE(form.ButtTray.exists(bidx));
 }
 
 } // namespace

@@ -45,6 +45,36 @@ TEST_F(ItemOperations, ARenamedFileIsRenamedOnDiskAndListedUnderItsNewName)
     EXPECT_TRUE(services.prompt.shown().isEmpty());
 }
 
+// An entry of the Available Actions box of a folder box's selection renames
+// its file in place: the folder box lists the new name, and the box ends as
+// after any of its rows (it goes, as "(Also Remove This Box)" is ticked).
+TEST_F(ItemOperations, AnEntryOfAStoredActionBoxRenamesItsFile)
+{
+    forms::ListView& files = form.FileList[a];
+    select(files, {"notes.txt", "xray.txt"});
+    input.click(files, rowOf(files, "notes.txt"), forms::vbRightButton);
+    const int actions = form.NewBoxxIdx;
+    ASSERT_EQ(form.Boxx[actions].Tag, QString::number(core::KindStoredAction));
+    forms::ListView& items = form.FileList[actions];
+    select(items, {"xray.txt"});
+    items.setSelectedItem(entry(items, "xray.txt"));
+    form.CloseBoxx[actions].setValue(0);
+
+    RenameInPlace(input, items, QStringLiteral("zulu.txt"));
+    EXPECT_TRUE(QFileInfo::exists(at("a/zulu.txt")));
+    EXPECT_FALSE(QFileInfo::exists(at("a/xray.txt")));
+    ASSERT_EQ(items.ListItems().Count(), 2) << "the box keeps its entries";
+    EXPECT_EQ(boxes::ItemFromKey(entry(items, "zulu.txt")->Key(), core::KindStoredAction), at("a/zulu.txt"));
+    EXPECT_NE(entry(files, "zulu.txt"), nullptr) << "the folder box lists the new name";
+
+    form.CloseBoxx[actions].setValue(1);
+    select(items, {"notes.txt"});
+    items.setSelectedItem(entry(items, "notes.txt"));
+    RenameInPlace(input, items, QStringLiteral("memo.txt"));
+    EXPECT_TRUE(QFileInfo::exists(at("a/memo.txt")));
+    EXPECT_FALSE(form.Boxx.exists(actions));
+}
+
 // A rename that would replace, escape the folder, or name several entries
 // changes nothing and says why.
 TEST_F(ItemOperations, ARenameThatCannotBeDoneChangesNothing)
@@ -160,6 +190,46 @@ TEST_F(ItemOperations, DropsOnASubfolderEntryAndFromOtherProgramsCopyThere)
     input.oleDrop(form.FileList[b], data, QPointF(600, 600));
     EXPECT_TRUE(QFileInfo::exists(at("a/b/[notes]")));
     EXPECT_NE(entry(form.FileList[b], "[notes]"), nullptr);
+}
+
+// The "Show Files" cover and its label take the drops of the file list under
+// them: files from another program and entries of another box are copied
+// into the box's folder.
+TEST_F(ItemOperations, TheShowFilesCoverTakesTheDropsOfItsFileList)
+{
+    forms::PictureBox& cover = form.ShowFiles[b];
+    boxes::PlaceShowFiles(form, b);
+    cover.setVisible(true);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(at("a/[notes]"))});
+    input.oleDrop(form.ShowFilesText[b], data);
+    EXPECT_TRUE(QFileInfo::exists(at("a/b/[notes]")));
+
+    select(form.FileList[a], {"xray.txt"});
+    dragEntries(form.FileList[a], "xray.txt", cover, QPointF(150, 150));
+    EXPECT_TRUE(QFileInfo::exists(at("a/b/xray.txt")));
+}
+
+// A folder box's title bar shows the copy hint of its file list and copies
+// what is dropped on it, its title's label included, into the box's folder.
+TEST_F(ItemOperations, AFolderBoxsTitleBarTakesTheDropsOfItsFileList)
+{
+    write(at("a/b/inner.txt"), "inside");
+    os.files.addRealTree(dir.path());
+    boxes::PopulateFileList(form, b, false);
+    forms::ListView& files = form.FileList[b];
+    select(files, {"inner.txt"});
+    startDrag(files, "inner.txt");
+    // The label takes drops but no drags passing over: the hint shows on the
+    // bar beside it.
+    forms::PictureBox& bar = form.BoxxTitleTray[a];
+    input.move(bar, QPointF(bar.Width() - 30, bar.Height() / 2));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop to copy item(s) to: \"%1\"").arg(at("a/")));
+    forms::Label& title = form.BoxxTitleText[a];
+    input.move(title, QPointF(300, title.Height() / 2));
+    input.release(title, QPointF(300, title.Height() / 2));
+    EXPECT_EQ(read(at("a/inner.txt")), "inside");
+    EXPECT_TRUE(QFileInfo::exists(at("a/b/inner.txt")));
 }
 
 // Entries thrown on the trash go to the trash after one question, and the box

@@ -4,6 +4,8 @@
 #include "forms/ImageList.h"
 
 #include <QColor>
+#include <QMimeData>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,62 @@ TEST_F(ListEntryDrag, AFileDroppedOnAPageBecomesAButton)
     for (int bidx : form.ButtTray.indices())
         made = std::max(made, bidx);
     EXPECT_EQ(form.ButtIcon[made].Tag, at(QStringLiteral("a/xray.txt")));
+}
+
+// Once the pointer leaves the program's windows, the selected files and
+// folders go on to other programs as a list of their paths; what stands for
+// no path (a window) stays a drag inside the program.
+TEST_F(ListEntryDrag, EntriesDraggedOutOfTheProgramGoToOtherProgramsAsTheirPaths)
+{
+    const QPointF outside(-200000, -200000);
+    forms::RecordedDrag& desktop = services.drag;
+    const auto urls = [](const QStringList& paths) {
+        QList<QUrl> all;
+        for (const QString& path : paths)
+            all << QUrl::fromLocalFile(path);
+        return all;
+    };
+    forms::ListView& files = form.FileList[a];
+    forms::ListView& folders = form.FolderList[a];
+    const struct {
+        const char* what;
+        forms::ListView* list;
+        QStringList picked;
+        QList<QUrl> handed;
+    } cases[] = {
+        {"files", &files, {"notes.txt", "xray.txt"}, urls({at("a/notes.txt"), at("a/xray.txt")})},
+        {"a folder", &folders, {"b"}, urls({at("a/b")})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop.handed.clear();
+        select(*c.list, c.picked);
+        startDrag(*c.list, c.picked.first());
+        const int buttons = form.ButtTray.count();
+        input.move(*c.list, outside);
+        EXPECT_FALSE(app.drag().dragging()) << "the other program's drag takes over";
+        ASSERT_EQ(desktop.handed.size(), 1u);
+        EXPECT_EQ(desktop.handed[0].data->urls(), c.handed);
+        EXPECT_TRUE(desktop.handed[0].allowedEffects & forms::vbDropEffectCopy);
+        EXPECT_FALSE(desktop.handed[0].picture.isNull()) << "the drag keeps its picture";
+        input.release(*c.list, outside);
+        EXPECT_EQ(form.ButtTray.count(), buttons);
+    }
+
+    desktop.handed.clear();
+    os.windows.open(0x700, QStringLiteral("Editor"));
+    const int running = box(7600, 0, 3000, 5000, core::KindRunning, QStringLiteral("Running Programs"));
+    boxes::PopulateRunningList(form, running);
+    forms::ListView& windows = form.FolderList[running];
+    ASSERT_GE(windows.ListItems().Count(), 1);
+    windows.ListItems().item(1).setSelected(true);
+    input.press(windows, rowOf(windows, windows.ListItems().item(1).Text()));
+    input.move(windows, rowOf(windows, windows.ListItems().item(1).Text()) + QPointF(0, 150));
+    ASSERT_TRUE(app.drag().dragging());
+    input.move(windows, outside);
+    EXPECT_TRUE(desktop.handed.empty());
+    EXPECT_TRUE(app.drag().dragging());
+    cancelDrag(windows);
 }
 
 } // namespace

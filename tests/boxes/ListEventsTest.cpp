@@ -31,6 +31,24 @@ TEST_F(ListEvents, ADoubleClickOpensTheEntryByTheBoxsKind)
     EXPECT_EQ(shell.calls.size(), 1) << "other kinds open nothing";
 }
 
+// Enter in the file list or in the filter opens the selected file as a
+// double click does, and types nothing into the filter.
+TEST_F(ListEvents, EnterInTheFileListOrItsFilterOpensTheSelectedFile)
+{
+    forms::ListView& files = form.FileList[a];
+    for (forms::Control* where :
+         {static_cast<forms::Control*>(&files), static_cast<forms::Control*>(&form.Filter[a])}) {
+        SCOPED_TRACE(where->Name().toStdString());
+        shell.calls.clear();
+        select(files, {"notes.txt"});
+        files.setSelectedItem(entry(files, "notes.txt"));
+        const QString filter = form.Filter[a].Text();
+        input.key(*where, forms::vbKeyReturn);
+        EXPECT_EQ(shell.calls, QStringList{QStringLiteral("open ") + at("a/notes.txt")});
+        EXPECT_EQ(form.Filter[a].Text(), filter);
+    }
+}
+
 // A subfolder is entered by a double click or Enter, and Backspace goes back
 // up; the history follows.
 TEST_F(ListEvents, SubfoldersAreEnteredAndLeftFromTheKeyboardAndTheMouse)

@@ -82,4 +82,10 @@ QSizeF FixedMeasurer::textSize(const QFont& font, const QString& text) const
     return QSizeF(charWidth * text.size(), lineHeight);
 }
 
+int RecordedDrag::exec(std::unique_ptr<QMimeData> data, const QImage& picture, int allowedEffects)
+{
+    handed.push_back({std::shared_ptr<QMimeData>(std::move(data)), picture, allowedEffects});
+    return effect;
+}
+
 } // namespace forms

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "forms/Environment.h"
+#include "forms/InputRouter.h"
 
+#include <QImage>
+#include <QMimeData>
 #include <QStringList>
 #include <deque>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace forms {
@@ -90,6 +94,21 @@ public:
     QRect workArea_{0, 0, 1024, 768};
 };
 
+// Keeps the drags handed on to other programs; the other program takes
+// effect.
+class RecordedDrag : public OutsideDrag {
+public:
+    int exec(std::unique_ptr<QMimeData> data, const QImage& picture, int allowedEffects) override;
+
+    struct Handed {
+        std::shared_ptr<QMimeData> data;
+        QImage picture;
+        int allowedEffects = 0;
+    };
+    std::vector<Handed> handed;
+    int effect = vbDropEffectCopy;
+};
+
 // The services of a test, with their doubles reachable by type.
 struct TestServices {
     App* app = nullptr;
@@ -98,8 +117,9 @@ struct TestServices {
     FakeClipboard clipboard;
     FixedMeasurer measurer;
     FixedScreen screen;
+    RecordedDrag drag;
 
-    Environment environment() { return Environment{&clock, &prompt, &clipboard, &measurer, &screen}; }
+    Environment environment() { return Environment{&clock, &prompt, &clipboard, &measurer, &screen, &drag}; }
 };
 
 } // namespace forms
