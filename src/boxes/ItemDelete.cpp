@@ -40,10 +40,18 @@ bool ThrowListEntriesAway(core::BaseForm& form, const forms::Control& Source)
         SubForSelectedItems(form, form.FolderList[i], QStringLiteral("Close"), false);
         return true;
     }
+    const bool links = !folders && actions::IsSABForURL(form, i);
     if (folders && core::IsFolderBoxx(form, i))
         shfolderDELETE(form, i);
-    else if (!folders && !actions::IsSABForURL(form, i))
+    else if (!folders && !links)
         shfileDELETE(form, i);
+    // A Stored Action box drops the entries whose files went, with their
+    // buttons; one listing web links takes the selected entries' buttons.
+    if (!folders && core::BoxxKindOf(form, i) == core::KindStoredAction) {
+        actions::PurgeSABList(form, form.FileList[i]);
+        if (links)
+            SubForSelectedItems(form, form.FileList[i], QStringLiteral("Remove"), false);
+    }
     if (core::IsFolderBoxx(form, i)) {
         const QString root = form.BoxxTitleText[i].Tag;
         ParsePath(form, root, i, !folders);

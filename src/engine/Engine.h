@@ -150,8 +150,8 @@ void RunCommandLine(core::BaseForm& form, const QString& text);
 platform::ShellResult StartURL(core::BaseForm& form, const QString& address);
 // Prints a file; a failure is explained in two message boxes.
 void PrintItem(core::BaseForm& form, const QString& file);
-// Moves the items that exist to the trash after one question listing them;
-// the ones that could not go are named in a message. Returns those that went.
+// Moves the items that exist (absolute paths only) to the trash after one question
+// listing them; the ones that could not go are named in a message. Returns those that went.
 QStringList TrashItems(core::BaseForm& form, const QStringList& paths);
 
 // The one destructor of a button. With unchain 1 its element leaves its

@@ -6,6 +6,8 @@
 #include "forms/App.h"
 #include "forms/Environment.h"
 
+#include <QDir>
+
 namespace engine {
 
 namespace {
@@ -27,8 +29,10 @@ QStringList TrashItems(core::BaseForm& form, const QStringList& paths)
 {
     platform::Files& files = *form.os().files;
     QStringList existing;
+    // Only absolute paths: a list's pseudo-paths ("Special Folders", a Fancy
+    // kind word) would otherwise name whatever the working folder holds.
     for (const QString& path : paths)
-        if (core::DoesFileReallyExist(files, path) && !existing.contains(path))
+        if (QDir::isAbsolutePath(path) && core::DoesFileReallyExist(files, path) && !existing.contains(path))
             existing.append(path);
     if (existing.isEmpty())
         return {};

@@ -1,5 +1,6 @@
 #include "window/Trays.h"
 
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
@@ -21,10 +22,14 @@ constexpr int TrashIconNumber = 32;
 constexpr int PrinterIconNumber = 16;
 constexpr int IconPixels = 32;
 
+// A box list's selected entries, or a button's item.
 void Printertray_DragDrop(core::BaseForm& form, const Control& Source)
 {
-    if (Source.Name() == u"ButtTray" && form.ButtIcon.exists(Source.Index()))
-        engine::PrintItem(form, form.ButtIcon[Source.Index()].Tag);
+    const int index = Source.Index();
+    if (Source.Name() == u"FileList" && form.FileList.exists(index))
+        boxes::SubForSelectedItems(form, form.FileList[index], QStringLiteral("Print"), true);
+    else if (Source.Name() == u"ButtTray" && form.ButtIcon.exists(index))
+        engine::PrintItem(form, form.ButtIcon[index].Tag);
 }
 
 void DrawIcon(core::BaseForm& form, forms::PictureBox& picture, int number)

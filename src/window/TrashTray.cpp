@@ -1,5 +1,6 @@
 #include "window/Trays.h"
 
+#include "actions/Actions.h"
 #include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
 #include "core/BaseForm.h"
@@ -24,10 +25,33 @@ const QString TrashHint = QStringLiteral(
     "Drag and drop stored items, buttons or boxes here to delete them / Click to open the Recycle Bin. Removed boxes "
     "and buttons can not be recovered.");
 
+const QString DeleteFileHint = QStringLiteral("Drop this item here to delete the file.");
+
+// What throwing a box list's selected entries away does: running programs
+// are asked to close, a Stored Action box's entries lose their files, their
+// buttons or both, any other box's files go to the trash.
+QString ListEntriesHint(const core::BaseForm& form, const Control& Source)
+{
+    const int lidx = Source.Index();
+    if (Source.Name() == u"FolderList")
+        return core::IsActiveItemBoxx(form, lidx) ? QStringLiteral("Drop here to deactive the active item.")
+                                                  : QString();
+    if (core::BoxxKindOf(form, lidx) != core::KindStoredAction)
+        return DeleteFileHint;
+    if (actions::IsSABForURL(form, lidx))
+        return QStringLiteral("Drop this item here to remove the associated button.");
+    // A box opened from a list or a path stands for no buttons.
+    if (form.CloseBoxx.exists(lidx) && form.CloseBoxx[lidx].Tag == u"X")
+        return DeleteFileHint;
+    return QStringLiteral("Drop this item here to delete the file and remove the associated button.");
+}
+
 // What dropping the dragged control on the trash will do; empty for a
 // control the trash takes nothing from.
 QString TrashDragHint(const core::BaseForm& form, const Control& Source)
 {
+    if (Source.Name() == u"FileList" || Source.Name() == u"FolderList")
+        return ListEntriesHint(form, Source);
     if (Source.Name() == u"Boxx")
         return QStringLiteral("Drop this box here to remove it. Removed boxes cannot be recovered.");
     if (Source.Name() != u"ButtTray")
