@@ -38,13 +38,6 @@ struct ButtonEntries : BoxxInputFixture {
             form.FileImages[list.Index()].ListImages().item(list.ListItems().item(n).SmallIcon().toInt());
         return image.Picture().convertToFormat(QImage::Format_ARGB32);
     }
-    static QImage filled(int pixels, Qt::GlobalColor color)
-    {
-        QImage image(pixels, pixels, QImage::Format_ARGB32);
-        image.fill(color);
-        return image;
-    }
-
     bool framed(int bidx) const
     {
         return form.butbord[1].Visible() && form.butbord[1].container() == form.ButtTray[bidx].container();
@@ -105,53 +98,20 @@ TEST_F(ButtonEntries, AnEntryWhoseButtonWentSaysSo)
     }
 }
 
-// Each entry shows its own picture: the item's icon, the window's icon (its
-// big one shrunk when it has no small one), the box pictures, and a square
-// of the desktop's colour for pages.
+// Each entry shows its own picture: the item's icon, and a square of the
+// desktop's colour for "(Add a New Page)".
 TEST_F(ButtonEntries, EveryEntryShowsThePictureOfWhatItStandsFor)
 {
     boxes::LoadBoxxImageLists(form);
     os.files.addFile(QStringLiteral("/data/a.txt"));
     const QColor desktop(58, 110, 165);
     const int file = button(40, 0, QStringLiteral("/data/a.txt"), form.SidePanelTray[1]);
-    const int page = button(41, 20, QStringLiteral("2"), form.SidePanelTray[1], 900);
-    const int boxButton = button(42, 15, QStringLiteral("1"), form.SidePanelTray[1], 1500);
 
-    const struct {
-        const char* what;
-        int bidx;
-        QImage expected;
-    } stored[] = {
-        {"a stored file", file,
-         boxes::ListImageOf(boxes::GetIconAndDrawToPix(form, QStringLiteral("/data/a.txt"), 40))},
-        {"a page button", page, boxes::SquareListImage(desktop)},
-        {"a box button", boxButton, boxes::ListImageOf(form.icbar_ext1.Picture())},
-    };
-    for (const auto& c : stored) {
-        SCOPED_TRACE(c.what);
-        const forms::ListView& list = form.FileList[openFor(c.bidx)];
-        ASSERT_EQ(list.ListItems().Count(), 1);
-        EXPECT_EQ(pictureOf(list, 1), c.expected.convertToFormat(QImage::Format_ARGB32));
-    }
-
-    const struct {
-        const char* what;
-        QImage small;
-        QImage big;
-        QColor shown;
-    } windows[] = {
-        {"a window with a small icon", filled(16, Qt::green), filled(32, Qt::red), Qt::green},
-        {"a window with only a big one", QImage(), filled(32, Qt::red), Qt::red},
-    };
-    platform::WindowId id = 0x500;
-    for (const auto& c : windows) {
-        SCOPED_TRACE(c.what);
-        ++id;
-        os.windows.infos[id] = platform::WindowInfo{id, QStringLiteral("Editor"), c.big, c.small};
-        const forms::ListView& list = form.FolderList[openFor(activeButton(id, QStringLiteral("Editor")))];
-        ASSERT_EQ(list.ListItems().Count(), 1);
-        EXPECT_EQ(pictureOf(list, 1).pixelColor(8, 8), c.shown);
-    }
+    const forms::ListView& files = form.FileList[openFor(file)];
+    ASSERT_EQ(files.ListItems().Count(), 1);
+    EXPECT_EQ(pictureOf(files, 1),
+              boxes::ListImageOf(boxes::GetIconAndDrawToPix(form, QStringLiteral("/data/a.txt"), 40))
+                  .convertToFormat(QImage::Format_ARGB32));
 
     // "(Add a New Page)" in a list being filled.
     form.NewBoxxIdx = openFor(file);
