@@ -46,11 +46,3 @@ inline void ShowStartedAt(core::BaseForm& form, int width, int height)
     lifecycle::TimerAA_Timer(form);
     QApplication::processEvents();
 }
-
-// Where a point of a control lies in the main window's client area, in
-// pixels, as "X Y": the control's middle unless a point inside it is given.
-inline QString Where(forms::Control& control, std::optional<QPointF> inside = {})
-{
-    const QPointF at = forms::InputSim::formPixels(control, inside);
-    return QStringLiteral("%1 %2").arg(qRound(at.x())).arg(qRound(at.y()));
-}
