@@ -48,7 +48,7 @@ bool ThrowListEntriesAway(core::BaseForm& form, const forms::Control& Source)
     // A Stored Action box drops the entries whose files went, with their
     // buttons; one listing web links takes the selected entries' buttons.
     if (!folders && core::BoxxKindOf(form, i) == core::KindStoredAction) {
-        actions::PurgeSABList(form, form.FileList[i]);
+        actions::PurgeSABList(form, form.FileList[i], true);
         if (links)
             SubForSelectedItems(form, form.FileList[i], QStringLiteral("Remove"), false);
     }
