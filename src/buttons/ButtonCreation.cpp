@@ -1,10 +1,13 @@
 #include "buttons/Buttons.h"
 
 #include "buttons/Nicknames.h"
+#include "buttons/OutsideDrops.h"
 #include "core/ButtonModel.h"
 
 #include "core/BaseForm.h"
 #include "core/IndexAllocation.h"
+
+#include <cmath>
 
 namespace buttons {
 
@@ -32,8 +35,10 @@ bool CreateButtonAt(core::BaseForm& form, double x, double top, int buttClass, c
         if (!PlaceInButtonStrip(form, tray, container.Index(), x))
             return false;
     } else {
-        tray.setTop(top);
-        AddtoButtonChain(form, bidx, QStringLiteral("CREATEBUTTONAT"));
+        PlaceNewButton(form, bidx, container, x, top, 0);
+        // Saved positions are whole twips: starting on one, the button stands
+        // after a restart exactly where it stands now.
+        tray.setTop(std::round(tray.Top()));
     }
     ShowButtonParts(form, bidx);
     return true;
