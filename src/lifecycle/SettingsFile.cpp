@@ -94,6 +94,10 @@ bool SettingsSave(core::BaseForm& form)
         return false;
     const QString renamable = CheckText(form.ConfigForm.RenameAct_ck);
     const QString addActive = CheckText(form.ConfigForm.AddActive_ck);
+    // Closed before start-up ended, no page is shown yet: the page to be
+    // shown stays the one to show next time.
+    const QString shownPage =
+        QString::number(form.StartingUp ? core::ValInt16(form.PageBack.Tag) : core::GetCurrentPage(form));
     const core::SettingRecord records[core::SettingRecordCount] = {
         {QStringLiteral("mainpanel.left"), QString::number(std::lrint(form.MainPanel.Left()))},
         {QStringLiteral("ziplines"), config::GetSlidersText(form)},
@@ -101,7 +105,7 @@ bool SettingsSave(core::BaseForm& form)
         {QStringLiteral("ReDraw Box"), CheckText(form.ConfigForm.ReDrawBoxxC)},
         {QStringLiteral("Renamable"), renamable},
         {QStringLiteral("MPcvis"), renamable},
-        {QStringLiteral("MParrows"), QString::number(core::GetCurrentPage(form))},
+        {QStringLiteral("MParrows"), shownPage},
         {QStringLiteral("AddActiveToPage"), addActive},
         {QStringLiteral("BoxxAreaGap"), addActive},
         {QStringLiteral("ZipDblClicks"),

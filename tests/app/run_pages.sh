@@ -62,7 +62,7 @@ open_page_menu
 read -r x y <<< "$(place add)"
 xdotool mousemove --window "$window" "$x" "$y" sleep 0.3 click 1 sleep 0.5
 xdotool type --delay 80 "Errands"
-xdotool key Return sleep 0.5
+xdotool key Return sleep 1.5
 close_and_restart
 expect_pages "$first|Errands" "added"
 expect_shown "Errands" "added"
@@ -81,7 +81,7 @@ read -r x y <<< "$(entry Errands)"
 # Held still for more than 600 ms, the press opens the name field.
 xdotool mousemove --window "$window" "$x" "$y" sleep 0.3 mousedown 1 sleep 1.5 mouseup 1 sleep 0.3
 xdotool type --delay 80 "Chores"
-xdotool key Return sleep 0.5
+xdotool key Return sleep 1.5
 close_and_restart
 expect_pages "$first|Chores" "renamed"
 expect_shown "Chores" "renamed"
