@@ -1,5 +1,6 @@
 #include "ItemsFixture.h"
 
+#include "engine/Engine.h"
 #include "forms/Environment.h"
 #include "forms/KeyCodes.h"
 
@@ -251,6 +252,39 @@ TEST_F(ItemOperations, ADeletedFileLandsInTheTrash)
     dragEntries(files, "xray.txt", form.Recycletray, QPointF(150, 150));
     EXPECT_TRUE(QFileInfo::exists(at("a/xray.txt")));
     EXPECT_TRUE(form.UserAborted);
+}
+
+// Selected files dropped on the printer print, each once; on the way over
+// the trash it says what a drop there would do.
+TEST_F(ItemOperations, SelectedFilesDroppedOnThePrinterArePrinted)
+{
+    forms::PictureBox& printer = form.Printertray;
+    printer.Move(form.Recycletray.Left() - form.Recycletray.Width() - 300, form.Recycletray.Top(),
+                 form.Recycletray.Width(), form.Recycletray.Height());
+    printer.setVisible(true);
+    forms::ListView& files = form.FileList[a];
+    select(files, {"notes.txt", "xray.txt"});
+    startDrag(files, "notes.txt");
+    input.move(form.Recycletray, QPointF(150, 150));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop this item here to delete the file."));
+    input.move(printer, QPointF(150, 150));
+    input.release(printer, QPointF(150, 150));
+    QStringList printed = shell.calls;
+    printed.sort();
+    EXPECT_EQ(printed, (QStringList{"print " + at("a/notes.txt"), "print " + at("a/xray.txt")}));
+    EXPECT_TRUE(QFileInfo::exists(at("a/notes.txt")));
+}
+
+// Only absolute paths go to the trash: a list's pseudo-path such as a Fancy
+// kind word never names a file of the working folder.
+TEST_F(ItemOperations, ARelativeNameNeverReachesTheTrash)
+{
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(at("a"));
+    EXPECT_TRUE(engine::TrashItems(form, {QStringLiteral("notes.txt")}).isEmpty());
+    QDir::setCurrent(before);
+    EXPECT_TRUE(QFileInfo::exists(at("a/notes.txt")));
+    EXPECT_TRUE(services.prompt.shown().isEmpty());
 }
 
 } // namespace
