@@ -2,7 +2,6 @@
 
 #include "ItemOperations.h"
 #include "boxes/Boxes.h"
-#include "boxes/ListEvents.h"
 #include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
 
