@@ -4,6 +4,8 @@
 
 #include "platform/Files.h"
 
+#include <utility>
+
 namespace core {
 
 namespace {
@@ -59,9 +61,25 @@ QString ClearNotAvailableSuffix(const PathFacts& facts, const QString& caption)
     return caption;
 }
 
+namespace {
+PathFactsMemo* activeMemo = nullptr;
+} // namespace
+
+PathFactsMemo::PathFactsMemo(platform::Files& files) : files_(files), outer_(activeMemo) { activeMemo = this; }
+
+PathFactsMemo::~PathFactsMemo() { activeMemo = outer_; }
+
 PathFacts GetPathFacts(platform::Files& files, const QString& path)
 {
     using platform::DriveType;
+    if (activeMemo && &activeMemo->files_ == &files) {
+        if (const auto it = activeMemo->facts_.constFind(path); it != activeMemo->facts_.constEnd())
+            return *it;
+        PathFactsMemo* memo = std::exchange(activeMemo, nullptr);
+        const PathFacts facts = GetPathFacts(files, path);
+        activeMemo = memo;
+        return memo->facts_.insert(path, facts).value();
+    }
     const platform::FileDetails details = files.details(path);
     PathFacts facts{details.exists, details.isFolder, false};
     if (path.startsWith(QLatin1Char('/'))) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 // The existence tests. The lenient one keeps items on storage that may be
@@ -39,6 +40,24 @@ enum class SpecialFolder;
 namespace core {
 
 PathFacts GetPathFacts(platform::Files& files, const QString& path);
+
+// While one lives, GetPathFacts asks the file system about each path of these
+// files once: loading a large TaskBook asks about the same stored items many
+// times within a moment. Only for spans in which the program itself makes,
+// moves and deletes nothing.
+class PathFactsMemo {
+public:
+    explicit PathFactsMemo(platform::Files& files);
+    ~PathFactsMemo();
+    PathFactsMemo(const PathFactsMemo&) = delete;
+    PathFactsMemo& operator=(const PathFactsMemo&) = delete;
+
+private:
+    friend PathFacts GetPathFacts(platform::Files& files, const QString& path);
+    platform::Files& files_;
+    PathFactsMemo* outer_;
+    QHash<QString, PathFacts> facts_;
+};
 
 bool DoesFileExist(platform::Files& files, const QString& NameOfFile);
 bool DoesFileReallyExist(platform::Files& files, const QString& NameOfFile);

@@ -3,6 +3,7 @@
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/DataDirectory.h"
+#include "core/FileExistence.h"
 #include "core/ListControls.h"
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
@@ -194,11 +195,14 @@ bool Form_Load(core::BaseForm& form)
     InitFormState(form);
     SettingsLoad(form);
     window::SetColors(form);
-    ButtonsCheck(form);
-    ButtonsLoad(form);
-    window::RememberZipLineKinds(form);
-    BoxxesCheck(form);
-    BoxxesLoad(form);
+    {
+        const core::PathFactsMemo memo(*form.os().files);
+        ButtonsCheck(form);
+        ButtonsLoad(form);
+        window::RememberZipLineKinds(form);
+        BoxxesCheck(form);
+        BoxxesLoad(form);
+    }
     form.StartUp->SetCaptionVis(1);
     SplashStatus(form, QStringLiteral("Loading dropdown data..."));
     LoadListFiles(form);

@@ -3,6 +3,7 @@
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/DeferredRefresh.h"
+#include "core/FileExistence.h"
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
 #include "forms/App.h"
@@ -77,8 +78,11 @@ void FinishStartUp(core::BaseForm& form)
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXH"));
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("SETMAXW"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXW"));
-    pages::RefreshAllBoxxButtons(form);
-    pages::RefreshAllPageButtons(form);
+    {
+        const core::PathFactsMemo memo(*form.os().files);
+        pages::RefreshAllBoxxButtons(form);
+        pages::RefreshAllPageButtons(form);
+    }
     window::SetMaxWBoxxAreaLoop(form);
 
     int p = core::ValInt16(form.PageBack.Tag);

@@ -108,3 +108,23 @@ TEST(FileExistence, FactsComeFromTheMounts)
     files.specialFolders[platform::SpecialFolder::Documents] = "/home/ann/Documents";
     EXPECT_EQ(core::GetSpecialFolderPath(files, platform::SpecialFolder::Documents), "/home/ann/Documents");
 }
+
+// While a memo lives each path of its files is asked about once; when it
+// ends the file system is asked again.
+TEST(FileExistence, AMemoAsksAboutEachPathOnceWhileItLives)
+{
+    const QString path = QStringLiteral("/home/ann/a.txt");
+    platform::FakeFiles files;
+    platform::FakeFiles other;
+    files.addFile(path);
+    other.addFile(path);
+    {
+        const core::PathFactsMemo memo(files);
+        EXPECT_TRUE(core::DoesFileReallyExist(files, path));
+        files.items.remove(path);
+        other.items.remove(path);
+        EXPECT_TRUE(core::DoesFileReallyExist(files, path)) << "the facts first taken";
+        EXPECT_FALSE(core::DoesFileReallyExist(other, path)) << "only its own files are kept";
+    }
+    EXPECT_FALSE(core::DoesFileReallyExist(files, path));
+}
