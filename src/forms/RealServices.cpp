@@ -123,8 +123,19 @@ void SystemClipboard::clear() { QGuiApplication::clipboard()->clear(); }
 
 QSizeF FontMeasurer::textSize(const QFont& font, const QString& text) const
 {
+    // Bounded, for a long session of ever new captions.
+    constexpr qsizetype MaxMeasured = 50000;
+    QHash<QString, QSizeF>& texts = measured_[font];
+    if (const auto it = texts.constFind(text); it != texts.constEnd())
+        return *it;
+    if (count_ >= MaxMeasured) {
+        measured_.clear();
+        count_ = 0;
+        return textSize(font, text);
+    }
     const QFontMetricsF metrics(font);
-    return QSizeF(metrics.horizontalAdvance(text), metrics.height());
+    ++count_;
+    return texts.insert(text, QSizeF(metrics.horizontalAdvance(text), metrics.height())).value();
 }
 
 QRect PrimaryScreen::screen() const

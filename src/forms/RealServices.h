@@ -3,6 +3,8 @@
 #include "Environment.h"
 
 #include <QElapsedTimer>
+#include <QFont>
+#include <QHash>
 #include <QObject>
 #include <map>
 #include <memory>
@@ -53,9 +55,15 @@ private:
     quint64 serial_ = 0;
 };
 
+// Shaping text is the dearest part of fitting a caption, and start-up fits
+// the same captions again and again: each font and text is measured once.
 class FontMeasurer : public TextMeasurer {
 public:
     QSizeF textSize(const QFont& font, const QString& text) const override;
+
+private:
+    mutable QHash<QFont, QHash<QString, QSizeF>> measured_;
+    mutable qsizetype count_ = 0;
 };
 
 class PrimaryScreen : public ScreenMetrics {
