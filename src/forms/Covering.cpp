@@ -15,7 +15,7 @@ bool paintsOpaque(const Control& control)
     if (!box->hasDrawing())
         return true;
     // A drawing kept from a smaller client area leaves a strip unpainted.
-    const QImage& drawing = const_cast<PictureBox*>(box)->Image();
+    const QSize drawing = box->drawingSize();
     const QSize client = box->clientPixelSize();
     return drawing.width() >= client.width() && drawing.height() >= client.height();
 }

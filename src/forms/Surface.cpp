@@ -12,33 +12,66 @@ namespace forms {
 void Surface::setPicture(const QImage& picture)
 {
     picture_ = picture;
-    if (!canvas_.isNull())
-        resetCanvas();
+    if (drawn_)
+        erase();
     update();
 }
 
 QImage& Surface::Image()
 {
-    if (canvas_.isNull())
-        resetCanvas();
+    drawn_ = true;
+    if (canvas_.isNull() && pending_.empty())
+        size_ = clientCanvasSize();
+    materialise();
     return canvas_;
 }
 
-void Surface::resetCanvas()
+QSize Surface::clientCanvasSize() const { return clientPixelSize().expandedTo(QSize(1, 1)); }
+
+void Surface::erase()
 {
-    const QSize size = clientPixelSize().expandedTo(QSize(1, 1));
-    canvas_ = QImage(size, QImage::Format_RGB32);
+    canvas_ = QImage();
+    pending_.clear();
+    size_ = clientCanvasSize();
+}
+
+void Surface::draw(Stroke stroke)
+{
+    // A surface drawn over and over without erasing gets its pixels early
+    // rather than a long list.
+    constexpr size_t MaxPending = 64;
+    if (!drawn_) {
+        drawn_ = true;
+        size_ = clientCanvasSize();
+    }
+    if (canvas_.isNull() && pending_.size() < MaxPending) {
+        pending_.push_back({QRect(QPoint(0, 0), size_), std::move(stroke)});
+    } else {
+        materialise();
+        stroke(canvas_, canvas_.rect());
+    }
+    update();
+}
+
+void Surface::materialise() const
+{
+    if (!canvas_.isNull())
+        return;
+    canvas_ = QImage(size_, QImage::Format_RGB32);
     canvas_.fill(toQColor(BackColor()));
     if (!picture_.isNull()) {
         QPainter p(&canvas_);
         p.drawImage(0, 0, picture_);
     }
+    for (const Pending& p : pending_)
+        p.stroke(canvas_, p.clip);
+    pending_.clear();
 }
 
 void Surface::Cls()
 {
-    if (!canvas_.isNull())
-        resetCanvas();
+    if (drawn_)
+        erase();
     CurrentX = ScaleLeft();
     CurrentY = ScaleTop();
     update();
@@ -52,71 +85,74 @@ QPoint Surface::toCanvas(double x, double y) const
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<OleColor> color, LineStyle style)
 {
-    QImage& img = Image();
     const QColor c = toQColor(color.value_or(ForeColor()));
     const QPoint a = toCanvas(x1, y1);
     const QPoint b = toCanvas(x2, y2);
+    const int width = DrawWidth;
     CurrentX = x2;
     CurrentY = y2;
     if (style != LineOnly) {
-        const QRect r = QRect(a, b).normalized();
-        QPainter p(&img);
-        if (style == LineBoxFill) {
-            p.fillRect(r, c);
-        } else {
-            p.setPen(QPen(c, DrawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            // Both corners lie on the outline.
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-        }
-        update();
+        draw([r = QRect(a, b).normalized(), c, width, style](QImage& img, const QRect& clip) {
+            QPainter p(&img);
+            p.setClipRect(clip);
+            if (style == LineBoxFill) {
+                p.fillRect(r, c);
+            } else {
+                p.setPen(QPen(c, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                // Both corners lie on the outline.
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+            }
+        });
         return;
     }
-    if (DrawWidth > 1) {
-        QPainter p(&img);
-        p.setPen(QPen(c, DrawWidth, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(a, b);
-        update();
+    if (width > 1) {
+        draw([a, b, c, width](QImage& img, const QRect& clip) {
+            QPainter p(&img);
+            p.setClipRect(clip);
+            p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(a, b);
+        });
         return;
     }
     // One-pixel lines stop short of their last point, as the classic toolkit
     // draws them, so that joined lines never paint a corner twice.
-    const QRgb rgb = c.rgb();
-    int x = a.x(), y = a.y();
-    const int dx = std::abs(b.x() - x), sx = x < b.x() ? 1 : -1;
-    const int dy = -std::abs(b.y() - y), sy = y < b.y() ? 1 : -1;
-    int err = dx + dy;
-    while (x != b.x() || y != b.y()) {
-        if (img.rect().contains(x, y))
-            img.setPixel(x, y, rgb);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
+    draw([a, b, rgb = c.rgb()](QImage& img, const QRect& clip) {
+        int x = a.x(), y = a.y();
+        const int dx = std::abs(b.x() - x), sx = x < b.x() ? 1 : -1;
+        const int dy = -std::abs(b.y() - y), sy = y < b.y() ? 1 : -1;
+        int err = dx + dy;
+        while (x != b.x() || y != b.y()) {
+            if (clip.contains(x, y))
+                img.setPixel(x, y, rgb);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
         }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
-    update();
+    });
 }
 
 void Surface::PSet(double x, double y, std::optional<OleColor> color)
 {
-    QImage& img = Image();
-    const QPoint p = toCanvas(x, y);
-    if (img.rect().contains(p))
-        img.setPixel(p, toQColor(color.value_or(ForeColor())).rgb());
+    draw([p = toCanvas(x, y), rgb = toQColor(color.value_or(ForeColor())).rgb()](QImage& img, const QRect& clip) {
+        if (clip.contains(p))
+            img.setPixel(p, rgb);
+    });
     CurrentX = x;
     CurrentY = y;
-    update();
 }
 
 OleColor Surface::Point(double x, double y) const
 {
     const QPoint p = toCanvas(x, y);
-    if (canvas_.isNull())
+    if (!drawn_)
         return BackColor();
+    materialise();
     if (!canvas_.rect().contains(p))
         return OleColor(-1);
     return fromQColor(canvas_.pixelColor(p));
@@ -124,59 +160,69 @@ OleColor Surface::Point(double x, double y) const
 
 void Surface::Print(const QString& text)
 {
-    QImage& img = Image();
-    {
+    const QFont font = this->font().qfont();
+    const QSizeF size = app().env().measurer->textSize(font, text);
+    const QRectF box(toCanvas(CurrentX, CurrentY), size.expandedTo(QSizeF(1, 1)));
+    const QColor back = FontTransparent ? QColor() : toQColor(BackColor());
+    draw([font, box, text, fore = toQColor(ForeColor()), back](QImage& img, const QRect& clip) {
         QPainter p(&img);
-        p.setFont(font().qfont());
-        p.setPen(toQColor(ForeColor()));
-        const QPoint at = toCanvas(CurrentX, CurrentY);
-        const QSizeF size = app().env().measurer->textSize(font().qfont(), text);
-        const QRectF box(at, size.expandedTo(QSizeF(1, 1)));
-        if (!FontTransparent)
-            p.fillRect(box, toQColor(BackColor()));
+        p.setClipRect(clip);
+        p.setFont(font);
+        p.setPen(fore);
+        if (back.isValid())
+            p.fillRect(box, back);
         p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-    }
+    });
     CurrentY += TextHeight(text);
     CurrentX = ScaleLeft();
-    update();
 }
 
 void Surface::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width,
                            std::optional<double> height)
 {
-    QImage& img = Image();
-    const QPoint at = toCanvas(x, y);
     QSize size = picture.size();
     if (width || height) {
         const QRect r = toPixelRect(x, y, width.value_or(0), height.value_or(0));
         size = QSize(width ? r.width() : size.width(), height ? r.height() : size.height());
     }
-    QPainter p(&img);
-    p.drawImage(QRect(at, size), picture);
-    update();
+    draw([target = QRect(toCanvas(x, y), size), picture](QImage& img, const QRect& clip) {
+        QPainter p(&img);
+        p.setClipRect(clip);
+        p.drawImage(target, picture);
+    });
 }
 
 void Surface::setBackColor(OleColor color)
 {
     Control::setBackColor(color);
-    if (!canvas_.isNull())
-        resetCanvas();
+    if (drawn_)
+        erase();
 }
 
 void Surface::resized()
 {
     Container::resized();
-    if (canvas_.isNull())
+    if (!drawn_)
         return;
+    if (canvas_.isNull()) {
+        // The drawing so far keeps to the area it had.
+        const QRect old(QPoint(0, 0), size_);
+        for (Pending& p : pending_)
+            p.clip &= old;
+        size_ = clientCanvasSize();
+        return;
+    }
     const QImage old = canvas_;
-    resetCanvas();
+    erase();
+    materialise();
     QPainter p(&canvas_);
     p.drawImage(0, 0, old);
 }
 
 void Surface::paintClient(QPainter& painter)
 {
-    if (!canvas_.isNull()) {
+    if (drawn_) {
+        materialise();
         painter.drawImage(0, 0, canvas_);
         return;
     }

@@ -3,15 +3,18 @@
 #include "Container.h"
 
 #include <QImage>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace forms {
 
 enum LineStyle { LineOnly, LineBox, LineBoxFill };
 
 // A container with a drawing canvas (forms and picture boxes). Drawing always
-// persists in a backing image, which exists only once something is drawn, so
-// that thousands of hidden picture boxes cost no pixels.
+// persists. It waits as a short list of strokes until its pixels are needed
+// (painted, read or handed out), so the thousands of picture boxes on pages
+// nobody looks at cost no pixels and no time to draw.
 class Surface : public Container {
 public:
     using Container::Container;
@@ -27,9 +30,11 @@ public:
 
     const QImage& Picture() const { return picture_; }
     void setPicture(const QImage& picture);
-    // The persistent drawing, made on first use.
+    // The persistent drawing, with every stroke so far in its pixels.
     QImage& Image();
-    bool hasDrawing() const { return !canvas_.isNull(); }
+    bool hasDrawing() const { return drawn_; }
+    // The size of the drawing, which follows the client area as it resizes.
+    QSize drawingSize() const { return canvas_.isNull() ? size_ : canvas_.size(); }
 
     void Cls();
     // Line (x1, y1)-(x2, y2), color[, B | BF]; without a colour the ForeColor.
@@ -54,11 +59,25 @@ protected:
     void paintClient(QPainter& painter);
 
 private:
+    // Draws into the canvas within the clip, the part of it a stroke may reach.
+    using Stroke = std::function<void(QImage& canvas, const QRect& clip)>;
+    struct Pending {
+        QRect clip;
+        Stroke stroke;
+    };
+
     QPoint toCanvas(double x, double y) const;
-    void resetCanvas();
+    QSize clientCanvasSize() const;
+    // Erases the drawing back to the back colour and the picture.
+    void erase();
+    void draw(Stroke stroke);
+    void materialise() const;
 
     QImage picture_;
-    QImage canvas_;
+    bool drawn_ = false; // something was drawn: the surface shows its drawing from then on
+    QSize size_;         // of the drawing while it has no pixels yet
+    mutable QImage canvas_;
+    mutable std::vector<Pending> pending_;
 };
 
 } // namespace forms

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace forms;
 
 namespace {
@@ -137,6 +139,43 @@ TEST_F(Model, BackColorErasesTheDrawingEvenWhenUnchanged)
     EXPECT_EQ(box.Point(15, 15), RGB(255, 0, 0));
     box.setBackColor(box.BackColor());
     EXPECT_EQ(box.Point(15, 15), RGB(1, 2, 3));
+}
+
+// Drawing waits until its pixels are wanted; what it then shows must be what
+// drawing at once would have shown, resizes and erasing in between included.
+TEST_F(Model, ADrawingLooksTheSameWhenItsPixelsAreMadeLate)
+{
+    const auto draw = [](PictureBox& box, bool pixelsAtOnce) {
+        const auto step = [&](const std::function<void()>& stroke) {
+            stroke();
+            if (pixelsAtOnce)
+                box.Image();
+        };
+        box.setBorderStyle(0);
+        step([&] { box.Line(0, 0, 1500, 600, RGB(255, 0, 0), LineBoxFill); });
+        step([&] { box.Move(box.Left(), box.Top(), 600, 300); });
+        step([&] { box.Line(0, 0, 1500, 600, RGB(0, 255, 0)); });
+        step([&] { box.Move(box.Left(), box.Top(), 1500, 600); });
+        step([&] { box.Line(300, 0, 300, 600, RGB(0, 0, 255), LineBox); });
+        step([&] { box.PSet(1200, 450, RGB(9, 9, 9)); });
+        for (int i = 0; i < 100; ++i)
+            step([&] { box.Line(15 * i, 570, 15 * i + 15, 570, RGB(i, 0, 0)); });
+        step([&] { box.Move(box.Left(), box.Top(), 1800, 750); });
+    };
+    PictureBox& atOnce = boxes.load(1);
+    PictureBox& late = boxes.load(2);
+    draw(atOnce, true);
+    draw(late, false);
+    EXPECT_EQ(late.Image(), atOnce.Image());
+    EXPECT_EQ(late.Point(30, 30), RGB(255, 0, 0));
+    EXPECT_EQ(late.Point(1650, 30), RGB(1, 2, 3)) << "the area that grew later was never drawn on";
+
+    late.Cls();
+    atOnce.Cls();
+    late.Line(0, 0, 1800, 750, RGB(0, 0, 0), LineBoxFill);
+    atOnce.Line(0, 0, 1800, 750, RGB(0, 0, 0), LineBoxFill);
+    atOnce.Image();
+    EXPECT_EQ(late.Image(), atOnce.Image());
 }
 
 TEST_F(Model, OnePixelLinesStopShortOfTheirLastPoint)
