@@ -24,6 +24,12 @@ QString GetWebPageIcon(core::BaseForm& form, const QString& url, bool yesRefresh
     const bool cached = QFile::exists(target);
     if (!yesRefresh && cached && (bidx != 0 || form.clippyHTML == form.Clippy))
         return target;
+    const QString webLink = core::PMDirectory() + QLatin1String(core::HtmIconFileName);
+    // Starting up never waits on the web, which may be slow or away: a
+    // button whose icon is not cached shows as a web link until its icon is
+    // asked for again.
+    if (!yesRefresh && form.StartingUp)
+        return webLink;
     form.clippyHTML = url;
     form.ButtNickRefresh.Tag.clear();
     const WebWait wait(form, QStringLiteral("Getting web page icon..."));
@@ -32,7 +38,7 @@ QString GetWebPageIcon(core::BaseForm& form, const QString& url, bool yesRefresh
                                         : QStringLiteral("Could not find web page icon."));
     if (fetched || (bidx != 0 && cached))
         return target;
-    return core::PMDirectory() + QLatin1String(core::HtmIconFileName);
+    return webLink;
 }
 
 void DeleteFavIcon(const core::BaseForm& form, int bidx)

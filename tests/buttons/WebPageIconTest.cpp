@@ -153,6 +153,36 @@ TEST_F(WebPageIcon, ACachedFileThatIsNoPictureShowsTheWebLinkIcon)
 
 // Against a site on this machine: what it answers decides the icon; an icon
 // found is fetched once and shown again after a restart without a fetch.
+// Starting up never waits on the web: an icon that is not cached is asked
+// for only when the button's icon is drawn again later.
+TEST(WebPageIconAtStartUp, AnIconNotCachedIsNotFetchedWhileLoading)
+{
+    const QUrl page(QStringLiteral("https://slow.example/"));
+    int bidx = 0;
+    int noSite = 0;
+    {
+        WebForm t;
+        forms::Container& tray = t.page();
+        noSite = t.link(QStringLiteral("ftp://nowhere.example/"), &tray);
+        bidx = t.link(page.toString(), &tray);
+        ASSERT_TRUE(lifecycle::ButtonsSave(t.form));
+    }
+    WebForm restarted;
+    restarted.os.http.favicons[page] = Png(Qt::blue);
+    ASSERT_TRUE(lifecycle::Form_Load(restarted.form));
+    ASSERT_TRUE(restarted.form.ButtTray.exists(bidx));
+    EXPECT_TRUE(restarted.os.http.faviconRequests.isEmpty());
+    EXPECT_TRUE(restarted.shown(bidx) == restarted.shown(noSite)) << "shown as a web link";
+
+    restarted.form.StartingUp = false;
+    buttons::SetStoredIcon(restarted.form, Placeholder(), bidx);
+    EXPECT_EQ(restarted.os.http.faviconRequests, QList<QUrl>{page});
+    EXPECT_EQ(restarted.shown(bidx).pixelColor(8, 8), QColor(Qt::blue));
+    for (const char* file : {core::ButtonsFileName, core::BoxesFileName})
+        QFile::remove(core::PMDirectory() + QLatin1String(file));
+    QFile::remove(Cached(bidx));
+}
+
 TEST(WebPageIconFromASite, FoundMissingNotAPictureAndTooBig)
 {
     // Each case is a site of its own, whose icon is asked at its root.
