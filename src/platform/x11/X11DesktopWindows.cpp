@@ -62,6 +62,19 @@ QByteArray bytes(const PropertyReply& r)
 // What a listed window is read for; a change of any of these reads it again.
 enum WindowProperty { Type, State, Transient, Pid, Machine, Visible, Net, Legacy, Extents, WindowProperties };
 
+uint32_t longsOf(int property)
+{
+    switch (property) {
+    case Transient:
+    case Pid:
+        return 1;
+    case Extents:
+        return 4;
+    default:
+        return TextLongs;
+    }
+}
+
 struct WindowState {
     bool hidden = false;
     bool maximised = false;
@@ -407,10 +420,7 @@ void X11DesktopWindows::Connection::readStaleWindows()
     for (const xcb_window_t id : cache->staleWindows()) {
         Pending& p = pending.emplace_back(id);
         for (int i = 0; i < WindowProperties; ++i)
-            p.properties[i] = ask(id, windowProperties[i],
-                                  i == Transient || i == Pid ? 1
-                                  : i == Extents             ? 4
-                                                             : TextLongs);
+            p.properties[i] = ask(id, windowProperties[i], longsOf(i));
         p.geometry = xcb_get_geometry(c, id);
         p.origin = xcb_translate_coordinates(c, id, root, 0, 0);
     }
@@ -426,7 +436,7 @@ void X11DesktopWindows::Connection::readStaleWindows()
         const QString shownCaption = caption(r[Visible], r[Net], r[Legacy]);
         const auto extents = cardinals(r[Extents]);
 
-        if (!geometry || !origin) {
+        if (!geometry || !origin) { // gone meanwhile, perhaps before it was watched
             cache->forget(p.id);
             continue;
         }
@@ -447,6 +457,7 @@ std::vector<DesktopWindow> X11DesktopWindows::windows()
     Connection* x = connection();
     if (!x || !x->wmPresent())
         return {};
+    // A new window is watched before it is read: a change after the read then comes as an event.
     if (x->cache->listStale())
         for (const xcb_window_t added : x->cache->setOrder(x->clientsTopmostFirst()))
             x->watch(added);
