@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 using namespace platform;
 
@@ -92,6 +93,20 @@ public:
     {
         xcb_ewmh_request_change_wm_state(&ewmh_, screen_, w, XCB_EWMH_WM_STATE_ADD, ewmh_._NET_WM_STATE_MAXIMIZED_VERT,
                                          ewmh_._NET_WM_STATE_MAXIMIZED_HORZ, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        xcb_flush(c_);
+    }
+
+    void setTitle(xcb_window_t w, const QByteArray& title)
+    {
+        setProperty(w, ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING, 8, title.size(), title.constData());
+        xcb_flush(c_);
+    }
+
+    // Asks for a new position, as a program moving its own window does.
+    void move(xcb_window_t w, int x, int y)
+    {
+        const uint32_t position[] = {uint32_t(x), uint32_t(y)};
+        xcb_configure_window(c_, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
         xcb_flush(c_);
     }
 
@@ -221,7 +236,27 @@ protected:
         });
         return id;
     }
+
+    std::optional<DesktopWindow> listed(WindowId id)
+    {
+        const auto list = desktop->windows();
+        const qsizetype at = positionOf(list, id);
+        return at < 0 ? std::nullopt : std::optional(list[size_t(at)]);
+    }
+
+    bool listedAs(WindowId id, const QString& caption)
+    {
+        const auto w = listed(id);
+        return w && w->caption == caption;
+    }
 };
+
+RawClient::Props titled(QByteArray title)
+{
+    RawClient::Props props;
+    props.title = std::move(title);
+    return props;
+}
 
 TEST_F(X11DesktopWindowsTest, ListsClientWindowsTopmostFirstWithCaptionsAndIcons)
 {
@@ -274,6 +309,82 @@ TEST_F(X11DesktopWindowsTest, ANewWindowChangesTheFingerprintAndClosingItRestore
 
     ASSERT_TRUE(desktop->close(second));
     ASSERT_TRUE(waitUntil([&] { return desktop->fingerprint().ids == before.ids; }));
+}
+
+// The list is kept between listings and read again only where the server
+// reports a change: each kind of change must show in the next listing.
+TEST_F(X11DesktopWindowsTest, EachChangeShowsInTheListingsThatFollow)
+{
+    RawClient raw(session.display());
+    const xcb_window_t renamed = raw.create(titled("Old name"));
+    const xcb_window_t untitled = raw.create({});
+    const xcb_window_t closing = raw.create(titled("Closing"));
+    const xcb_window_t minimising = raw.create(titled("Minimising"));
+    const xcb_window_t moving = raw.create(titled("Moving"));
+    ASSERT_TRUE(waitUntil([&] { return desktop->windows().size() == 4; }));
+    xcb_window_t newcomer = XCB_WINDOW_NONE;
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> seen;
+    };
+    const Case cases[] = {
+        {"a new title", [&] { raw.setTitle(renamed, "New name"); }, [&] { return listedAs(renamed, "New name"); }},
+        {"a first title", [&] { raw.setTitle(untitled, "Named later"); },
+         [&] { return listedAs(untitled, "Named later"); }},
+        {"a new window", [&] { newcomer = raw.create(titled("Newcomer")); },
+         [&] { return listed(newcomer).has_value(); }},
+        {"a closed window", [&] { raw.destroy(closing); }, [&] { return !listed(closing); }},
+        {"a minimised window", [&] { desktop->minimise(minimising); },
+         [&] {
+             const auto w = listed(minimising);
+             return w && w->minimised;
+         }},
+        {"a moved window", [&] { raw.move(moving, 300, 200); },
+         [&] {
+             const auto w = listed(moving);
+             return w && w->frame.topLeft() == QPoint(300, 200);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_FALSE(c.seen());
+        c.make();
+        EXPECT_TRUE(waitUntil(c.seen));
+    }
+}
+
+// A program that ends frees its ids for the next one that connects.
+TEST_F(X11DesktopWindowsTest, AnIdTakenOverByAnotherProgramsWindowIsWatchedAnew)
+{
+    RawClient observer(session.display());
+    xcb_window_t id = XCB_WINDOW_NONE;
+    {
+        RawClient first(session.display());
+        id = first.create(titled("First owner"));
+        ASSERT_TRUE(waitUntil([&] { return listedAs(id, "First owner"); }));
+    }
+    // Not listed in between: the next listing sees the old window's end and the new one at once.
+    ASSERT_TRUE(waitUntil([&] { return !observer.managed(id); }));
+    RawClient second(session.display());
+    ASSERT_EQ(second.create(titled("Second owner")), id) << "the server did not hand the ids on";
+    ASSERT_TRUE(waitUntil([&] { return observer.managed(id); }));
+
+    EXPECT_TRUE(waitUntil([&] { return listedAs(id, "Second owner"); }));
+    second.setTitle(id, "Renamed");
+    EXPECT_TRUE(waitUntil([&] { return listedAs(id, "Renamed"); }));
+}
+
+TEST_F(X11DesktopWindowsTest, AWindowManagerThatEndsAndComesBackIsNoticed)
+{
+    const WindowId id = openClient("xlogo", "Survivor");
+    ASSERT_NE(id, 0u);
+    session.killWindowManager();
+    EXPECT_TRUE(waitUntil([&] { return desktop->windows().empty() && !desktop->isAvailable(); }));
+
+    ASSERT_TRUE(session.startWindowManager());
+    EXPECT_TRUE(waitUntil([&] { return desktop->isAvailable() && positionOf(desktop->windows(), id) == 0; }));
 }
 
 TEST_F(X11DesktopWindowsTest, BringForwardActivatesAndRaisesEvenFromMinimised)

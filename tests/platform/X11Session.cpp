@@ -63,8 +63,16 @@ bool X11Session::startServer()
 
 bool X11Session::startWindowManager()
 {
-    QProcess* wm = spawn("openbox", {"--sm-disable"});
-    return wm->waitForStarted(5000);
+    windowManager_ = spawn("openbox", {"--sm-disable"});
+    return windowManager_->waitForStarted(5000);
+}
+
+void X11Session::killWindowManager()
+{
+    if (!windowManager_)
+        return;
+    windowManager_->kill();
+    windowManager_->waitForFinished(3000);
 }
 
 QProcess* X11Session::startClient(const QString& program, const QStringList& arguments)

@@ -24,6 +24,8 @@ public:
     bool startServer();
     // Starts openbox; false when it does not start.
     bool startWindowManager();
+    // Kills the window manager at once, as a crash would end it.
+    void killWindowManager();
     // Starts an X client on the display; the process stays owned by the session.
     QProcess* startClient(const QString& program, const QStringList& arguments);
 
@@ -33,6 +35,7 @@ private:
     QByteArray display_;
     QTemporaryDir home_;
     std::unique_ptr<QProcess> server_;
+    QProcess* windowManager_ = nullptr;
     std::vector<std::unique_ptr<QProcess>> processes_; // stopped newest first
 
     QProcess* spawn(const QString& program, const QStringList& arguments);

@@ -1,4 +1,5 @@
 #include "X11DesktopWindows.h"
+#include "X11WindowCache.h"
 
 #include "platform/DesktopEntry.h"
 #include "platform/NetWmIcon.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <span>
 
@@ -57,6 +59,22 @@ QByteArray bytes(const PropertyReply& r)
     return nul < 0 ? text : text.left(nul);
 }
 
+// What a listed window is read for; a change of any of these reads it again.
+enum WindowProperty { Type, State, Transient, Pid, Machine, Visible, Net, Legacy, Extents, WindowProperties };
+
+uint32_t longsOf(int property)
+{
+    switch (property) {
+    case Transient:
+    case Pid:
+        return 1;
+    case Extents:
+        return 4;
+    default:
+        return TextLongs;
+    }
+}
+
 struct WindowState {
     bool hidden = false;
     bool maximised = false;
@@ -76,6 +94,8 @@ public:
     uint32_t ownPid = uint32_t(getpid());
     QByteArray ownHost = QSysInfo::machineHostName().toUtf8();
     std::unique_ptr<DesktopEntryIndex> entryIndex;
+    std::array<xcb_atom_t, WindowProperties> windowProperties{};
+    std::optional<X11WindowCache> cache;
 
     static std::unique_ptr<Connection> open(const QByteArray& displayName);
     ~Connection();
@@ -91,16 +111,24 @@ public:
         return PropertyReply(xcb_get_property_reply(c, cookie, nullptr));
     }
 
-    // Events are only read for timestamps; errors of requests to windows that
-    // vanished meanwhile would otherwise pile up in the queue.
-    void drainEvents() const
+    // Every event read, here or while waiting for the server's clock, tells
+    // the cache what changed.
+    void drainEvents()
     {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(c))
-            std::free(event);
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(c)})
+            cache->note(*event);
     }
 
-    bool wmPresent() const;
+    // Property and structure changes of the window come as events from now on.
+    void watch(xcb_window_t w) const
+    {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
+    }
+
+    bool wmPresent();
     std::vector<xcb_window_t> clientsTopmostFirst() const;
+    void readStaleWindows();
     bool exists(xcb_window_t w) const;
     WindowState state(const PropertyReply& r) const;
     bool qualifyingType(const PropertyReply& r) const;
@@ -137,6 +165,23 @@ std::unique_ptr<X11DesktopWindows::Connection> X11DesktopWindows::Connection::op
     if (!atom)
         return nullptr;
     x->wmChangeState = atom->atom;
+
+    const auto& e = x->ewmh;
+    x->windowProperties = {e._NET_WM_WINDOW_TYPE,
+                           e._NET_WM_STATE,
+                           XCB_ATOM_WM_TRANSIENT_FOR,
+                           e._NET_WM_PID,
+                           XCB_ATOM_WM_CLIENT_MACHINE,
+                           e._NET_WM_VISIBLE_NAME,
+                           e._NET_WM_NAME,
+                           XCB_ATOM_WM_NAME,
+                           e._NET_FRAME_EXTENTS};
+    x->cache.emplace(x->root, X11WindowCache::Atoms{e._NET_CLIENT_LIST,
+                                                    e._NET_CLIENT_LIST_STACKING,
+                                                    e._NET_SUPPORTING_WM_CHECK,
+                                                    {x->windowProperties.begin(), x->windowProperties.end()}});
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(x->c, x->root, XCB_CW_EVENT_MASK, &mask);
     return x;
 }
 
@@ -148,14 +193,21 @@ X11DesktopWindows::Connection::~Connection()
         xcb_disconnect(c);
 }
 
-bool X11DesktopWindows::Connection::wmPresent() const
+bool X11DesktopWindows::Connection::wmPresent()
 {
+    if (const auto known = cache->windowManager())
+        return *known;
     // The window manager proves itself with a child window that names itself.
+    // It is watched before it is asked, so that no change in between is missed.
     const auto check = cardinals(take(ask(root, ewmh._NET_SUPPORTING_WM_CHECK, 1)));
-    if (check.empty() || check[0] == XCB_WINDOW_NONE)
+    if (check.empty() || check[0] == XCB_WINDOW_NONE) {
+        cache->setWindowManager(false, XCB_WINDOW_NONE);
         return false;
+    }
+    watch(check[0]);
     const auto self = cardinals(take(ask(check[0], ewmh._NET_SUPPORTING_WM_CHECK, 1)));
-    return !self.empty() && self[0] == check[0];
+    cache->setWindowManager(!self.empty() && self[0] == check[0], check[0]);
+    return *cache->windowManager();
 }
 
 std::vector<xcb_window_t> X11DesktopWindows::Connection::clientsTopmostFirst() const
@@ -252,6 +304,7 @@ xcb_timestamp_t X11DesktopWindows::Connection::serverTime()
     xcb_flush(c);
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
         const Reply<xcb_generic_event_t> owned(event);
+        cache->note(*event);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             continue;
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
@@ -354,50 +407,62 @@ bool X11DesktopWindows::isAvailable()
     return x && x->wmPresent();
 }
 
-std::vector<DesktopWindow> X11DesktopWindows::windows()
+void X11DesktopWindows::Connection::readStaleWindows()
 {
-    Connection* x = connection();
-    if (!x || !x->wmPresent())
-        return {};
-
     struct Pending {
         xcb_window_t id;
-        xcb_get_property_cookie_t type, state, transient, pid, machine, visible, net, legacy, extents;
+        std::array<xcb_get_property_cookie_t, WindowProperties> properties;
         xcb_get_geometry_cookie_t geometry;
         xcb_translate_coordinates_cookie_t origin;
     };
     // All requests go out before the first reply is read: one round trip in all.
     std::vector<Pending> pending;
-    for (const xcb_window_t id : x->clientsTopmostFirst()) {
-        const auto& e = x->ewmh;
-        pending.push_back({id, x->ask(id, e._NET_WM_WINDOW_TYPE), x->ask(id, e._NET_WM_STATE),
-                           x->ask(id, XCB_ATOM_WM_TRANSIENT_FOR, 1), x->ask(id, e._NET_WM_PID, 1),
-                           x->ask(id, XCB_ATOM_WM_CLIENT_MACHINE), x->ask(id, e._NET_WM_VISIBLE_NAME),
-                           x->ask(id, e._NET_WM_NAME), x->ask(id, XCB_ATOM_WM_NAME),
-                           x->ask(id, e._NET_FRAME_EXTENTS, 4), xcb_get_geometry(x->c, id),
-                           xcb_translate_coordinates(x->c, id, x->root, 0, 0)});
+    for (const xcb_window_t id : cache->staleWindows()) {
+        Pending& p = pending.emplace_back(id);
+        for (int i = 0; i < WindowProperties; ++i)
+            p.properties[i] = ask(id, windowProperties[i], longsOf(i));
+        p.geometry = xcb_get_geometry(c, id);
+        p.origin = xcb_translate_coordinates(c, id, root, 0, 0);
     }
 
-    std::vector<DesktopWindow> result;
     for (const Pending& p : pending) {
-        const PropertyReply type = x->take(p.type);
-        const WindowState state = x->state(x->take(p.state));
-        const auto transient = cardinals(x->take(p.transient));
-        const bool own = x->isOwn(x->take(p.pid), x->take(p.machine));
-        const QString caption = x->caption(x->take(p.visible), x->take(p.net), x->take(p.legacy));
-        const auto extents = cardinals(x->take(p.extents));
-        const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x->c, p.geometry, nullptr));
-        const Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(x->c, p.origin, nullptr));
+        std::array<PropertyReply, WindowProperties> r;
+        for (int i = 0; i < WindowProperties; ++i)
+            r[i] = take(p.properties[i]);
+        const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, p.geometry, nullptr));
+        const Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, p.origin, nullptr));
+        const WindowState s = state(r[State]);
+        const auto transient = cardinals(r[Transient]);
+        const QString shownCaption = caption(r[Visible], r[Net], r[Legacy]);
+        const auto extents = cardinals(r[Extents]);
 
-        if (!geometry || !origin || own || state.skipTaskbar || !x->qualifyingType(type) ||
-            (!transient.empty() && transient[0] != XCB_WINDOW_NONE) || caption.isEmpty())
+        if (!geometry || !origin) { // gone meanwhile, perhaps before it was watched
+            cache->forget(p.id);
             continue;
+        }
+        if (isOwn(r[Pid], r[Machine]) || s.skipTaskbar || !qualifyingType(r[Type]) ||
+            (!transient.empty() && transient[0] != XCB_WINDOW_NONE) || shownCaption.isEmpty()) {
+            cache->store(p.id, std::nullopt);
+            continue;
+        }
         QRect frame(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
         if (extents.size() == 4)
             frame.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
-        result.push_back({p.id, caption, state.hidden, state.maximised, frame});
+        cache->store(p.id, DesktopWindow{p.id, shownCaption, s.hidden, s.maximised, frame});
     }
-    return result;
+}
+
+std::vector<DesktopWindow> X11DesktopWindows::windows()
+{
+    Connection* x = connection();
+    if (!x || !x->wmPresent())
+        return {};
+    // A new window is watched before it is read: a change after the read then comes as an event.
+    if (x->cache->listStale())
+        for (const xcb_window_t added : x->cache->setOrder(x->clientsTopmostFirst()))
+            x->watch(added);
+    x->readStaleWindows();
+    return x->cache->list();
 }
 
 std::optional<WindowInfo> X11DesktopWindows::info(WindowId id)
