@@ -1,7 +1,8 @@
 #include "Figures.h"
 
 #include <QFile>
-#include <QStorageInfo>
+
+#include <sys/statvfs.h>
 
 #include <algorithm>
 
@@ -26,10 +27,15 @@ std::uint64_t kibField(const QByteArray& meminfo, const QByteArray& name)
 
 SpaceFigures diskFigures(const QString& mountRoot)
 {
-    const QStorageInfo storage(mountRoot);
-    if (!storage.isValid() || storage.bytesTotal() <= 0)
+    // The mount is known already: asking it alone spares reading the mount table.
+    struct statvfs figures {};
+    if (mountRoot.isEmpty() || ::statvfs(QFile::encodeName(mountRoot).constData(), &figures) != 0)
         return {};
-    return {std::uint64_t(storage.bytesTotal()), std::uint64_t(std::max<qint64>(0, storage.bytesFree()))};
+    const std::uint64_t unit = figures.f_frsize ? figures.f_frsize : figures.f_bsize;
+    const std::uint64_t total = std::uint64_t(figures.f_blocks) * unit;
+    if (total == 0)
+        return {};
+    return {total, std::uint64_t(figures.f_bfree) * unit};
 }
 
 SpaceFigures memoryFromMeminfo(const QByteArray& meminfo)

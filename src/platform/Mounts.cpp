@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -138,8 +142,26 @@ QList<Drive> Mounts::list()
     return m_drives;
 }
 
+Mounts::Mounts() : m_watch(::open("/proc/self/mounts", O_RDONLY | O_CLOEXEC)) {}
+
+Mounts::~Mounts()
+{
+    if (m_watch >= 0)
+        ::close(m_watch);
+}
+
+bool Mounts::changedSinceRead()
+{
+    if (m_watch < 0)
+        return true;
+    pollfd watch{m_watch, POLLPRI, 0};
+    return ::poll(&watch, 1, 0) != 0; // an error reads the table too
+}
+
 void Mounts::refresh()
 {
+    if (!changedSinceRead() && m_loaded)
+        return;
     QFile table(QStringLiteral("/proc/self/mounts"));
     m_drives = table.open(QIODevice::ReadOnly) ? parseMountTable(table.readAll()) : QList<Drive>{};
     for (Drive& drive : m_drives)

@@ -24,13 +24,24 @@ bool isNotReadyError(int error);
 
 class Mounts {
 public:
+    Mounts();
+    ~Mounts();
+    Mounts(const Mounts&) = delete;
+    Mounts& operator=(const Mounts&) = delete;
+
     QList<Drive> list();
+    // Reads the mount table again when it changed since the last read.
     void refresh();
     Drive driveOf(const QString& path);
 
 private:
+    bool changedSinceRead();
+
     QList<Drive> m_drives;
     bool m_loaded = false;
+    // The mount table, kept open: the kernel's poll() on it tells of a
+    // change, so a refresh of an unchanged table costs no reading.
+    int m_watch = -1;
 };
 
 } // namespace platform

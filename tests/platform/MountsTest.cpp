@@ -1,7 +1,12 @@
 #include "platform/Mounts.h"
 #include "platform/Figures.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <sys/mount.h>
 
 #include <cerrno>
 
@@ -89,6 +94,27 @@ TEST(MountTableTest, DriveOfAPathIsItsLongestMountPrefix)
     for (const auto& c : cases)
         EXPECT_EQ(platform::longestPrefixMount(drives, QString::fromLatin1(c.path)).root, QString::fromLatin1(c.root))
             << c.path;
+}
+
+// A refresh reads the table again only when it changed, and then sees the
+// change: a medium mounted and taken away again. Needs the right to mount.
+TEST(MountsTest, ARefreshSeesAMountComeAndGo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray point = QFile::encodeName(dir.path());
+    const QString inside = dir.path() + QStringLiteral("/file.txt");
+    platform::Mounts mounts;
+    EXPECT_NE(mounts.driveOf(inside).root, dir.path());
+    if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no right to mount here";
+    mounts.refresh();
+    EXPECT_EQ(mounts.driveOf(inside).root, dir.path());
+    mounts.refresh();
+    EXPECT_EQ(mounts.driveOf(inside).root, dir.path()) << "an unchanged table keeps its drives";
+    ASSERT_EQ(::umount(point.constData()), 0);
+    mounts.refresh();
+    EXPECT_NE(mounts.driveOf(inside).root, dir.path());
 }
 
 TEST(NotReadyTest, UnreadableMediaErrors)
