@@ -5,6 +5,8 @@
 
 #include "forms/App.h"
 
+#include <QHash>
+
 namespace buttons {
 
 namespace {
@@ -43,13 +45,29 @@ void DrawSeparatorDots(core::BaseForm& form, int bidx)
     const double py = form.app().env().screen->TwipsPerPixelY();
     // The row spans the screen, so that no later widening of the button
     // finds it short; the button's own colour shows between the dots.
-    QImage row(width, std::max(1, int(frame.Height() / py)), QImage::Format_ARGB32_Premultiplied);
-    row.fill(Qt::transparent);
+    const QSize size(width, std::max(1, int(frame.Height() / py)));
     const QColor shadow = Shade(holder, "Shadow");
     const QColor highlight = Shade(holder, "HighLight");
-    for (int x = onPage ? 10 : 5; x <= width - 8; x += 10)
-        DrawSeparatorDot(row, QPoint(x, 3), shadow, highlight);
-    frame.setPicture(row);
+    const int first = onPage ? 10 : 5;
+    // Separators that look alike share one picture.
+    static QHash<QString, QImage> rows;
+    const QString look = QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(first)
+                             .arg(shadow.rgba())
+                             .arg(highlight.rgba());
+    auto row = rows.constFind(look);
+    if (row == rows.constEnd()) {
+        if (rows.size() >= 16)
+            rows.clear();
+        QImage dots(size, QImage::Format_ARGB32_Premultiplied);
+        dots.fill(Qt::transparent);
+        for (int x = first; x <= width - 8; x += 10)
+            DrawSeparatorDot(dots, QPoint(x, 3), shadow, highlight);
+        row = rows.insert(look, dots);
+    }
+    frame.setPicture(*row);
 }
 
 } // namespace buttons
