@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace forms {
 
@@ -71,13 +73,17 @@ QColor systemColor(int index)
 
 QString mappedFace(const QString& name)
 {
-    const QString lower = name.toLower();
-    if (lower == QLatin1String("arial") || lower == QLatin1String("ms sans serif") ||
-        lower == QLatin1String("tahoma") || lower == QLatin1String("verdana"))
+    // Every label asks for its font: compared in place, without a lowered copy.
+    const auto is = [&name](std::initializer_list<const char*> faces) {
+        return std::any_of(faces.begin(), faces.end(), [&name](const char* face) {
+            return name.compare(QLatin1String(face), Qt::CaseInsensitive) == 0;
+        });
+    };
+    if (is({"arial", "ms sans serif", "tahoma", "verdana"}))
         return QStringLiteral("Liberation Sans");
-    if (lower == QLatin1String("times new roman"))
+    if (is({"times new roman"}))
         return QStringLiteral("Liberation Serif");
-    if (lower == QLatin1String("courier new") || lower == QLatin1String("courier"))
+    if (is({"courier new", "courier"}))
         return QStringLiteral("Liberation Mono");
     return name;
 }

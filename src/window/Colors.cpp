@@ -49,6 +49,9 @@ OleColor ColorFromText(const QString& text)
     if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
         return OleColor(t.mid(2).toUInt(nullptr, 16));
     bool ok = false;
+    // Most colours are whole numbers, read without the dearer decimal parse.
+    if (const qint64 whole = t.toLongLong(&ok); ok)
+        return OleColor(whole);
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return 0;
