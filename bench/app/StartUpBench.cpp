@@ -16,6 +16,7 @@
 #include "forms/RealServices.h"
 #include "lifecycle/StartUp.h"
 #include "lifecycle/Timers.h"
+#include "pages/Pages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -244,6 +246,28 @@ struct Started {
     ~Started() { program->mainForm().DataLoaded = false; }
 };
 
+// With PM_BENCH_PICTURES naming a folder, the window as the start left it
+// and with two more pages shown is saved there as PNGs, so that starts of
+// two builds can be compared by eye and by pixel.
+void SavePictures(core::BaseForm& form, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("PM_BENCH_PICTURES");
+    if (folder.isEmpty())
+        return;
+    const auto save = [&](const QString& what) {
+        const QString path = QStringLiteral("%1/%2-%3.png").arg(folder, name, what);
+        if (!form.snapshot().save(path))
+            qFatal("cannot write %s", qPrintable(path));
+    };
+    save(QStringLiteral("started"));
+    for (const int page : {2, Pages}) {
+        if (!form.SidePanelTray.exists(page))
+            continue;
+        pages::ShowPage(form, page, true, false);
+        save(QStringLiteral("page%1").arg(page));
+    }
+}
+
 int CountButtons(core::BaseForm& form)
 {
     int n = 0;
@@ -255,12 +279,14 @@ int CountButtons(core::BaseForm& form)
 // Starts the program on the current data folder; the iteration time is
 // the time until settled. `fresh` makes the data folder of each run.
 template <class Fresh>
-void MeasureStarts(benchmark::State& state, Fresh fresh)
+void MeasureStarts(benchmark::State& state, Fresh fresh, const QString& name)
 {
     int buttons = 0, boxes = 0;
+    bool pictured = false;
     double load = 0, show = 0, firstTick = 0, shown = 0, paints = 0, widgets = 0;
     for (auto _ : state) {
-        const auto folder = fresh();
+        // The data folder of this run, kept until it ends.
+        [[maybe_unused]] const auto folder = fresh();
         auto started = std::make_unique<Started>();
         state.SetIterationTime(started->settledMs / 1e3);
         buttons = CountButtons(started->program->mainForm());
@@ -271,6 +297,8 @@ void MeasureStarts(benchmark::State& state, Fresh fresh)
         shown += started->shownMs;
         paints += started->paints;
         widgets += started->widgets;
+        if (!std::exchange(pictured, true))
+            SavePictures(started->program->mainForm(), name);
     }
     const double runs = double(state.iterations());
     state.counters["buttons"] = buttons;
@@ -287,7 +315,8 @@ void MeasureStarts(benchmark::State& state, Fresh fresh)
 void StartUp(benchmark::State& state)
 {
     Book();
-    MeasureStarts(state, [] { return 0; });
+    MeasureStarts(
+        state, [] { return 0; }, QStringLiteral("StartUp"));
 }
 BENCHMARK(StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -295,11 +324,14 @@ BENCHMARK(StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5
 void FirstStart(benchmark::State& state)
 {
     const QByteArray book = qgetenv("XDG_DATA_HOME");
-    MeasureStarts(state, [] {
-        auto home = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", home->path().toLocal8Bit());
-        return home;
-    });
+    MeasureStarts(
+        state,
+        [] {
+            auto home = std::make_unique<QTemporaryDir>();
+            qputenv("XDG_DATA_HOME", home->path().toLocal8Bit());
+            return home;
+        },
+        QStringLiteral("FirstStart"));
     qputenv("XDG_DATA_HOME", book);
 }
 BENCHMARK(FirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
