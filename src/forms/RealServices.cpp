@@ -121,21 +121,33 @@ void SystemClipboard::setText(const QString& text) { QGuiApplication::clipboard(
 
 void SystemClipboard::clear() { QGuiApplication::clipboard()->clear(); }
 
+FontMeasurer::Measured& FontMeasurer::of(const QFont& font) const
+{
+    if (last_ && font.isCopyOf(lastFont_))
+        return *last_;
+    std::shared_ptr<Measured>& measured = measured_[font];
+    if (!measured)
+        measured = std::make_shared<Measured>(font);
+    lastFont_ = font;
+    last_ = measured;
+    return *measured;
+}
+
 QSizeF FontMeasurer::textSize(const QFont& font, const QString& text) const
 {
     // Bounded, for a long session of ever new captions.
     constexpr qsizetype MaxMeasured = 50000;
-    QHash<QString, QSizeF>& texts = measured_[font];
-    if (const auto it = texts.constFind(text); it != texts.constEnd())
-        return *it;
     if (count_ >= MaxMeasured) {
         measured_.clear();
+        last_.reset();
         count_ = 0;
-        return textSize(font, text);
     }
-    const QFontMetricsF metrics(font);
+    Measured& measured = of(font);
+    if (const auto it = measured.sizes.constFind(text); it != measured.sizes.constEnd())
+        return *it;
     ++count_;
-    return texts.insert(text, QSizeF(metrics.horizontalAdvance(text), metrics.height())).value();
+    return measured.sizes.insert(text, QSizeF(measured.metrics.horizontalAdvance(text), measured.metrics.height()))
+        .value();
 }
 
 QRect PrimaryScreen::screen() const

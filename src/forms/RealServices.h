@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QObject>
 #include <map>
@@ -62,7 +63,17 @@ public:
     QSizeF textSize(const QFont& font, const QString& text) const override;
 
 private:
-    mutable QHash<QFont, QHash<QString, QSizeF>> measured_;
+    struct Measured {
+        explicit Measured(const QFont& font) : metrics(font) {}
+        QFontMetricsF metrics;
+        QHash<QString, QSizeF> sizes;
+    };
+    Measured& of(const QFont& font) const;
+
+    mutable QHash<QFont, std::shared_ptr<Measured>> measured_;
+    // The font asked about last, most often the same one again.
+    mutable QFont lastFont_;
+    mutable std::shared_ptr<Measured> last_;
     mutable qsizetype count_ = 0;
 };
 

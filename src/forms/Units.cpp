@@ -1,10 +1,13 @@
 #include "Units.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -88,6 +91,9 @@ QString mappedFace(const QString& name)
     return name;
 }
 
+// The fonts made so far, shared by every control that asks for one alike.
+std::vector<std::pair<Font, QFont>> madeFonts;
+
 } // namespace
 
 QColor toQColor(OleColor color)
@@ -101,12 +107,26 @@ OleColor fromQColor(const QColor& color) { return RGB(color.red(), color.green()
 
 QFont Font::qfont() const
 {
+    // A window uses a handful of fonts, asked for by every label it fits and
+    // paints: each is made once and shared, which also lets text measuring
+    // know it again at a glance.
+    constexpr std::size_t MaxFonts = 64;
+    const auto known =
+        std::find_if(madeFonts.begin(), madeFonts.end(), [this](const auto& m) { return m.first == *this; });
+    if (known != madeFonts.end())
+        return known->second;
     QFont f(mappedFace(Name));
     f.setPixelSize(std::max(1, int(std::lround(Size * 96.0 / 72.0))));
     f.setBold(Bold);
     f.setItalic(Italic);
     f.setUnderline(Underline);
     f.setStrikeOut(Strikethrough);
+    if (madeFonts.size() >= MaxFonts)
+        madeFonts.clear();
+    // Fonts must go before the application's font cache does.
+    if (madeFonts.empty())
+        qAddPostRoutine([] { madeFonts.clear(); });
+    madeFonts.emplace_back(*this, f);
     return f;
 }
 
