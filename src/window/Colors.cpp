@@ -35,7 +35,12 @@ int Apply(int component, Shade shade)
     return int(std::clamp(v, 0.0, 255.0));
 }
 
-QString Hex2(int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); }
+QString Hex2(int v)
+{
+    constexpr char digits[] = "0123456789ABCDEF";
+    const char pair[] = {digits[(v >> 4) & 0xF], digits[v & 0xF]};
+    return QString::fromLatin1(pair, 2);
+}
 
 bool OptionChecked(const core::BaseForm& form) { return form.ConfigForm.Colors_ck.Value() != 0; }
 
