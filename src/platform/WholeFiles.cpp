@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -58,6 +59,10 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
         return std::nullopt;
     }
     QByteArray contents;
+    // The size is a hint only: the file may still grow or shrink while read,
+    // and a huge one is not taken at its word.
+    constexpr qint64 MaxReserve = qint64(64) << 20;
+    contents.reserve(qsizetype(std::clamp<qint64>(info.st_size, 0, MaxReserve)));
     char chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
