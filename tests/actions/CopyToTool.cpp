@@ -8,13 +8,10 @@
 // "X Y\tX Y\tX Y".
 #include "app/ToolSupport.h"
 
-#include "app/Program.h"
 #include "buttons/Buttons.h"
 #include "core/PageLookup.h"
-#include "core/PlatformServices.h"
 #include "core/TagChain.h"
 #include "forms/InputSim.h"
-#include "forms/RealServices.h"
 #include "lifecycle/Lifecycle.h"
 
 #include <QTextStream>
@@ -38,13 +35,10 @@ int main(int argc, char* argv[])
     const bool add = args.size() == 3 && args[1] == u"add";
     if (!add && (args.size() != 5 || args[1] != u"where"))
         return 2;
-    forms::RealServices services;
-    core::PlatformServices os;
-    app::Program program(services.environment(), os.platform());
-    services.app = &program.app();
+    ToolProgram program;
     if (!program.started())
         return 1;
-    core::BaseForm& form = program.mainForm();
+    core::BaseForm& form = program.form();
     if (add) {
         ShowStartedAt(form, 1000, 700);
         forms::PictureBox& page = form.SidePanelTray[core::GetCurrentPage(form)];
@@ -57,7 +51,7 @@ int main(int argc, char* argv[])
     const int bidx = ButtonOf(form, args[4]);
     if (bidx == 0)
         return 1;
-    forms::InputSim input(program.app());
+    forms::InputSim input(form.app());
     QTextStream out(stdout);
     out << Where(form.ButtIcon[bidx]) << '\t';
     input.click(form.ButtIcon[bidx], {}, forms::vbRightButton);

@@ -12,16 +12,13 @@
 // and ends.
 #include "ToolSupport.h"
 
-#include "app/Program.h"
 #include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/PageLookup.h"
 #include "core/PathHelpers.h"
-#include "core/PlatformServices.h"
 #include "core/TagChain.h"
 #include "forms/InputSim.h"
 #include "forms/ListView.h"
-#include "forms/RealServices.h"
 #include "lifecycle/Lifecycle.h"
 
 #include <QApplication>
@@ -76,13 +73,10 @@ QString Pixels(forms::Control& control, QPointF at)
 
 int Run(const QStringList& args)
 {
-    forms::RealServices services;
-    core::PlatformServices os;
-    app::Program program(services.environment(), os.platform());
-    services.app = &program.app();
+    ToolProgram program;
     if (!program.started())
         return 1;
-    core::BaseForm& form = program.mainForm();
+    core::BaseForm& form = program.form();
     const QString dir = args[2];
     if (args[1] == u"add") {
         ShowStartedAt(form, 1000, 700);

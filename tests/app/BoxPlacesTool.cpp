@@ -5,16 +5,14 @@
 // and prints for each box of the page shown where a user points at it, in
 // the window's client pixels: the middle of its title bar, the right end of
 // its title bar and its bottom-left corner on its left edge. It ends without saving.
-#include "app/Program.h"
 
+#include "ToolSupport.h"
 #include "core/BaseForm.h"
 #include "core/DataRecords.h"
 #include "core/PageLookup.h"
-#include "core/PlatformServices.h"
 #include "core/RecordFile.h"
 #include "core/TagChain.h"
 #include "forms/InputSim.h"
-#include "forms/RealServices.h"
 #include "lifecycle/Timers.h"
 
 #include <QApplication>
@@ -45,13 +43,10 @@ QString Pixels(forms::Control& control, QPointF at)
 
 int Places(int width, int height)
 {
-    forms::RealServices services;
-    core::PlatformServices os;
-    app::Program program(services.environment(), os.platform());
-    services.app = &program.app();
+    ToolProgram program;
     if (!program.started())
         return 1;
-    core::BaseForm& form = program.mainForm();
+    core::BaseForm& form = program.form();
     form.Move(form.Left(), form.Top(), forms::pixelsToTwips(width), forms::pixelsToTwips(height));
     form.Show();
     lifecycle::TimerAA_Timer(form);

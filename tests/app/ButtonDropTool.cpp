@@ -10,13 +10,10 @@
 // dragged as a file manager offers a file; it ends 10 s after the drop.
 #include "ToolSupport.h"
 
-#include "app/Program.h"
 #include "core/ButtonModel.h"
 #include "core/PageLookup.h"
-#include "core/PlatformServices.h"
 #include "core/TagChain.h"
 #include "forms/InputSim.h"
-#include "forms/RealServices.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -29,13 +26,10 @@ namespace {
 
 int PrintPoints(int width, int height)
 {
-    forms::RealServices services;
-    core::PlatformServices os;
-    app::Program program(services.environment(), os.platform());
-    services.app = &program.app();
+    ToolProgram program;
     if (!program.started())
         return 1;
-    core::BaseForm& form = program.mainForm();
+    core::BaseForm& form = program.form();
     ShowStartedAt(form, width, height);
     forms::PictureBox& page = form.SidePanelTray[core::GetCurrentPage(form)];
     int first = 0;

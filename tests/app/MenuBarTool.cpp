@@ -7,15 +7,13 @@
 // points at them.
 // "files WIDTH HEIGHT" prints each box of the page shown: its index, its
 // root in quotes and the number of entries in its file list.
-#include "app/Program.h"
 
+#include "ToolSupport.h"
 #include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/PageLookup.h"
-#include "core/PlatformServices.h"
 #include "core/TagChain.h"
 #include "forms/InputSim.h"
-#include "forms/RealServices.h"
 #include "lifecycle/Timers.h"
 
 #include <QApplication>
@@ -32,13 +30,10 @@ QString Middle(forms::Control& control)
 
 int Run(const QString& mode, int width, int height)
 {
-    forms::RealServices services;
-    core::PlatformServices os;
-    app::Program program(services.environment(), os.platform());
-    services.app = &program.app();
+    ToolProgram program;
     if (!program.started())
         return 1;
-    core::BaseForm& form = program.mainForm();
+    core::BaseForm& form = program.form();
     form.Move(form.Left(), form.Top(), forms::pixelsToTwips(width), forms::pixelsToTwips(height));
     form.Show();
     lifecycle::TimerAA_Timer(form);

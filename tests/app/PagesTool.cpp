@@ -8,11 +8,8 @@
 // and the trash lie: "heading X Y", "page X Y NAME", "add X Y", "trash X Y".
 #include "ToolSupport.h"
 
-#include "app/Program.h"
 #include "core/PageLookup.h"
-#include "core/PlatformServices.h"
 #include "forms/InputSim.h"
-#include "forms/RealServices.h"
 
 #include <QEventLoop>
 #include <QTextStream>
@@ -56,13 +53,10 @@ int main(int argc, char* argv[])
         return Saved();
     if (args.size() != 4 || (args[1] != u"shown" && args[1] != u"where"))
         return 2;
-    forms::RealServices services;
-    core::PlatformServices os;
-    app::Program program(services.environment(), os.platform());
-    services.app = &program.app();
+    ToolProgram program;
     if (!program.started())
         return 1;
-    core::BaseForm& form = program.mainForm();
+    core::BaseForm& form = program.form();
     ShowStartedAt(form, args[2].toInt(), args[3].toInt());
     QTextStream out(stdout);
     if (args[1] == u"shown") {
@@ -70,7 +64,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     out << "heading " << Where(form.TopPageButText) << '\n';
-    forms::InputSim input(program.app());
+    forms::InputSim input(form.app());
     input.click(form.TopPageButText);
     Wait(600);
     if (!form.PageMenuBase.Visible())

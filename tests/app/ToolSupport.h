@@ -1,13 +1,17 @@
 #pragma once
 
-// Shared by the small tools of the desktop tests: what the saved buttons file
-// holds, the program shown at a given client size once start-up ended, and
-// where a control lies in its window.
+// Shared by the small tools of the desktop tests: the program started as
+// main() starts it, what the saved buttons file holds, the program shown at a
+// given client size once start-up ended, and where a control lies in its
+// window.
+#include "app/Program.h"
 #include "core/BaseForm.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
+#include "core/PlatformServices.h"
 #include "core/RecordFile.h"
 #include "forms/InputSim.h"
+#include "forms/RealServices.h"
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
 
@@ -15,6 +19,19 @@
 
 #include <functional>
 #include <optional>
+
+// The program on the real services and platform, started as main() starts it.
+class ToolProgram {
+public:
+    ToolProgram() { services_.app = &program_.app(); }
+    bool started() const { return program_.started(); }
+    core::BaseForm& form() { return program_.mainForm(); }
+
+private:
+    forms::RealServices services_;
+    core::PlatformServices os_;
+    app::Program program_{services_.environment(), os_.platform()};
+};
 
 // 0 when a record of the buttons file matches, 1 when none does, 2 when the
 // file cannot be read: the tools' exit statuses.

@@ -6,16 +6,13 @@
 // the saved buttons file holds a button of that nickname.
 #include "ToolSupport.h"
 
-#include "app/Program.h"
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
 #include "core/PageLookup.h"
-#include "core/PlatformServices.h"
 #include "core/RecordFile.h"
 #include "core/TagChain.h"
 #include "forms/InputSim.h"
-#include "forms/RealServices.h"
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
 
@@ -31,13 +28,10 @@ int main(int argc, char* argv[])
     }
     if (args.size() != 4 || args[1] != u"where")
         return 2;
-    forms::RealServices services;
-    core::PlatformServices os;
-    app::Program program(services.environment(), os.platform());
-    services.app = &program.app();
+    ToolProgram program;
     if (!program.started())
         return 1;
-    core::BaseForm& form = program.mainForm();
+    core::BaseForm& form = program.form();
     ShowStartedAt(form, args[2].toInt(), args[3].toInt());
     const int page = core::GetCurrentPage(form);
     // Near the trash's right end: its left end may lie under the MainPanel's edge.
