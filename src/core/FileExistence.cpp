@@ -4,8 +4,6 @@
 
 #include "platform/Files.h"
 
-#include <utility>
-
 namespace core {
 
 namespace {
@@ -62,7 +60,21 @@ QString ClearNotAvailableSuffix(const PathFacts& facts, const QString& caption)
 }
 
 namespace {
+
 PathFactsMemo* activeMemo = nullptr;
+
+PathFacts ReadPathFacts(platform::Files& files, const QString& path)
+{
+    using platform::DriveType;
+    const platform::FileDetails details = files.details(path);
+    PathFacts facts{details.exists, details.isFolder, false};
+    if (path.startsWith(QLatin1Char('/'))) {
+        const DriveType type = files.driveOf(path).type;
+        facts.removableDrive = type == DriveType::Removable || type == DriveType::Network || type == DriveType::CdRom;
+    }
+    return facts;
+}
+
 } // namespace
 
 PathFactsMemo::PathFactsMemo(platform::Files& files) : files_(files), outer_(activeMemo) { activeMemo = this; }
@@ -71,22 +83,12 @@ PathFactsMemo::~PathFactsMemo() { activeMemo = outer_; }
 
 PathFacts GetPathFacts(platform::Files& files, const QString& path)
 {
-    using platform::DriveType;
-    if (activeMemo && &activeMemo->files_ == &files) {
-        if (const auto it = activeMemo->facts_.constFind(path); it != activeMemo->facts_.constEnd())
-            return *it;
-        PathFactsMemo* memo = std::exchange(activeMemo, nullptr);
-        const PathFacts facts = GetPathFacts(files, path);
-        activeMemo = memo;
-        return memo->facts_.insert(path, facts).value();
-    }
-    const platform::FileDetails details = files.details(path);
-    PathFacts facts{details.exists, details.isFolder, false};
-    if (path.startsWith(QLatin1Char('/'))) {
-        const DriveType type = files.driveOf(path).type;
-        facts.removableDrive = type == DriveType::Removable || type == DriveType::Network || type == DriveType::CdRom;
-    }
-    return facts;
+    if (!activeMemo || &activeMemo->files_ != &files)
+        return ReadPathFacts(files, path);
+    auto known = activeMemo->facts_.constFind(path);
+    if (known == activeMemo->facts_.constEnd())
+        known = activeMemo->facts_.insert(path, ReadPathFacts(files, path));
+    return *known;
 }
 
 bool DoesFileExist(platform::Files& files, const QString& NameOfFile)

@@ -19,11 +19,17 @@ void Surface::setPicture(const QImage& picture)
 
 QImage& Surface::Image()
 {
-    drawn_ = true;
-    if (canvas_.isNull() && pending_.empty())
-        size_ = clientCanvasSize();
+    startDrawing();
     materialise();
     return canvas_;
+}
+
+void Surface::startDrawing()
+{
+    if (drawn_)
+        return;
+    drawn_ = true;
+    size_ = clientCanvasSize();
 }
 
 QSize Surface::clientCanvasSize() const { return clientPixelSize().expandedTo(QSize(1, 1)); }
@@ -40,10 +46,7 @@ void Surface::draw(Stroke stroke)
     // A surface drawn over and over without erasing gets its pixels early
     // rather than a long list.
     constexpr size_t MaxPending = 64;
-    if (!drawn_) {
-        drawn_ = true;
-        size_ = clientCanvasSize();
-    }
+    startDrawing();
     if (canvas_.isNull() && pending_.size() < MaxPending) {
         pending_.push_back({QRect(QPoint(0, 0), size_), std::move(stroke)});
     } else {

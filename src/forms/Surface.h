@@ -70,6 +70,8 @@ private:
     QSize clientCanvasSize() const;
     // Erases the drawing back to the back colour and the picture.
     void erase();
+    // From the first stroke on, the surface shows its drawing.
+    void startDrawing();
     void draw(Stroke stroke);
     void materialise() const;
 
