@@ -1,5 +1,6 @@
 #include "actions/StoredActionLayout.h"
 
+#include "actions/ActionRows.h"
 #include "actions/ListUpkeep.h"
 #include "boxes/Boxes.h"
 #include "core/BaseForm.h"
@@ -22,7 +23,7 @@ double PixelY(const core::BaseForm& form) { return form.app().env().screen->Twip
 
 double Bottom(const forms::Control& c) { return c.Top() + c.Height(); }
 
-void Hide(std::initializer_list<forms::Control*> rows)
+void Hide(const std::vector<forms::Control*>& rows)
 {
     for (forms::Control* row : rows)
         core::SetObjectVis(*row, false);
@@ -90,9 +91,8 @@ void SetSABForSelection(core::BaseForm& form, int lidx)
 
 void SetSABRows(core::BaseForm& form, int lidx)
 {
-    Hide({&form.SAB_Ope[lidx], &form.SAB_Exp[lidx], &form.SAB_Cop[lidx], &form.SAB_Del[lidx], &form.SAB_Pri[lidx],
-          &form.SAB_CopTo[lidx], &form.SAB_CopToDD[lidx], &form.SAB_New[lidx], &form.SAB_NewDD[lidx],
-          &form.SAB_CopPT[lidx], &form.SAB_CopFT[lidx], &form.SAB_CopPFT[lidx]});
+    // Only "Remove Button" stays.
+    Hide(RowsAt(Except(form.sabRows(), {&form.SAB_Rem}), lidx, {&form.SAB_CopToDD[lidx], &form.SAB_NewDD[lidx]}));
     core::SetObjectTop(form.SAB_Rem[lidx], 40);
     core::SetObjectTop(form.CloseBoxx[lidx], 440);
 }
@@ -120,8 +120,9 @@ void SetFancySAB(core::BaseForm& form, int lidx)
 
 void LayoutSABForURL(core::BaseForm& form, int lidx)
 {
-    Hide({&form.SAB_Exp[lidx], &form.SAB_Cop[lidx], &form.SAB_Del[lidx], &form.SAB_Pri[lidx], &form.SAB_CopTo[lidx],
-          &form.SAB_CopToDD[lidx]});
+    // The rows that work on files; a link has only its texts to copy.
+    Hide(RowsAt({&form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_CopTo}, lidx,
+                {&form.SAB_CopToDD[lidx]}));
     const double px = PixelY(form);
     struct Row {
         forms::Label* row;

@@ -388,9 +388,7 @@ void ConnectStoredRowEvents(core::BaseForm& form)
     form.SAB_Cop.on().MouseDown = [](Control& row, int, int, double, double) { row.Tag = QStringLiteral("1"); };
     form.SAB_Cop.on().MouseUp = [](Control& row, int, int, double, double) { engine::WasPressed(row); };
 
-    for (forms::ControlArray<forms::Label>* rows :
-         {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_CopTo, &form.SAB_CopPFT,
-          &form.SAB_CopPT, &form.SAB_CopFT, &form.SAB_Rem, &form.SAB_New})
+    for (forms::ControlArray<forms::Label>* rows : form.sabRows())
         ForwardDropsToBoxxTray(form, *rows);
     ConnectCopyToField(form);
     ConnectNewNameField(form);

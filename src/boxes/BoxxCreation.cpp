@@ -221,13 +221,9 @@ void LoadBoxxParts(core::BaseForm& form, int lidx, int kind)
         actions::LoadAAB(form);
         break;
     case core::KindPageAction:
-        actions::LoadCompActionBoxx(form, lidx);
-        break;
     case core::KindMPStoredAction:
-        actions::LoadMPSActionBoxx(form, lidx);
-        break;
     case core::KindBoxxAreaAction:
-        actions::LoadBAB(form, lidx);
+        actions::LoadAreaActionBoxx(form, lidx, kind);
         break;
     default:
         break;
@@ -236,7 +232,7 @@ void LoadBoxxParts(core::BaseForm& form, int lidx, int kind)
 
 void LoadStoredItemBoxx(core::BaseForm& form, int lidx)
 {
-    form.Boxx[lidx].Tag = QStringLiteral("0");
+    core::SetBoxxKind(form, lidx, core::KindFolder);
     TryUnload(form.FolderList, lidx);
     TryUnload(form.gauge, lidx);
     TryUnload(form.spacetray, lidx);
@@ -264,7 +260,7 @@ void LoadActiveItemBoxx(core::BaseForm& form, int lidx)
     TryUnload(form.ShowFilesText, lidx);
     TryUnload(form.ShowFiles, lidx);
     LoadBoxxListControls(form, lidx);
-    form.Boxx[lidx].Tag = QStringLiteral("1");
+    core::SetBoxxKind(form, lidx, core::KindRunning);
     form.BoxxTitleText[lidx].Tag = QStringLiteral("Running Programs");
     form.BoxxMenuBar_text[lidx].setCaption(QStringLiteral("Running Programs"));
     form.Filter[lidx].setText(QStringLiteral("Show All Programs"));

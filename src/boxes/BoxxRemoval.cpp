@@ -43,13 +43,9 @@ void RemoveBoxx(core::BaseForm& form, int index)
         actions::UnloadBoxxActiveAction(form, index);
         break;
     case core::KindPageAction:
-        actions::UnloadCompActionBoxx(form, index);
-        break;
     case core::KindMPStoredAction:
-        actions::UnloadMPSActionBoxx(form, index);
-        break;
     case core::KindBoxxAreaAction:
-        actions::UnloadBAB(form, index);
+        actions::UnloadAreaActionBoxx(form, index, kind);
         break;
     case core::KindItemFind:
         UnloadBoxx(form, index);

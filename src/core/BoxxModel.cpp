@@ -31,6 +31,8 @@ int BoxxKindOf(const core::BaseForm& form, int lidx)
     return box ? int(std::lround(core::Val(box->Tag))) : 0;
 }
 
+void SetBoxxKind(core::BaseForm& form, int lidx, BoxxKindValue kind) { form.Boxx[lidx].Tag = QString::number(kind); }
+
 bool IsFolderBoxx(const core::BaseForm& form, int lidx)
 {
     return form.Boxx.exists(lidx) && BoxxKindOf(form, lidx) == KindFolder;

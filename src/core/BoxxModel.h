@@ -27,6 +27,8 @@ int GetBoxxKind(const QString& root);
 
 // The kind in Boxx(lidx).Tag; 0 for a box that does not exist.
 int BoxxKindOf(const core::BaseForm& form, int lidx);
+// Makes the existing box lidx one of this kind.
+void SetBoxxKind(core::BaseForm& form, int lidx, BoxxKindValue kind);
 
 bool IsFolderBoxx(const core::BaseForm& form, int lidx);
 // False when the box does not exist.
