@@ -17,7 +17,7 @@ namespace actions {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 
 double Bottom(const forms::Control& c) { return c.Top() + c.Height(); }
 
@@ -33,7 +33,7 @@ T& LoadRow(forms::ControlArray<T>& array, int lidx, forms::PictureBox& tray)
 void ShowUnderMenuBar(core::BaseForm& form, int lidx, forms::PictureBox& tray)
 {
     const forms::PictureBox& base = form.BoxxMenuBar_base[lidx];
-    tray.Move(base.Left(), Bottom(base) + 3 * Px);
+    tray.Move(base.Left(), Bottom(base) + Px(3));
 }
 
 void Titles(core::BaseForm& form, int lidx, const char* caption, const char* root)
@@ -100,9 +100,9 @@ void PlaceABLines(core::BaseForm& form, int lidx, int kind)
     for (std::size_t p = 0; p < pairs.size(); ++p) {
         forms::Line& dark = (*pairs[p].dark)[lidx];
         forms::Line& light = (*pairs[p].light)[lidx];
-        const double y = core::SnapToPixels(Bottom((*under[p].row)[lidx])) + under[p].g * Px;
+        const double y = core::SnapToPixels(Bottom((*under[p].row)[lidx])) + under[p].g * Px();
         dark.setEnds(dark.X1(), y, dark.X2(), y);
-        const double y2 = core::SnapToPixels(y + Px);
+        const double y2 = core::SnapToPixels(y + Px());
         light.setEnds(light.X1(), y2, light.X2(), y2);
     }
 }
@@ -143,7 +143,7 @@ void LoadCloseBoxx(core::BaseForm& form, int lidx, int y, forms::PictureBox& con
     }
     forms::CheckBox& close = form.CloseBoxx[lidx];
     close.setContainer(container);
-    close.Move(container.Width() / 2 - close.Width() / 2, y + 3 * Px);
+    close.Move(container.Width() / 2 - close.Width() / 2, y + Px(3));
     close.setVisible(true);
 }
 
@@ -179,7 +179,7 @@ void LoadSAB(core::BaseForm& form)
         forms::PictureBox& tray = form.SABTray[lidx];
         LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(form.SAB_Rem[lidx]))), tray);
         const forms::CheckBox& close = form.CloseBoxx[lidx];
-        tray.setHeight(Bottom(close) + 10 * Px);
+        tray.setHeight(Bottom(close) + Px(10));
         const forms::ListView& list = form.FileList[lidx];
         tray.Move(list.Left(), Bottom(list), list.Width());
         tray.setContainer(form.BoxxTray[lidx]);
@@ -211,7 +211,7 @@ namespace {
 void PlacePageActions(core::BaseForm& form, int lidx, forms::PictureBox& tray)
 {
     LoadABLines(form, lidx, core::KindPageAction);
-    LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(form.CompActionBoxx_StL[lidx]) + 4 * Px)), tray);
+    LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(form.CompActionBoxx_StL[lidx]) + Px(4))), tray);
 }
 
 // The MainPanel Stored rows close up under the first row's place.
@@ -219,12 +219,12 @@ void PlaceMPStoredActions(core::BaseForm& form, int lidx, forms::PictureBox& tra
 {
     const double h = form.CompActionBoxx_Cle[lidx].Height();
     form.CompActionBoxx_Cle[lidx].setTop(form.CompActionBoxx_Clon[0].Top());
-    form.CompActionBoxx_Act[lidx].setTop(form.CompActionBoxx_Cle[lidx].Top() + h + 8 * Px);
-    form.CompActionBoxx_SkU[lidx].setTop(form.CompActionBoxx_Act[lidx].Top() + h + 8 * Px);
-    form.CompActionBoxx_SkD[lidx].setTop(form.CompActionBoxx_SkU[lidx].Top() + h + 2 * Px);
-    form.CompActionBoxx_StH[lidx].setTop(form.CompActionBoxx_SkD[lidx].Top() + h + 8 * Px);
-    form.CompActionBoxx_StL[lidx].setTop(form.CompActionBoxx_StH[lidx].Top() + h + 2 * Px);
-    LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(form.CompActionBoxx_StL[lidx]) + 6 * Px)), tray);
+    form.CompActionBoxx_Act[lidx].setTop(form.CompActionBoxx_Cle[lidx].Top() + h + Px(8));
+    form.CompActionBoxx_SkU[lidx].setTop(form.CompActionBoxx_Act[lidx].Top() + h + Px(8));
+    form.CompActionBoxx_SkD[lidx].setTop(form.CompActionBoxx_SkU[lidx].Top() + h + Px(2));
+    form.CompActionBoxx_StH[lidx].setTop(form.CompActionBoxx_SkD[lidx].Top() + h + Px(8));
+    form.CompActionBoxx_StL[lidx].setTop(form.CompActionBoxx_StH[lidx].Top() + h + Px(2));
+    LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(form.CompActionBoxx_StL[lidx]) + Px(6))), tray);
     LoadABLines(form, lidx, core::KindMPStoredAction);
 }
 
@@ -303,14 +303,14 @@ void PlaceBABActions(core::BaseForm& form, int lidx)
     const bool folders =
         engine::FunctionLoop(form, form.Boxx[lidx].container()->Tag, QStringLiteral("STOREDBOXXES")).toBool();
     if (folders) {
-        refresh.setTop(move.Top() + h + 8 * Px);
-        remove.setTop(refresh.Top() + h + 8 * Px);
+        refresh.setTop(move.Top() + h + Px(8));
+        remove.setTop(refresh.Top() + h + Px(8));
         refresh.setVisible(true);
     } else {
         refresh.setVisible(false);
-        remove.setTop(Bottom(move) + 8 * Px);
+        remove.setTop(Bottom(move) + Px(8));
     }
-    LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(remove) + 6 * Px)), form.BABTray[lidx]);
+    LoadCloseBoxx(form, lidx, int(std::lrint(Bottom(remove) + Px(6))), form.BABTray[lidx]);
 }
 
 void UnloadBoxxStoredAction(core::BaseForm& form, int lidx)

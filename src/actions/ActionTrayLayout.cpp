@@ -14,8 +14,7 @@ namespace actions {
 
 namespace {
 
-double PixelX(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+using forms::Px;
 
 double Bottom(const forms::Control& c) { return c.Top() + c.Height(); }
 
@@ -48,16 +47,16 @@ bool WidthChanged(const core::BaseForm& form, int lidx)
 
 void SABTray_Resize(core::BaseForm& form, int lidx)
 {
-    const double row = form.SABTray[lidx].Width() - 9 * PixelX(form);
+    const double row = form.SABTray[lidx].Width() - Px(9);
     Widen(RowsAt(form.sabRows(), lidx), row);
-    Widen({&form.SAB_CopToDD[lidx], &form.SAB_NewDD[lidx]}, row - 4 * PixelX(form));
+    Widen({&form.SAB_CopToDD[lidx], &form.SAB_NewDD[lidx]}, row - Px(4));
     CentreCheckBox(form, lidx);
 }
 
 void CompActionBoxxTray_Resize(core::BaseForm& form, int lidx)
 {
     const double width = form.CompActionBoxxTray[lidx].Width();
-    const double row = width - 3 * form.CompActionBoxx_Cle[0].Left() - PixelX(form);
+    const double row = width - 3 * form.CompActionBoxx_Cle[0].Left() - Px();
     const bool page = core::BoxxKindOf(form, lidx) == core::KindPageAction;
     Widen(RowsAt(page ? form.compActionRows() : form.mpsActionRows(), lidx), row);
     CentreCheckBox(form, lidx);
@@ -97,8 +96,8 @@ void LayoutAABDeactivateOnly(core::BaseForm& form, int lidx)
     forms::Label& deactivate = form.AAB_Clo[lidx];
     deactivate.setTop(form.AAB_Alw[lidx].Top());
     forms::CheckBox& close = form.CloseBoxx[lidx];
-    close.setTop(Bottom(deactivate) + 5 * PixelY(form));
-    form.AABTray[lidx].setHeight(Bottom(close) + 12 * PixelY(form));
+    close.setTop(Bottom(deactivate) + Px(5));
+    form.AABTray[lidx].setHeight(Bottom(close) + Px(12));
     engine::SetHoverBorderVis(form, false);
 }
 

@@ -24,9 +24,9 @@ namespace actions {
 
 namespace {
 
-using forms::Control;
+using forms::Px;
 
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+using forms::Control;
 
 forms::PictureBox& PageTray(core::BaseForm& form) { return form.SidePanelTray[core::GetCurrentPage(form)]; }
 
@@ -128,7 +128,7 @@ void SkootchUp(core::BaseForm& form, int lidx, int shift)
         // of the top.
         const int top =
             core::FirstBidxInTag(StoredChain(form), [&form](int b) { return core::IsPageMarkerButton(form, b); });
-        if (top && form.ButtTray.exists(top) && form.ButtTray[top].Top() - 10 * PixelY(form) >= 0)
+        if (top && form.ButtTray.exists(top) && form.ButtTray[top].Top() - Px(10) >= 0)
             SendOverStored(form, "SKOOTCHUP");
     }
     ActionRowDone(form, lidx);

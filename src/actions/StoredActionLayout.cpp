@@ -17,9 +17,9 @@ namespace actions {
 
 namespace {
 
-constexpr double FancySABTextTop = 435;
+using forms::Px;
 
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+constexpr double FancySABTextTop = 435;
 
 double Bottom(const forms::Control& c) { return c.Top() + c.Height(); }
 
@@ -32,7 +32,7 @@ void Hide(const std::vector<forms::Control*>& rows)
 // The tray ends pixels below the check box.
 void EndTrayUnderCheckBox(core::BaseForm& form, int lidx, double pixels)
 {
-    core::SetObjectHeight(form.SABTray[lidx], Bottom(form.CloseBoxx[lidx]) + pixels * PixelY(form));
+    core::SetObjectHeight(form.SABTray[lidx], Bottom(form.CloseBoxx[lidx]) + pixels * Px());
 }
 
 void MarkedButtonRows(core::BaseForm& form, int lidx, const char* mark)
@@ -64,12 +64,12 @@ void SetSABForSelection(core::BaseForm& form, int lidx)
     forms::Label& copyTo = form.SAB_CopTo[lidx];
     core::SetObjectVis(print, false);
     core::SetObjectTop(copyTo, print.Top());
-    core::SetObjectTop(form.SAB_CopToDD[lidx], copyTo.Top() + 16 * PixelY(form));
+    core::SetObjectTop(form.SAB_CopToDD[lidx], copyTo.Top() + Px(16));
     forms::Label& newFile = form.SAB_New[lidx];
     forms::TextBox& newName = form.SAB_NewDD[lidx];
     if (oneFolder) {
-        core::SetObjectTop(newFile, Bottom(copyTo) + 6 * PixelY(form));
-        core::SetObjectTop(newName, newFile.Top() + 16 * PixelY(form));
+        core::SetObjectTop(newFile, Bottom(copyTo) + Px(6));
+        core::SetObjectTop(newName, newFile.Top() + Px(16));
     }
     // Tops for one folder, then for none or several entries.
     const std::array<double, 5> tops = oneFolder ? std::array<double, 5>{2600, 3000, 3400, 3800, 4300}
@@ -123,7 +123,7 @@ void LayoutSABForURL(core::BaseForm& form, int lidx)
     // The rows that work on files; a link has only its texts to copy.
     Hide(RowsAt({&form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_CopTo}, lidx,
                 {&form.SAB_CopToDD[lidx]}));
-    const double px = PixelY(form);
+    const double px = Px();
     struct Row {
         forms::Label* row;
         const char* caption;

@@ -28,7 +28,6 @@ namespace {
 using forms::Control;
 
 const QChar Quote = u'"';
-constexpr int KeyD = 68;
 
 QString Quoted(const QString& text) { return Quote + text + Quote; }
 
@@ -271,7 +270,7 @@ void CreateNewItem(core::BaseForm& form, int lidx)
 // Ctrl+D or Alt+D empties a name field; Enter, Esc and Ctrl+D type nothing.
 bool IsClearKey(int keyCode, int shift)
 {
-    return keyCode == KeyD && (shift == forms::vbCtrlMask || shift == forms::vbAltMask);
+    return keyCode == forms::vbKeyD && (shift == forms::vbCtrlMask || shift == forms::vbAltMask);
 }
 void SwallowFieldKeys(forms::Handlers& field)
 {

@@ -120,7 +120,7 @@ void BoxxArea_DragDrop(core::BaseForm& form, int, forms::Control& Source, double
     const double y = Y - form.MouseDownY;
     const QString name = Source.Name();
     if (name == u"Boxx") {
-        Drop(form, Source, X - 3 * core::Px(), Y - 3 * core::Px());
+        Drop(form, Source, X - forms::Px(3), Y - forms::Px(3));
     } else if (name == u"ButtTray") {
         const int bidx = Source.Index();
         if (core::IsStoredButton(form, bidx)) {

@@ -23,7 +23,7 @@ namespace buttons {
 
 namespace {
 
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+using forms::Px;
 
 bool IsWebAddress(const QString& text)
 {
@@ -98,11 +98,11 @@ void PlaceNewButton(core::BaseForm& form, int b, forms::Container& container, do
         PlaceInButtonStrip(form, tray, container.Index(), X);
     } else if (!inStrip) {
         const forms::PictureBox& previous = form.ButtTray[p];
-        tray.setTop(previous.Top() + previous.Height() + 2 * PixelY(form));
+        tray.setTop(previous.Top() + previous.Height() + Px(2));
         AddtoButtonChain(form, b, QStringLiteral("PLACENEWBUTTONS"));
     } else {
         const forms::PictureBox& previous = form.ButtTray[p];
-        PlaceInButtonStrip(form, tray, container.Index(), previous.Left() + previous.Width() + 2 * PixelY(form));
+        PlaceInButtonStrip(form, tray, container.Index(), previous.Left() + previous.Width() + Px(2));
     }
 }
 

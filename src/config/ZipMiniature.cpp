@@ -14,7 +14,7 @@ namespace config {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 
 // One slider of the miniature with its ZipLine. A horizontal slider works in
 // X along Left and Width; a vertical one in Y along Top and Height, its
@@ -62,18 +62,18 @@ struct Slider {
     {
         if (across) {
             l[index].setEnds(p, 20, p, 150);
-            d[index].setEnds(p + Px, 20, p + Px, 150);
-            t[index].setEnds(p, 20, p + 2 * Px, 20);
+            d[index].setEnds(p + Px(), 20, p + Px(), 150);
+            t[index].setEnds(p, 20, p + Px(2), 20);
         } else {
             l[index].setEnds(40, p, 180, p);
-            d[index].setEnds(40, p + Px, 180, p + Px);
-            t[index].setEnds(40, p, 40, p + 2 * Px);
+            d[index].setEnds(40, p + Px(), 180, p + Px());
+            t[index].setEnds(40, p, 40, p + Px(2));
         }
     }
     void placeHandles() const
     {
         core::ConfigForm& c = config();
-        const double end = start() + extent() - 2 * Px;
+        const double end = start() + extent() - Px(2);
         if (across) {
             placeHandle(c.sliderH_L_l, c.sliderH_L_d, c.sliderH_L_t, start());
             placeHandle(c.sliderH_R_l, c.sliderH_R_d, c.sliderH_R_t, end);
@@ -114,7 +114,7 @@ struct Slider {
     void drag(double p) const
     {
         tray().Refresh();
-        const bool inRange = p > -1 && p < trayLength() - Px;
+        const bool inRange = p > -1 && p < trayLength() - Px();
         if (!inRange && across)
             return;
         if (inRange && dragStart() == 1) {
@@ -122,7 +122,7 @@ struct Slider {
             if (length > 0)
                 setBar(p, length);
         } else if (inRange && dragEnd() == 1 && p - start() > 0) {
-            setBar(start(), p - start() + 2 * Px);
+            setBar(start(), p - start() + Px(2));
         }
         moveLine();
     }

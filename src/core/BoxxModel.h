@@ -43,8 +43,7 @@ bool IsCurrentBoxxEmptyOrAction(const core::BaseForm& form);
 // The current box: the number in NewBoxxBut.Tag, 0 for none.
 int CurrentBoxx(const core::BaseForm& form);
 
-// Twips per pixel, the row unit of box layout (14 pixels) and the box edge.
-double Px();
+// The row unit of box layout (14 pixels) and the box edge, in twips.
 double BoxxRowHeight();
 double BoxEdgeTwips(const core::BaseForm& form);
 

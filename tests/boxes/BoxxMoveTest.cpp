@@ -19,7 +19,7 @@ struct BoxxMoveTest : BoxxInputFixture {
     {
         const QPointF down(1200, 100);
         input.press(form.BoxxTitleTray[i], down);
-        input.move(form.BoxxTitleTray[i], down + QPointF(0, 3 * core::Px()));
+        input.move(form.BoxxTitleTray[i], down + QPointF(0, forms::Px(3)));
         EXPECT_TRUE(app.drag().dragging());
         return {form.GrabX, form.GrabY};
     }
@@ -36,7 +36,7 @@ struct BoxxMoveTest : BoxxInputFixture {
             found.push_back(item.toInt());
         return found;
     }
-    const double px = core::Px();
+    const double px = forms::Px();
 };
 
 TEST_F(BoxxMoveTest, ADraggedBoxLandsWithItsGrabPointAtTheDrop)

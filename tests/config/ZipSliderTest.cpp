@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 
 // The screen of the tests is 1024 x 768 pixels; the miniature 1500 x 1200 twips.
 struct ZipSliders : ConfigFixture {
@@ -44,8 +44,8 @@ TEST_F(ZipSliders, APressArmsTheNearerEndAndOnlyInsideTheMiniature)
 TEST_F(ZipSliders, DraggingTheEndsMovesTheBarAndTheZipLineWithGuards)
 {
     drag(top(), QPointF(1400, 100), QPointF(750, 100));
-    EXPECT_NEAR(topBar().Width(), 750 + 2 * Px, 2);
-    EXPECT_NEAR(form.zipT.SliderLength, 1024 * (750 + 2 * Px) / 1500, 1);
+    EXPECT_NEAR(topBar().Width(), 750 + Px(2), 2);
+    EXPECT_NEAR(form.zipT.SliderLength, 1024 * (750 + Px(2)) / 1500, 1);
     EXPECT_EQ(zipPixels(form.zipT).width(), form.zipT.SliderLength);
 
     drag(top(), QPointF(100, 100), QPointF(300, 100));
@@ -59,15 +59,15 @@ TEST_F(ZipSliders, DraggingTheEndsMovesTheBarAndTheZipLineWithGuards)
     EXPECT_NEAR(topBar().Left() + topBar().Width(), right, 1);
 
     // The end dragged as far as the tray allows reaches the screen's edge.
-    drag(top(), QPointF(right - 10, 100), QPointF(1500 - Px - 1, 100));
+    drag(top(), QPointF(right - 10, 100), QPointF(1500 - Px() - 1, 100));
     EXPECT_EQ(zipPixels(form.zipT).right(), 1023);
 }
 
 TEST_F(ZipSliders, AVerticalSliderMovesTheLeftLine)
 {
     drag(config.sliderV_tray[0], QPointF(150, 1150), QPointF(150, 600));
-    EXPECT_NEAR(config.screen_v[0].Height(), 600 + 2 * Px, 2);
-    EXPECT_NEAR(zipPixels(form.zipL).height(), 768 * (600 + 2 * Px) / 1200, 1);
+    EXPECT_NEAR(config.screen_v[0].Height(), 600 + Px(2), 2);
+    EXPECT_NEAR(zipPixels(form.zipL).height(), 768 * (600 + Px(2)) / 1200, 1);
     EXPECT_EQ(zipPixels(form.zipL).top(), 0);
 }
 
