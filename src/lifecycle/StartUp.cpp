@@ -184,6 +184,7 @@ bool Form_Load(core::BaseForm& form)
     }
     buttons::RemoveLeftoverTextBlockFiles();
     const QString dir = core::PMDirectory();
+    core::RemoveLeftoverSaves();
     const bool buttonsMissing = !QFileInfo::exists(dir + QLatin1String(core::ButtonsFileName));
     const bool boxesMissing = !QFileInfo::exists(dir + QLatin1String(core::BoxesFileName));
 
