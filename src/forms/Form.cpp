@@ -127,7 +127,9 @@ void Form::realize()
     for (Control* child : children())
         if (child->Visible())
             child->realize();
-    if (Visible()) {
+    if (Visible() && !widget_->isVisible() && onShow)
+        app_.handle([this] { onShow(*this); });
+    if (Visible() && widget_) {
         setWindowState(windowState_);
         widget_->show();
     }

@@ -38,6 +38,9 @@ public:
 
     void Show();
     void Hide();
+    // Raised as Show makes the window visible, before it appears on the
+    // screen: what the handler draws is in the window's first frame.
+    std::function<void(Form&)> onShow;
     // Raises QueryUnload and Unload; false when a handler cancelled.
     bool Unload(int unloadMode = vbFormCode);
     std::function<void(Form&, int& Cancel, int UnloadMode)> QueryUnload;
