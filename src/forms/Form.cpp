@@ -129,6 +129,8 @@ void Form::realize()
             child->realize();
     if (Visible()) {
         setWindowState(windowState_);
+        if (beforeMap && !widget_->isVisible())
+            beforeMap(quintptr(widget_->winId()));
         widget_->show();
     }
 }
