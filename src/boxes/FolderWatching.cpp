@@ -15,8 +15,8 @@ QString ListedFolder(const core::BaseForm& form, int lidx)
 {
     if (lidx < 1 || core::BoxxKindOf(form, lidx) != 0 || !form.FileList.exists(lidx) || !form.Filter.exists(lidx))
         return {};
-    const QString root = form.BoxxTitleText[lidx].Tag;
-    return QDir::isAbsolutePath(root) ? QDir::cleanPath(root) : QString();
+    const forms::Label* title = form.BoxxTitleText.find(lidx);
+    return title && QDir::isAbsolutePath(title->Tag) ? QDir::cleanPath(title->Tag) : QString();
 }
 
 void RelistChangedFolder(core::BaseForm& form, const QString& folder)
