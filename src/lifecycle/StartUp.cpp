@@ -8,6 +8,7 @@
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
 #include "forms/App.h"
+#include "forms/AppPalette.h"
 #include "lifecycle/BoxxesFile.h"
 #include "lifecycle/ButtonsFile.h"
 #include "lifecycle/SettingsFile.h"
@@ -195,6 +196,7 @@ bool Form_Load(core::BaseForm& form)
     boxes::LoadBoxxImageLists(form);
     InitFormState(form);
     SettingsLoad(form);
+    forms::UseDesktopPalette(form.ConfigForm.Colors_ck.Value() != 0);
     window::SetColors(form);
     {
         const core::PathFactsMemo memo(*form.os().files);
