@@ -14,6 +14,7 @@ packages=(
   python3
   libglib2.0-bin
   trash-cli
+  desktop-file-utils
 )
 
 missing=()

@@ -7,15 +7,14 @@
 // The real services and platform of the program, headless unless a display
 // is chosen.
 #include "Settled.h"
+#include "TaskBook.h"
 #include "support/PeakMemory.h"
 
 #include "app/Program.h"
 #include "core/DataDirectory.h"
-#include "core/DataRecords.h"
 #include "core/PlatformServices.h"
 #include "forms/RealServices.h"
 #include "lifecycle/StartUp.h"
-#include "lifecycle/Timers.h"
 #include "pages/Pages.h"
 
 #include <QApplication>
@@ -32,175 +31,16 @@
 
 namespace {
 
-constexpr int Pages = 20;
-constexpr int ButtonsPerPage = 100;
-constexpr int BoxesPerPage = 5;
-constexpr int StoredButtons = 20;
-constexpr int Files = 40;
-
-void WriteRecords(const QString& path, const QList<core::RecordBuffer>& records)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    for (const core::RecordBuffer& r : records)
-        file.write(r.bytes());
-}
-
-// The site's icon as a fetch on an earlier run left it in the cache: starts
-// of the program take no time on the web.
-void WriteSiteIcon(const QString& dir, int bidx)
-{
-    QImage icon(16, 16, QImage::Format_ARGB32);
-    icon.fill(QColor(40, 90, 160));
-    if (!icon.save(dir + QStringLiteral("cache/_PMfav%1.ico").arg(bidx), "PNG"))
-        qFatal("cannot write the icon of button %d", bidx);
-}
-
-QString PageKey(int page) { return QStringLiteral("%1,%2").arg(45 + (page - 1) * 285, 6).arg(page); }
-
 // The data folder of the TaskBook, made once for all runs.
 class TaskBook {
 public:
     TaskBook()
     {
         qputenv("XDG_DATA_HOME", home_.path().toLocal8Bit());
-        const QString dir = home_.path() + QStringLiteral("/Pendrowmack/");
-        const QString files = home_.path() + QStringLiteral("/Documents/");
-        QDir().mkpath(dir + QStringLiteral("cache"));
-        QDir().mkpath(files);
-        for (int f = 0; f < Files; ++f) {
-            QFile file(
-                files +
-                QStringLiteral("report-%1.%2").arg(f).arg(f % 2 ? QStringLiteral("txt") : QStringLiteral("pdf")));
-            file.open(QIODevice::WriteOnly);
-            file.write("x");
-        }
-        WriteRecords(dir + QStringLiteral("_PMbuttons.dat"), Buttons(dir, files));
-        WriteRecords(dir + QStringLiteral("_PMboxes.dat"), Boxes(files));
+        WriteTaskBook(home_.path());
     }
 
 private:
-    static QList<core::RecordBuffer> Buttons(const QString& dir, const QString& files)
-    {
-        QList<core::RecordBuffer> out;
-        int bidx = 0;
-        const auto add = [&out, &bidx](core::ButtRecord r) {
-            r.index = ++bidx;
-            out << core::EncodeButtRecord(r);
-            return bidx;
-        };
-        for (int p = 1; p <= Pages; ++p) {
-            const QString name = QStringLiteral("Page %1").arg(p);
-            core::ButtRecord onPage;
-            onPage.pageName = name;
-            onPage.containerCode = PageKey(p);
-            onPage.containerIndex = p;
-            core::ButtRecord marker = onPage;
-            marker.kind = QStringLiteral("page");
-            marker.position = -2580;
-            add(marker);
-            double top = 30;
-            for (int n = 0; n < ButtonsPerPage; ++n) {
-                core::ButtRecord r = onPage;
-                r.position = top;
-                r.cls = 10;
-                switch (n % 10) {
-                case 0:
-                    r.kind = QStringLiteral("Editable Group Title");
-                    r.nickname = QStringLiteral("Group %1 of page %2").arg(n / 10).arg(p);
-                    r.text = r.kind;
-                    break;
-                case 1:
-                    r.kind = QStringLiteral("Separator Line");
-                    r.nickname = QStringLiteral("Separator Line(Grouper)");
-                    break;
-                case 2:
-                case 3:
-                    r.kind = QStringLiteral("Text Block");
-                    r.nickname = r.kind;
-                    r.text = QStringLiteral("Notes for item %1: what to do next, whom to call and where the files are.")
-                                 .arg(n);
-                    break;
-                case 4:
-                case 5:
-                case 6:
-                    r.cls = 0;
-                    r.kind = files + QStringLiteral("report-%1.%2")
-                                         .arg(n % Files)
-                                         .arg(n % 2 ? QStringLiteral("txt") : QStringLiteral("pdf"));
-                    r.nickname = QStringLiteral("report-%1").arg(n % Files);
-                    r.text = r.kind;
-                    break;
-                case 7:
-                    r.cls = 0;
-                    r.kind = dir + QStringLiteral("_PM.htm");
-                    r.nickname = QStringLiteral("Site %1").arg(n);
-                    r.text = QStringLiteral("https://www.example.com/%1/%2").arg(p).arg(n);
-                    break;
-                case 8:
-                    r.cls = 20;
-                    r.kind = QString::number(p % Pages + 1);
-                    r.nickname = QStringLiteral("Page %1").arg(p % Pages + 1);
-                    r.text = r.nickname;
-                    break;
-                default:
-                    r.kind = QStringLiteral("Button Strip");
-                    r.nickname = r.kind;
-                    break;
-                }
-                const int added = add(r);
-                if (n % 10 == 7)
-                    WriteSiteIcon(dir, added);
-                top += r.kind == u"Button Strip" ? 990 : 630;
-                if (r.kind != u"Button Strip")
-                    continue;
-                // Its two members are buttons of the page as well.
-                for (int m = 0; m < 2 && ++n < ButtonsPerPage; ++m) {
-                    core::ButtRecord member;
-                    member.cls = 10;
-                    member.kind = QStringLiteral("Separator Dots");
-                    member.nickname = member.kind;
-                    member.containerCode = QStringLiteral("BS");
-                    member.containerIndex = added;
-                    member.position = 30 + m * 900;
-                    add(member);
-                }
-            }
-        }
-        for (int s = 0; s < StoredButtons; ++s) {
-            core::ButtRecord r;
-            r.containerCode = QStringLiteral("AS");
-            r.position = s * 480;
-            r.cls = 0;
-            r.kind = files + QStringLiteral("report-%1.txt").arg(2 * s + 1);
-            r.nickname = QStringLiteral("report-%1").arg(2 * s + 1);
-            r.text = r.kind;
-            add(r);
-        }
-        return out;
-    }
-
-    static QList<core::RecordBuffer> Boxes(const QString& files)
-    {
-        QList<core::RecordBuffer> out;
-        int lidx = 0;
-        for (int p = 1; p <= Pages; ++p)
-            for (int b = 0; b < BoxesPerPage; ++b) {
-                core::BoxxRecord r;
-                r.index = ++lidx;
-                r.page = p;
-                r.root = b == 0 ? QStringLiteral("Running Programs") : b == 4 ? QStringLiteral("Empty Box") : files;
-                r.left = float(b % 2 * 4200);
-                r.top = float(b / 2 * 3300);
-                r.width = 4000;
-                r.height = 3200;
-                r.filter = b == 2 ? QStringLiteral("*.txt") : QString();
-                out << core::EncodeBoxxRecord(r);
-            }
-        return out;
-    }
-
     QTemporaryDir home_;
 };
 
@@ -215,13 +55,14 @@ struct Started {
     core::PlatformServices os;
     std::unique_ptr<app::Program> program;
 
-    // The steps of a start, in ms, then from its beginning until the main
-    // window is shown and until the last paint, and the paints it took.
+    // The steps of a start, in ms (showing the window holds the first tick),
+    // then from its beginning until the main window is shown and until the
+    // last paint, and the paints it took.
     double loadMs = 0, showMs = 0, firstTickMs = 0, shownMs = 0, settledMs = 0;
     int paints = 0, widgets = 0;
 
-    // Load, show the window, the first tick that ends start-up and shows the
-    // saved page, and the paints that follow.
+    // Load, show the window with the first tick that ends start-up and shows
+    // the saved page, and the paints that follow.
     Started()
     {
         PaintCounter counter;
@@ -233,11 +74,17 @@ struct Started {
         if (!program->started())
             qFatal("start-up stopped");
         loadMs = double(step.restart());
-        program->mainForm().Show();
+        // Showing the window runs start-up's first tick before it appears.
+        core::BaseForm& form = program->mainForm();
+        form.onShow = [this, tick = form.onShow](forms::Form& shown) {
+            QElapsedTimer timer;
+            timer.start();
+            tick(shown);
+            firstTickMs = double(timer.nsecsElapsed()) / 1e6;
+        };
+        form.Show();
         showMs = double(step.restart());
         shownMs = double(start.nsecsElapsed()) / 1e6;
-        lifecycle::TimerAA_Timer(program->mainForm());
-        firstTickMs = double(step.elapsed());
         settledMs = counter.settle(start);
         paints = counter.paints();
         widgets = int(QApplication::allWidgets().size());
@@ -260,7 +107,7 @@ void SavePictures(core::BaseForm& form, const QString& name)
             qFatal("cannot write %s", qPrintable(path));
     };
     save(QStringLiteral("started"));
-    for (const int page : {2, Pages}) {
+    for (const int page : {2, TaskBookPages}) {
         if (!form.SidePanelTray.exists(page))
             continue;
         pages::ShowPage(form, page, true, false);

@@ -1,4 +1,5 @@
-// The ActiveStack under churn: a TaskBook of 5,000 buttons on 50 pages, 100
+// The ActiveStack under churn: a TaskBook of 5,000 buttons on 50 pages (the
+// start-up benchmarks' mix, page buttons and boxes included), 100
 // application windows, and for 30 s ten of them closing or opening a second,
 // each 300 ms tick seeing three changes. The program's own work on the fake
 // window list, its main window shown. cpu_ms_per_tick is the mean CPU time
@@ -7,11 +8,11 @@
 // what the event loop then does (painting) before the next tick.
 // stale_buttons and missing_windows compare the stack with the windows open
 // at the end: both 0.
+#include "app/TaskBook.h"
 #include "support/PeakMemory.h"
 
 #include "buttons/ActiveButtons.h"
 #include "core/BaseForm.h"
-#include "core/DataRecords.h"
 #include "core/TagChain.h"
 #include "core/TestPlatform.h"
 #include "forms/App.h"
@@ -20,8 +21,6 @@
 #include "lifecycle/Timers.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -34,33 +33,9 @@
 namespace {
 
 constexpr int Pages = 50;
-constexpr int ButtonsPerPage = 100;
 constexpr int Windows = 100;
 constexpr int Ticks = 100; // 30 s of 300 ms ticks
 constexpr int ChangesPerTick = 3;
-
-// Text Blocks and separators, 100 to a page.
-void WriteTaskBook(const QString& dir)
-{
-    QFile file(dir + QStringLiteral("_PMbuttons.dat"));
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write the TaskBook");
-    int bidx = 0;
-    for (int p = 1; p <= Pages; ++p)
-        for (int n = 0; n < ButtonsPerPage; ++n) {
-            core::ButtRecord r;
-            r.index = ++bidx;
-            r.pageName = QStringLiteral("Page %1").arg(p);
-            r.containerCode = QStringLiteral("%1,%2").arg(45 + (p - 1) * 285, 6).arg(p);
-            r.containerIndex = p;
-            r.position = 30 + n * 630;
-            r.cls = 10;
-            r.kind = n % 5 ? QStringLiteral("Text Block") : QStringLiteral("Separator Line");
-            r.nickname = n % 5 ? r.kind : QStringLiteral("Separator Line(Grouper)");
-            r.text = QStringLiteral("Notes %1 of page %2").arg(n).arg(p);
-            file.write(core::EncodeButtRecord(r).bytes());
-        }
-}
 
 double CpuMs() { return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -69,9 +44,7 @@ void ChurnOnALargeTaskBook(benchmark::State& state)
     for (auto _ : state) {
         QTemporaryDir home;
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        const QString dir = home.path() + QStringLiteral("/Pendrowmack/");
-        QDir().mkpath(dir);
-        WriteTaskBook(dir);
+        WriteTaskBook(home.path(), Pages);
 
         forms::TestServices services;
         forms::App app{services.environment()};

@@ -338,8 +338,8 @@ void ConnectStoredRowEvents(core::BaseForm& form)
         return ByCount(form, lidx, "Click to open the selected item.", "Click to open the selected items.");
     });
     WireHint(form, form.SAB_Exp, [&form](int lidx) {
-        return ByCount(form, lidx, "Click to open Windows Explorer in the item's parent directory.",
-                       "Click to open Windows Explorer in the items' parent directory.");
+        return ByCount(form, lidx, "Click to open the file manager in the item's parent folder.",
+                       "Click to open the file manager in the items' parent folder.");
     });
     WireHint(form, form.SAB_Cop, nullptr);
     WireHint(form, form.SAB_Del, [&form](int lidx) {

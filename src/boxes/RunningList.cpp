@@ -58,9 +58,9 @@ void PopulateRunningList(core::BaseForm& form, int lidx)
         images.ListImages().Add({}, key, WindowListIcon(form.Runners.hIconSm(i), form.Runners.hIcon(i)));
         items.Add({}, key, form.Runners.Caption(i), {}, items.Count() + 2);
     }
+    // The list paints with the window's next paint: listed within a tick, it
+    // would otherwise paint the whole window there and then.
     FitBoxxTitle(form, lidx);
-    list.Refresh();
-    form.updateNow();
 }
 
 } // namespace boxes

@@ -168,13 +168,13 @@ void CloneBoxxOfButton(core::BaseForm& form, int bidx)
     boxes::CreateBoxx(form, left, top, width, height, kind, root, true);
     const int lidx = form.NewBoxxIdx;
     actions::KeepBoxxInContainer(form, lidx);
+    // The box listed its files as it was made; a model's filter that differs
+    // from the box's lists them again as it is set, so they need no third
+    // listing here.
     if (forms::TextBox* filter = form.Filter.find(lidx))
         filter->setText(GetButtonKind(form, bidx));
-    if (core::IsFolderBoxx(form, lidx) && !core::IsSpecialBoxx(form, lidx)) {
-        // The box listed its files before it had the model's filter.
-        boxes::PopulateFileList(form, lidx, true);
+    if (core::IsFolderBoxx(form, lidx) && !core::IsSpecialBoxx(form, lidx))
         boxes::HideFolderListAndHist(form, lidx);
-    }
     boxes::SetCurrentBoxx(form, lidx);
     core::SetPointer(form, 0);
 }

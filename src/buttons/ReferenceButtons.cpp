@@ -7,7 +7,9 @@
 #include "core/NumberText.h"
 #include "core/PageLookup.h"
 #include "core/PathHelpers.h"
+#include "core/TagChain.h"
 #include "engine/Engine.h"
+#include "forms/App.h"
 #include "window/Window.h"
 
 namespace buttons {
@@ -16,6 +18,46 @@ namespace {
 
 // Element 0 is a template, never a page or a box.
 int Target(const core::BaseForm& form, int bidx) { return core::ValInt16(form.ButtIcon[bidx].Tag); }
+
+// Everything a page button's miniature of page p is drawn from, but the file
+// system: its size, the colours, and where the page's buttons and boxes lie.
+size_t MiniatureKey(const core::BaseForm& form, int bidx, int p)
+{
+    const forms::PictureBox& icon = form.ButtIcon[bidx];
+    size_t key = qHashMulti(0, p, icon.Width(), icon.Height(), form.SidePanelTray_tray.Height(),
+                            form.SidePanelTray_tray.BackColor(), form.ScaleWidth(),
+                            form.app().env().screen->TwipsPerPixelX(), form.SidePanelTray[p].Tag);
+    for (const QString& item : core::ChainItems(form.SidePanelTray[p].Tag)) {
+        const int m = core::StrictInt16(item);
+        if (const forms::PictureBox* tray = form.ButtTray.find(m))
+            key = qHashMulti(key, tray->Top(), core::IsButtStrip(form, m), form.ButtIcon[m].Tag);
+    }
+    if (const forms::PictureBox* area = form.BoxxArea.find(p)) {
+        key = qHashMulti(key, area->Tag);
+        for (const QString& item : core::ChainItems(area->Tag))
+            if (const forms::PictureBox* box = form.Boxx.find(core::StrictInt16(item)))
+                key = qHashMulti(key, box->Left(), box->Top(), box->Width(), box->Height(),
+                                 box->container() ? box->container()->Height() : 0.0);
+    }
+    return key;
+}
+
+// The miniature is drawn again only when what it is drawn from changed or
+// something else drew on it: the window list's changes refresh every page
+// button, and redrawing them all would be most of a change's cost.
+void DrawPageMiniature(core::BaseForm& form, int bidx, int p)
+{
+    forms::PictureBox& icon = form.ButtIcon[bidx];
+    const size_t key = MiniatureKey(form, bidx, p);
+    const auto drawn = form.DrawnMiniatures.constFind(bidx);
+    if (drawn != form.DrawnMiniatures.constEnd() && drawn->key == key && drawn->look == icon.look())
+        return;
+    icon.Cls();
+    engine::FunctionLoop(form, form.SidePanelTray[p].Tag, QStringLiteral("DRAWPAGEBUTTONS"), bidx);
+    if (form.BoxxArea.exists(p))
+        engine::FunctionLoop(form, form.BoxxArea[p].Tag, QStringLiteral("DRAWPAGEBOXXES"), bidx);
+    form.DrawnMiniatures.insert(bidx, {key, icon.look()});
+}
 
 } // namespace
 
@@ -28,12 +70,9 @@ void RefreshPageButton(core::BaseForm& form, int bidx)
         engine::RemoveButton(form, bidx, 1, false);
         return;
     }
-    form.ButtIcon[bidx].Cls();
-    engine::FunctionLoop(form, form.SidePanelTray[p].Tag, QStringLiteral("DRAWPAGEBUTTONS"), bidx);
+    DrawPageMiniature(form, bidx, p);
     if (!IsRenamedPageOrBoxxButton(form, bidx))
         SetButtonNickname(form, bidx, form.PageMenuItemText[p].Caption());
-    if (form.BoxxArea.exists(p))
-        engine::FunctionLoop(form, form.BoxxArea[p].Tag, QStringLiteral("DRAWPAGEBOXXES"), bidx);
 }
 
 void RefreshBoxxButton(core::BaseForm& form, int bidx)

@@ -1,6 +1,7 @@
 #include "core/DataDirectory.h"
 
 #include "core/RecordFile.h"
+#include "platform/WholeFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,6 +46,15 @@ bool CheckStartupFiles(QString* error)
 {
     const QString dir = PMDirectory();
     return MakePrivatePath(dir, error) && MakePrivatePath(dir + QLatin1String(CacheFolderName), error);
+}
+
+void RemoveLeftoverSaves()
+{
+    // Every file the program keeps in these folders starts so.
+    constexpr QByteArrayView Prefix = "_PM";
+    const QString dir = PMDirectory();
+    platform::removeLeftoverReplacements(dir, Prefix);
+    platform::removeLeftoverReplacements(dir + QLatin1String(CacheFolderName), Prefix);
 }
 
 bool DataFilesExist()

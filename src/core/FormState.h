@@ -3,6 +3,7 @@
 #include "forms/Control.h"
 
 #include <QByteArrayList>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,14 @@ struct FormState {
     // Data files that are there but could not be read: kept as they are and
     // never saved over in this run.
     QStringList FilesNotToSave;
+
+    // What each page button's miniature was last drawn from, by bidx, and
+    // the look its picture box had then.
+    struct DrawnMiniature {
+        size_t key = 0;
+        quint64 look = 0;
+    };
+    QHash<int, DrawnMiniature> DrawnMiniatures;
 
     // Highest index in use and the index being created, per family.
     int MaxBidx = 0;

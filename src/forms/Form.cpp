@@ -127,8 +127,12 @@ void Form::realize()
     for (Control* child : children())
         if (child->Visible())
             child->realize();
-    if (Visible()) {
+    if (Visible() && !widget_->isVisible() && onShow)
+        app_.handle([this] { onShow(*this); });
+    if (Visible() && widget_) {
         setWindowState(windowState_);
+        if (beforeMap && !widget_->isVisible())
+            beforeMap(quintptr(widget_->winId()));
         widget_->show();
     }
 }

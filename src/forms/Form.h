@@ -38,10 +38,16 @@ public:
 
     void Show();
     void Hide();
+    // Raised as Show makes the window visible, before it appears on the
+    // screen: what the handler draws is in the window's first frame.
+    std::function<void(Form&)> onShow;
     // Raises QueryUnload and Unload; false when a handler cancelled.
     bool Unload(int unloadMode = vbFormCode);
     std::function<void(Form&, int& Cancel, int UnloadMode)> QueryUnload;
     std::function<void(Form&, int& Cancel)> onUnload;
+    // Runs with the native window's id each time the window is about to be
+    // mapped, to set what the window manager reads at that moment.
+    std::function<void(quintptr windowId)> beforeMap;
 
     bool isShowing() const override { return Visible(); }
     QRect pixelRect() const override;

@@ -9,8 +9,15 @@
 
 namespace forms {
 
+quint64 Surface::newLook()
+{
+    static quint64 looks = 0;
+    return ++looks;
+}
+
 void Surface::setPicture(const QImage& picture)
 {
+    changeLook();
     picture_ = picture;
     if (drawn_)
         erase();
@@ -19,6 +26,7 @@ void Surface::setPicture(const QImage& picture)
 
 QImage& Surface::Image()
 {
+    changeLook();
     startDrawing();
     materialise();
     return canvas_;
@@ -36,6 +44,7 @@ QSize Surface::clientCanvasSize() const { return clientPixelSize().expandedTo(QS
 
 void Surface::erase()
 {
+    changeLook();
     canvas_ = QImage();
     pending_.clear();
     size_ = clientCanvasSize();
@@ -46,6 +55,7 @@ void Surface::draw(Stroke stroke)
     // A surface drawn over and over without erasing gets its pixels early
     // rather than a long list.
     constexpr size_t MaxPending = 64;
+    changeLook();
     startDrawing();
     if (canvas_.isNull() && pending_.size() < MaxPending) {
         pending_.push_back({QRect(QPoint(0, 0), size_), std::move(stroke)});
@@ -197,6 +207,7 @@ void Surface::PaintPicture(const QImage& picture, double x, double y, std::optio
 
 void Surface::setBackColor(OleColor color)
 {
+    changeLook();
     Control::setBackColor(color);
     if (drawn_)
         erase();
@@ -204,6 +215,7 @@ void Surface::setBackColor(OleColor color)
 
 void Surface::resized()
 {
+    changeLook();
     Container::resized();
     if (!drawn_)
         return;
@@ -239,6 +251,7 @@ void Surface::paint(QPainter& painter) { paintClient(painter); }
 void Surface::copyTemplate(const Control& source)
 {
     Container::copyTemplate(source);
+    changeLook();
     if (const auto* s = dynamic_cast<const Surface*>(&source)) {
         AutoRedraw = s->AutoRedraw;
         DrawWidth = s->DrawWidth;

@@ -35,6 +35,10 @@ public:
     bool hasDrawing() const { return drawn_; }
     // The size of the drawing, which follows the client area as it resizes.
     QSize drawingSize() const { return canvas_.isNull() ? size_ : canvas_.size(); }
+    // Changes whenever what the surface shows may have changed (a stroke, an
+    // erase, a picture, a colour, a size), and differs between surfaces: a
+    // caller that drew it can tell whether it still shows that drawing.
+    quint64 look() const { return look_; }
 
     void Cls();
     // Line (x1, y1)-(x2, y2), color[, B | BF]; without a colour the ForeColor.
@@ -75,6 +79,11 @@ private:
     void draw(Stroke stroke);
     void materialise() const;
 
+    // One count for every surface, so no surface repeats another's look.
+    static quint64 newLook();
+    void changeLook() { look_ = newLook(); }
+
+    quint64 look_ = newLook();
     QImage picture_;
     bool drawn_ = false; // something was drawn: the surface shows its drawing from then on
     QSize size_;         // of the drawing while it has no pixels yet

@@ -153,7 +153,6 @@ void ShowFound(core::BaseForm& form, int lidx)
     forms::ListView& list = form.FileList[lidx];
     const double px = Px();
     const double edge = core::BoxEdgeTwips(form);
-    form.updateNow();
     list.setMultiSelect(false);
     list.ListItems().item(1).setSelected(true);
     list.setMultiSelect(true);
@@ -163,7 +162,6 @@ void ShowFound(core::BaseForm& form, int lidx)
     list.Move(edge, edge, box.Width() - 2 * edge - 2 * px, list.Height());
     boxes::hash(form, lidx);
     core::SetObjectVis(box, true);
-    form.updateNow();
     CLIFHelpHint(form);
 }
 
@@ -212,6 +210,8 @@ void PopulateCLIF(core::BaseForm& form, int lidx)
     else
         SearchAfresh(form, lidx);
 
+    // The result is painted once, by the window's own paint after the key:
+    // painting it on the way would paint the whole window again each time.
     const int n = list.ListItems().Count();
     if (QString::number(n) != list.Tag) {
         core::SetObjectVis(form.Boxx[lidx], false);
@@ -219,7 +219,6 @@ void PopulateCLIF(core::BaseForm& form, int lidx)
         boxes::ExtendListToCount(form, lidx, list);
         const double room = form.InfoTray.Top() - 2 * core::BoxEdgeTwips(form) - form.InfoTray.Height();
         core::SetObjectHeight(list, core::GetSafeValue(list.Height(), 0, std::max(room, 0.0)));
-        form.updateNow();
     }
     if (n > 0)
         ShowFound(form, lidx);

@@ -70,7 +70,6 @@ void PlaceInfoTip(core::BaseForm& form, double x, double y)
     const double px = Px();
     core::SetObjectLeft(form.InfoTip, core::GetSafeValue(x - form.InfoTip.Width() / 2, px,
                                                          form.ScaleWidth() - form.InfoTip.Width() - px));
-    form.updateNow();
     core::SetObjectTop(form.InfoTip, y);
     core::SetObjectVis(form.InfoTip, true);
 }

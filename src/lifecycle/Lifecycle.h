@@ -65,7 +65,8 @@ bool SettingsSave(core::BaseForm& form);
 // boxes, lists, timers and the first layout; on a first start the sample
 // page and the two default boxes. False when start-up had to stop (the
 // data directory cannot be made): nothing is loaded and nothing will be
-// written then. Start-up ends with the first TimerAA tick.
+// written then. Start-up ends with the first TimerAA tick, which runs as
+// the main window is first shown.
 bool Form_Load(core::BaseForm& form);
 // Shutdown: saves buttons, boxes, settings and the two lists (only when the
 // data was loaded), stops the running-window tick and unloads the other

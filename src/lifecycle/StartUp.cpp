@@ -8,6 +8,7 @@
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
 #include "forms/App.h"
+#include "forms/AppPalette.h"
 #include "lifecycle/BoxxesFile.h"
 #include "lifecycle/ButtonsFile.h"
 #include "lifecycle/SettingsFile.h"
@@ -184,6 +185,7 @@ bool Form_Load(core::BaseForm& form)
     }
     buttons::RemoveLeftoverTextBlockFiles();
     const QString dir = core::PMDirectory();
+    core::RemoveLeftoverSaves();
     const bool buttonsMissing = !QFileInfo::exists(dir + QLatin1String(core::ButtonsFileName));
     const bool boxesMissing = !QFileInfo::exists(dir + QLatin1String(core::BoxesFileName));
 
@@ -194,6 +196,7 @@ bool Form_Load(core::BaseForm& form)
     boxes::LoadBoxxImageLists(form);
     InitFormState(form);
     SettingsLoad(form);
+    forms::UseDesktopPalette(form.ConfigForm.Colors_ck.Value() != 0);
     window::SetColors(form);
     {
         const core::PathFactsMemo memo(*form.os().files);

@@ -41,6 +41,12 @@ int LastListIndex(const forms::ListBox& list)
 void ConnectTimers(core::BaseForm& form)
 {
     form.TimerAA.onTimer = [&form](forms::Timer&) { TimerAA_Timer(form); };
+    // Start-up's first tick runs as the window appears, so its first frame
+    // holds the saved page; the ticks after it keep their rhythm.
+    form.onShow = [&form](forms::Form&) {
+        if (form.StartingUp)
+            TimerAA_Timer(form);
+    };
     form.TimerDate.onTimer = [&form](forms::Timer&) { TimerDate_Timer(form); };
     form.TimerBC.onTimer = [&form](forms::Timer&) { TimerBC_Timer(form); };
     form.Timer4Bars.onTimer = [&form](forms::Timer&) { Timer4Bars_Timer(form); };

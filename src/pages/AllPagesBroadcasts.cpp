@@ -2,6 +2,7 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+#include "core/FileExistence.h"
 #include "engine/Engine.h"
 #include "pages/PageOrder.h"
 
@@ -51,6 +52,8 @@ void RefreshAllBoxxButtons(core::BaseForm& form)
 
 void RefreshAllPageButtons(core::BaseForm& form)
 {
+    // Many pages hold buttons of the same items: each is asked about once.
+    const core::PathFactsMemo memo(*form.os().files);
     OverEveryPage(form, QStringLiteral("REFRESHPAGEBUTTONS"));
     OverStoredSection(form, QStringLiteral("REFRESHPAGEBUTTONS"));
 }

@@ -56,8 +56,8 @@ bool DragSplitter(core::BaseForm& form, double Y)
     core::SetObjectTop(form.AllStoredTray_tray, top);
     core::SetObjectHeight(form.AllStoredTray_tray,
                           std::max(15 * vpx, form.NewBoxxBut.Top() - form.AllStored_down.Height() - top - 4 * vpx));
-    form.AllStoredTray_tray.Refresh();
-    form.MainPanel.Refresh();
+    // The moved parts paint with the window's next paint, not here: a stack
+    // fitted within a tick would otherwise paint the MainPanel there and then.
     return true;
 }
 

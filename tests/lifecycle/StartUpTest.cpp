@@ -123,6 +123,24 @@ TEST(StartUp, AStartThatStopsEarlyWritesNothing)
     EXPECT_EQ(QFileInfo(blocker.fileName()).size(), 0);
 }
 
+// Saves killed half-way in an earlier run left files beside the data files
+// and the cached icons; the next start clears them.
+TEST(StartUp, LeftoversOfKilledSavesAreClearedAtStart)
+{
+    DataFolder data;
+    ASSERT_TRUE(QDir().mkpath(data.path("cache")));
+    const QStringList leftovers{"_PMbuttons.dat.Ab12Cd", "cache/_PMfav3.ico.q1w2e3"};
+    for (const QString& name : leftovers)
+        data.write(name, "half");
+    data.write("mine.txt.Ab12Cd", "kept");
+    StartedForm t;
+    t.start();
+    ASSERT_TRUE(t.started);
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(data.path(name))) << name.toStdString();
+    EXPECT_EQ(data.read("mine.txt.Ab12Cd"), "kept");
+}
+
 TEST(StartUp, ShutdownSavesAndTheNextStartRestoresEverything)
 {
     DataFolder data;

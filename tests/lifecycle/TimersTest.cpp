@@ -9,6 +9,8 @@
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
 
+#include <QApplication>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -39,20 +41,21 @@ TEST(Timers, TheFirstTickEndsStartUpAndShowsTheSavedPage)
     EXPECT_TRUE(form.BigButton.Visible());
 }
 
-// The window shown, its first field takes the focus; when start-up ends the
-// window itself holds it, so typing changes no button's text.
-TEST(Timers, StartUpEndsWithTheFocusOnTheWindow)
+// Start-up ends as the window appears, not a tick later: its first frame
+// holds the saved page, and the window itself holds the focus, so typing
+// changes no button's text.
+TEST(Timers, ShowingTheWindowEndsStartUpWithThePageAndTheFocusOnTheWindow)
 {
     Running t;
     core::BaseForm& form = t.form;
+    pages::AddPageMenuEntry(form);
+    const int second = form.WorkPageCidx;
+    form.PageBack.Tag = QString::number(second);
     form.Show();
-    int textBlock = 0;
-    for (int i : form.ButtText.indices())
-        if (i > 0 && form.ButtText[i].isShowing())
-            textBlock = i;
-    ASSERT_NE(textBlock, 0);
-    form.ButtText[textBlock].SetFocus();
-    t.tick(300);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.StartingUp);
+    EXPECT_EQ(core::GetCurrentPage(form), second);
+    EXPECT_TRUE(form.BigButton.Visible());
     EXPECT_EQ(t.app.focusControl(), &form);
 }
 
