@@ -732,4 +732,33 @@ TEST(BoxesFile, BoxesTooNarrowToDrawAreWidenedAndSaidOnce)
     again.form.DataLoaded = false;
 }
 
+// A data folder on a read-only file system (tests/app/with_readonly_view.sh):
+// the TaskBook shows, the user is told once at start, and closing adds no
+// error boxes.
+TEST(ReadOnlyDataFolder, IsSaidOnceAtStart)
+{
+    const QByteArray writable = qgetenv("PM_WRITABLE_VIEW"), readOnly = qgetenv("PM_READONLY_VIEW");
+    if (readOnly.isEmpty())
+        GTEST_SKIP() << "no read-only folder here";
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", writable + "/start");
+    {
+        StartedForm first;
+        first.start();
+        ASSERT_TRUE(first.started);
+        first.form.Unload();
+    }
+    qputenv("XDG_DATA_HOME", readOnly + "/start");
+    {
+        StartedForm t;
+        t.services.prompt.expect(QStringLiteral("cannot be written: Read-only file system"));
+        t.start();
+        EXPECT_TRUE(t.started);
+        EXPECT_TRUE(t.services.prompt.allAnswered());
+        EXPECT_GT(core::ChainItems(t.form.BoxxArea[1].Tag).size(), 0);
+        t.form.Unload();
+    }
+    qputenv("XDG_DATA_HOME", saved);
+}
+
 } // namespace
