@@ -9,6 +9,7 @@
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
+#include "core/DataRecords.h"
 #include "core/FileExistence.h"
 #include "core/TextHelpers.h"
 #include "engine/Engine.h"
@@ -68,8 +69,24 @@ void CreateWebLink(core::BaseForm& form, forms::Container& container, const QStr
 
 } // namespace
 
+bool IsKeptWhole(core::BaseForm& form, const QString& item)
+{
+    const qsizetype bytes = item.toUtf8().size();
+    if (bytes <= core::ButtItemBytes)
+        return true;
+    form.app().env().prompt->MsgBox(
+        QStringLiteral("No button was made for\n%1\n\nIts path is %2 bytes long, and a button keeps at most %3.")
+            .arg(item)
+            .arg(bytes)
+            .arg(core::ButtItemBytes),
+        forms::vbExclamation);
+    return false;
+}
+
 void CreateStoredButtonAt(core::BaseForm& form, forms::Container& container, const QString& target, double X, double Y)
 {
+    if (!IsKeptWhole(form, target))
+        return;
     core::EnsureHtmIconFile();
     const bool web = core::IsURL(target);
     const QString kind = web ? core::PMDirectory() + QLatin1String(core::HtmIconFileName) : target;
@@ -125,6 +142,8 @@ void CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container,
             boxes::NewBoxxForPath(form, path, X, Y);
             return;
         }
+        if (!IsKeptWhole(form, path))
+            continue;
         const int b = NewStoredButton(form, container, path, path, NicknameOfPath(form, path));
         PlaceNewButton(form, b, container, X, Y, p);
         SetStoredIcon(form, path, b);

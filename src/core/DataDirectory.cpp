@@ -1,7 +1,6 @@
 #include "core/DataDirectory.h"
 
 #include "core/RecordFile.h"
-#include "platform/WholeFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,15 +45,6 @@ bool CheckStartupFiles(QString* error)
 {
     const QString dir = PMDirectory();
     return MakePrivatePath(dir, error) && MakePrivatePath(dir + QLatin1String(CacheFolderName), error);
-}
-
-void RemoveLeftoverSaves()
-{
-    // Every file the program keeps in these folders starts so.
-    constexpr QByteArrayView Prefix = "_PM";
-    const QString dir = PMDirectory();
-    platform::removeLeftoverReplacements(dir, Prefix);
-    platform::removeLeftoverReplacements(dir + QLatin1String(CacheFolderName), Prefix);
 }
 
 bool DataFilesExist()

@@ -22,9 +22,6 @@ QString PMDirectory();
 // start-up must stop before anything is written.
 bool CheckStartupFiles(QString* error);
 
-// Removes what saves killed half-way left in the data and cache folders.
-void RemoveLeftoverSaves();
-
 // Both the buttons file and the boxes file are there: not a first start.
 bool DataFilesExist();
 
