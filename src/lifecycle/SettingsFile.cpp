@@ -88,10 +88,10 @@ void SettingsLoad(core::BaseForm& form)
     form.ConfigForm.Colors_ck.setValue(CheckValue(value(11)));
 }
 
-bool SettingsSave(core::BaseForm& form)
+std::optional<core::RecordWriter> SettingsRecords(core::BaseForm& form)
 {
     if (!MayReplaceDataFile(form, QLatin1String(core::SettingsFileName)))
-        return false;
+        return std::nullopt;
     const QString renamable = CheckText(form.ConfigForm.RenameAct_ck);
     const QString addActive = CheckText(form.ConfigForm.AddActive_ck);
     // Closed before start-up ended, no page is shown yet: the page to be
@@ -115,12 +115,21 @@ bool SettingsSave(core::BaseForm& form)
     core::RecordWriter writer(SettingsPath(), core::SettingRecordLength);
     for (const core::SettingRecord& record : records)
         writer.append(EncodeSettingRecord(record));
-    if (!writer.commit()) {
+    return writer;
+}
+
+bool SettingsWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written)
+{
+    if (!written)
         form.app().env().prompt->MsgBox(QStringLiteral("Error in SettingsSave: ") + writer.errorString(),
                                         forms::vbExclamation);
-        return false;
-    }
-    return true;
+    return written;
+}
+
+bool SettingsSave(core::BaseForm& form)
+{
+    std::optional<core::RecordWriter> writer = SettingsRecords(form);
+    return writer && SettingsWritten(form, *writer, writer->commit());
 }
 
 } // namespace lifecycle
