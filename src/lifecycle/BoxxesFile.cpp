@@ -101,10 +101,10 @@ bool IsValidBoxxName(core::BaseForm& form, const QString& root)
     return saved.contains(root) || core::DoesFileExist(*form.os().files, root);
 }
 
-bool BoxxesSave(core::BaseForm& form)
+std::optional<core::RecordWriter> BoxxesRecords(core::BaseForm& form)
 {
     if (!MayReplaceDataFile(form, QLatin1String(core::BoxesFileName)))
-        return false;
+        return std::nullopt;
     core::RecordWriter writer(BoxesPath(), core::BoxxRecordLength);
     for (int p = 1; p <= form.MaxPageCidx; ++p) {
         if (!form.PageMenuItem.exists(p) || !form.BoxxArea.exists(p))
@@ -118,12 +118,21 @@ bool BoxxesSave(core::BaseForm& form)
             writer.append(EncodeBoxxRecord(SavedBoxxRecord(form, lidx)));
         }
     }
-    if (!writer.commit()) {
+    return writer;
+}
+
+bool BoxxesWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written)
+{
+    if (!written)
         form.app().env().prompt->MsgBox(QStringLiteral("Error in BoxxesSave: ") + writer.errorString(),
                                         forms::vbExclamation);
-        return false;
-    }
-    return true;
+    return written;
+}
+
+bool BoxxesSave(core::BaseForm& form)
+{
+    std::optional<core::RecordWriter> writer = BoxxesRecords(form);
+    return writer && BoxxesWritten(form, *writer, writer->commit());
 }
 
 void BoxxesCheck(core::BaseForm& form)

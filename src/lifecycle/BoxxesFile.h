@@ -3,8 +3,11 @@
 #include "lifecycle/Lifecycle.h"
 
 #include "core/DataRecords.h"
+#include "core/RecordFile.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace core {
 class BaseForm;
@@ -23,5 +26,9 @@ bool IsValidBoxxName(core::BaseForm& form, const QString& root);
 bool IsTransientKind(int kind);
 // The record of box lidx as it is now, its geometry as the loader takes it back.
 core::BoxxRecord SavedBoxxRecord(const core::BaseForm& form, int lidx);
+
+// BoxxesSave in two steps, as ButtonsRecords and ButtonsWritten.
+std::optional<core::RecordWriter> BoxxesRecords(core::BaseForm& form);
+bool BoxxesWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written);
 
 } // namespace lifecycle

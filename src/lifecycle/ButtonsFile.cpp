@@ -159,10 +159,10 @@ core::ButtRecord SavedButtonRecord(const core::BaseForm& form, int bidx)
     return record;
 }
 
-bool ButtonsSave(core::BaseForm& form)
+std::optional<core::RecordWriter> ButtonsRecords(core::BaseForm& form)
 {
     if (!MayReplaceDataFile(form, QLatin1String(core::ButtonsFileName)))
-        return false;
+        return std::nullopt;
     core::RecordWriter writer(ButtonsPath(), core::ButtRecordLength);
     QSet<int> marked;
     for (int i = 1; i <= form.MaxBidx; ++i) {
@@ -176,13 +176,24 @@ bool ButtonsSave(core::BaseForm& form)
         writer.append(EncodeButtRecord(record));
     }
     AppendMissingPageMarkers(form, marked, writer);
-    if (!writer.commit()) {
+    return writer;
+}
+
+bool ButtonsWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written)
+{
+    if (!written) {
         form.app().env().prompt->MsgBox(QStringLiteral("Error in ButtonsSave: ") + writer.errorString(),
                                         forms::vbExclamation);
         return false;
     }
     ButtonsCheck(form);
     return true;
+}
+
+bool ButtonsSave(core::BaseForm& form)
+{
+    std::optional<core::RecordWriter> writer = ButtonsRecords(form);
+    return writer && ButtonsWritten(form, *writer, writer->commit());
 }
 
 void ButtonsCheck(core::BaseForm& form)

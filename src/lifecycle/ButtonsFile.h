@@ -3,6 +3,9 @@
 #include "lifecycle/Lifecycle.h"
 
 #include "core/DataRecords.h"
+#include "core/RecordFile.h"
+
+#include <optional>
 
 namespace core {
 class BaseForm;
@@ -32,5 +35,11 @@ bool IsMissingStoredItem(core::BaseForm& form, const core::ButtRecord& record);
 core::ButtRecord SavedButtonRecord(const core::BaseForm& form, int bidx);
 // A page marker is saved without nickname and text, as class 0.
 void BlankPageButtonFields(core::ButtRecord& record);
+
+// ButtonsSave in two steps, so the writing can overlap other files': the
+// file's records as they are now (none when the file must not be replaced),
+// then what follows the writing (an error said, or the file checked).
+std::optional<core::RecordWriter> ButtonsRecords(core::BaseForm& form);
+bool ButtonsWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written);
 
 } // namespace lifecycle

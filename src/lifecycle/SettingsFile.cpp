@@ -155,19 +155,28 @@ void SettingsLoad(core::BaseForm& form)
             row.read(form, DecodeSettingRecord(reader.record(row.number)).value);
 }
 
-bool SettingsSave(core::BaseForm& form)
+std::optional<core::RecordWriter> SettingsRecords(core::BaseForm& form)
 {
     if (!MayReplaceDataFile(form, QLatin1String(core::SettingsFileName)))
-        return false;
+        return std::nullopt;
     core::RecordWriter writer(SettingsPath(), core::SettingRecordLength);
     for (const SettingRow& row : Settings)
         writer.append(core::EncodeSettingRecord({QLatin1String(row.key), row.write(form)}));
-    if (!writer.commit()) {
+    return writer;
+}
+
+bool SettingsWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written)
+{
+    if (!written)
         form.app().env().prompt->MsgBox(QStringLiteral("Error in SettingsSave: ") + writer.errorString(),
                                         forms::vbExclamation);
-        return false;
-    }
-    return true;
+    return written;
+}
+
+bool SettingsSave(core::BaseForm& form)
+{
+    std::optional<core::RecordWriter> writer = SettingsRecords(form);
+    return writer && SettingsWritten(form, *writer, writer->commit());
 }
 
 } // namespace lifecycle

@@ -2,6 +2,10 @@
 
 #include "lifecycle/Lifecycle.h"
 
+#include "core/RecordFile.h"
+
+#include <optional>
+
 namespace core {
 class BaseForm;
 }
@@ -11,5 +15,9 @@ namespace lifecycle {
 // The settings file: eleven positional records carrying the options, the
 // ZipLine geometry, the two edge widths, the page to show after start-up and
 // the buttons a double click on each ZipLine presses.
+
+// SettingsSave in two steps, as ButtonsRecords and ButtonsWritten.
+std::optional<core::RecordWriter> SettingsRecords(core::BaseForm& form);
+bool SettingsWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written);
 
 } // namespace lifecycle

@@ -31,6 +31,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <future>
+#include <optional>
 #include <utility>
 
 #include <unistd.h>
@@ -132,11 +134,29 @@ void FirstStartPage(core::BaseForm& form)
     window::RestorePageWidths(form);
 }
 
-void SaveStep(core::BaseForm& form, const QString& what, const std::function<void()>& save)
+// The three data files' records are made in turn, then the files are
+// written side by side: each one's wait for the disk overlaps the others'
+// writing. Each stays whole: written to a new file that then replaces it.
+void SaveDataFiles(core::BaseForm& form)
 {
-    infobar::SetMainTitle(form, what, false, 0);
-    save();
-    infobar::SetMainTitle(form, what + QStringLiteral("Done!"), false, 0);
+    infobar::SetMainTitle(form, QStringLiteral("Saving Buttons..."), false, 0);
+    std::optional<core::RecordWriter> buttons = ButtonsRecords(form);
+    infobar::SetMainTitle(form, QStringLiteral("Saving Boxes..."), false, 0);
+    std::optional<core::RecordWriter> boxes = BoxxesRecords(form);
+    infobar::SetMainTitle(form, QStringLiteral("Saving settings..."), false, 0);
+    std::optional<core::RecordWriter> settings = SettingsRecords(form);
+    const auto write = [](std::optional<core::RecordWriter>& writer) {
+        return std::async(std::launch::async, [&writer] { return writer && writer->commit(); });
+    };
+    std::future<bool> boxesWritten = write(boxes), settingsWritten = write(settings);
+    const bool buttonsWritten = buttons && buttons->commit();
+    if (buttons)
+        ButtonsWritten(form, *buttons, buttonsWritten);
+    if (boxes)
+        BoxxesWritten(form, *boxes, boxesWritten.get());
+    if (settings)
+        SettingsWritten(form, *settings, settingsWritten.get());
+    infobar::SetMainTitle(form, QStringLiteral("Saving settings...Done!"), false, 0);
 }
 
 // The "Copy to" destinations and the Command Runner history, each with its file.
@@ -271,9 +291,7 @@ bool Form_Load(core::BaseForm& form)
 void Form_Unload(core::BaseForm& form)
 {
     if (form.DataLoaded) {
-        SaveStep(form, QStringLiteral("Saving Buttons..."), [&form] { ButtonsSave(form); });
-        SaveStep(form, QStringLiteral("Saving Boxes..."), [&form] { BoxxesSave(form); });
-        SaveStep(form, QStringLiteral("Saving settings..."), [&form] { SettingsSave(form); });
+        SaveDataFiles(form);
         SaveListFiles(form);
     }
     buttons::RemoveTextBlockFiles(form);
