@@ -175,24 +175,32 @@ ShellResult LinuxShell::printFile(const QString& path)
     return run(lp, {"--", absolutePath(path)});
 }
 
+// Only a program that takes the trash's address can show it. The helpers
+// gio and xdg-open hand the address on and fail after they have started,
+// which would leave a click that does nothing and says nothing.
 ShellResult LinuxShell::openTrash()
 {
     const OpenWithChooser apps = chooser();
-    const DesktopEntry* manager = apps.defaultFor("inode/directory");
-    if (manager && (manager->exec.contains("%u") || manager->exec.contains("%U")))
-        return launch(apps, *manager, TrashLocation);
-    return runFirstInstalled({{"gio", {"open", TrashLocation}}, {XdgOpen, {TrashLocation}}},
-                             QObject::tr("No file manager is installed."));
+    for (const char* type : {"x-scheme-handler/trash", "inode/directory"}) {
+        const DesktopEntry* manager = apps.defaultFor(QLatin1String(type));
+        if (manager && (manager->exec.contains("%u") || manager->exec.contains("%U")))
+            return launch(apps, *manager, TrashLocation);
+    }
+    return ShellResult::failed(QObject::tr("No file manager that can show the trash is installed. "
+                                           "Open the trash from your file manager or your desktop."));
 }
 
+// The printer settings program, else the printing system's own page in the
+// default browser.
 ShellResult LinuxShell::openPrintersPanel()
 {
     if (const QString tool = starter_.findProgram("system-config-printer"); !tool.isEmpty())
         return run(tool, {});
-    const ShellResult page = openWebAddress(PrintersPage);
-    if (page.started())
-        return page;
-    return ShellResult::failed(QObject::tr("Neither printer settings nor a web browser are installed."));
+    const OpenWithChooser apps = chooser();
+    if (const DesktopEntry* browser = apps.defaultFor(QStringLiteral("x-scheme-handler/http")))
+        return launch(apps, *browser, PrintersPage);
+    return ShellResult::failed(QObject::tr("Neither printer settings nor a web browser are installed. "
+                                           "Set your printers up in your desktop's print settings."));
 }
 
 ShellResult LinuxShell::openDateTimeSettings()

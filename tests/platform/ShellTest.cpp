@@ -158,6 +158,19 @@ TEST_F(ShellTest, OpensFoldersProgramsAndMissingItems)
     EXPECT_EQ(starter.started, expected);
 }
 
+// The trash goes to the file manager that takes addresses, the printers
+// without a settings program to the printing system's page in the browser.
+TEST_F(ShellTest, TheTrashAndThePrintersOpenInTheProgramsThatTakeThem)
+{
+    EXPECT_TRUE(shell.openTrash().started());
+    EXPECT_TRUE(shell.openPrintersPanel().started());
+    const std::vector<Started> expected{
+        {"files", {"trash:///"}, {}},
+        {"browser", {"http://localhost:631/printers"}, {}},
+    };
+    EXPECT_EQ(starter.started, expected);
+}
+
 TEST_F(ShellTest, AFileWithoutApplicationGoesToThePicker)
 {
     const QString path = item("data.unknownext", QByteArray("\x01\x02\x03", 3));
@@ -231,15 +244,16 @@ TEST(ShellWithoutApplications, FallsBackToXdgOpenOrSaysWhatIsMissing)
     EXPECT_TRUE(starter.started.empty());
 
     starter.installed.insert("xdg-open");
+    starter.installed.insert("gio");
     EXPECT_TRUE(shell.openWebAddress("http://example.com/").started());
     EXPECT_TRUE(shell.showInFolder(items.path()).started());
-    EXPECT_TRUE(shell.openTrash().started());
-    EXPECT_TRUE(shell.openPrintersPanel().started());
+    // A helper that starts and then finds nothing to show the trash or the
+    // printers with is no success: these need a program that takes them.
+    EXPECT_FALSE(shell.openTrash().started());
+    EXPECT_FALSE(shell.openPrintersPanel().started());
     const std::vector<Started> expected{
         {"/usr/bin/xdg-open", {"http://example.com/"}, {}},
         {"/usr/bin/xdg-open", {items.path()}, {}},
-        {"/usr/bin/xdg-open", {"trash:///"}, {}},
-        {"/usr/bin/xdg-open", {"http://localhost:631/printers"}, {}},
     };
     EXPECT_EQ(starter.started, expected);
 
