@@ -202,6 +202,8 @@ void CloneEntirePage(core::BaseForm& form, int lidx)
         window::PlacePageBack(form);
         form.PageBack.ZOrder(0);
         engine::ActionLoop(form, QString(form.SidePanelTray[source].Tag), QStringLiteral("CLONEPAGEBUTTONS"));
+        // The copy needs the width its buttons need, as its source does.
+        engine::ActionLoop(form, QString(form.SidePanelTray[copy].Tag), QStringLiteral("SETMAXW"));
         engine::ActionLoop(form, QString(form.BoxxArea[source].Tag), QStringLiteral("CLONEPAGEBOXXES"));
         pages::ShowPage(form, copy, true, true);
     }

@@ -193,10 +193,6 @@ void DrawWinPlacement(core::BaseForm& form, platform::WindowId hwnd, int bidx, b
         }
     } else if (fg != core::WindowIdOf(form) && bar.FillColor() != inactive) {
         SetButtonLabelColors(form, bidx);
-        forms::Label& nick = form.ButtNickname[bidx];
-        forms::Font plain = nick.font();
-        plain.Bold = false;
-        nick.setFont(plain);
         bar.setFillColor(inactive);
     }
 }

@@ -7,6 +7,7 @@ namespace buttons {
 
 namespace {
 
+constexpr int SelectAll = 1; // Ctrl+A
 constexpr int Backspace = 8;
 constexpr int Enter = 13;
 
@@ -32,6 +33,11 @@ int Printable(forms::ComboBox& combo, int c, int start, int length)
 
 int Control(forms::ComboBox& combo, int c, int start, int length)
 {
+    if (c == SelectAll) {
+        combo.setSelStart(0);
+        combo.setSelLength(int(combo.Text().size()));
+        return 0;
+    }
     combo.setSelLength(0);
     if (c == Backspace) {
         if (length > 0)
@@ -61,6 +67,8 @@ int AutoCompleteCombo(forms::ComboBox& combo, int c)
     }
 }
 
-void ShowComboDropDown(forms::ComboBox& combo) { combo.ShowDropDown(); }
+// The list is filled but left closed: open, it would take the typed keys, and
+// Enter would take its highlighted row instead of what was typed.
+void ShowComboDropDown(forms::ComboBox& combo) { combo.raise(&forms::Handlers::DropDown); }
 
 } // namespace buttons

@@ -78,8 +78,11 @@ void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double
         } else {
             SetButtonLabelColors(form, copy);
         }
-        if (form.ButtWinT.exists(source) && form.ButtWinT.exists(copy))
+        // The miniature's title bar is drawn in its fill colour.
+        if (form.ButtWinT.exists(source) && form.ButtWinT.exists(copy)) {
             form.ButtWinT[copy].setBackColor(form.ButtWinT[source].BackColor());
+            form.ButtWinT[copy].setFillColor(form.ButtWinT[source].FillColor());
+        }
     }
     if (form.CommandRunner.exists(copy) && form.CommandRunner.exists(source))
         form.CommandRunner[copy].setText(form.CommandRunner[source].Text());

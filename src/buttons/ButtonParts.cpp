@@ -16,6 +16,7 @@
 #include "pages/Pages.h"
 
 #include "forms/DataObject.h"
+#include "forms/KeyCodes.h"
 
 #include <functional>
 
@@ -121,9 +122,11 @@ void ForwardTextBlockClicks(core::BaseForm& form)
 {
     core::BaseForm* f = &form;
     Handlers& body = form.ButtTray.on();
+    // The text keeps the primary button for editing; the secondary button
+    // opens the button's Available Actions, as its hint says, wherever it is.
     const auto below = [f, &body](Handlers::Mouse Handlers::*which) {
         return [f, &body, which](Control& c, int Button, int Shift, double X, double Y) {
-            if (Y > c.Top() + c.Height() && body.*which)
+            if ((Button == forms::vbRightButton || Y > c.Top() + c.Height()) && body.*which)
                 (body.*which)(f->ButtTray[c.Index()], Button, Shift, X, Y);
         };
     };
@@ -240,7 +243,10 @@ void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Da
     forms::Container* tray = button.container();
     if (!tray || tray->Name() == u"AllActiveTray")
         return;
-    CreateButtonsFromOLEDrop(form, *tray, Data, X + button.Left(), Y + button.Top());
+    // Items dropped on a button of a tray go below it, in the order dropped,
+    // wherever on the button they were let go.
+    const double below = tray->Name() == u"ButtStrip" ? Y + button.Top() : button.Top() + button.Height();
+    CreateButtonsFromOLEDrop(form, *tray, Data, X + button.Left(), below);
 }
 
 void ButtTray_DragOver(core::BaseForm& form, int Index, forms::Control& /*Source*/, double /*X*/, double /*Y*/,

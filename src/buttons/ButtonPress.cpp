@@ -280,6 +280,11 @@ void ButtTray_MouseMove(core::BaseForm& form, int Index, int Button, int Shift, 
 void ButtTray_MouseUp(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y)
 {
     if (IsPageMarkerButton(form, Index) || (Shift == 1 && IsInSidePanelTray(form, Index))) {
+        // The button pressed is drawn released, though the release goes to its page.
+        if (engine::IsMouseDownObject(form, form.ButtTray[Index])) {
+            ReleaseLook(form, Index);
+            engine::ClearMouseDownObject(form);
+        }
         core::SetObjectVis(form.InfoTip, false);
         ToPageEntry(form, form.PageMenuItemText.on().MouseUp, GetButtonPageIndex(form, Index), Button, Shift, X, Y);
         return;

@@ -8,6 +8,7 @@
 #include "core/PageLookup.h"
 #include "engine/Engine.h"
 #include "pages/Pages.h"
+#include "window/Window.h"
 
 namespace buttons {
 
@@ -30,6 +31,8 @@ void DropOnButtonTray(core::BaseForm& form, int Index, forms::Control& Source, d
     PlaceDroppedButton(form, Source, X, Y, *target);
     ReorgAfterDrop(form, Source, *target);
 
+    // The miniatures of the page's active buttons fit its Button Section.
+    window::RefreshPageButtonBorders(form);
     form.TimerDate.setEnabled(true);
     engine::ClearMouseDown(form);
     const int page = core::GetCurrentPage(form);

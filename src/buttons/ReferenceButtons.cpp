@@ -88,7 +88,7 @@ void RefreshBoxxButton(core::BaseForm& form, int bidx)
         SetBoxxButtonNick(form, bidx, b);
     // Whether pressing the button will return its box or extend it.
     const forms::Container* area = form.Boxx[b].container();
-    const bool returns = !window::IsSPFullForm(form) && area && area->Index() == core::GetCurrentPage(form) &&
+    const bool returns = !window::IsSPAtFullWidth(form) && area && area->Index() == core::GetCurrentPage(form) &&
                          boxes::IsBoxxFullyExtended(form, b);
     form.ButtDT[bidx].setPicture(returns ? form.ret_pic.Picture() : form.ext_pic.Picture());
 }

@@ -35,6 +35,9 @@ bool PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, do
         icon.setBackColor(form.ButtStrip[s].BackColor());
     engine::SetMaxWForButton(form, i);
     AddtoButtonChain(form, i, QStringLiteral("PlaceInButtonStrip"));
+    // The new back colour cleared the icon's picture: draw it again.
+    if (core::Val(tray.Tag) == core::ClassStored)
+        SetStoredIcon(form, icon.Tag, i, false);
     if (core::Val(tray.Tag) == core::ClassActive) {
         // The upkeep removes a button whose window has gone, tray and all.
         ShowActiveButtonMarkers(form, i);

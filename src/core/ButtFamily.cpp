@@ -58,6 +58,7 @@ ButtFamily::ButtFamily(Form& f, MainWindowControls& window)
     full.setVisible(false);
     full.Move(1260, 360, 720, 210);
     full.setFont(Font{QStringLiteral("Arial"), 8.25, false, true});
+    full.setUseMnemonic(false);
     full.setAutoSize(true);
     full.Tag = QStringLiteral("FullName");
 

@@ -15,8 +15,17 @@ namespace engine {
 
 namespace {
 
-// Action boxes and the CLIF result box live only as long as what made them.
-bool IsTransientKind(int kind) { return kind == 2 || kind == 3 || kind == 7; }
+// Action boxes and the CLIF result box live only as long as what made them;
+// an area's action box that closes after its row ran goes too.
+bool IsTransientBoxx(const core::BaseForm& form, int lidx)
+{
+    const int kind = core::BoxxKindOf(form, lidx);
+    if (kind == core::KindStoredAction || kind == core::KindActiveAction || kind == core::KindItemFind)
+        return true;
+    const forms::CheckBox* close = form.CloseBoxx.find(lidx);
+    return kind >= core::KindPageAction && kind <= core::KindBoxxAreaAction && close &&
+           close->Value() == forms::vbChecked;
+}
 
 } // namespace
 
@@ -42,9 +51,9 @@ void FitAfterClonePageButtons(LoopCall& call)
 void ClonePageBoxxesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    const int kind = core::BoxxKindOf(form, i);
-    if (IsTransientKind(kind))
+    if (IsTransientBoxx(form, i))
         return;
+    const int kind = core::BoxxKindOf(form, i);
     const forms::PictureBox& box = form.Boxx[i];
     double left = box.Left(), top = box.Top(), width = box.Width(), height = box.Height();
     boxes::CreateBoxx(form, left, top, width, height, kind, form.BoxxTitleText[i].Tag, true);

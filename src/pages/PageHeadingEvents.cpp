@@ -76,8 +76,9 @@ void TopPageButTray_MouseMove(core::BaseForm& form, int Button, int, double X, d
         return;
     }
     core::SetObjectVis(form.Floater, false);
-    infobar::SetMainTitle(form, QStringLiteral("Click to add, select, or reorder TaskBook pages / Drag and drop to "
-                                               "create a Page Button or to remove."));
+    infobar::SetMainTitle(form, QStringLiteral("Click to add, select, or reorder TaskBook pages / ") +
+                                    window::ClickActionAtX(form, X, true, QStringLiteral("Double click")) +
+                                    QStringLiteral(" / Drag and drop to create a Page Button or to remove."));
     infobar::ShowPageTextTarget(form);
     if (forms::Container* row = form.TopPageButText.container()) {
         engine::PlaceButtonBorder(form, form.butbord, *row);

@@ -91,7 +91,8 @@ void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
     double y = form.PageMenuBase.Top();
     PopPageMenu(form, x, y, 0);
     form.butbord[1].Tag = QStringLiteral("0");
-    if (forms::PictureBox* entry = form.PageMenuItem.find(form.RenamePageCidx))
+    // The border goes round the entry just named or added.
+    if (forms::PictureBox* entry = form.PageMenuItem.find(shown))
         engine::PlaceHoverBorder(form, *entry, false);
     SetVisPageMenu(form, false);
     if (shown != 0)

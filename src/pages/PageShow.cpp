@@ -55,6 +55,9 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
     SetTopPageButCount(form);
     // The counter follows the name.
     window::ArrangeTopPageBut(form);
+    // The clipboard tag beside the heading belonged to the page shown.
+    if (forms::Control* tag = form.TextTarget.find(0))
+        core::SetObjectVis(*tag, false);
     const bool sameAsShown = Index == GetCurrentPage(form);
     if (sameAsShown && !overRide)
         return;

@@ -3,6 +3,7 @@
 #include "core/ButtonModel.h"
 #include "core/PageLookup.h"
 #include "core/TagChain.h"
+#include "engine/Engine.h"
 
 #include <cmath>
 
@@ -296,6 +297,29 @@ TEST_F(PageRows, CloneEntirePageEqualsItsSource)
     EXPECT_EQ(describeBoxes(copy, false).join(u'|'), describeBoxes(1, true).join(u'|'));
     EXPECT_EQ(describeBoxes(1, true).size(), 2); // the folder box and the page box
     EXPECT_TRUE(form.Boxx.exists(folder));
+}
+
+// Cloned with the page's action box set to close, the copy leaves that box
+// behind; its Button Section is as wide as its source's, now and when the
+// user turns to it again.
+TEST_F(PageRows, ACloneLeavesAClosingActionBoxBehindAndKeepsTheWidth)
+{
+    window::SetSPWidth(form, 3000);
+    const double width = form.SidePanelTray_tray.Width();
+    const int lidx = pageBox();
+    ASSERT_NE(lidx, 0);
+    ASSERT_EQ(form.CloseBoxx[lidx].Value(), forms::vbChecked);
+    clickRow(form.CompActionBoxx_Clon[lidx]);
+    const int copy = core::GetCurrentPage(form);
+    ASSERT_NE(copy, 1);
+    EXPECT_TRUE(boxesOn(copy).empty());
+    EXPECT_EQ(form.SidePanelTray_tray.Width(), width);
+    engine::ActionLoop(form, form.SidePanelTray[1].Tag, QStringLiteral("SETMAXW"));
+    const double needed = form.CompMaxW[1];
+    EXPECT_EQ(form.CompMaxW[copy], needed);
+    pages::ShowPage(form, 1, true, false);
+    pages::ShowPage(form, copy, true, false);
+    EXPECT_NEAR(form.SidePanelTray_tray.Width(), std::max(needed, window::GetMinSPWidth()), 15);
 }
 
 // "Remove Entire Page" takes the page at once, its boxes with it, whatever

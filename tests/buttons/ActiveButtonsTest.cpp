@@ -148,6 +148,13 @@ TEST_F(ActiveButtonsTest, LaunchFromAPageCopiesTheNewWindowFirstOnThatPage)
     ASSERT_EQ(form.ButtTray[copy].container(), &p3);
     EXPECT_LT(form.ButtTray[copy].Top(), form.ButtTray[stored].Top());
     EXPECT_GE(form.ButtTray[stored].Top(), form.ButtTray[copy].Top() + form.ButtTray[copy].Height());
+
+    // The window closes: the page's buttons come back up, no empty band stays.
+    const double first = form.ButtTray[copy].Top();
+    desk.close(201);
+    tick();
+    EXPECT_TRUE(buttonsOf(201).isEmpty());
+    EXPECT_EQ(form.ButtTray[stored].Top(), first);
 }
 
 // The tick renews the active buttons of the page shown, not only the stack's.
@@ -270,7 +277,20 @@ TEST_F(ActiveButtonsTest, MiniatureShowsTheWindowRectangleAndTheForegroundMark)
     EXPECT_EQ(form.ButtWin[normal].Tag, u"50,60,300,200");
     EXPECT_EQ(form.ButtWinT[normal].FillColor(), active);
     EXPECT_EQ(form.ButtWinT[full].FillColor(), inactive);
-    EXPECT_FALSE(form.ButtNickname[full].font().Bold);
+    // The button that lost the mark gets its label colours back and, like
+    // every active button's nickname, stays bold.
+    EXPECT_NE(form.ButtNickname[full].BackColor(), active);
+    EXPECT_TRUE(form.ButtNickname[full].font().Bold);
+}
+
+// A window title is text: an "&" in it is shown, never taken as a mnemonic.
+TEST_F(ActiveButtonsTest, AnAmpersandInATitleShowsAsItself)
+{
+    desk.open(801, QStringLiteral("Eyes & Ears"));
+    tick();
+    const int b = buttonsOf(801).front();
+    EXPECT_EQ(form.ButtNickname[b].shownText(), u"Eyes & Ears");
+    EXPECT_EQ(form.ButtFullname[b].shownText(), u"Eyes & Ears");
 }
 
 TEST_F(ActiveButtonsTest, AWindowThatGivesNoInformationKeepsTheButtonsNames)

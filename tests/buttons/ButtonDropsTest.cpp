@@ -4,6 +4,7 @@
 #include "core/BoxxModel.h"
 #include "core/PathHelpers.h"
 #include "core/TagChain.h"
+#include "engine/Engine.h"
 #include "pages/Pages.h"
 
 #include <QTemporaryDir>
@@ -184,6 +185,44 @@ TEST_F(ButtonDrops, APathTooLongToKeepMakesNoButton)
     const std::vector<int> made = newButtons();
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(form.ButtIcon[made[0]].Tag, longest);
+}
+
+// Files dropped from another program on a button land below it in the
+// order dropped, however many there are and wherever on it they are let go.
+TEST_F(ButtonDrops, FilesDroppedOnAButtonLandBelowItInOrder)
+{
+    for (int count : {1, 2, 3, 30}) {
+        for (double y : {60.0, 500.0}) {
+            SCOPED_TRACE(testing::Message() << count << " files at y " << y);
+            forms::PictureBox& page = form.SidePanelTray[2];
+            showPage(2);
+            for (int b : byTop(page))
+                engine::RemoveButton(form, b, 1, false);
+            seen.clear();
+            const int above = button(40, 0, QStringLiteral("/x/above"), page, 300);
+            const int target = button(41, 0, QStringLiteral("/x/target"), page, 1200);
+            const int below = button(42, 0, QStringLiteral("/x/below"), page, 2100);
+            markSeen();
+            QList<QUrl> urls;
+            for (int i = 1; i <= count; ++i) {
+                const QString path = QStringLiteral("/data/file%1.txt").arg(i);
+                os.files.addFile(path);
+                urls << QUrl::fromLocalFile(path);
+            }
+            QMimeData data;
+            data.setUrls(urls);
+
+            input.oleDrop(form.ButtTray[target], data, QPointF(300, y));
+
+            const std::vector<int> made = newButtons();
+            ASSERT_EQ(made.size(), std::size_t(count));
+            std::vector<int> expected{above, target};
+            expected.insert(expected.end(), made.begin(), made.end());
+            expected.push_back(below);
+            EXPECT_EQ(byTop(page), expected);
+            EXPECT_EQ(form.ButtTray[target].Top(), 1200);
+        }
+    }
 }
 
 // A long web address dropped on a page is named to fit the page at once.
@@ -447,6 +486,51 @@ TEST_F(ButtonDrops, AnOutsideDragOverAPagePopsThePageMenu)
     EXPECT_TRUE(form.PageMenuTray_tray.Visible());
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
     input.oleLeave();
+}
+
+// A stored item copied into a Button Strip is drawn on the strip's colour
+// with its file's icon.
+TEST_F(ButtonDrops, AStoredItemCopiedIntoAStripShowsItsIcon)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("notes.txt"));
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int stored = button(10, 0, file, page, 300);
+    forms::PictureBox& members = strip(12, page, 1500);
+    markSeen();
+
+    drag(stored, members, QPointF(1500, 200));
+
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 1u);
+    const QImage icon = form.ButtIcon[made[0]].Image();
+    std::set<QRgb> colours;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            colours.insert(icon.pixel(x, y));
+    EXPECT_GT(colours.size(), 2u) << "the icon is drawn, not only its back colour";
+}
+
+// An active button copied onto a page at its narrowest gets the half-size
+// miniature, and a copy of the foreground program's button keeps its mark.
+TEST_F(ButtonDrops, AnActiveButtonCopiedToANarrowPageFitsItAndKeepsItsMark)
+{
+    os.windows.active = 0x600;
+    const int active = activeButton(0x600, QStringLiteral("Editor"));
+    const forms::OleColor mark = forms::SystemColor(forms::vbActiveTitleBar);
+    ASSERT_EQ(form.ButtWinT[active].FillColor(), mark);
+    window::SetSPWidth(form, window::GetMinSPWidth());
+    forms::PictureBox& page = form.SidePanelTray[1];
+    markSeen();
+
+    drag(active, page, QPointF(300, 3000));
+
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 1u);
+    const int copy = made[0];
+    EXPECT_EQ(form.ButtDT[copy].Width(), form.ButtDT[0].Width() / 2);
+    EXPECT_EQ(form.ButtWinT[copy].FillColor(), mark);
+    EXPECT_EQ(form.ButtNickname[copy].BackColor(), mark);
 }
 
 // A pressed button dragged over the bare window is drawn released again.

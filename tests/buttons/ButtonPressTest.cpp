@@ -7,6 +7,7 @@
 #include "core/DataDirectory.h"
 #include "engine/Engine.h"
 #include "pages/PageOrder.h"
+#include "pages/Pages.h"
 
 #include "forms/ComboBox.h"
 
@@ -301,6 +302,19 @@ TEST_F(ButtonPress, BoxButtonReopensAnOpenFolderPartForTheNewSize)
     EXPECT_EQ(form.icbar_ext2.Picture(), form.ret_pic.Picture());
 }
 
+// A Shift+click on a page's button turns to its page without opening it,
+// and the button is drawn released again at once.
+TEST_F(ButtonPress, AShiftClickOnAPagesButtonLeavesNoPressedLook)
+{
+    const int b = button(74, 0, QStringLiteral("/x/a"), form.SidePanelTray[1], 300);
+    const forms::PictureBox& icon = form.ButtIcon[b];
+    const QPointF rest(icon.Left(), icon.Top());
+    shell.calls.clear();
+    click(b, forms::vbLeftButton, 1);
+    EXPECT_EQ(QPointF(icon.Left(), icon.Top()), rest);
+    EXPECT_TRUE(shell.calls.isEmpty());
+}
+
 // The hint says what the press does: extend the box in front, return it, or,
 // with the Box Section hidden behind a full Button Section, only extend it.
 TEST_F(ButtonPress, BoxButtonExtendsOrReturnsItsBoxWhileTheBoxSectionShows)
@@ -322,6 +336,8 @@ TEST_F(ButtonPress, BoxButtonExtendsOrReturnsItsBoxWhileTheBoxSectionShows)
 
     window::ExpandSPToMainPanel(form);
     ASSERT_TRUE(window::IsSPAtFullWidth(form));
+    pages::RefreshAllBoxxButtons(form);
+    EXPECT_EQ(form.ButtDT[b].Picture(), form.ext_pic.Picture());
     EXPECT_EQ(hint(), QStringLiteral("Click to fully extend this box."));
     click(b);
     EXPECT_TRUE(boxes::IsBoxxFullyExtended(form, lidx));

@@ -5,6 +5,9 @@
 
 #include "forms/ComboBox.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+
 namespace {
 
 using forms::vbKeyReturn;
@@ -61,6 +64,28 @@ TEST_F(FancyInput, TypingCompletesFromTheHistory)
     }
     form.CommandRunner.on().DropDown(combo);
     EXPECT_EQ(core::ListRows(combo), core::ListRows(form.ListCR)) << "the list offers the history";
+    combo.setText(QStringLiteral("backup"));
+    input.key(combo, 'A', 2);
+    EXPECT_EQ(field(combo), (Field{"backup", 0, 6})) << "Ctrl+A selects the whole text";
+}
+
+// With an older command in the history, what the user types is what runs:
+// the list stays closed while typing, so neither Enter nor the next click
+// goes to a row of it.
+TEST_F(FancyInput, EnterRunsWhatWasTypedNotAnOlderCommand)
+{
+    form.ListCR.AddItem(QStringLiteral("backup.sh"));
+    const int b = runner(form.SidePanelTray[1]);
+    form.Show();
+    forms::ComboBox& combo = form.CommandRunner[b];
+    auto* box = qobject_cast<QComboBox*>(combo.widget());
+    ASSERT_NE(box, nullptr);
+    input.typeText(combo, QStringLiteral("ls"));
+    EXPECT_FALSE(box->view()->isVisible()) << "no list open over the field";
+    EXPECT_EQ(combo.Text(), QStringLiteral("ls"));
+    shell.calls.clear();
+    input.key(combo, vbKeyReturn);
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("run ls")});
 }
 
 // Enter keeps the command (once) and runs it as a click does, on a page and
@@ -131,17 +156,22 @@ TEST_F(FancyInput, TextBlockKeysEmptyOrAreSwallowed)
     }
 }
 
-// A secondary click on the note's text stays with the text: no Available
-// Actions, and never the toolkit's edit menu.
-TEST_F(FancyInput, SecondaryClickOnATextBlocksTextStaysInTheText)
+// A secondary click on the note's text opens the button's Available
+// Actions, as the note's hint says, and never the toolkit's edit menu; a
+// primary click stays in the text.
+TEST_F(FancyInput, SecondaryClickOnATextBlocksTextOpensItsActions)
 {
     const int b = make(QStringLiteral("Text Block"), form.SidePanelTray[1]);
     form.Show();
     forms::TextBox& note = form.ButtText[b];
     ASSERT_NE(note.widget(), nullptr);
+    const QPointF middle(note.Width() / 2, note.Height() / 2);
     const auto boxes = form.Boxx.indices().size();
-    input.click(note, QPointF(note.Width() / 2, note.Height() / 2), forms::vbRightButton);
+    input.click(note, middle);
     EXPECT_EQ(form.Boxx.indices().size(), boxes);
+    input.click(note, middle, forms::vbRightButton);
+    ASSERT_EQ(form.Boxx.indices().size(), boxes + 1);
+    EXPECT_EQ(core::BoxxKindOf(form, form.NewBoxxIdx), core::KindStoredAction);
     EXPECT_EQ(note.widget()->contextMenuPolicy(), Qt::NoContextMenu);
 }
 

@@ -142,7 +142,12 @@ TEST_F(PageHeadingTest, ALateMoveOnlyShowsTheHint)
     services.clock.advance(300);
     input.move(form.TopPageButText, QPointF(175, 100));
     EXPECT_FALSE(app.drag().dragging());
-    EXPECT_TRUE(form.InfoCaption.Caption().startsWith("Click to add, select, or reorder TaskBook pages"));
+    // The middle part is what a double click at that point does.
+    const QString doubleClick = window::ClickActionAtX(form, 175, true, QStringLiteral("Double click"));
+    ASSERT_TRUE(doubleClick.startsWith(QStringLiteral("Double click")));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to add, select, or reorder TaskBook pages / ") +
+                                              doubleClick +
+                                              QStringLiteral(" / Drag and drop to create a Page Button or to remove."));
     input.release(form.TopPageButText, QPointF(175, 100));
 }
 
