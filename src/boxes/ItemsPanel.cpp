@@ -139,6 +139,12 @@ void DrawItemsPanel(core::BaseForm& form)
         dark->setBorderColor(window::Shade(back, QStringLiteral("Shadow")));
     }
     panel.setHeight(form.BoxxMenuItem_tray[n + 3].Top() + 32 * Px());
+    // Rows of a building with more drives would show below the panel's own.
+    for (int stale = n + 4; form.BoxxMenuItem_tray.exists(stale); ++stale) {
+        UnloadIfThere(form.BoxxMenuItem_text, stale);
+        UnloadIfThere(form.BoxxMenuItem_pic, stale);
+        form.BoxxMenuItem_tray.unload(stale);
+    }
 }
 
 void LoadItemsPanelRow(core::BaseForm& form, int n)
@@ -146,6 +152,8 @@ void LoadItemsPanelRow(core::BaseForm& form, int n)
     forms::PictureBox& row =
         form.BoxxMenuItem_tray.exists(n) ? form.BoxxMenuItem_tray[n] : form.BoxxMenuItem_tray.load(n);
     row.setVisible(true);
+    // A row that was the spacer at an earlier building gets its full height back.
+    row.setHeight(form.BoxxMenuItem_tray[0].Height());
     row.setLeft(5 * Px());
     row.setWidth(form.ItemsPanel.Width() - 2 * row.Left() - Px());
     row.setContainer(form.ItemsPanel);
