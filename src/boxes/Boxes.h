@@ -189,6 +189,8 @@ void ActivateBoxx(core::BaseForm& form, int index, bool noFront);
 // Finishes a box that CreateBoxx has just made: current, shown, focused,
 // its dimensions saved, the deferred refresh armed.
 void SetCurrentBoxx(core::BaseForm& form, int index);
+// The arrow keys move box index from now on.
+void FocusBoxx(core::BaseForm& form, int index);
 // No box is current any more.
 void BoxxTitleReset(core::BaseForm& form);
 

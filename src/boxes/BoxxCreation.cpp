@@ -97,6 +97,7 @@ void NewBoxxForPath(core::BaseForm& form, const QString& path, double x, double 
         return;
     double width = GetDefaultBoxxWidth(form);
     double height = 5000;
+    y = TopInBoxxArea(form, y, height);
     CreateBoxx(form, x, y, width, height, core::KindFolder, path, true);
     SetCurrentBoxx(form, form.NewBoxxIdx);
 }

@@ -1,5 +1,6 @@
 #include "BoxxEvents.h"
 #include "boxes/Boxes.h"
+#include "boxes/BoxxPlacement.h"
 
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
@@ -19,6 +20,8 @@
 #include "forms/App.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace boxes {
 
@@ -70,6 +73,7 @@ void CreateBoxxAt(core::BaseForm& form, double x, double y, int kind, const QStr
 {
     double width = GetDefaultBoxxWidth(form);
     double height = 5000;
+    y = TopInBoxxArea(form, y, height);
     CreateBoxx(form, x, y, width, height, kind, root, true);
     SetCurrentBoxx(form, form.NewBoxxIdx);
 }
@@ -91,6 +95,16 @@ void ShapeMove(core::BaseForm& form, int lidx)
     form.BoxxProxy.Move(box.Left(), box.Top(), box.Width(), box.Height());
 }
 
+void DragBoxxOrNot(core::BaseForm& form, int i, int Button, int Shift, double X, double Y)
+{
+    const double pressX = form.MouseDownX, pressY = form.MouseDownY;
+    if (!engine::DragOrNot(form, form.Boxx[i], Button, Shift, X, Y))
+        return;
+    form.MouseDownX = pressX;
+    form.MouseDownY = pressY;
+    engine::CopyMouseDownPoint(form);
+}
+
 void Drop(core::BaseForm& form, forms::Control& Source, double X, double Y)
 {
     core::SetTimerAAEnabled(form.TimerAA, true);
@@ -105,8 +119,9 @@ void Drop(core::BaseForm& form, forms::Control& Source, double X, double Y)
         const int i = Source.Index();
         forms::PictureBox& box = form.Boxx[i];
         // On whole pixels, as a restart places it: a saved place between
-        // pixels would creep at each start.
-        box.Move(core::SnapToPixels(X - form.MouseDownX), core::SnapToPixels(Y - form.MouseDownY));
+        // pixels would creep at each start. Its title bar stays in the Box
+        // Section, where it can be grabbed.
+        box.Move(core::SnapToPixels(X - form.MouseDownX), core::SnapToPixels(std::max(0.0, Y - form.MouseDownY)));
         ShapeMove(form, i);
         RefreshBoxxTop(form, i);
         ActivateBoxx(form, i, false);

@@ -53,6 +53,10 @@ void boxx_MouseMove(core::BaseForm& form, int lidx, int Button, int Shift, doubl
 void boxx_MouseUp(core::BaseForm& form, int lidx);
 // The working rectangle takes box lidx's rectangle.
 void ShapeMove(core::BaseForm& form, int lidx);
+// A move with the button held on box i's title or tray, at X, Y in the box:
+// past the drag distance the box is dragged, held where it was pressed,
+// however far the pointer got before this first move.
+void DragBoxxOrNot(core::BaseForm& form, int i, int Button, int Shift, double X, double Y);
 
 // A double click on an edge jumps the box (or, with the secondary button or
 // Shift held, extends the edge) to the nearest box in the way or to the edge

@@ -1,6 +1,7 @@
 #include "boxes/BoxxFilter.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/BoxxContents.h"
 #include "boxes/BoxxLists.h"
 #include "boxes/ItemOperations.h"
 #include "boxes/ListEvents.h"
@@ -79,8 +80,13 @@ void Filter_KeyDown(core::BaseForm& form, int lidx, int KeyCode, int Shift)
     const bool ctrlOrAlt = Shift == forms::vbAltMask || Shift == forms::vbCtrlMask;
     if (ctrlOrAlt && KeyCode == kKeyD)
         form.Filter[lidx].setText(QString());
-    if (ctrlOrAlt && KeyCode == forms::vbKeyA)
+    if (ctrlOrAlt && KeyCode == forms::vbKeyA) {
         SelectFilteredItems(form, lidx);
+        // The filter's text is selected too, so what is typed next replaces it.
+        forms::TextBox& filter = form.Filter[lidx];
+        filter.setSelStart(0);
+        filter.setSelLength(int(filter.Text().size()));
+    }
     if (KeyCode == forms::vbKeyReturn)
         FileListEnter(form, lidx);
 }
@@ -174,9 +180,10 @@ void ShowFiles_MouseDown(core::BaseForm& form, int Index, int Button, int, doubl
     }
     const QString root = form.BoxxTitleText[Index].Tag;
     forms::Label& text = form.ShowFilesText[Index];
+    // Still not ready: the notice starts again and ends by itself.
     if (form.os().files->isNotReady(root)) {
-        text.setCaption(QStringLiteral("Storage Device Not Ready"));
-        cover.setVisible(true);
+        StartNotReadyNotice(form, Index);
+        TimerSF_Timer(form, Index);
         return;
     }
     text.setCaption(QStringLiteral("Show Files"));

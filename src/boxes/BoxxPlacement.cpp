@@ -9,6 +9,8 @@
 #include "pages/Pages.h"
 #include "window/Window.h"
 
+#include <algorithm>
+
 namespace boxes {
 
 using core::SnapToPixels;
@@ -37,6 +39,26 @@ void PlaceLimited(core::BaseForm& form, forms::PictureBox& box, double Left, dou
     const double width = Bounded(Width, minW, 0);
     const double height = Bounded(Height, minH, 0);
     box.Move(left, top, width, height);
+}
+
+// A new box that would lie exactly over its reference box would hide it:
+// it steps one title bar down and to the right (to the left at the Box
+// Section's right edge), so both title bars show, and ends at the bottom edge.
+void CascadeOffReference(core::BaseForm& form, const forms::PictureBox& refBox, forms::PictureBox& box)
+{
+    if (box.Left() != refBox.Left() || box.Top() != refBox.Top() || box.Width() != refBox.Width() ||
+        box.Height() != refBox.Height())
+        return;
+    const forms::Control& container = *refBox.container();
+    const double step = SnapToPixels(GetCompressedBoxxHeight(form));
+    double left = refBox.Left() + step;
+    if (left + box.Width() > container.Width())
+        left = std::max(0.0, refBox.Left() - step);
+    const double top = refBox.Top() + step;
+    core::SetObjectLeft(box, left);
+    core::SetObjectTop(box, top);
+    if (top + box.Height() > container.Height())
+        core::SetObjectHeight(box, container.Height() - top);
 }
 
 void PlaceInCell(core::BaseForm& form, int ref, forms::PictureBox& box, double x, double y)
@@ -83,10 +105,20 @@ void PlaceInCell(core::BaseForm& form, int ref, forms::PictureBox& box, double x
         }
     }
 
+    if (ref != 0)
+        CascadeOffReference(form, refBox, box);
     PlaceLimited(form, box, box.Left(), box.Top(), box.Width(), box.Height());
 }
 
 } // namespace
+
+double TopInBoxxArea(const core::BaseForm& form, double top, double height)
+{
+    const forms::PictureBox* area = form.BoxxArea.find(core::GetCurrentPage(form));
+    if (!area || top + height <= area->Height())
+        return top;
+    return std::max(0.0, area->Height() - height);
+}
 
 double GetDefaultBoxxWidth(const core::BaseForm& form) { return forms::Px(196) + 2 * BoxEdgeTwips(form); }
 

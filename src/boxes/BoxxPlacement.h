@@ -22,4 +22,8 @@ double NewBoxxButGridY2(const core::BaseForm& form);
 void PlaceBoxx(core::BaseForm& form, int ref, int lidx, double& Left, double& Top, double& Width, double& Height,
                bool init);
 
+// The top at which a box of height made by a drop at top ends inside the
+// current page's Box Section, which never grows downwards.
+double TopInBoxxArea(const core::BaseForm& form, double top, double height);
+
 } // namespace boxes

@@ -62,6 +62,7 @@ void BoxxTray_MouseDown(core::BaseForm& form, int index, int Button, int Shift, 
         return;
     }
     ActivateBoxx(form, index, false);
+    FocusBoxx(form, index);
     if (Button == 1 && Shift == 1) {
         form.Boxx[index].ZOrder(0);
         core::SetPointer(form, 1);
@@ -96,7 +97,7 @@ void BoxxTray_MouseMove(core::BaseForm& form, int index, int Button, int Shift, 
     }
     const forms::PictureBox& tray = form.BoxxTray[index];
     if (Shift == 1)
-        engine::DragOrNot(form, form.Boxx[index], Button, Shift, tray.Left() + X, tray.Top() + Y);
+        DragBoxxOrNot(form, index, Button, Shift, tray.Left() + X, tray.Top() + Y);
     core::SetObjectVis(form.BoxxTop, false);
     if (!plain)
         return;

@@ -56,13 +56,18 @@ void SetCurrentBoxx(core::BaseForm& form, int index)
     SetNewBoxxButIcons(form);
     forms::PictureBox& box = form.Boxx[index];
     box.setVisible(true);
+    FocusBoxx(form, index);
+    SetOldDimensions(form, index, index);
+    core::SetTimerBCOn(form);
+}
+
+void FocusBoxx(core::BaseForm& form, int index)
+{
     try {
-        box.SetFocus();
+        form.Boxx[index].SetFocus();
     } catch (const forms::RuntimeError&) {
         // A box on a page that is not shown cannot take the focus.
     }
-    SetOldDimensions(form, index, index);
-    core::SetTimerBCOn(form);
 }
 
 void BoxxTitleReset(core::BaseForm& form)

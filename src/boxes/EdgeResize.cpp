@@ -128,6 +128,7 @@ void boxx_MouseDown(core::BaseForm& form, int lidx, int Button, int, double X, d
     else if (IsBottomZone(zone))
         form.MouseDownY = Y - box.Height();
     ActivateBoxx(form, lidx, false);
+    FocusBoxx(form, lidx);
 }
 
 void boxx_MouseMove(core::BaseForm& form, int lidx, int Button, int, double X, double Y)

@@ -1,9 +1,11 @@
 #include "boxes/FolderHistory.h"
 
+#include "actions/Actions.h"
 #include "boxes/Boxes.h"
 #include "boxes/BoxxEvents.h"
 #include "boxes/BoxxLists.h"
 #include "boxes/FolderBoxxLayout.h"
+#include "boxes/ListActionBoxes.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ControlSetters.h"
@@ -73,6 +75,25 @@ void ShowHistoryFolder(core::BaseForm& form, int lidx, int fidx)
     SetTrayVis(form, lidx, true);
     if (forms::ListView& folders = form.FolderList[lidx]; folders.isShowing())
         folders.SetFocus();
+}
+
+// The Available Actions of the folder of entry fidx, in a box as wide as
+// box lidx with its top edge at the release point.
+void OpenEntryActionBoxx(core::BaseForm& form, int lidx, int fidx, double Y)
+{
+    PlaceActiveColors(form, 0, lidx);
+    const forms::PictureBox& box = form.Boxx[lidx];
+    double left = box.Left();
+    double top =
+        box.Top() + form.BoxxTray[lidx].Top() + form.FoldHistTray[lidx].Top() + form.FoldHist_text[fidx].Top() + Y;
+    double width = box.Width();
+    double height = 4000;
+    CreateBoxx(form, left, top, width, height, core::KindStoredAction, QStringLiteral("Stored Action"), true);
+    const int n = form.NewBoxxIdx;
+    actions::PopulateSABForPath(form, form.FoldHist_text[fidx].Tag, n);
+    DrawBoxx(form, n, core::KindStoredAction, true);
+    form.SABTray[n].Tag = QString::number(lidx);
+    ShowOpenedActionBoxx(form, n, box.Left());
 }
 
 void StartEntryDrag(core::BaseForm& form, int fidx)
@@ -213,14 +234,18 @@ void FoldHist_text_MouseMove(core::BaseForm& form, int fidx, int Button, int, do
         StartEntryDrag(form, fidx);
 }
 
-void FoldHist_text_MouseUp(core::BaseForm& form, int fidx, int Button, int, double, double)
+void FoldHist_text_MouseUp(core::BaseForm& form, int fidx, int Button, int, double, double Y)
 {
     if (!form.FoldHist_Pic.exists(fidx) || !engine::WasPressed(form.FoldHist_Pic[fidx]))
         return;
     engine::ClearMouseDown(form);
     const int lidx = BoxxOfEntry(form, fidx);
-    if (Button == forms::vbLeftButton && form.Boxx.exists(lidx))
+    if (!form.Boxx.exists(lidx))
+        return;
+    if (Button == forms::vbLeftButton)
         ShowHistoryFolder(form, lidx, fidx);
+    else if (Button == forms::vbRightButton && core::BoxxKindOf(form, lidx) == core::KindFolder)
+        OpenEntryActionBoxx(form, lidx, fidx, Y);
 }
 
 void ConnectFolderHistoryEvents(core::BaseForm& form)

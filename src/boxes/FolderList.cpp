@@ -21,6 +21,9 @@ namespace {
 // so the key read from its seventh character is the subfolder's path.
 QString FolderKey(const QString& folder, const QString& text) { return QStringLiteral("      ") + folder + text; }
 
+// The picture of a folder in the shared folder images.
+constexpr int FolderPicture = 1;
+
 } // namespace
 
 void PopulateFolderList(core::BaseForm& form, QString& path, int index)
@@ -33,7 +36,9 @@ void PopulateFolderList(core::BaseForm& form, QString& path, int index)
     columns.item(1).setText(QStringLiteral("Folder Name"));
     list.setLabelEdit(forms::lvwAutomatic);
     forms::ListItemCollection& items = list.ListItems();
+    list.setSmallIcons(nullptr);
     items.Clear();
+    list.setSmallIcons(&form.FolderImages);
     if (!path.endsWith(u'/'))
         path += u'/';
     form.BoxxTitleText[index].Tag = path;
@@ -54,7 +59,7 @@ void PopulateFolderList(core::BaseForm& form, QString& path, int index)
         const QString key = FolderKey(path, text);
         if (text.isEmpty() || items.find(key))
             continue;
-        items.Add({}, key, text);
+        items.Add({}, key, text, {}, FolderPicture);
         widest = std::max(widest, window::GetTextWidth(form, text));
     }
     columns.item(1).setWidth(widest + window::GetTextWidth(form, QStringLiteral("WWWW")));

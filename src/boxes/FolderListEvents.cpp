@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 
+#include "forms/InputRouter.h"
 #include "forms/KeyCodes.h"
 #include "forms/ListView.h"
 
@@ -58,8 +59,12 @@ void EnterSubfolder(core::BaseForm& form, int Index, const forms::ListItem& entr
 bool OpenSpecialEntry(core::BaseForm& form, int Index, const forms::ListItem& entry)
 {
     if (IsFancyButtonsBoxx(form, Index)) {
-        if (entry.Text() == u"Date & Time")
-            form.os().shell->openDateTimeSettings();
+        if (entry.Text() == u"Date & Time") {
+            const platform::ShellResult result = form.os().shell->openDateTimeSettings();
+            // Held, so the list's own hover hint does not hide why at once.
+            if (!result.started())
+                infobar::SetMainTitle(form, result.message, true);
+        }
         return false;
     }
     if (entry.Text() == u"Fancy Buttons") {
@@ -70,7 +75,11 @@ bool OpenSpecialEntry(core::BaseForm& form, int Index, const forms::ListItem& en
     form.BoxxTitleText[Index].Tag = root;
     SetTrayVis(form, Index, false);
     LoadStoredItemBoxx(form, Index);
-    UpdateItemBar(form, GetItemIndex(form, root), root);
+    // The menu bar takes the row of the new root's drive; the lookup gets a
+    // copy, since it turns its text into that drive's root.
+    PlaceItemsPanel(form, Index);
+    QString drive = root;
+    UpdateItemBar(form, GetItemIndex(form, drive), root);
     ParsePath(form, root, Index, false);
     DrawBoxx(form, Index, core::GetBoxxKind(root), false);
     return true;
@@ -184,7 +193,12 @@ void ConnectFolderListEvents(core::BaseForm& form)
         if (IsCopyDropSource(form, source, c.Index()))
             HighlightCopyTarget(form, c.Index(), x, y);
     };
-    on.OLEDragOver = [&form](Control& c, forms::DataObject&, int&, int, int, double x, double y, int) {
+    on.OLEDragOver = [&form](Control& c, forms::DataObject&, int& Effect, int, int, double x, double y, int) {
+        // Nothing can be copied into a box without a folder: no hint, no drop.
+        if (!TakesCopiedItems(form, c.Index())) {
+            Effect = forms::vbDropEffectNone;
+            return;
+        }
         HighlightCopyTarget(form, c.Index(), x, y);
     };
     on.AfterLabelEdit = [&form](Control& c, int& Cancel, QString& NewString) {

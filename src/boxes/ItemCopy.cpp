@@ -104,11 +104,19 @@ void shfileCOPY(core::BaseForm& form, const QString& sources, const QString& des
                       forms::vbOKOnly | forms::vbExclamation, Title);
 }
 
+bool TakesCopiedItems(const core::BaseForm& form, int lidx)
+{
+    return core::IsFolderBoxx(form, lidx) && !core::IsSpecialBoxx(form, lidx);
+}
+
 bool IsCopyDropSource(const core::BaseForm& form, const forms::Control& Source, int lidx)
 {
+    // Only a folder box has a folder to copy into.
+    if (!TakesCopiedItems(form, lidx))
+        return false;
     const int s = Source.Index();
     if (Source.Name() == u"FileList" || Source.Name() == u"FolderList")
-        return core::IsFolderBoxx(form, s) && !core::IsSpecialBoxx(form, s);
+        return TakesCopiedItems(form, s);
     if (Source.Name() != u"ButtTray" || core::IsActiveItemBoxx(form, lidx))
         return false;
     return core::IsButtStrip(form, s) ||
@@ -163,7 +171,7 @@ void FolderList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source
 
 void FileList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data)
 {
-    if (!core::IsFolderBoxx(form, Index))
+    if (!TakesCopiedItems(form, Index))
         return;
     shfileCOPY(form, DroppedFiles(form, Data), form.BoxxTitleText[Index].Tag);
     RelistAfterCopy(form, Index, false);
@@ -171,6 +179,8 @@ void FileList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObje
 
 void FolderList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data)
 {
+    if (!TakesCopiedItems(form, Index))
+        return;
     const QString sources = DroppedFiles(form, Data);
     core::SetPointer(form, BusyPointer);
     shfileCOPY(form, sources, FolderUnder(form, Index));

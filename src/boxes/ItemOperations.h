@@ -15,9 +15,12 @@ class DataObject;
 // copied into its folder, an entry renamed in place renames its item.
 namespace boxes {
 
+// Whether box lidx has a folder that dropped items are copied into: a plain
+// folder box, not Running Programs, Special Folders or an action box.
+bool TakesCopiedItems(const core::BaseForm& form, int lidx);
 // Whether dropping Source on box lidx's lists copies files: the entries of a
-// plain folder box, or a stored file button or Button Strip over a box that
-// does not list running programs.
+// plain folder box, or a stored file button or Button Strip, over a box that
+// takes copied items.
 bool IsCopyDropSource(const core::BaseForm& form, const forms::Control& Source, int lidx);
 // Copies what Source stands for into destination, then lists box lidx again.
 void CopyDroppedItems(core::BaseForm& form, const forms::Control& Source, int lidx, const QString& destination);

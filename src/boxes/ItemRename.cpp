@@ -2,6 +2,7 @@
 
 #include "actions/Actions.h"
 #include "boxes/Boxes.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 
@@ -37,6 +38,9 @@ QString RenameEditedEntry(core::BaseForm& form, forms::ListView& list, const QSt
             const platform::RenameResult result = form.os().files->rename(path, NewString);
             switch (result.status) {
             case platform::RenameStatus::Done:
+                // Buttons of the old path stay where they were: they say at
+                // once that their item is gone.
+                buttons::MarkButtonsOfGoneItem(form, path);
                 return result.newPath;
             case platform::RenameStatus::InvalidName:
                 reason = QStringLiteral("A name cannot be empty, \".\" or \"..\", or hold a \"/\".");

@@ -139,6 +139,12 @@ void DrawItemsPanel(core::BaseForm& form)
         dark->setBorderColor(window::Shade(back, QStringLiteral("Shadow")));
     }
     panel.setHeight(form.BoxxMenuItem_tray[n + 3].Top() + Px(32));
+    // Rows of a building with more drives would show below the panel's own.
+    for (int stale = n + 4; form.BoxxMenuItem_tray.exists(stale); ++stale) {
+        form.BoxxMenuItem_text.unloadIfLoaded(stale);
+        form.BoxxMenuItem_pic.unloadIfLoaded(stale);
+        form.BoxxMenuItem_tray.unload(stale);
+    }
 }
 
 void LoadItemsPanelRow(core::BaseForm& form, int n)
@@ -146,6 +152,8 @@ void LoadItemsPanelRow(core::BaseForm& form, int n)
     forms::PictureBox& row =
         form.BoxxMenuItem_tray.exists(n) ? form.BoxxMenuItem_tray[n] : form.BoxxMenuItem_tray.load(n);
     row.setVisible(true);
+    // A row that was the spacer at an earlier building gets its full height back.
+    row.setHeight(form.BoxxMenuItem_tray[0].Height());
     row.setLeft(Px(5));
     row.setWidth(form.ItemsPanel.Width() - 2 * row.Left() - Px());
     row.setContainer(form.ItemsPanel);

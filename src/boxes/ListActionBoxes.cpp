@@ -33,9 +33,13 @@ void OpenListActionBoxx(core::BaseForm& form, int Index, const forms::ListView& 
         DrawBoxx(form, n, core::KindStoredAction, true);
         form.SABTray[n].Tag = QString::number(Index);
     }
-    const int n = form.NewBoxxIdx;
+    ShowOpenedActionBoxx(form, form.NewBoxxIdx, box.Left());
+}
+
+void ShowOpenedActionBoxx(core::BaseForm& form, int n, double left)
+{
     forms::PictureBox& opened = form.Boxx[n];
-    opened.setLeft(box.Left());
+    opened.setLeft(left);
     opened.ZOrder(0);
     actions::KeepBoxxInContainer(form, n);
     opened.setVisible(true);

@@ -1,5 +1,7 @@
 #include "boxes/Boxes.h"
 
+#include "buttons/Buttons.h"
+
 #include "boxes/BoxxContents.h"
 
 #include "core/BaseForm.h"
@@ -94,6 +96,7 @@ void PopulateFancyList(core::BaseForm& form, forms::ListView& itemList, bool ifF
         form.BoxxTitleText[lidx].Tag = form.BoxxTitleText[lidx].Caption();
     }
     forms::ListItemCollection& items = itemList.ListItems();
+    itemList.setSmallIcons(nullptr);
     items.Clear();
     itemList.setSorted(false);
     RemoveColumns(itemList);
@@ -102,13 +105,15 @@ void PopulateFancyList(core::BaseForm& form, forms::ListView& itemList, bool ifF
         columns.Add();
     columns.item(1).setWidth(std::max(0.0, itemList.Width() - forms::Px(24)));
     columns.item(1).setText(QStringLiteral("Fancy Buttons"));
+    itemList.setSmallIcons(&form.FancyImages);
     for (const FancyRow& row : kFancyRows) {
         const QString text = QString::fromUtf8(row.text);
         if (!IsFancyRowShown(form, ifFilterOut, text))
             continue;
         const QString prefix =
             row.fixedNumber ? ItemKeyPrefix(row.fixedNumber, 0) : ItemKeyPrefix(form, lidx, ListPositionMode);
-        items.Add({}, prefix + QString::fromUtf8(row.kind), text);
+        const QString kind = QString::fromUtf8(row.kind);
+        items.Add({}, prefix + kind, text, {}, buttons::FancyKindIconKey(kind));
     }
 }
 

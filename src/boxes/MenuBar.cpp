@@ -106,6 +106,9 @@ void BoxxMenuBar_tray_MouseUp(core::BaseForm& form, int index, int Button, int, 
     const bool openHere = panel.Visible() && core::ValInt16(panel.Tag) == index;
     PlaceItemsPanel(form, index);
     panel.setVisible(!openHere);
+    // An open menu takes the keys, so Esc closes it.
+    if (panel.isShowing())
+        panel.SetFocus();
 }
 
 void BoxxMenuBar_base_MouseMove(core::BaseForm& form, int index, int, int, double, double)

@@ -7,6 +7,9 @@
 #include "window/Window.h"
 
 #include "core/BaseForm.h"
+#include "core/NumberText.h"
+
+#include "forms/KeyCodes.h"
 
 #include <initializer_list>
 
@@ -44,6 +47,13 @@ void ConnectMenuBar(core::BaseForm& form)
 
 void ConnectItemsPanel(core::BaseForm& form)
 {
+    form.ItemsPanel.on().KeyDown = [&form](Control&, int& KeyCode, int) {
+        if (KeyCode != forms::vbKeyEscape)
+            return;
+        form.ItemsPanel.setVisible(false);
+        if (const int b = core::ValInt16(form.ItemsPanel.Tag); form.Boxx.exists(b))
+            FocusBoxx(form, b);
+    };
     form.ItemsPanel.on().MouseMove = [&form](Control&, int, int, double, double) {
         infobar::SetMainTitle(form, QStringLiteral("Select which items you would like this box to list."));
     };

@@ -38,6 +38,9 @@ const NamedFolder kSpecialFolders[] = {
     {platform::SpecialFolder::Public, "Public"},
 };
 
+// Every entry shows the folder picture of the shared folder images.
+constexpr int FolderPicture = 1;
+
 } // namespace
 
 void PopulateSpecialList(core::BaseForm& form, int Index)
@@ -62,16 +65,18 @@ void PopulateSpecialList(core::BaseForm& form, int Index)
     form.BoxxTitleText[Index].setCaption(QStringLiteral("Special Folders"));
 
     forms::ListItemCollection& items = list.ListItems();
+    list.setSmallIcons(nullptr);
     items.Clear();
     list.setSorted(true);
+    list.setSmallIcons(&form.FolderImages);
     platform::Files& files = *form.os().files;
     for (const NamedFolder& folder : kSpecialFolders) {
         const QString path = core::GetSpecialFolderPath(files, folder.which);
         if (!path.isEmpty())
-            items.Add({}, {}, QString::fromUtf8(folder.text)).setSubItems(1, path);
+            items.Add({}, {}, QString::fromUtf8(folder.text), {}, FolderPicture).setSubItems(1, path);
     }
     const QString fancy = QStringLiteral("Fancy Buttons");
-    items.Add({}, fancy, fancy).setSubItems(1, fancy);
+    items.Add({}, fancy, fancy, {}, FolderPicture).setSubItems(1, fancy);
     list.setVisible(true);
     FitFolderListColumns(form, Index);
 }

@@ -52,6 +52,7 @@ QString GetBoxxActionsHint(const core::BaseForm& form, int lidx, bool noSeparato
 void BoxxTitleTray_MouseDown(core::BaseForm& form, int i, int, int, double X, double Y)
 {
     engine::SetMouseDownXY(form, InBoxxX(form, i, X), InBoxxY(form, i, Y));
+    FocusBoxx(form, i);
 }
 
 void BoxxTitleTray_MouseMove(core::BaseForm& form, int i, int Button, int Shift, double X, double Y)
@@ -63,7 +64,7 @@ void BoxxTitleTray_MouseMove(core::BaseForm& form, int i, int Button, int Shift,
         PlaceBoxxTop(form, i);
     core::SetPointer(form, 1);
     if (form.MouseIsDown)
-        engine::DragOrNot(form, form.Boxx[i], Button, Shift, InBoxxX(form, i, X), InBoxxY(form, i, Y));
+        DragBoxxOrNot(form, i, Button, Shift, InBoxxX(form, i, X), InBoxxY(form, i, Y));
 }
 
 void BoxxTitleTray_MouseUp(core::BaseForm& form, int i, int Button, int, double X, double)

@@ -161,6 +161,7 @@ void BoxxTop_MouseDown(core::BaseForm& form, int Button, int, double X, double Y
         form.Boxx[i].setVisible(false);
     ShapeMove(form, i);
     ActivateBoxx(form, i, false);
+    FocusBoxx(form, i);
     core::SetPointer(form, 1);
     engine::SetMouseDownXY(form, InBoxxX(form, i, X), InBoxxY(form, i, Y));
 }
@@ -173,7 +174,7 @@ void BoxxTop_MouseMove(core::BaseForm& form, int Button, int Shift, double X, do
     if (!i)
         return;
     if (form.MouseIsDown)
-        engine::DragOrNot(form, form.Boxx[i], Button, Shift, InBoxxX(form, i, X), InBoxxY(form, i, Y));
+        DragBoxxOrNot(form, i, Button, Shift, InBoxxX(form, i, X), InBoxxY(form, i, Y));
     QString hint;
     switch (HintSection(form, X)) {
     case Section::Back:

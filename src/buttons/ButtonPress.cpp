@@ -15,6 +15,7 @@
 #include "core/DeferredRefresh.h"
 #include "core/FileExistence.h"
 #include "core/NumberText.h"
+#include "core/TextHelpers.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
@@ -179,6 +180,19 @@ void CloneBoxxOfButton(core::BaseForm& form, int bidx)
     core::SetPointer(form, 0);
 }
 
+// A stored item that is gone opens its folder, and the user is told why.
+void OpenStoredItem(core::BaseForm& form, int bidx)
+{
+    const QString item = GetButtonKind(form, bidx);
+    if (core::IsStoredButton(form, bidx) && !core::IsURL(item) && !core::DoesFileExist(*form.os().files, item))
+        infobar::SetMainTitle(form,
+                              QStringLiteral("\"") + item +
+                                  QStringLiteral("\" is not there any more (Not Currently Available): its "
+                                                 "folder is shown."),
+                              true);
+    engine::ShellOpenItem(form, item);
+}
+
 void OpenStep(core::BaseForm& form, int bidx)
 {
     if (const forms::ComboBox* runner = form.CommandRunner.find(bidx))
@@ -192,7 +206,7 @@ void OpenStep(core::BaseForm& form, int bidx)
     else if (IsBoxxCloneButton(form, bidx))
         CloneBoxxOfButton(form, bidx);
     else
-        engine::ShellOpenItem(form, GetButtonKind(form, bidx));
+        OpenStoredItem(form, bidx);
 }
 
 // New program windows within the next 30 seconds also get a button on the

@@ -208,6 +208,9 @@ QString FitNickToWidth(core::BaseForm& form, double& width, double fontSize, con
 QString QuotedActiveBoxxPath(core::BaseForm& form);
 
 void SetButtonNickname(core::BaseForm& form, int bidx, const QString& text);
+// Every stored button of path, or of an item inside the folder path, that is
+// no longer there gets the " (Not Currently Available)" mark.
+void MarkButtonsOfGoneItem(core::BaseForm& form, const QString& path);
 // Fitted only when the button lies directly on a page.
 void SetButtonFullname(core::BaseForm& form, int bidx, const QString& text);
 

@@ -108,4 +108,21 @@ void ButtNickRefresh_Click(core::BaseForm& form)
     RefreshButtonNick(form, IsButtStrip(form, carrier) ? form.NickRefreshBidx : carrier);
 }
 
+void MarkButtonsOfGoneItem(core::BaseForm& form, const QString& path)
+{
+    platform::Files& files = *form.os().files;
+    const QString inside = path.endsWith(u'/') ? path : path + u'/';
+    const QString mark = QLatin1String(core::NotAvailableText);
+    for (int bidx : form.ButtTray.indices()) {
+        if (bidx == 0 || !core::IsStoredButton(form, bidx))
+            continue;
+        const QString& kind = form.ButtIcon[bidx].Tag;
+        if ((kind != path && !kind.startsWith(inside)) || core::DoesFileExist(files, kind))
+            continue;
+        const QString& nickname = form.ButtNickname[bidx].Tag;
+        if (!nickname.contains(mark))
+            SetButtonNickname(form, bidx, nickname + mark);
+    }
+}
+
 } // namespace buttons

@@ -18,7 +18,7 @@ namespace {
 
 void ReportFailure(core::BaseForm& form, const platform::ShellResult& result)
 {
-    if (result.outcome == platform::ShellResult::Outcome::Failed)
+    if (result.outcome == platform::ShellResult::Outcome::Failed && !infobar::ShowCLIFNotice(form, result.message))
         infobar::SetMainTitle(form, result.message);
 }
 

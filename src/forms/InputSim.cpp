@@ -90,15 +90,20 @@ void InputSim::keyToWidget(const ControlRef& target, int type, int qtKey, Qt::Ke
 void InputSim::pressKey(Control& control, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     app_.setFocusControl(control);
+    sendKey(control.form(), qtKey, modifiers, text);
+}
+
+void InputSim::sendKey(Form& form, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+{
     InputRouter& router = app_.input();
-    const InputRouter::KeyOutcome out = router.keyPress(control.form(), qtKey, modifiers, text);
+    const InputRouter::KeyOutcome out = router.keyPress(form, qtKey, modifiers, text);
     if (out.pass && out.replacement) {
         const QtKey k = qtKeyForCharacter(*out.replacement);
         keyToWidget(out.target, QEvent::KeyPress, k.key, k.modifiers, k.text);
     } else if (out.pass) {
         keyToWidget(out.target, QEvent::KeyPress, qtKey, modifiers, text);
     }
-    const ControlRef target = router.keyRelease(control.form(), qtKey, modifiers);
+    const ControlRef target = router.keyRelease(form, qtKey, modifiers);
     keyToWidget(target, QEvent::KeyRelease, qtKey, modifiers, text);
 }
 
@@ -106,6 +111,12 @@ void InputSim::key(Control& control, int keyCode, int shift)
 {
     const QtKey k = qtKeyFor(keyCode, shift);
     pressKey(control, k.key, k.modifiers, k.text);
+}
+
+void InputSim::key(Form& form, int keyCode, int shift)
+{
+    const QtKey k = qtKeyFor(keyCode, shift);
+    sendKey(form, k.key, k.modifiers, k.text);
 }
 
 void InputSim::typeText(Control& control, const QString& text)

@@ -13,6 +13,7 @@ namespace forms {
 
 class App;
 class Control;
+class Form;
 
 // Drives the input router as a user would, for tests. Points are in the
 // control's scale units (its centre when none is given) and are turned into
@@ -35,6 +36,9 @@ public:
     // Gives the control the focus and presses and releases a key by its
     // classic code (letters and digits type their character).
     void key(Control& control, int keyCode, int shift = 0);
+    // Presses and releases a key on a form: it reaches the control that has
+    // the focus there.
+    void key(Form& form, int keyCode, int shift = 0);
     // Types each character of a text into the control.
     void typeText(Control& control, const QString& text);
 
@@ -59,6 +63,7 @@ private:
     void keyToWidget(const ControlRef& target, int type, int qtKey, Qt::KeyboardModifiers modifiers,
                      const QString& text);
     void pressKey(Control& control, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+    void sendKey(Form& form, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
     App& app_;
 };

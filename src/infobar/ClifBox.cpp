@@ -28,11 +28,10 @@ void ShowCLIF(core::BaseForm& form)
     core::SetObjectVis(field, true);
     if (field.isShowing() && field.Enabled())
         field.SetFocus();
-    // The first key typed replaces the help line.
-    if (field.Text() == CLIFHelpText()) {
-        field.setSelStart(0);
-        field.setSelLength(int(field.Text().size()));
-    }
+    // The first key typed replaces the help line, or the text of the last
+    // search, which stays to be searched again: it never mixes in.
+    field.setSelStart(0);
+    field.setSelLength(int(field.Text().size()));
     LoadBoxxItemFind(form);
 }
 

@@ -27,6 +27,14 @@ QString TapEnter(const char* ending)
     return QStringLiteral("Tap the ") + Q + QStringLiteral("Enter") + Q + QString::fromLatin1(ending);
 }
 
+// The name of the page that holds button bidx, after a blank and quoted:
+// two hits of one name on different pages tell themselves apart by it.
+QString NamedPage(const core::BaseForm& form, int bidx)
+{
+    const forms::Label* name = form.PageMenuItemText.find(core::GetButtonPageIndex(form, bidx));
+    return name ? QStringLiteral(" ") + Q + name->Caption() + Q : QString();
+}
+
 int FirstSelected(core::BaseForm& form, forms::ListView& list)
 {
     return boxes::SubForSelectedItems(form, list, QStringLiteral("FirstSelected"), true);
@@ -120,12 +128,25 @@ void CLIFHelpHint(core::BaseForm& form)
     else if (button && core::IsInSidePanelTray(form, bidx))
         tip = TapEnter(" key to press the button associated with the selected item. ") + QStringLiteral(" Hold down ") +
               Q + QStringLiteral("Shift") + Q + QStringLiteral(" while pressing ") + Q + QStringLiteral("Enter") + Q +
-              QStringLiteral(" to turn to the TaskPage that contains the button.");
+              QStringLiteral(" to turn to the TaskPage") + NamedPage(form, bidx) +
+              QStringLiteral(" that contains the button.");
     else
         tip = TapEnter(" key to press the button associated with the selected item. ") + CLIFEscHint();
     core::SetCaptionIfChanged(form.InfoTipText, tip);
     PlaceInfoTip(form, form.ScaleWidth() / 2 + form.InfoText.Left(),
                  form.Boxx[lidx].Top() - form.InfoTray.Height() + forms::Px(4));
+}
+
+bool ShowCLIFNotice(core::BaseForm& form, const QString& notice)
+{
+    if (!form.InfoText.isShowing())
+        return false;
+    core::SetCaptionIfChanged(form.InfoTipText, notice);
+    const bool results = HasCLIFBoxx(form) && form.Boxx[CLIFBoxxIndex(form)].Visible();
+    const double top = results ? form.Boxx[CLIFBoxxIndex(form)].Top() - form.InfoTray.Height() + forms::Px(4)
+                               : form.InfoTray.Top() - form.InfoTip.Height();
+    PlaceInfoTip(form, form.ScaleWidth() / 2 + form.InfoText.Left(), top);
+    return true;
 }
 
 void ConnectCLIFEvents(core::BaseForm& form)

@@ -53,6 +53,9 @@ void ShowCLIF(core::BaseForm& form);
 void HideCLIF(core::BaseForm& form);
 // HideCLIF unless a held hint is showing.
 void HideCLIFIfIdle(core::BaseForm& form);
+// While CLIF covers the hint line, a notice (why an item could not be
+// opened) goes into the InfoTip above the results; false when CLIF is closed.
+bool ShowCLIFNotice(core::BaseForm& form, const QString& notice);
 // The arrow keys typed in a field move the selection of itemList, the list
 // of box lidx: Down and Up select one entry, wrapping at the ends; the other
 // keys keep the selected entry in view.

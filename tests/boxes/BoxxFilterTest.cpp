@@ -48,6 +48,27 @@ TEST_F(BoxxFilter, CtrlASelectsEveryListedFileAndEnterTypesNothing)
     EXPECT_EQ(selected, 2);
     input.key(filter, forms::vbKeyReturn);
     EXPECT_EQ(filter.Text(), QStringLiteral("*.txt"));
+    // Typing after Ctrl+A replaces the filter, never mixes into it.
+    input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
+    input.typeText(filter, QStringLiteral("x*"));
+    EXPECT_EQ(filter.Text(), QStringLiteral("x*"));
+    EXPECT_EQ(texts(form.FileList[lidx]), QStringList{QStringLiteral("xray.txt")});
+}
+
+// In a Running Programs box Ctrl+A selects every window listed, and the next
+// letters replace the filter's text.
+TEST_F(BoxxFilter, CtrlAInARunningProgramsBoxSelectsEveryWindowListed)
+{
+    os.windows.open(101, QStringLiteral("Inbox - Mail"));
+    os.windows.open(102, QStringLiteral("Terminal"));
+    const int lidx = box(0, 0, 8000, 5000, core::KindRunning, QStringLiteral("Running Programs"));
+    forms::TextBox& filter = form.Filter[lidx];
+    input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
+    for (const auto& item : form.FolderList[lidx].ListItems())
+        EXPECT_TRUE(item->Selected()) << item->Text().toStdString();
+    input.typeText(filter, QStringLiteral("te"));
+    EXPECT_EQ(filter.Text(), QStringLiteral("te"));
+    EXPECT_EQ(texts(form.FolderList[lidx]), QStringList{QStringLiteral("Terminal")});
 }
 
 TEST_F(BoxxFilter, APressOnTheCoverListsTheFilesAndTakesItAway)

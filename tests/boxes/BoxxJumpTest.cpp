@@ -100,3 +100,27 @@ TEST_F(BoxxJumpTest, ArrowKeysMoveTheFocusedBox)
         EXPECT_TRUE(form.LastKey.isEmpty()) << "the key's release empties the last key";
     }
 }
+
+// The keys move the box the user pressed last, by its title bar, its tray or
+// its edge, not the box made last.
+TEST_F(BoxxJumpTest, APressOnABoxGivesItTheArrowKeys)
+{
+    const int first = box(600, 1995, 3200, 3000);
+    const int second = box(4000, 1995, 3200, 3000);
+    input.click(form.BoxxTitleTray[first], QPointF(1200, 100));
+    const QRectF firstBefore = rect(first), secondBefore = rect(second);
+    input.key(form, forms::vbKeyDown);
+    EXPECT_EQ(rect(first).topLeft(), firstBefore.topLeft() + QPointF(0, px));
+    EXPECT_EQ(rect(second), secondBefore) << "the box made last stays";
+
+    input.move(form.BoxxTitleTray[first], QPointF(600, 100));
+    input.click(form.BoxxTop, stripAt(300));
+    input.key(form, forms::vbKeyDown);
+    EXPECT_EQ(rect(first).topLeft(), firstBefore.topLeft() + QPointF(0, 2 * px)) << "the title strip too";
+
+    forms::PictureBox& tray = form.BoxxTray[second];
+    input.click(tray, QPointF(tray.Width() / 2, tray.Height() - 60));
+    input.key(form, forms::vbKeyRight);
+    EXPECT_EQ(rect(second).topLeft(), secondBefore.topLeft() + QPointF(px, 0));
+    EXPECT_EQ(rect(first).topLeft(), firstBefore.topLeft() + QPointF(0, 2 * px));
+}

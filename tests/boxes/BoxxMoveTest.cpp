@@ -70,6 +70,26 @@ TEST_F(BoxxMoveTest, ADraggedBoxLandsWithItsGrabPointAtTheDrop)
     EXPECT_LT(form.Boxx[i].Left(), 0) << "the drop does not hold the box inside the Box Section";
 }
 
+// A quick drag whose first move is already far from the press still holds
+// the box where it was grabbed; dropped high, its title stays in reach.
+TEST_F(BoxxMoveTest, AQuickDragLandsWhereItIsDroppedAndStaysInReach)
+{
+    const int i = box(600, 600, 3000, 3990);
+    const QPointF down(1200, 100);
+    forms::PictureBox& bar = form.BoxxTitleTray[i];
+    const QPointF grab = QPointF(bar.Left(), bar.Top()) + down;
+    input.press(bar, down);
+    input.move(bar, down + QPointF(0, 2400));
+    ASSERT_TRUE(app.drag().dragging());
+    dropOn(form.BoxxArea[1], QPointF(6000, 6000));
+    EXPECT_EQ(rect(i).topLeft(), QPointF(6000 - 3 * px, 6000 - 3 * px) - grab);
+
+    input.press(bar, down);
+    input.move(bar, down + QPointF(0, 2400));
+    dropOn(form.BoxxArea[1], QPointF(6000, 60));
+    EXPECT_EQ(form.Boxx[i].Top(), 0) << "never above the Box Section";
+}
+
 TEST_F(BoxxMoveTest, AShortDragEndingOnTheBoxItselfMovesItByTheTravel)
 {
     const int i = box(600, 600, 3000, 3990);
@@ -215,6 +235,15 @@ TEST_F(BoxxMoveTest, OutsideDropsMakeAFolderBoxForTheFirstPathOnly)
     text.setText(QStringLiteral("https://example.org/"));
     input.oleDrop(form.BoxxArea[1], text, at);
     EXPECT_EQ(boxesOn(1), made);
+
+    // Dropped low, the new box moves up to end at the Box Section's bottom.
+    const double bottom = form.BoxxArea[1].Height();
+    input.oleDrop(form.BoxxArea[1], folders, QPointF(2505, bottom - 600));
+    const int low = boxesOn(1).back();
+    ASSERT_NE(low, made[0]);
+    EXPECT_EQ(rect(low).left(), 2505);
+    EXPECT_LE(rect(low).bottom(), bottom);
+    EXPECT_GE(rect(low).top(), 0);
 }
 
 // The pointer over the bare Box Section hides the title strip, shows the

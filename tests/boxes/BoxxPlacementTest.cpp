@@ -45,14 +45,15 @@ TEST_F(BoxxPlacementTest, MinimumSizesAndGridOfTheExampleButton)
 TEST_F(BoxxPlacementTest, EachCellPlacesBesideTheReferenceBox)
 {
     // Pixel columns 0-19 left, 20-31 middle, 32 on right; rows 0-19 top,
-    // 20-32 middle, 33 on bottom.
+    // 20-32 middle, 33 on bottom. The middle cell, which would hide the
+    // reference box, steps one title bar down and right.
     const struct {
         int px, py;
         QRectF expected;
     } cases[] = {
-        {25, 25, {4005, 3000, 4005, 3000}}, {19, 25, {0, 3000, 4005, 3000}},    {20, 25, {4005, 3000, 4005, 3000}},
-        {32, 25, {8010, 3000, 4005, 3000}}, {31, 25, {4005, 3000, 4005, 3000}}, {25, 19, {4005, 0, 4005, 3000}},
-        {25, 33, {4005, 6000, 4005, 3000}}, {25, 32, {4005, 3000, 4005, 3000}}, {40, 40, {8010, 6000, 4005, 3000}},
+        {25, 25, {4530, 3525, 4005, 3000}}, {19, 25, {0, 3000, 4005, 3000}},    {20, 25, {4530, 3525, 4005, 3000}},
+        {32, 25, {8010, 3000, 4005, 3000}}, {31, 25, {4530, 3525, 4005, 3000}}, {25, 19, {4005, 0, 4005, 3000}},
+        {25, 33, {4005, 6000, 4005, 3000}}, {25, 32, {4530, 3525, 4005, 3000}}, {40, 40, {8010, 6000, 4005, 3000}},
     };
     for (const auto& c : cases) {
         const int ref = Reference(4005, 3000, 4005, 3000);
@@ -64,7 +65,7 @@ TEST_F(BoxxPlacementTest, EachCellPlacesBesideTheReferenceBox)
 TEST_F(BoxxPlacementTest, LeftColumnFillsTheRoomLeftOfTheReferenceButNotBelowTheMinimum)
 {
     Reference(0, 3000, 4005, 3000);
-    EXPECT_EQ(PressAt(60, 400), QRectF(0, 3000, 4005, 3000));
+    EXPECT_EQ(PressAt(60, 400), QRectF(525, 3525, 4005, 3000)) << "never right over the reference";
     Reference(1200, 3000, 4005, 3000);
     EXPECT_EQ(PressAt(60, 400), QRectF(0, 3000, 3120, 3000));
 }
@@ -85,6 +86,25 @@ TEST_F(BoxxPlacementTest, AtTheBoxSectionsEdgesTheNewBoxIsCut)
     Reference(4005, 10200, 4005, 3000);
     EXPECT_EQ(PressAt(400, 600), QRectF(4005, 10020, 4005, 525));
     EXPECT_EQ(form.BoxxArea[1].Height(), areaH);
+}
+
+// The first start's Fancy Buttons box fills the Box Section's height at its
+// left edge: a new box in its cell shows beside it, its title bar in view.
+TEST_F(BoxxPlacementTest, ANewBoxNeverHidesATallReferenceBox)
+{
+    const double areaW = form.BoxxArea[1].Width(), areaH = form.BoxxArea[1].Height();
+    for (const QPointF at : {QPointF(400, 400), QPointF(60, 400)}) {
+        const int ref = Reference(0, 0, 3990, areaH);
+        const QRectF placed = PressAt(at.x(), at.y());
+        EXPECT_NE(placed, QRectF(0, 0, 3990, areaH));
+        EXPECT_GE(placed.top(), 525) << "the reference's title bar shows";
+        EXPECT_LE(placed.bottom(), areaH);
+        EXPECT_LE(placed.right(), areaW);
+        EXPECT_NE(form.NewBoxxIdx, ref);
+    }
+    // At the right edge the step goes to the left.
+    Reference(areaW - 4005, 3000, 4005, 3000);
+    EXPECT_EQ(PressAt(400, 400), QRectF(areaW - 4005 - 525, 3525, 4005, 3000));
 }
 
 TEST_F(BoxxPlacementTest, WithNoCurrentBoxTheTemplateIsTheReference)

@@ -6,6 +6,9 @@
 #include "core/ButtonModel.h"
 #include "core/IndexAllocation.h"
 
+#include "forms/KeyCodes.h"
+#include "forms/ListView.h"
+
 #include <QPointF>
 
 using FolderHistory = FolderBrowseFixture;
@@ -82,6 +85,27 @@ TEST_F(FolderHistory, ClickingAnEntryGoesBackToItsFolder)
     input.release(form.FoldHist_Pic[root]);
     EXPECT_EQ(form.BoxxTitleText[lidx].Tag, QStringLiteral("/"));
     EXPECT_EQ(form.FoldHistTray[lidx].Tag, u',' + QString::number(root));
+}
+
+// A secondary click on an entry opens the Available Actions of its folder
+// at the pointer; the box keeps listing its own folder.
+TEST_F(FolderHistory, ASecondaryClickOpensTheActionsOfTheEntrysFolder)
+{
+    const int lidx = folderBox(top + QStringLiteral("a/b/"));
+    const QStringList entries = form.FoldHistTray[lidx].Tag.split(u',', Qt::SkipEmptyParts);
+    const int a = entries[entries.size() - 2].toInt();
+    input.click(form.FoldHist_text[a], QPointF(30, 60), forms::vbRightButton);
+    const int opened = form.NewBoxxIdx;
+    ASSERT_NE(opened, lidx);
+    EXPECT_EQ(form.Boxx[opened].Tag, QString::number(core::KindStoredAction));
+    EXPECT_TRUE(form.Boxx[opened].Visible());
+    EXPECT_EQ(form.Boxx[opened].Left(), form.Boxx[lidx].Left());
+    EXPECT_EQ(form.Boxx[opened].Width(), form.Boxx[lidx].Width());
+    EXPECT_EQ(form.SABTray[opened].Tag, QString::number(lidx));
+    ASSERT_EQ(form.FileList[opened].ListItems().Count(), 1);
+    EXPECT_TRUE(form.FileList[opened].ListItems().item(1).Key().contains(top + QStringLiteral("a")));
+    EXPECT_EQ(form.BoxxTitleText[lidx].Tag, top + QStringLiteral("a/b/")) << "the box itself stays";
+    EXPECT_EQ(history(lidx), historyOf(top + QStringLiteral("a/b/")));
 }
 
 TEST_F(FolderHistory, TheEmptyTrayRelistsTheFolderWithItsListHidden)

@@ -46,6 +46,26 @@ TEST_F(ItemOperations, ARenamedFileIsRenamedOnDiskAndListedUnderItsNewName)
     EXPECT_TRUE(services.prompt.shown().isEmpty());
 }
 
+// A button of the renamed file says at once that its item is gone, and a
+// press on it says so again while it shows the item's folder.
+TEST_F(ItemOperations, AButtonOfARenamedFileIsMarkedAtOnce)
+{
+    button(20, 0, at("a/notes.txt"), form.SidePanelTray[1]);
+    const QString name = form.ButtNickname[20].Tag;
+    forms::ListView& files = form.FileList[a];
+    select(files, {"notes.txt"});
+    files.setSelectedItem(entry(files, "notes.txt"));
+    RenameInPlace(input, files, QStringLiteral("renamed.txt"));
+    ASSERT_TRUE(QFileInfo::exists(at("a/renamed.txt")));
+    EXPECT_EQ(form.ButtNickname[20].Tag, name + QStringLiteral(" (Not Currently Available)"));
+
+    shell.calls.clear();
+    click(20);
+    services.clock.advance(200);
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("open ") + at("a/notes.txt")});
+    EXPECT_TRUE(form.InfoCaption.Caption().contains(QStringLiteral("Not Currently Available")));
+}
+
 // An entry of the Available Actions box of a folder box's selection renames
 // its file in place: the folder box lists the new name, and the box ends as
 // after any of its rows (it goes, as "(Also Remove This Box)" is ticked).
@@ -191,6 +211,29 @@ TEST_F(ItemOperations, DropsOnASubfolderEntryAndFromOtherProgramsCopyThere)
     input.oleDrop(form.FileList[b], data, QPointF(600, 600));
     EXPECT_TRUE(QFileInfo::exists(at("a/b/[notes]")));
     EXPECT_NE(entry(form.FileList[b], "[notes]"), nullptr);
+}
+
+// A Running Programs box has no folder: neither a folder from another
+// program nor a box entry is offered a copy there, and nothing is copied.
+TEST_F(ItemOperations, NothingIsCopiedIntoARunningProgramsBox)
+{
+    os.windows.open(101, QStringLiteral("Terminal"));
+    const int running = box(7400, 0, 3600, 5000, core::KindRunning, QStringLiteral("Running Programs"));
+    forms::ListView& programs = form.FolderList[running];
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(at("a/b"))});
+    form.InfoCaption.setCaption(QString());
+    EXPECT_EQ(input.oleOver(programs, data, QPointF(600, 600)), forms::vbDropEffectNone);
+    EXPECT_FALSE(form.InfoCaption.Caption().startsWith(QStringLiteral("Drop to copy")));
+    input.oleDrop(programs, data, QPointF(600, 600));
+    EXPECT_TRUE(services.prompt.shown().isEmpty()) << "no copy was tried";
+
+    select(form.FileList[a], {"xray.txt"});
+    startDrag(form.FileList[a], "xray.txt");
+    input.move(programs, QPointF(600, 600));
+    EXPECT_FALSE(form.InfoCaption.Caption().startsWith(QStringLiteral("Drop to copy")));
+    input.release(programs, QPointF(600, 600));
+    EXPECT_TRUE(services.prompt.shown().isEmpty());
 }
 
 // The "Show Files" cover and its label take the drops of the file list under

@@ -1,6 +1,7 @@
 #include "ItemsFixture.h"
 
 #include "forms/KeyCodes.h"
+#include "platform/SpecialFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,27 @@ TEST_F(ListEvents, ADoubleClickOpensTheEntryByTheBoxsKind)
     EXPECT_EQ(shell.calls, QStringList{QStringLiteral("datetime")});
     input.dblClick(kinds, rowOf(kinds, "Spacer(Grouper)"));
     EXPECT_EQ(shell.calls.size(), 1) << "other kinds open nothing";
+
+    shell.failWith = QStringLiteral("No date and time settings are installed.");
+    input.dblClick(kinds, rowOf(kinds, "Date & Time"));
+    input.move(kinds, rowOf(kinds, "Spacer(Grouper)"));
+    EXPECT_EQ(form.InfoCaption.Caption(), shell.failWith) << "a missing settings program is named, and stays a while";
+}
+
+// A special folder opened from the Special Folders box is the box's new root:
+// its title, history, listing and menu bar row follow it.
+TEST_F(ListEvents, ADoubleClickOnASpecialFolderListsThatFolder)
+{
+    os.files.specialFolders[platform::SpecialFolder::ProgramFiles] = at("a");
+    const int special = box(7600, 0, 3000, 5000, core::KindFolder, QStringLiteral("Special Folders"));
+    forms::ListView& places = form.FolderList[special];
+    input.dblClick(places, rowOf(places, "Program Files"));
+    EXPECT_EQ(form.BoxxTitleText[special].Tag, at("a/"));
+    EXPECT_EQ(history(special), historyOf(at("a/")));
+    EXPECT_EQ(texts(form.FolderList[special]), QStringList{QStringLiteral("b")});
+    EXPECT_EQ(form.BoxxMenuBar_text[special].Caption(), form.BoxxMenuBar_text[a].Caption())
+        << "the menu bar shows the folder's drive, as the other box on that drive does";
+    EXPECT_NE(form.BoxxMenuBar_text[special].Caption(), QStringLiteral("Special Folders"));
 }
 
 // Enter in the file list or in the filter opens the selected file as a

@@ -2,6 +2,9 @@
 
 #include "boxes/Boxes.h"
 
+#include "forms/ImageList.h"
+#include "forms/ListView.h"
+
 #include "platform/Files.h"
 #include "platform/SpecialFolders.h"
 
@@ -68,4 +71,29 @@ TEST_F(SpecialFolders, TheFancyButtonsListKeysEachKind)
                                  QStringLiteral("     6Spacer"), QStringLiteral("     7Text Block")}));
     EXPECT_EQ(list.ColumnHeaders().item(1).Text(), QStringLiteral("Fancy Buttons"));
     EXPECT_EQ(form.BoxxTitleText[lidx].Tag, QStringLiteral("Fancy Buttons"));
+}
+
+// Subfolders and special folders show the folder picture, each Fancy Button
+// kind its own picture, filtered or not.
+TEST_F(SpecialFolders, EntriesShowTheirPictures)
+{
+    boxes::LoadBoxxImageLists(form);
+    const forms::ListImage* folder = &form.FolderImages.ListImages().item(1);
+    const int plain = folderBox(top + QStringLiteral("a/"));
+    const forms::ListView& subfolders = form.FolderList[plain];
+    ASSERT_GT(subfolders.ListItems().Count(), 0);
+    for (const auto& item : subfolders.ListItems())
+        EXPECT_EQ(subfolders.smallIconOf(*item), folder) << item->Text().toStdString();
+
+    const int special = box(3800, 0, 3600, 6000, core::KindFolder, QStringLiteral("Special Folders"));
+    const forms::ListView& places = form.FolderList[special];
+    for (const auto& item : places.ListItems())
+        EXPECT_EQ(places.smallIconOf(*item), folder) << item->Text().toStdString();
+
+    boxes::PopulateFancyList(form, form.FolderList[special], false);
+    const forms::ListView& kinds = form.FolderList[special];
+    const forms::ListImageCollection& pictures = form.FancyImages.ListImages();
+    for (const auto& [row, key] :
+         {std::pair{3, "     2Date & Time"}, std::pair{2, "     2Command Runner"}, std::pair{8, "     7Text Block"}})
+        EXPECT_EQ(kinds.smallIconOf(kinds.ListItems().item(row)), pictures.find(QString::fromLatin1(key))) << key;
 }

@@ -5,6 +5,11 @@
 
 #include "forms/ListView.h"
 
+#include "boxes/Boxes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 // CLIF on a window wired as the program wires it: three stored buttons on
@@ -227,6 +232,59 @@ TEST_F(Clif, Keys)
     EXPECT_FALSE(form.Boxx.exists(box));
     EXPECT_EQ(form.InfoTray.Tag, QString());
     EXPECT_EQ(form.InfoText.Text(), QStringLiteral("/tmp/notes"));
+}
+
+// What cannot be opened says why above the results, where the covered hint
+// line could not.
+TEST_F(Clif, AnItemThatCannotBeOpenedSaysWhy)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath(QStringLiteral("x.py"))).open(QIODevice::WriteOnly);
+    os.files.addRealTree(dir.path());
+    double l = 0, t = 0, w = 3600, h = 5000;
+    boxes::CreateBoxx(form, l, t, w, h, core::KindFolder, dir.path(), true);
+    open();
+    shell.failWith = QStringLiteral("No program is installed that could open this item.");
+    type(QStringLiteral("x.x.p"));
+    ASSERT_EQ(texts(), QStringList{"x.py"});
+    input.key(form.InfoText, forms::vbKeyReturn);
+    EXPECT_EQ(shell.calls.last(), QStringLiteral("open ") + dir.filePath(QStringLiteral("x.py")));
+    EXPECT_EQ(form.InfoTipText.Caption(), shell.failWith);
+    EXPECT_TRUE(form.InfoTip.Visible());
+}
+
+// Shown again, CLIF keeps its last text to search, selected whole, so what
+// is typed replaces it.
+TEST_F(Clif, TypingAfterReopeningReplacesTheOldText)
+{
+    open();
+    type(QStringLiteral("tax"));
+    input.key(form.InfoText, forms::vbKeyEscape);
+    open();
+    EXPECT_EQ(form.InfoText.SelLength(), 3);
+    type(QStringLiteral("al"));
+    EXPECT_EQ(form.InfoText.Text(), QStringLiteral("al"));
+    EXPECT_EQ(texts(), (QStringList{"alpha", "alpine", "alps"}));
+}
+
+// Two hits of one name on different pages: the tip of the selected hit
+// names the page that holds its button.
+TEST_F(Clif, TheTipNamesThePageOfTheSelectedHit)
+{
+    pages::AddNewPageByName(form, QStringLiteral("Work"));
+    const int work = form.MaxPageCidx;
+    named(15, "/y/alpha", "alpha", form.SidePanelTray[work]);
+    pages::ShowPage(form, 1, 0, 0);
+    open();
+    type(QStringLiteral("alpha"));
+    ASSERT_EQ(texts(), (QStringList{"alpha", "alpha"}));
+    QStringList pagesNamed;
+    for (int i = 0; i < 2; ++i) {
+        pagesNamed << form.InfoTipText.Caption().section(u'"', 7, 7);
+        input.key(form.InfoText, forms::vbKeyDown);
+    }
+    pagesNamed.sort();
+    EXPECT_EQ(pagesNamed, (QStringList{form.PageMenuItemText[1].Caption(), QStringLiteral("Work")}));
 }
 
 // Choosing "(Add a New Page)" adds a page named by the page-name field.
