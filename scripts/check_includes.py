@@ -3,13 +3,16 @@
 
 forms and platform know nothing above them, core sees only forms and
 platform, and a subsystem reaches another only through that one's public
-header. Only the X11 backend in platform/x11 sees xcb.
+header. Only the X11 backend in platform/x11 sees xcb. The programs in
+tools/ sit above the program's own folder and keep the same rules.
 """
 import pathlib
 import re
 import sys
 
-SRC = pathlib.Path(__file__).resolve().parent.parent / "src"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SRC = ROOT / "src"
+TOOLS = ROOT / "tools"
 LAYERS = {"forms": {"forms"}, "platform": {"platform"}, "core": {"forms", "platform", "core"}}
 PUBLIC = {
     "engine": "Engine.h",
@@ -27,7 +30,7 @@ ANGLED = re.compile(r"^\s*#\s*include\s+<([^>]+)>", re.M)
 
 
 def problems(path: pathlib.Path):
-    rel = path.relative_to(SRC)
+    rel = path.relative_to(SRC) if path.is_relative_to(SRC) else pathlib.Path("tools") / path.relative_to(TOOLS)
     folder = rel.parts[0]
     text = path.read_text(encoding="utf-8")
     for inc in ANGLED.findall(text):
@@ -45,17 +48,17 @@ def problems(path: pathlib.Path):
                 yield f"{inc}: {folder} includes nothing above it"
         elif target in PUBLIC and target != folder and parts[1:] != [PUBLIC[target]]:
             yield f"{inc}: another subsystem's internal header (include {target}/{PUBLIC[target]})"
-        elif target == "app" and folder != "app":
+        elif target == "app" and folder not in ("app", "tools"):
             yield f"{inc}: the program's own folder is above every subsystem"
 
 
 def main() -> int:
     found = 0
-    for path in sorted(SRC.rglob("*")):
+    for path in sorted(SRC.rglob("*")) + sorted(TOOLS.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
         for problem in problems(path):
-            print(f"{path.relative_to(SRC.parent)}: {problem}")
+            print(f"{path.relative_to(ROOT)}: {problem}")
             found += 1
     for subsystem, header in PUBLIC.items():
         if not (SRC / subsystem / header).exists():

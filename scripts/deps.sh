@@ -9,11 +9,12 @@ packages=(
   libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   xvfb openbox x11-apps x11-utils xdotool
   python3
   libglib2.0-bin
   trash-cli
+  desktop-file-utils
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "actions/ActionBoxFilling.h"
 
+#include "actions/ActionRows.h"
 #include "actions/ListUpkeep.h"
 #include "actions/StoredActionLayout.h"
 #include "boxes/Boxes.h"
@@ -55,7 +56,7 @@ QString CountTitle(int r, const char* kind)
     return Count(r) + u' ' + noun + (r == 1 ? QStringLiteral(" Item Selected") : QStringLiteral(" Items Selected"));
 }
 
-void EnableRows(std::initializer_list<forms::Control*> rows, bool enabled)
+void EnableRows(const std::vector<forms::Control*>& rows, bool enabled)
 {
     for (forms::Control* row : rows)
         core::SetObjectEnabled(*row, enabled);
@@ -240,10 +241,9 @@ void SetSABCountCaptions(core::BaseForm& form, int lidx, int q, int r)
                                       (remove.Enabled() ? QStringLiteral("s && Remove Buttons") : QStringLiteral("s")));
     if (r == 0)
         engine::SetHoverBorderVis(form, false);
-    EnableRows({&form.SAB_Ope[lidx], &form.SAB_Exp[lidx], &form.SAB_Cop[lidx], &del, &form.SAB_Pri[lidx],
-                &form.SAB_CopTo[lidx], &form.SAB_CopToDD[lidx], &form.SAB_CopPFT[lidx], &form.SAB_CopPT[lidx],
-                &form.SAB_CopFT[lidx]},
-               r != 0);
+    // The rows that work on the selection; "Remove Button" follows the
+    // buttons, and a new file needs no selection.
+    EnableRows(RowsAt(Except(form.sabRows(), {&form.SAB_Rem, &form.SAB_New}), lidx, {&form.SAB_CopToDD[lidx]}), r != 0);
 }
 
 void SetAABCountCaptions(core::BaseForm& form, int lidx, int q, int r)
@@ -257,7 +257,7 @@ void SetAABCountCaptions(core::BaseForm& form, int lidx, int q, int r)
         remove.setCaption(QStringLiteral("Remove Buttons"));
     if (r == 0)
         engine::SetHoverBorderVis(form, false);
-    EnableRows({&form.AAB_Alw[lidx], &form.AAB_NAlw[lidx], &form.AAB_Clo[lidx]}, r != 0);
+    EnableRows(RowsAt(Except(form.aabRows(), {&form.AAB_Rem}), lidx), r != 0);
 }
 
 void SetSABURLCountCaptions(core::BaseForm& form, int lidx, int q)

@@ -14,8 +14,7 @@ namespace actions {
 
 namespace {
 
-double PixelX(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+using forms::Px;
 
 const forms::Container* Holder(const forms::Control& c) { return c.container(); }
 
@@ -31,7 +30,7 @@ bool IsCaddieOffThePages(const core::BaseForm& form)
 double BoxSectionRightEdge(const core::BaseForm& form, double width)
 {
     const forms::PictureBox* area = form.BoxxArea.find(core::GetCurrentPage(form));
-    return (area ? area->Width() : 0) - width + PixelX(form);
+    return (area ? area->Width() : 0) - width + Px();
 }
 
 } // namespace
@@ -47,7 +46,7 @@ double GetActionBoxxLeft(const core::BaseForm& form, int bidx)
 {
     const double width = GetActionBoxxWidth(form, bidx);
     if (bidx < 0)
-        return std::abs(bidx) - width / 2 - form.viewer.Left() + PixelX(form);
+        return std::abs(bidx) - width / 2 - form.viewer.Left() + Px();
     const bool onPage = form.ButtTray.exists(bidx) && core::IsInSidePanelTray(form, bidx);
     if (!onPage || (bidx == 0 && IsCaddieOffThePages(form)))
         return BoxSectionRightEdge(form, width);
@@ -64,7 +63,7 @@ double GetActionBoxxTop(const core::BaseForm& form, int bidx)
         return 0;
     const forms::PictureBox& button = form.ButtTray[bidx];
     const forms::Container* in = Holder(button);
-    double top = button.Top() + 2 * PixelY(form);
+    double top = button.Top() + Px(2);
     if (in && in->Name() == u"ButtStrip") {
         const forms::Container* stripButton = Holder(*in);
         top += stripButton->Top();
@@ -74,7 +73,7 @@ double GetActionBoxxTop(const core::BaseForm& form, int bidx)
         top += in->Top();
     }
     if (tray == u"AllStoredTray")
-        top += form.AllStoredTray_tray.Top() - 10 * PixelY(form);
+        top += form.AllStoredTray_tray.Top() - Px(10);
     return top;
 }
 

@@ -6,9 +6,28 @@
 
 #include <QPointF>
 
+#include <algorithm>
+
 namespace actions {
 
 using forms::Control;
+
+Rows Except(Rows rows, std::initializer_list<const forms::ControlArray<forms::Label>*> left)
+{
+    std::erase_if(rows, [&left](const forms::ControlArray<forms::Label>* row) {
+        return std::find(left.begin(), left.end(), row) != left.end();
+    });
+    return rows;
+}
+
+std::vector<Control*> RowsAt(const Rows& rows, int lidx, std::initializer_list<Control*> fields)
+{
+    std::vector<Control*> at;
+    for (forms::ControlArray<forms::Label>* row : rows)
+        at.push_back(&(*row)[lidx]);
+    at.insert(at.end(), fields);
+    return at;
+}
 
 void ActionRowDone(core::BaseForm& form, int lidx)
 {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/ActionRowFamily.h"
 #include "forms/ControlArray.h"
 #include "forms/Label.h"
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace core {
 class BaseForm;
@@ -17,6 +20,13 @@ class Control;
 // around the row, the press mark, the release that acts once per press, the
 // drop that lands in the Box Section, and the common end of a row's action.
 namespace actions {
+
+using Rows = core::ActionRowFamily::Rows;
+
+// A box's rows without the ones a step leaves out on purpose.
+Rows Except(Rows rows, std::initializer_list<const forms::ControlArray<forms::Label>*> left);
+// Element lidx of each row, then the fields.
+std::vector<forms::Control*> RowsAt(const Rows& rows, int lidx, std::initializer_list<forms::Control*> fields = {});
 
 // The common end of a row's action: the hover state reset, the box made
 // current and removed when its "(Also Remove This Box)" is ticked, the hover

@@ -1,25 +1,25 @@
 #include "actions/ActionTrayLayout.h"
 
 #include "actions/ActionBoxes.h"
+#include "actions/ActionRows.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "engine/Engine.h"
 
 #include "forms/App.h"
 
-#include <initializer_list>
+#include <vector>
 
 namespace actions {
 
 namespace {
 
-double PixelX(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+using forms::Px;
 
 double Bottom(const forms::Control& c) { return c.Top() + c.Height(); }
 
 // A tray too narrow for its margins leaves its rows without width.
-void Widen(std::initializer_list<forms::Control*> rows, double width)
+void Widen(const std::vector<forms::Control*>& rows, double width)
 {
     const double w = width < 0 ? 0 : width;
     for (forms::Control* row : rows) {
@@ -47,28 +47,18 @@ bool WidthChanged(const core::BaseForm& form, int lidx)
 
 void SABTray_Resize(core::BaseForm& form, int lidx)
 {
-    const double row = form.SABTray[lidx].Width() - 9 * PixelX(form);
-    Widen({&form.SAB_Ope[lidx], &form.SAB_Exp[lidx], &form.SAB_Cop[lidx], &form.SAB_Del[lidx], &form.SAB_Pri[lidx],
-           &form.SAB_Rem[lidx], &form.SAB_CopTo[lidx], &form.SAB_CopPFT[lidx], &form.SAB_CopPT[lidx],
-           &form.SAB_CopFT[lidx], &form.SAB_New[lidx]},
-          row);
-    Widen({&form.SAB_CopToDD[lidx], &form.SAB_NewDD[lidx]}, row - 4 * PixelX(form));
+    const double row = form.SABTray[lidx].Width() - Px(9);
+    Widen(RowsAt(form.sabRows(), lidx), row);
+    Widen({&form.SAB_CopToDD[lidx], &form.SAB_NewDD[lidx]}, row - Px(4));
     CentreCheckBox(form, lidx);
 }
 
 void CompActionBoxxTray_Resize(core::BaseForm& form, int lidx)
 {
     const double width = form.CompActionBoxxTray[lidx].Width();
-    const double row = width - 3 * form.CompActionBoxx_Cle[0].Left() - PixelX(form);
+    const double row = width - 3 * form.CompActionBoxx_Cle[0].Left() - Px();
     const bool page = core::BoxxKindOf(form, lidx) == core::KindPageAction;
-    if (page)
-        Widen({&form.CompActionBoxx_CleA[lidx], &form.CompActionBoxx_CleS[lidx], &form.CompActionBoxx_Clon[lidx],
-               &form.CompActionBoxx_Clos[lidx], &form.CompActionBoxx_Del[lidx], &form.CompActionBoxx_Rem[lidx],
-               &form.CompActionBoxx_Brin[lidx]},
-              row);
-    Widen({&form.CompActionBoxx_Cle[lidx], &form.CompActionBoxx_Act[lidx], &form.CompActionBoxx_SkD[lidx],
-           &form.CompActionBoxx_SkU[lidx], &form.CompActionBoxx_StH[lidx], &form.CompActionBoxx_StL[lidx]},
-          row);
+    Widen(RowsAt(page ? form.compActionRows() : form.mpsActionRows(), lidx), row);
     CentreCheckBox(form, lidx);
     // The grooves keep their template length, centred on the tray.
     const forms::Line& pattern = form.ABLine1T[0];
@@ -84,8 +74,7 @@ void AABTray_Resize(core::BaseForm& form, int lidx)
 {
     if (!WidthChanged(form, lidx))
         return;
-    Widen({&form.AAB_Alw[lidx], &form.AAB_NAlw[lidx], &form.AAB_Clo[lidx], &form.AAB_Rem[lidx]},
-          form.AABTray[lidx].Width() - 3 * form.AAB_Alw[0].Left());
+    Widen(RowsAt(form.aabRows(), lidx), form.AABTray[lidx].Width() - 3 * form.AAB_Alw[0].Left());
     CentreCheckBox(form, lidx);
 }
 
@@ -93,8 +82,7 @@ void BABTray_Resize(core::BaseForm& form, int lidx)
 {
     if (!WidthChanged(form, lidx))
         return;
-    Widen({&form.BAB_Mov[lidx], &form.BAB_Pop[lidx], &form.BAB_Rem[lidx]},
-          form.BABTray[lidx].Width() - 3 * form.BAB_Rem[0].Left());
+    Widen(RowsAt(form.babRows(), lidx), form.BABTray[lidx].Width() - 3 * form.BAB_Rem[0].Left());
     CentreCheckBox(form, lidx);
 }
 
@@ -108,8 +96,8 @@ void LayoutAABDeactivateOnly(core::BaseForm& form, int lidx)
     forms::Label& deactivate = form.AAB_Clo[lidx];
     deactivate.setTop(form.AAB_Alw[lidx].Top());
     forms::CheckBox& close = form.CloseBoxx[lidx];
-    close.setTop(Bottom(deactivate) + 5 * PixelY(form));
-    form.AABTray[lidx].setHeight(Bottom(close) + 12 * PixelY(form));
+    close.setTop(Bottom(deactivate) + Px(5));
+    form.AABTray[lidx].setHeight(Bottom(close) + Px(12));
     engine::SetHoverBorderVis(form, false);
 }
 

@@ -71,15 +71,14 @@ void OpenAreaActionBoxx(core::BaseForm& form, double X, double Y);
 // The Stored and Active Action boxes fill the box NewBoxxIdx names.
 void LoadSAB(core::BaseForm& form);
 void LoadAAB(core::BaseForm& form);
-void LoadCompActionBoxx(core::BaseForm& form, int lidx);
-void LoadMPSActionBoxx(core::BaseForm& form, int lidx);
-void LoadBAB(core::BaseForm& form, int lidx);
+// The area action boxes: the page's Button Section (KindPageAction), the
+// MainPanel's Stored Section (KindMPStoredAction), the page's Box Section
+// (KindBoxxAreaAction).
+void LoadAreaActionBoxx(core::BaseForm& form, int lidx, int kind);
 
 void UnloadBoxxStoredAction(core::BaseForm& form, int lidx);
 void UnloadBoxxActiveAction(core::BaseForm& form, int lidx);
-void UnloadCompActionBoxx(core::BaseForm& form, int lidx);
-void UnloadMPSActionBoxx(core::BaseForm& form, int lidx);
-void UnloadBAB(core::BaseForm& form, int lidx);
+void UnloadAreaActionBoxx(core::BaseForm& form, int lidx, int kind);
 
 // The Active Action box with "Deactivate" alone, for good.
 void LayoutAABDeactivateOnly(core::BaseForm& form, int lidx);

@@ -27,16 +27,15 @@ RowAction OnSelected(core::BaseForm& form, const char* word)
 
 void ConnectActiveRowEvents(core::BaseForm& form)
 {
-    for (forms::ControlArray<forms::Label>* rows : {&form.AAB_Alw, &form.AAB_NAlw, &form.AAB_Rem}) {
-        rows->on().MouseMove = [&form](Control& row, int, int, double, double) { HoverRow(form, row); };
+    for (forms::ControlArray<forms::Label>* rows : form.aabRows())
         ForwardDropsToBoxxTray(form, *rows);
-    }
+    for (forms::ControlArray<forms::Label>* rows : Except(form.aabRows(), {&form.AAB_Clo}))
+        rows->on().MouseMove = [&form](Control& row, int, int, double, double) { HoverRow(form, row); };
     form.AAB_Clo.on().MouseMove = [&form](Control& row, int, int, double, double) {
         infobar::SetMainTitle(form, QStringLiteral("'DeActivate' is the same as: 'Close Program' or 'Stop "
                                                    "Application'  or 'Quit Application'."));
         HoverRow(form, row);
     };
-    ForwardDropsToBoxxTray(form, form.AAB_Clo);
     WireTagRow(form, form.AAB_Alw, OnSelected(form, "OnTop"));
     WireTagRow(form, form.AAB_NAlw, OnSelected(form, "NotOnTop"));
     WireTagRow(form, form.AAB_Clo, OnSelected(form, "Close"));

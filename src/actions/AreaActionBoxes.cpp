@@ -14,7 +14,7 @@ namespace actions {
 
 namespace {
 
-double PixelX(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
+using forms::Px;
 
 // The ActiveStack's box: one entry per active button, all selected, and only
 // "Deactivate" to act on them.
@@ -41,7 +41,7 @@ void OpenActiveStackBoxx(core::BaseForm& form)
 void OpenAreaActionBoxx(core::BaseForm& form, double X, double Y)
 {
     const double V = form.viewer.Left(), M = form.MainPanel.Left();
-    const double edge = form.MPEdgeWidth * PixelX(form);
+    const double edge = form.MPEdgeWidth * Px();
     const forms::PictureBox* area = form.BoxxArea.find(core::GetCurrentPage(form));
     const double H = area ? area->Height() : 0;
     double left = 0, top = 0, width = 0, height = 0;

@@ -42,7 +42,7 @@ void RemoveAllBoxxes(core::BaseForm& form)
 
 void ConnectBoxSectionRowEvents(core::BaseForm& form)
 {
-    for (forms::ControlArray<forms::Label>* rows : {&form.BAB_Mov, &form.BAB_Rem, &form.BAB_Pop}) {
+    for (forms::ControlArray<forms::Label>* rows : form.babRows()) {
         rows->on().MouseMove = [&form](Control& row, int, int, double, double) { HoverRow(form, row); };
         ForwardDropsToBoxxTray(form, *rows);
     }

@@ -15,6 +15,8 @@ namespace actions {
 
 namespace {
 
+using forms::Px;
+
 // The window handle an Active Action entry stands for.
 platform::WindowId WindowFromKey(const QString& key) { return key.mid(6).trimmed().toULongLong(); }
 
@@ -56,8 +58,6 @@ Counts CountAndRenew(core::BaseForm& form, forms::ListView& list, const forms::L
     }
     return counts;
 }
-
-double Pixel(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
 
 const forms::Label* CopyRow(const core::BaseForm& form, int lidx) { return form.SAB_CopPFT.find(lidx); }
 
@@ -126,8 +126,8 @@ void HideAABRemove(core::BaseForm& form, int lidx)
     remove.setVisible(false);
     if (forms::CheckBox* close = form.CloseBoxx.find(lidx)) {
         const forms::Label& deactivate = form.AAB_Clo[lidx];
-        close->setTop(deactivate.Top() + deactivate.Height() + 5 * Pixel(form));
-        form.AABTray[lidx].setHeight(close->Top() + close->Height() + 12 * Pixel(form));
+        close->setTop(deactivate.Top() + deactivate.Height() + Px(5));
+        form.AABTray[lidx].setHeight(close->Top() + close->Height() + Px(12));
     }
     engine::SetHoverBorderVis(form, false);
 }
@@ -140,7 +140,7 @@ void HideSABRemove(core::BaseForm& form, int lidx)
     remove.setVisible(false);
     if (forms::CheckBox* close = form.CloseBoxx.find(lidx)) {
         const forms::Label& copyName = form.SAB_CopFT[lidx];
-        close->setTop(copyName.Top() + copyName.Height() + 5 * Pixel(form));
+        close->setTop(copyName.Top() + copyName.Height() + Px(5));
     }
     engine::SetHoverBorderVis(form, false);
 }

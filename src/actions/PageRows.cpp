@@ -24,9 +24,9 @@ namespace actions {
 
 namespace {
 
-using forms::Control;
+using forms::Px;
 
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+using forms::Control;
 
 forms::PictureBox& PageTray(core::BaseForm& form) { return form.SidePanelTray[core::GetCurrentPage(form)]; }
 
@@ -128,7 +128,7 @@ void SkootchUp(core::BaseForm& form, int lidx, int shift)
         // of the top.
         const int top =
             core::FirstBidxInTag(StoredChain(form), [&form](int b) { return core::IsPageMarkerButton(form, b); });
-        if (top && form.ButtTray.exists(top) && form.ButtTray[top].Top() - 10 * PixelY(form) >= 0)
+        if (top && form.ButtTray.exists(top) && form.ButtTray[top].Top() - Px(10) >= 0)
             SendOverStored(form, "SKOOTCHUP");
     }
     ActionRowDone(form, lidx);
@@ -246,15 +246,14 @@ void WireHover(core::BaseForm& form, forms::ControlArray<forms::Label>& rows, st
 
 void ConnectPageRowEvents(core::BaseForm& form)
 {
-    using Rows = forms::ControlArray<forms::Label>;
-    for (Rows* rows :
-         {&form.CompActionBoxx_Clon, &form.CompActionBoxx_CleA, &form.CompActionBoxx_CleS, &form.CompActionBoxx_Cle,
-          &form.CompActionBoxx_Rem, &form.CompActionBoxx_Brin, &form.CompActionBoxx_Clos, &form.CompActionBoxx_Del}) {
-        WireHover(form, *rows, nullptr);
+    for (forms::ControlArray<forms::Label>* rows : form.compActionRows())
         ForwardDropsToBoxxTray(form, *rows);
-    }
+    // The rows below have hints of their own.
+    for (forms::ControlArray<forms::Label>* rows :
+         Except(form.compActionRows(), {&form.CompActionBoxx_Act, &form.CompActionBoxx_SkU, &form.CompActionBoxx_SkD,
+                                        &form.CompActionBoxx_StH, &form.CompActionBoxx_StL}))
+        WireHover(form, *rows, nullptr);
     WireHover(form, form.CompActionBoxx_Act, [&form](int) { return PressStoredHint(form); });
-    ForwardDropsToBoxxTray(form, form.CompActionBoxx_Act);
     for (const MoveHint& m :
          {MoveHint{&form.CompActionBoxx_SkU, "Click to skootch buttons upward in the page",
                    "Click to skootch all buttons upward."},
@@ -269,7 +268,6 @@ void ConnectPageRowEvents(core::BaseForm& form)
                 return QString::fromLatin1(m.storedHint);
             return QString::fromLatin1(m.pageHint) + QLatin1String(VariantsHint);
         });
-        ForwardDropsToBoxxTray(form, *m.row);
     }
 
     WireTagRow(form, form.CompActionBoxx_StH, [&form](int lidx, int shift) { StackHigh(form, lidx, shift); });

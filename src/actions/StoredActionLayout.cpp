@@ -1,5 +1,6 @@
 #include "actions/StoredActionLayout.h"
 
+#include "actions/ActionRows.h"
 #include "actions/ListUpkeep.h"
 #include "boxes/Boxes.h"
 #include "core/BaseForm.h"
@@ -16,13 +17,13 @@ namespace actions {
 
 namespace {
 
-constexpr double FancySABTextTop = 435;
+using forms::Px;
 
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+constexpr double FancySABTextTop = 435;
 
 double Bottom(const forms::Control& c) { return c.Top() + c.Height(); }
 
-void Hide(std::initializer_list<forms::Control*> rows)
+void Hide(const std::vector<forms::Control*>& rows)
 {
     for (forms::Control* row : rows)
         core::SetObjectVis(*row, false);
@@ -31,7 +32,7 @@ void Hide(std::initializer_list<forms::Control*> rows)
 // The tray ends pixels below the check box.
 void EndTrayUnderCheckBox(core::BaseForm& form, int lidx, double pixels)
 {
-    core::SetObjectHeight(form.SABTray[lidx], Bottom(form.CloseBoxx[lidx]) + pixels * PixelY(form));
+    core::SetObjectHeight(form.SABTray[lidx], Bottom(form.CloseBoxx[lidx]) + pixels * Px());
 }
 
 void MarkedButtonRows(core::BaseForm& form, int lidx, const char* mark)
@@ -63,12 +64,12 @@ void SetSABForSelection(core::BaseForm& form, int lidx)
     forms::Label& copyTo = form.SAB_CopTo[lidx];
     core::SetObjectVis(print, false);
     core::SetObjectTop(copyTo, print.Top());
-    core::SetObjectTop(form.SAB_CopToDD[lidx], copyTo.Top() + 16 * PixelY(form));
+    core::SetObjectTop(form.SAB_CopToDD[lidx], copyTo.Top() + Px(16));
     forms::Label& newFile = form.SAB_New[lidx];
     forms::TextBox& newName = form.SAB_NewDD[lidx];
     if (oneFolder) {
-        core::SetObjectTop(newFile, Bottom(copyTo) + 6 * PixelY(form));
-        core::SetObjectTop(newName, newFile.Top() + 16 * PixelY(form));
+        core::SetObjectTop(newFile, Bottom(copyTo) + Px(6));
+        core::SetObjectTop(newName, newFile.Top() + Px(16));
     }
     // Tops for one folder, then for none or several entries.
     const std::array<double, 5> tops = oneFolder ? std::array<double, 5>{2600, 3000, 3400, 3800, 4300}
@@ -90,9 +91,8 @@ void SetSABForSelection(core::BaseForm& form, int lidx)
 
 void SetSABRows(core::BaseForm& form, int lidx)
 {
-    Hide({&form.SAB_Ope[lidx], &form.SAB_Exp[lidx], &form.SAB_Cop[lidx], &form.SAB_Del[lidx], &form.SAB_Pri[lidx],
-          &form.SAB_CopTo[lidx], &form.SAB_CopToDD[lidx], &form.SAB_New[lidx], &form.SAB_NewDD[lidx],
-          &form.SAB_CopPT[lidx], &form.SAB_CopFT[lidx], &form.SAB_CopPFT[lidx]});
+    // Only "Remove Button" stays.
+    Hide(RowsAt(Except(form.sabRows(), {&form.SAB_Rem}), lidx, {&form.SAB_CopToDD[lidx], &form.SAB_NewDD[lidx]}));
     core::SetObjectTop(form.SAB_Rem[lidx], 40);
     core::SetObjectTop(form.CloseBoxx[lidx], 440);
 }
@@ -120,9 +120,10 @@ void SetFancySAB(core::BaseForm& form, int lidx)
 
 void LayoutSABForURL(core::BaseForm& form, int lidx)
 {
-    Hide({&form.SAB_Exp[lidx], &form.SAB_Cop[lidx], &form.SAB_Del[lidx], &form.SAB_Pri[lidx], &form.SAB_CopTo[lidx],
-          &form.SAB_CopToDD[lidx]});
-    const double px = PixelY(form);
+    // The rows that work on files; a link has only its texts to copy.
+    Hide(RowsAt({&form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_CopTo}, lidx,
+                {&form.SAB_CopToDD[lidx]}));
+    const double px = Px();
     struct Row {
         forms::Label* row;
         const char* caption;

@@ -28,7 +28,6 @@ namespace {
 using forms::Control;
 
 const QChar Quote = u'"';
-constexpr int KeyD = 68;
 
 QString Quoted(const QString& text) { return Quote + text + Quote; }
 
@@ -271,7 +270,7 @@ void CreateNewItem(core::BaseForm& form, int lidx)
 // Ctrl+D or Alt+D empties a name field; Enter, Esc and Ctrl+D type nothing.
 bool IsClearKey(int keyCode, int shift)
 {
-    return keyCode == KeyD && (shift == forms::vbCtrlMask || shift == forms::vbAltMask);
+    return keyCode == forms::vbKeyD && (shift == forms::vbCtrlMask || shift == forms::vbAltMask);
 }
 void SwallowFieldKeys(forms::Handlers& field)
 {
@@ -339,8 +338,8 @@ void ConnectStoredRowEvents(core::BaseForm& form)
         return ByCount(form, lidx, "Click to open the selected item.", "Click to open the selected items.");
     });
     WireHint(form, form.SAB_Exp, [&form](int lidx) {
-        return ByCount(form, lidx, "Click to open Windows Explorer in the item's parent directory.",
-                       "Click to open Windows Explorer in the items' parent directory.");
+        return ByCount(form, lidx, "Click to open the file manager in the item's parent folder.",
+                       "Click to open the file manager in the items' parent folder.");
     });
     WireHint(form, form.SAB_Cop, nullptr);
     WireHint(form, form.SAB_Del, [&form](int lidx) {
@@ -388,9 +387,7 @@ void ConnectStoredRowEvents(core::BaseForm& form)
     form.SAB_Cop.on().MouseDown = [](Control& row, int, int, double, double) { row.Tag = QStringLiteral("1"); };
     form.SAB_Cop.on().MouseUp = [](Control& row, int, int, double, double) { engine::WasPressed(row); };
 
-    for (forms::ControlArray<forms::Label>* rows :
-         {&form.SAB_Ope, &form.SAB_Exp, &form.SAB_Cop, &form.SAB_Del, &form.SAB_Pri, &form.SAB_CopTo, &form.SAB_CopPFT,
-          &form.SAB_CopPT, &form.SAB_CopFT, &form.SAB_Rem, &form.SAB_New})
+    for (forms::ControlArray<forms::Label>* rows : form.sabRows())
         ForwardDropsToBoxxTray(form, *rows);
     ConnectCopyToField(form);
     ConnectNewNameField(form);

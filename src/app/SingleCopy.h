@@ -10,7 +10,9 @@ namespace app {
 // One running copy per data folder: two copies would each save over what the
 // other saved. The first start holds a lock on a file in the data folder for
 // as long as it runs and listens there for later starts; a later start asks
-// it to come forward and ends without touching the data.
+// it to come forward and ends without touching the data. Where no lock file
+// can be opened (a read-only folder that has none), a socket name outside
+// the file system, bound by one process only, is the lock and the listener.
 class SingleCopy {
 public:
     explicit SingleCopy(const QString& dataFolder);
@@ -18,21 +20,27 @@ public:
     SingleCopy(const SingleCopy&) = delete;
     SingleCopy& operator=(const SingleCopy&) = delete;
 
-    // True unless another copy holds the data folder. A folder that cannot be
-    // made or locked is left to start-up, which reports it.
-    bool isFirst() const { return lockFd_ >= 0 || !heldElsewhere_; }
+    // True unless another copy holds the data folder, or it cannot be locked
+    // at all. A folder that cannot be made is left to start-up, which
+    // reports it.
+    bool isFirst() const { return lockFd_ >= 0 || abstract_ || (!heldElsewhere_ && !unguarded_); }
     // The first copy: calls comeForward whenever a later start asks.
     void listen(std::function<void()> comeForward);
     // A later copy: asks the first one to come forward; false (error set)
-    // when it cannot be reached.
+    // when it cannot be reached or the folder cannot be locked.
     bool askFirstForward(QString* error) const;
 
 private:
     QString socketPath() const;
+    QString abstractName() const;
+    void holdAbstractName();
 
     QString folder_;
     int lockFd_ = -1;
+    bool byName_ = false;   // the socket name is the lock
+    bool abstract_ = false; // and this copy holds it
     bool heldElsewhere_ = false;
+    bool unguarded_ = false; // neither lock could be taken
     QLocalServer server_;
 };
 

@@ -3,16 +3,53 @@
 
 #include "core/DataDirectory.h"
 #include "core/PlatformServices.h"
+#include "core/ProductPictures.h"
 #include "forms/RealServices.h"
 #include "platform/WholeFiles.h"
 #include "window/Window.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// --help and --version are answered on the terminal, without a display;
+// every other argument is left to Qt (-display, -platform and the like).
+std::optional<int> AnswerCommandLine(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("Usage: pendrowmack [--help] [--version]\n\n"
+                        "Pendrowmack, a desktop organiser: TaskPages of one-click buttons, boxes that\n"
+                        "list folders and running programs, and ZipLines on the screen edges that\n"
+                        "bring it back. Started while it runs, it brings the running copy forward.\n"
+                        "Its data is kept in $XDG_DATA_HOME/Pendrowmack (~/.local/share/Pendrowmack).\n\n"
+                        "  -h, --help     show this help and exit\n"
+                        "      --version  show the version and exit\n");
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Pendrowmack %s\n", PM_VERSION);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pendrowmack"));
+    QApplication::setApplicationVersion(QStringLiteral(PM_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("pendrowmack"));
+    QApplication::setWindowIcon(core::ProductIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     platform::reportFileSizeLimitAsWriteError();
 

@@ -11,6 +11,7 @@
 
 #include "core/BaseForm.h"
 #include "core/FileExistence.h"
+#include "forms/Units.h"
 #include "core/Geometry.h"
 
 #include "forms/App.h"
@@ -19,6 +20,7 @@
 
 #include "pages/Pages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace boxes {
@@ -54,6 +56,11 @@ bool IsRecordSound(const SavedBoxx& saved)
            saved.cidx <= forms::MaxArrayIndex && finite(saved.Left) && finite(saved.Top) && finite(saved.Width) &&
            finite(saved.Height) && finite(saved.OldTop) && finite(saved.OldHeight);
 }
+
+// The narrowest box whose frame, title bar, menu bar and the ItemsPanel under
+// it can all be drawn: 40 pixels inside its two edges. The program's own
+// boxes are far wider (GetDefaultBoxxWidth).
+double SmallestDrawableWidth(const core::BaseForm& form) { return forms::Px(40) + 2 * core::BoxEdgeTwips(form); }
 
 void Refuse(core::BaseForm& form, const QString& why)
 {
@@ -120,12 +127,14 @@ bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)
     }
     PlaceActiveColors(form, 0, lidx);
     forms::PictureBox& box = form.Boxx[lidx];
-    box.Move(saved.Left, saved.Top, saved.Width, saved.Height);
+    // A damaged or hand-made record may hold a box too narrow to draw.
+    const double savedWidth = std::max(saved.Width, SmallestDrawableWidth(form));
+    box.Move(saved.Left, saved.Top, savedWidth, saved.Height);
     if (form.Filter.exists(lidx) && (kind == core::KindFolder || kind == core::KindRunning))
         form.Filter[lidx].setText(saved.filter);
     form.OldBoxxTop[std::size_t(lidx)] = int(std::lrint(saved.OldTop));
     form.OldBoxxHeight[std::size_t(lidx)] = int(std::lrint(saved.OldHeight));
-    double left = saved.Left, top = saved.Top, width = saved.Width, height = saved.Height;
+    double left = saved.Left, top = saved.Top, width = savedWidth, height = saved.Height;
     PlaceBoxx(form, lidx, lidx, left, top, width, height, true);
     DrawBoxx(form, lidx, kind, false);
     OpenBoxxRoot(form, lidx, saved.root);
@@ -221,13 +230,9 @@ void LoadBoxxParts(core::BaseForm& form, int lidx, int kind)
         actions::LoadAAB(form);
         break;
     case core::KindPageAction:
-        actions::LoadCompActionBoxx(form, lidx);
-        break;
     case core::KindMPStoredAction:
-        actions::LoadMPSActionBoxx(form, lidx);
-        break;
     case core::KindBoxxAreaAction:
-        actions::LoadBAB(form, lidx);
+        actions::LoadAreaActionBoxx(form, lidx, kind);
         break;
     default:
         break;
@@ -236,7 +241,7 @@ void LoadBoxxParts(core::BaseForm& form, int lidx, int kind)
 
 void LoadStoredItemBoxx(core::BaseForm& form, int lidx)
 {
-    form.Boxx[lidx].Tag = QStringLiteral("0");
+    core::SetBoxxKind(form, lidx, core::KindFolder);
     TryUnload(form.FolderList, lidx);
     TryUnload(form.gauge, lidx);
     TryUnload(form.spacetray, lidx);
@@ -264,7 +269,7 @@ void LoadActiveItemBoxx(core::BaseForm& form, int lidx)
     TryUnload(form.ShowFilesText, lidx);
     TryUnload(form.ShowFiles, lidx);
     LoadBoxxListControls(form, lidx);
-    form.Boxx[lidx].Tag = QStringLiteral("1");
+    core::SetBoxxKind(form, lidx, core::KindRunning);
     form.BoxxTitleText[lidx].Tag = QStringLiteral("Running Programs");
     form.BoxxMenuBar_text[lidx].setCaption(QStringLiteral("Running Programs"));
     form.Filter[lidx].setText(QStringLiteral("Show All Programs"));

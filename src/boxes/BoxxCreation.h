@@ -24,12 +24,4 @@ void LoadBoxxGauge(core::BaseForm& form, int lidx);
 void LoadBoxxSplitter(core::BaseForm& form, int lidx);
 void LoadFoldHistTray(core::BaseForm& form, int lidx);
 
-// Unloads element index of array when it is loaded.
-template <class Array>
-void UnloadIfThere(Array& array, int index)
-{
-    if (array.exists(index))
-        array.unload(index);
-}
-
 } // namespace boxes

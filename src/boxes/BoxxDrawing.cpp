@@ -27,7 +27,7 @@ void DrawBoxxFrame(core::BaseForm& form, int Index)
     forms::PictureBox& box = form.Boxx[Index];
     forms::PictureBox& tray = form.BoxxTray[Index];
     const double E = BoxEdgeTwips(form);
-    const double n = E != 0 ? 2 * core::Px() : 0;
+    const double n = E != 0 ? forms::Px(2) : 0;
     const double W = box.Width(), H = box.Height();
 
     if (tray.Left() != E || tray.Top() != E)
@@ -35,19 +35,19 @@ void DrawBoxxFrame(core::BaseForm& form, int Index)
     const int border = E != 0 ? 1 : 0;
     if (box.BorderStyle() != border)
         box.setBorderStyle(border);
-    core::SetObjectWidth(tray, W - 2 * E - n + core::Px());
+    core::SetObjectWidth(tray, W - 2 * E - n + forms::Px());
 
     forms::PictureBox& titleTray = form.BoxxTitleTray[Index];
-    core::SetObjectWidth(titleTray, tray.Width() + core::Px());
+    core::SetObjectWidth(titleTray, tray.Width() + forms::Px());
     form.titTop[Index].setX2(titleTray.Width());
     forms::Label& title = form.BoxxTitleText[Index];
-    core::SetObjectWidth(title, titleTray.Width() - 2 * title.Left() - 2 * core::Px());
+    core::SetObjectWidth(title, titleTray.Width() - 2 * title.Left() - forms::Px(2));
     forms::Shape& shadow = form.BoxxTitleTrayShad[Index];
-    core::SetObjectWidth(shadow, tray.Width() - std::floor(2 * shadow.Left()) - 2 * core::Px());
+    core::SetObjectWidth(shadow, tray.Width() - std::floor(2 * shadow.Left()) - forms::Px(2));
     forms::PictureBox& base = form.BoxxMenuBar_base[Index];
-    core::SetObjectWidth(base, tray.Width() - std::floor(2 * base.Left()) - core::Px());
-    core::SetObjectWidth(form.BoxxMenuBar_tray[Index], base.Width() - 8 * core::Px());
-    core::SetObjectHeight(tray, H - 2 * E - n + core::Px());
+    core::SetObjectWidth(base, tray.Width() - std::floor(2 * base.Left()) - forms::Px());
+    core::SetObjectWidth(form.BoxxMenuBar_tray[Index], base.Width() - forms::Px(8));
+    core::SetObjectHeight(tray, H - 2 * E - n + forms::Px());
     hash(form, Index);
     RefreshBoxxTop(form, Index);
 }
@@ -65,7 +65,7 @@ void hash(core::BaseForm& form, int Index)
 
     if (IsItemFindBoxx(form, Index)) {
         form.BoxxLineR[Index].setEnds(W, left.Y1(), W, left.Y2());
-        form.BoxxLineB[Index].setEnds(top.X1(), H - 3 * core::Px(), top.X2(), H - 3 * core::Px());
+        form.BoxxLineB[Index].setEnds(top.X1(), H - forms::Px(3), top.X2(), H - forms::Px(3));
         left.setY2(H);
         return;
     }
@@ -78,7 +78,7 @@ void hash(core::BaseForm& form, int Index)
     forms::Line& h2 = form.h2[Index];
     forms::Line& v1 = form.v1[Index];
     forms::Line& v2 = form.v2[Index];
-    const double b = h1.BorderWidth() * core::Px();
+    const double b = h1.BorderWidth() * forms::Px();
 
     h1.setEnds(h1.X1(), a, W, a);
     h2.setEnds(h2.X1(), h1.Y1() + b, W, h1.Y1() + b);
@@ -101,14 +101,14 @@ namespace {
 void DrawItemActionBoxx(core::BaseForm& form, int Index, bool init, const forms::Control& list, forms::PictureBox& rows)
 {
     forms::PictureBox& base = form.BoxxMenuBar_base[Index];
-    base.setTop(list.Top() + list.Height() + 2 * core::Px());
-    form.BoxxMenuBar_tray[Index].setTop(base.Top() + 2 * core::Px());
+    base.setTop(list.Top() + list.Height() + forms::Px(2));
+    form.BoxxMenuBar_tray[Index].setTop(base.Top() + forms::Px(2));
     rows.setTop(base.Top() + base.Height());
     if (!init)
         return;
     forms::PictureBox& tray = form.BoxxTray[Index];
-    tray.setHeight(rows.Top() + rows.Height() + core::Px());
-    form.Boxx[Index].setHeight(tray.Height() + 2 * BoxEdgeTwips(form) + 2 * core::Px());
+    tray.setHeight(rows.Top() + rows.Height() + forms::Px());
+    form.Boxx[Index].setHeight(tray.Height() + 2 * BoxEdgeTwips(form) + forms::Px(2));
     hash(form, Index);
 }
 

@@ -14,6 +14,7 @@
 #include "core/ControlSetters.h"
 #include "core/DeferredRefresh.h"
 #include "core/FileExistence.h"
+#include "core/Geometry.h"
 
 #include "forms/App.h"
 
@@ -103,7 +104,9 @@ void Drop(core::BaseForm& form, forms::Control& Source, double X, double Y)
         }
         const int i = Source.Index();
         forms::PictureBox& box = form.Boxx[i];
-        box.Move(X - form.MouseDownX, Y - form.MouseDownY);
+        // On whole pixels, as a restart places it: a saved place between
+        // pixels would creep at each start.
+        box.Move(core::SnapToPixels(X - form.MouseDownX), core::SnapToPixels(Y - form.MouseDownY));
         ShapeMove(form, i);
         RefreshBoxxTop(form, i);
         ActivateBoxx(form, i, false);
@@ -120,7 +123,7 @@ void BoxxArea_DragDrop(core::BaseForm& form, int, forms::Control& Source, double
     const double y = Y - form.MouseDownY;
     const QString name = Source.Name();
     if (name == u"Boxx") {
-        Drop(form, Source, X - 3 * core::Px(), Y - 3 * core::Px());
+        Drop(form, Source, X - forms::Px(3), Y - forms::Px(3));
     } else if (name == u"ButtTray") {
         const int bidx = Source.Index();
         if (core::IsStoredButton(form, bidx)) {

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 
+#include "boxes/BoxxLists.h"
 #include "core/BaseForm.h"
 
 #include <QPointF>
@@ -149,6 +150,7 @@ void ConnectBoxxEvents(core::BaseForm& form)
     ConnectFileListEvents(form);
     ConnectFolderListEvents(form);
     ConnectButtonEntryClicks(form);
+    ConnectFolderWatch(form);
 }
 
 } // namespace boxes

@@ -88,7 +88,8 @@ void Filter_KeyDown(core::BaseForm& form, int lidx, int KeyCode, int Shift)
 // Ctrl+D, Ctrl+A, Enter and Esc act on the list and type nothing.
 void Filter_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == 4 || KeyAscii == 1 || KeyAscii == forms::vbKeyReturn || KeyAscii == forms::vbKeyEscape)
+    if (KeyAscii == forms::KeyAsciiCtrlD || KeyAscii == forms::KeyAsciiCtrlA || KeyAscii == forms::vbKeyReturn ||
+        KeyAscii == forms::vbKeyEscape)
         KeyAscii = 0;
 }
 

@@ -22,7 +22,7 @@ void PlaceFolderList(core::BaseForm& form, int index)
     const forms::PictureBox& tray = form.BoxxTray[index];
     const double MB = form.BoxxMenuBar_base[index].Width();
     const auto fillDown = [&] {
-        const double height = tray.Height() - folders.Top() - 2 * core::Px();
+        const double height = tray.Height() - folders.Top() - forms::Px(2);
         if (height > 0)
             core::SetObjectHeight(folders, height);
     };
@@ -32,38 +32,38 @@ void PlaceFolderList(core::BaseForm& form, int index)
             folders.ColumnHeaders().item(1).setWidth(MB);
         core::SetObjectWidth(folders, MB);
         const forms::TextBox& filter = form.Filter[index];
-        core::SetObjectTop(folders, filter.Top() + filter.Height() + 4 * core::Px());
+        core::SetObjectTop(folders, filter.Top() + filter.Height() + forms::Px(4));
         fillDown();
     } else if (kind == core::KindFolder && IsSpecialBoxx(form, index)) {
         core::SetObjectWidth(folders, MB);
         const forms::PictureBox& strip = form.BoxxMenuBar_tray[index];
-        core::SetObjectTop(folders, strip.Top() + strip.Height() + 8 * core::Px());
+        core::SetObjectTop(folders, strip.Top() + strip.Height() + forms::Px(8));
         fillDown();
         FitFolderListColumns(form, index);
     } else if (kind == core::KindFolder) {
         core::SetObjectWidth(folders, MB);
         const forms::PictureBox& history = form.FoldHistTray[index];
-        core::SetObjectTop(folders, history.Top() + history.Height() + 6 * core::Px());
+        core::SetObjectTop(folders, history.Top() + history.Height() + forms::Px(6));
         if (folders.Tag != QString::number(folders.ListItems().Count()))
             ExtendListToCount(form, index, folders);
     } else if (kind == core::KindActiveAction) {
         core::SetObjectWidth(folders, MB);
         if (form.h1[index].Tag != QString::number(form.Boxx[index].Width(), 'g', 12) &&
             folders.ColumnHeaders().Count() >= 1)
-            folders.ColumnHeaders().item(1).setWidth(folders.Width() - 4 * core::Px());
+            folders.ColumnHeaders().item(1).setWidth(folders.Width() - forms::Px(4));
         ExtendListToCount(form, index, folders);
         folders.setHeight(std::min(folders.Height(), 3000.0));
         const forms::PictureBox& strip = form.BoxxMenuBar_tray[index];
         folders.setTop(form.BoxxMenuBar_tray[0].Top());
         if (SizeChangedSinceDrawn(form, index))
-            form.AABTray[index].setTop(strip.Top() + strip.Height() + 8 * core::Px());
+            form.AABTray[index].setTop(strip.Top() + strip.Height() + forms::Px(8));
     }
 }
 
 double AllRowsHeight(int count)
 {
     return (forms::ListView::HeaderPixels + forms::ListView::RowPixels * count + 2 * forms::ListView::BorderPixels) *
-           core::Px();
+           forms::Px();
 }
 
 void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list)
@@ -72,7 +72,7 @@ void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list)
     if (list.Tag == QString::number(count))
         return;
     list.Tag = QString::number(count);
-    const double px = core::Px();
+    const double px = forms::Px();
     // The font's height in pixels: points x 20 twips over the twips per pixel.
     double extra = list.font().Size * 20 / px > 11 ? 3 : 1;
     if (list.ColumnHeaders().Count() >= 1 && list.ColumnHeaders().item(1).Width() > list.Width())
@@ -101,7 +101,7 @@ void ExtendListToCount(core::BaseForm& form, int index, forms::ListView& list)
 void SetFolderListVis(core::BaseForm& form, int index)
 {
     forms::ListView& folders = form.FolderList[index];
-    core::SetObjectVis(folders, folders.Height() >= 8 * core::Px() && folders.ListItems().Count() > 0);
+    core::SetObjectVis(folders, folders.Height() >= forms::Px(8) && folders.ListItems().Count() > 0);
 }
 
 } // namespace boxes

@@ -26,5 +26,10 @@ void SetFolderListVis(core::BaseForm& form, int index);
 void PopulateFolderList(core::BaseForm& form, QString& path, int index);
 // The special folders there are on this desktop, and "Fancy Buttons".
 void PopulateSpecialList(core::BaseForm& form, int Index);
+// Folder boxes follow their folders: a change made by any program lists the
+// folder again in every box that shows it. Watches the folders the boxes
+// list now.
+void WatchListedFolders(core::BaseForm& form);
+void ConnectFolderWatch(core::BaseForm& form);
 
 } // namespace boxes

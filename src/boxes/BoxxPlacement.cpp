@@ -88,28 +88,28 @@ void PlaceInCell(core::BaseForm& form, int ref, forms::PictureBox& box, double x
 
 } // namespace
 
-double GetDefaultBoxxWidth(const core::BaseForm& form) { return 196 * core::Px() + 2 * BoxEdgeTwips(form); }
+double GetDefaultBoxxWidth(const core::BaseForm& form) { return forms::Px(196) + 2 * BoxEdgeTwips(form); }
 
 double GetCompressedBoxxHeight(const core::BaseForm& form) { return form.BoxxTop.Height() + 2 * BoxEdgeTwips(form); }
 
 double NewBoxxButGridX1(const core::BaseForm& form)
 {
-    return SnapToPixels((form.NewBoxxBut.Width() - 4 * core::Px()) / 3) + 3 * core::Px();
+    return SnapToPixels((form.NewBoxxBut.Width() - forms::Px(4)) / 3) + forms::Px(3);
 }
 
 double NewBoxxButGridX2(const core::BaseForm& form)
 {
-    return SnapToPixels((form.NewBoxxBut.Width() - 4 * core::Px()) * 0.67);
+    return SnapToPixels((form.NewBoxxBut.Width() - forms::Px(4)) * 0.67);
 }
 
 double NewBoxxButGridY1(const core::BaseForm& form)
 {
-    return SnapToPixels((form.NewBoxxBut.Height() - 4 * core::Px()) / 3) + 3 * core::Px();
+    return SnapToPixels((form.NewBoxxBut.Height() - forms::Px(4)) / 3) + forms::Px(3);
 }
 
 double NewBoxxButGridY2(const core::BaseForm& form)
 {
-    return SnapToPixels((form.NewBoxxBut.Height() - 4 * core::Px()) * 0.67);
+    return SnapToPixels((form.NewBoxxBut.Height() - forms::Px(4)) * 0.67);
 }
 
 void PlaceBoxx(core::BaseForm& form, int ref, int lidx, double& Left, double& Top, double& Width, double& Height,
@@ -155,7 +155,7 @@ void FixHiddenBoxx(core::BaseForm& form, int lidx)
     forms::PictureBox& box = form.Boxx[lidx];
     const forms::Control& area = *box.container();
     const forms::Control& view = form.viewer;
-    if (box.Left() + box.Width() > area.Left() + view.Width() + core::Px())
+    if (box.Left() + box.Width() > area.Left() + view.Width() + forms::Px())
         box.setLeft(view.Width() - area.Left() - box.Width());
     if (box.Left() < 0)
         box.setLeft(0);

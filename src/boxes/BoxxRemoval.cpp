@@ -32,7 +32,7 @@ void RemoveBoxx(core::BaseForm& form, int index)
         lines->unload(index);
     if (form.FileImages.exists(index))
         form.FileImages.unload(index);
-    UnloadIfThere(form.FileList, index);
+    form.FileList.unloadIfLoaded(index);
 
     const int kind = BoxxKindOf(form, index);
     switch (kind) {
@@ -43,13 +43,9 @@ void RemoveBoxx(core::BaseForm& form, int index)
         actions::UnloadBoxxActiveAction(form, index);
         break;
     case core::KindPageAction:
-        actions::UnloadCompActionBoxx(form, index);
-        break;
     case core::KindMPStoredAction:
-        actions::UnloadMPSActionBoxx(form, index);
-        break;
     case core::KindBoxxAreaAction:
-        actions::UnloadBAB(form, index);
+        actions::UnloadAreaActionBoxx(form, index, kind);
         break;
     case core::KindItemFind:
         UnloadBoxx(form, index);
@@ -58,23 +54,23 @@ void RemoveBoxx(core::BaseForm& form, int index)
         break;
     }
 
-    UnloadIfThere(form.FolderList, index);
+    form.FolderList.unloadIfLoaded(index);
     form.BoxxMenuBar_img.unload(index);
     // A folder box switched to Running Programs keeps its splitter and arrows
     // without the history strip and cover: each part goes when it is there.
     if (form.drag1.exists(index)) {
         for (auto* lines : {&form.drag1, &form.drag4, &form.dragL, &form.dragR})
-            UnloadIfThere(*lines, index);
-        UnloadIfThere(form.BoxxArr1, index);
-        UnloadIfThere(form.BoxxArr2, index);
+            lines->unloadIfLoaded(index);
+        form.BoxxArr1.unloadIfLoaded(index);
+        form.BoxxArr2.unloadIfLoaded(index);
         Unload_FoldHist(form, QStringLiteral("0"), index);
-        UnloadIfThere(form.FoldHistTray, index);
-        UnloadIfThere(form.ShowFilesText, index);
-        UnloadIfThere(form.ShowFiles, index);
+        form.FoldHistTray.unloadIfLoaded(index);
+        form.ShowFilesText.unloadIfLoaded(index);
+        form.ShowFiles.unloadIfLoaded(index);
     }
     form.BoxxTitleTrayShad.unload(index);
     if (kind == core::KindRunning || IsFolderBoxx(form, index) || IsSpecialBoxx(form, index)) {
-        UnloadIfThere(form.Filter, index);
+        form.Filter.unloadIfLoaded(index);
         if (form.gauge.exists(index)) {
             form.gauge.unload(index);
             form.spacetray.unload(index);
@@ -113,8 +109,8 @@ void CloseBoxxIfChecked(core::BaseForm& form, int index)
 
 void UnloadBoxx(core::BaseForm& form, int index)
 {
-    UnloadIfThere(form.BoxxLineR, index);
-    UnloadIfThere(form.BoxxLineB, index);
+    form.BoxxLineR.unloadIfLoaded(index);
+    form.BoxxLineB.unloadIfLoaded(index);
     form.Boxx.unload(index);
 }
 

@@ -44,8 +44,8 @@ void ExtendBox(core::BaseForm& form, int index)
 {
     forms::PictureBox& box = form.Boxx[index];
     if (TemplateAreaTop(form) < 0)
-        box.setTop(std::abs(TemplateAreaTop(form)) - 4 * core::Px());
-    box.setHeight(core::GetSafeValue(std::abs(form.viewer.Height() - box.Top()) - 4 * core::Px(),
+        box.setTop(std::abs(TemplateAreaTop(form)) - forms::Px(4));
+    box.setHeight(core::GetSafeValue(std::abs(form.viewer.Height() - box.Top()) - forms::Px(4),
                                      GetCompressedBoxxHeight(form), 0));
 }
 
@@ -60,7 +60,7 @@ void ResizeToOldDimensions(core::BaseForm& form, int index, bool keepTop)
 {
     forms::PictureBox& box = form.Boxx[index];
     const double minH = GetCompressedBoxxHeight(form);
-    if (!keepTop && box.Height() != minH + 5 * core::Px())
+    if (!keepTop && box.Height() != minH + forms::Px(5))
         box.setTop(form.OldBoxxTop[std::size_t(index)]);
     box.setHeight(core::GetSafeValue(form.OldBoxxHeight[std::size_t(index)], minH, form.viewer.Height() - box.Top()));
 }

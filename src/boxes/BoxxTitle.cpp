@@ -52,7 +52,7 @@ void BoxxTitleTray_Resize(core::BaseForm& form, int i)
     forms::Label* title = form.BoxxTitleText.find(i);
     if (!title)
         return;
-    core::SetObjectWidth(*title, form.BoxxTitleTray[i].Width() - 2 * title->Left() - 2 * core::Px());
+    core::SetObjectWidth(*title, form.BoxxTitleTray[i].Width() - 2 * title->Left() - forms::Px(2));
     FitBoxxTitle(form, i);
 }
 

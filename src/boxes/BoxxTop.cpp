@@ -11,8 +11,7 @@ namespace boxes {
 
 namespace {
 
-double PixelX(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+using forms::Px;
 
 forms::OleColor Shade(const core::BaseForm& form, const char* which)
 {
@@ -40,7 +39,7 @@ void RefreshBoxxTop(core::BaseForm& form, int index)
     const double w = form.BoxxTop.Width();
     const double h = form.BoxxTop.Height();
     const double q = w / 4;
-    const double p = PixelX(form);
+    const double p = Px();
     forms::Image& mode = form.icbar_mode2;
     mode.setLeft(q / 2 - mode.Width() / 3);
     CentreY(mode, h);
@@ -75,13 +74,13 @@ void BoxxTop_Resize(core::BaseForm& form)
 {
     const double w = form.BoxxTop.Width();
     const double h = form.BoxxTop.Height();
-    const double bottom = h - form.cont_bot.BorderWidth() * PixelY(form);
+    const double bottom = h - form.cont_bot.BorderWidth() * Px();
     form.cont_bot.setEnds(0, bottom, w, bottom);
     form.cont_hbot.setEnds(form.cont_hbot.X1(), bottom, form.cont_hbot.X2(), bottom);
     form.cont_top.setEnds(form.cont_top.X1(), form.cont_top.Y1(), w, form.cont_top.Y2());
-    Vertical(form.cont_rig, w - form.cont_rig.BorderWidth() * PixelX(form), h);
+    Vertical(form.cont_rig, w - form.cont_rig.BorderWidth() * Px(), h);
     const double q = w / 4;
-    const double gap = form.tbb1.BorderWidth() * PixelX(form);
+    const double gap = form.tbb1.BorderWidth() * Px();
     Vertical(form.tbb1, q, h);
     Vertical(form.tbb2, q + gap, h);
     Vertical(form.tbb3, 2 * q, h);
@@ -101,7 +100,7 @@ void PlaceBoxxTop(core::BaseForm& form, int index)
     strip.ZOrder(0);
     const forms::PictureBox& title = form.BoxxTitleTray[index];
     const bool resized = strip.Width() != title.Width() || strip.Height() != title.Height();
-    strip.Move(-PixelX(form), -PixelY(form), title.Width(), title.Height());
+    strip.Move(-Px(), -Px(), title.Width(), title.Height());
     if (resized)
         BoxxTop_Resize(form);
 }

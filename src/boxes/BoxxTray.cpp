@@ -16,7 +16,7 @@ namespace boxes {
 
 namespace {
 
-using core::Px;
+using forms::Px;
 
 bool HasFolderEntries(const core::BaseForm& form, int index)
 {
@@ -73,7 +73,7 @@ void BoxxTray_MouseDown(core::BaseForm& form, int index, int Button, int Shift, 
     const forms::PictureBox& strip = form.FoldHistTray[index];
     const forms::Line& splitter = form.drag1[index];
     if (strip.Top() + strip.Height() < Y && Y < form.Filter[index].Top() && splitter.X1() < X && X < splitter.X2()) {
-        form.DragDistY = Y - splitter.Y1() + 2 * Px();
+        form.DragDistY = Y - splitter.Y1() + Px(2);
         form.SplitterDrag = 1;
     }
 }
@@ -109,7 +109,7 @@ void BoxxTray_MouseMove(core::BaseForm& form, int index, int Button, int Shift, 
     if (form.SplitterDrag == 1)
         return;
     const forms::Line& upper = form.drag1[index];
-    const bool overSplitter = upper.Visible() && upper.Y1() - 2 * Px() <= Y && Y <= form.drag4[index].Y2() + 2 * Px() &&
+    const bool overSplitter = upper.Visible() && upper.Y1() - Px(2) <= Y && Y <= form.drag4[index].Y2() + Px(2) &&
                               upper.X1() < X && X < upper.X2();
     core::SetPointer(form, overSplitter ? 7 : 1);
 }

@@ -29,8 +29,6 @@ namespace {
 
 using forms::Control;
 
-constexpr int KeyF5 = 116;
-
 int ClifBoxx(const core::BaseForm& form) { return core::ValInt16(form.InfoTray.Tag); }
 
 // A folder box that lists a folder: Enter and Backspace work there.
@@ -45,7 +43,7 @@ void FileList_KeyDown(core::BaseForm& form, int Index, int KeyCode)
         form.InfoText.SetFocus();
         return;
     }
-    if (KeyCode == KeyF5)
+    if (KeyCode == forms::vbKeyF5)
         ParsePath(form, form.BoxxTitleText[Index].Tag, Index, true);
     if (!IsPlainFolderBoxx(form, Index))
         return;
@@ -162,7 +160,7 @@ void ConnectFileListEvents(core::BaseForm& form)
             form.FolderList[lidx].SetFocus();
     };
     on.KeyPress = [](Control&, int& KeyAscii) {
-        if (KeyAscii == 4 || KeyAscii == forms::vbKeyReturn || KeyAscii == forms::vbKeyEscape)
+        if (KeyAscii == forms::KeyAsciiCtrlD || KeyAscii == forms::vbKeyReturn || KeyAscii == forms::vbKeyEscape)
             KeyAscii = 0;
     };
     on.ColumnClick = [&form](Control& c, forms::ColumnHeader& column) {

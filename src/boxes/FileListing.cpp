@@ -114,6 +114,7 @@ void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer)
     else
         PopulateFileListPlain(form, lidx, root, names);
     form.FileList[lidx].Refresh();
+    WatchListedFolders(form);
 }
 
 void GetFileInfoAndAddToList(core::BaseForm& form, const QString& fName, int lidx, int inItemOrBidx)

@@ -46,7 +46,7 @@ void DrawStoredItemBoxx(core::BaseForm& form, int Index)
     forms::PictureBox& cover = form.ShowFiles[Index];
 
     core::SetObjectWidth(form.FoldHistTray[Index], MB);
-    core::SetObjectWidth(cover, MB + core::Px());
+    core::SetObjectWidth(cover, MB + forms::Px());
     if (cover.Visible())
         core::SetObjectVis(files, false);
     core::SetObjectWidth(files, MB);
@@ -54,9 +54,9 @@ void DrawStoredItemBoxx(core::BaseForm& form, int Index)
     core::SetObjectWidth(form.Filter[Index], MB);
     if (folders.Top() + folders.Height() > tray.Height() - R && !IsFilterUnderFoldHist(form, Index) &&
         !IsFilterUnderMenuBar(form, Index))
-        MoveBoxxSplitter(form, Index, tray.Height() - R / 2 - 2 * core::Px());
-    core::SetObjectHeight(cover, tray.Height() - files.Top() - 2 * core::Px());
-    core::SetObjectHeight(files, tray.Height() - files.Top() - 2 * core::Px());
+        MoveBoxxSplitter(form, Index, tray.Height() - R / 2 - forms::Px(2));
+    core::SetObjectHeight(cover, tray.Height() - files.Top() - forms::Px(2));
+    core::SetObjectHeight(files, tray.Height() - files.Top() - forms::Px(2));
     SetBoxxSplitter(form, Index);
 }
 
@@ -67,7 +67,7 @@ void PlaceFilter(core::BaseForm& form, int Index)
     const int kind = BoxxKindOf(form, Index);
     if (kind == core::KindRunning) {
         const forms::PictureBox& base = form.BoxxMenuBar_base[Index];
-        filter.setTop(base.Top() + base.Height() + 3 * core::Px());
+        filter.setTop(base.Top() + base.Height() + forms::Px(3));
     } else if (kind == core::KindFolder) {
         if (HasEntries(form, Index)) {
             const forms::ListView& folders = form.FolderList[Index];
@@ -89,7 +89,7 @@ void PlaceFileList(core::BaseForm& form, int Index)
     if (kind == core::KindFolder) {
         const forms::TextBox& filter = form.Filter[Index];
         core::SetObjectTop(files, filter.Top() + filter.Height() + 20);
-        const double room = tray.Height() - files.Top() - 2 * core::Px();
+        const double room = tray.Height() - files.Top() - forms::Px(2);
         if (room > 0)
             core::SetObjectHeight(files, room);
         PlaceShowFiles(form, Index);
@@ -107,7 +107,7 @@ void PlaceFileList(core::BaseForm& form, int Index)
     files.setHeight(std::clamp(files.Height(), 0.0, 3000.0));
     if (SizeChangedSinceDrawn(form, Index)) {
         const forms::PictureBox& strip = form.BoxxMenuBar_tray[Index];
-        form.SABTray[Index].setTop(strip.Top() + strip.Height() + 8 * core::Px());
+        form.SABTray[Index].setTop(strip.Top() + strip.Height() + forms::Px(8));
     }
 }
 
@@ -116,15 +116,15 @@ void SetBoxxSplitter(core::BaseForm& form, int Index)
     const double W = form.BoxxTray[Index].Width();
     const double third = std::floor(W / 3);
     const double R = core::BoxxRowHeight();
-    const double y = form.Filter[Index].Top() - std::floor(R / 2) - core::Px();
+    const double y = form.Filter[Index].Top() - std::floor(R / 2) - forms::Px();
     forms::Image& arr1 = form.BoxxArr1[Index];
     forms::Image& arr2 = form.BoxxArr2[Index];
     const double aw = arr2.Width(), ah = arr2.Height();
 
     form.drag1[Index].setEnds(third, y, W - third, y);
-    form.drag4[Index].setEnds(third, y + 2 * core::Px(), W - third, y + 2 * core::Px());
-    form.dragL[Index].setEnds(third, y, third, y + 2 * core::Px());
-    form.dragR[Index].setEnds(W - third - core::Px(), y, W - third - core::Px(), y + 3 * core::Px());
+    form.drag4[Index].setEnds(third, y + forms::Px(2), W - third, y + forms::Px(2));
+    form.dragL[Index].setEnds(third, y, third, y + forms::Px(2));
+    form.dragR[Index].setEnds(W - third - forms::Px(), y, W - third - forms::Px(), y + forms::Px(3));
     arr1.Move(third / 2 - aw / 2, y - ah / 2, aw, ah);
     arr2.Move(W - (aw / 2 + third / 2), y - arr1.Height() / 2, aw, ah);
 
@@ -182,8 +182,8 @@ bool IsFolderListAtMax(core::BaseForm& form, int Index)
     const double TH = form.TextHeight(folders->ListItems().item(1).Text());
     // The list's rows have a fixed height that the estimate from the text
     // height can pass; a list grown to all its rows shows them all.
-    const double needed = std::min(TH * (N + 1) + 4 * core::Px() + (TH / 2.6) * N, AllRowsHeight(N));
-    const double room = form.BoxxTray[Index].Height() - 2 * BoxEdgeTwips(form) - 2 * core::Px() - folders->Top();
+    const double needed = std::min(TH * (N + 1) + forms::Px(4) + (TH / 2.6) * N, AllRowsHeight(N));
+    const double room = form.BoxxTray[Index].Height() - 2 * BoxEdgeTwips(form) - forms::Px(2) - folders->Top();
     return room <= folders->Height() || folders->Height() >= needed;
 }
 
@@ -194,9 +194,9 @@ void FitFolderListColumns(core::BaseForm& form, int Index)
     auto& columns = folders.ColumnHeaders();
     if (root == QLatin1String("Special Folders") || root == QLatin1String("Fancy Buttons")) {
         if (columns.Count() >= 1)
-            columns.item(1).setWidth(folders.Width() - 4 * core::Px());
+            columns.item(1).setWidth(folders.Width() - forms::Px(4));
     } else if (columns.Count() >= 2) {
-        columns.item(2).setWidth(folders.Width() - columns.item(1).Width() - 4 * core::Px());
+        columns.item(2).setWidth(folders.Width() - columns.item(1).Width() - forms::Px(4));
     }
     folders.Refresh();
 }

@@ -125,7 +125,7 @@ void FoldHistTray_DragDrop(core::BaseForm& form, int lidx, forms::Control& Sourc
     }
     const forms::PictureBox& box = form.Boxx[lidx];
     const forms::PictureBox& tray = form.BoxxTray[lidx];
-    const double px = core::Px();
+    const double px = forms::Px();
     Drop(form, Source, box.Left() + tray.Left() + strip.Left() + X + px, box.Top() + tray.Top() + strip.Top() + Y + px);
 }
 
@@ -190,7 +190,7 @@ void SetFoldHistHeight(core::BaseForm& form, int lidx, int fidx)
     if (form.BoxxEdgeDrag != 0 || !form.FoldHist_text.exists(fidx))
         return;
     const forms::Label& label = form.FoldHist_text[fidx];
-    core::SetObjectHeight(form.FoldHistTray[lidx], label.Top() + label.Height() + 4 * core::Px());
+    core::SetObjectHeight(form.FoldHistTray[lidx], label.Top() + label.Height() + forms::Px(4));
 }
 
 void FoldHist_text_MouseDown(core::BaseForm& form, int fidx, int, int, double X, double Y)

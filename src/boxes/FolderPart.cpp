@@ -103,9 +103,9 @@ void MoveBoxxSplitter(core::BaseForm& form, int index, double Y)
     const double R = core::BoxxRowHeight();
     forms::Line& upper = form.drag1[index];
     forms::Line& lower = form.drag4[index];
-    core::SetLineY1(upper, core::GetSafeValue(Y + 2 * core::Px(), 0, H - R / 2));
+    core::SetLineY1(upper, core::GetSafeValue(Y + forms::Px(2), 0, H - R / 2));
     core::SetLineY2(upper, upper.Y1());
-    core::SetLineY1(lower, Y + core::Px());
+    core::SetLineY1(lower, Y + forms::Px());
     core::SetLineY2(lower, lower.Y1());
     const forms::PictureBox& strip = form.FoldHistTray[index];
     core::SetObjectTop(form.Filter[index], core::GetSafeValue(upper.Y2() + R / 2, strip.Top() + strip.Height() + R, H));
@@ -121,7 +121,7 @@ void PlaceShowFiles(core::BaseForm& form, int index)
 {
     forms::PictureBox& cover = form.ShowFiles[index];
     const forms::ListView& files = form.FileList[index];
-    cover.Move(files.Left(), files.Top(), form.Filter[index].Width() + core::Px(), std::max(0.0, files.Height()));
+    cover.Move(files.Left(), files.Top(), form.Filter[index].Width() + forms::Px(), std::max(0.0, files.Height()));
     cover.ZOrder(0);
 }
 

@@ -55,8 +55,8 @@ QString FolderUnder(const core::BaseForm& form, int Index)
 void DropOnBoxxArea(core::BaseForm& form, int Index, const forms::ListView& list, forms::Control& Source, double X,
                     double Y)
 {
-    const double x = X + form.Boxx[Index].Left() + form.BoxxTray[Index].Left() + list.Left() + 2 * core::Px();
-    const double y = Y + form.Boxx[Index].Top() + form.BoxxTray[Index].Top() + list.Top() + 3 * core::Px();
+    const double x = X + form.Boxx[Index].Left() + form.BoxxTray[Index].Left() + list.Left() + forms::Px(2);
+    const double y = Y + form.Boxx[Index].Top() + form.BoxxTray[Index].Top() + list.Top() + forms::Px(3);
     Drop(form, Source, x, y);
 }
 
@@ -149,8 +149,8 @@ void FolderList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source
 {
     forms::ListView& list = form.FolderList[Index];
     if (Source.Name() == u"TextTarget") {
-        PutDownTextTarget(form, Source, list.Left() + X - form.MouseDownX + 2 * core::Px(),
-                          list.Top() + Y - form.MouseDownY + 3 * core::Px());
+        PutDownTextTarget(form, Source, list.Left() + X - form.MouseDownX + forms::Px(2),
+                          list.Top() + Y - form.MouseDownY + forms::Px(3));
     } else if (IsCopyDropSource(form, Source, Index)) {
         core::SetPointer(form, BusyPointer);
         CopyDroppedItems(form, Source, Index, FolderUnder(form, Index));

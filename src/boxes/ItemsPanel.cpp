@@ -18,7 +18,7 @@ namespace boxes {
 
 namespace {
 
-using core::Px;
+using forms::Px;
 
 const QString SpecialFoldersRoot = QStringLiteral("Special Folders");
 const QString RunningProgramsRoot = QStringLiteral("Running Programs");
@@ -73,7 +73,7 @@ void PlaceItemsPanel(core::BaseForm& form, int Index)
     form.LastPanelBoxx = Index;
     panel.ZOrder(0);
     panel.Move(box.Left() + base.Left() + tray.Left() + Px(),
-               box.Top() + tray.Top() + base.Top() + base.Height() + 2 * Px(), base.Width(), base.Height());
+               box.Top() + tray.Top() + base.Top() + base.Height() + Px(2), base.Width(), base.Height());
     DrawItemsPanel(form);
     // Near the bottom of the visible Box Section it opens upward.
     if (panel.Top() + panel.Height() >= form.viewer.Height())
@@ -92,9 +92,9 @@ void DrawItemsPanel(core::BaseForm& form)
     files.refreshDrives();
 
     forms::PictureBox& header = form.BoxxMenuItem_tray[0];
-    header.setLeft(5 * Px());
+    header.setLeft(Px(5));
     header.setWidth(panel.Width() - 2 * 5 * Px() - Px());
-    form.BoxxMenuItem_text[0].setLeft(4 * Px());
+    form.BoxxMenuItem_text[0].setLeft(Px(4));
 
     int n = 1;
     for (const platform::Drive& drive : files.drives()) {
@@ -128,17 +128,17 @@ void DrawItemsPanel(core::BaseForm& form)
     SetItemsPanelRowText(form, n + 3, RunningProgramsRoot, RunningProgramsRoot);
 
     const double y = spacer.Top() + spacer.Height() + Px();
-    const double right = panel.Width() - 4 * Px();
+    const double right = panel.Width() - Px(4);
     const forms::OleColor back = panel.BackColor();
     forms::Line& light = form.Line1[0];
-    light.setEnds(4 * Px(), y, right, y);
+    light.setEnds(Px(4), y, right, y);
     light.setBorderColor(window::Shade(back, QStringLiteral("HighLight")));
     if (forms::Line* dark = form.Line1.find(1)) {
         dark->setContainer(panel);
-        dark->setEnds(4 * Px(), y - Px(), right, y - Px());
+        dark->setEnds(Px(4), y - Px(), right, y - Px());
         dark->setBorderColor(window::Shade(back, QStringLiteral("Shadow")));
     }
-    panel.setHeight(form.BoxxMenuItem_tray[n + 3].Top() + 32 * Px());
+    panel.setHeight(form.BoxxMenuItem_tray[n + 3].Top() + Px(32));
 }
 
 void LoadItemsPanelRow(core::BaseForm& form, int n)
@@ -146,11 +146,11 @@ void LoadItemsPanelRow(core::BaseForm& form, int n)
     forms::PictureBox& row =
         form.BoxxMenuItem_tray.exists(n) ? form.BoxxMenuItem_tray[n] : form.BoxxMenuItem_tray.load(n);
     row.setVisible(true);
-    row.setLeft(5 * Px());
+    row.setLeft(Px(5));
     row.setWidth(form.ItemsPanel.Width() - 2 * row.Left() - Px());
     row.setContainer(form.ItemsPanel);
     const forms::PictureBox& above = form.BoxxMenuItem_tray[n - 1];
-    row.setTop(above.Top() + above.Height() + 2 * Px());
+    row.setTop(above.Top() + above.Height() + Px(2));
     forms::PictureBox& icon =
         form.BoxxMenuItem_pic.exists(n) ? form.BoxxMenuItem_pic[n] : form.BoxxMenuItem_pic.load(n);
     icon.setContainer(row);
@@ -163,8 +163,8 @@ void SetItemsPanelRowText(core::BaseForm& form, int n, const QString& caption, c
     forms::Label& text = form.BoxxMenuItem_text.exists(n) ? form.BoxxMenuItem_text[n] : form.BoxxMenuItem_text.load(n);
     const forms::PictureBox& icon = form.BoxxMenuItem_pic[n];
     text.setContainer(form.BoxxMenuItem_tray[n]);
-    text.setTop(2 * Px());
-    text.setLeft(icon.Width() + icon.Left() + 13 * Px());
+    text.setTop(Px(2));
+    text.setLeft(icon.Width() + icon.Left() + Px(13));
     text.setVisible(true);
     text.setAutoSize(true);
     text.setCaption(caption);

@@ -32,7 +32,7 @@ bool BoxxesOverlapH(const forms::PictureBox& a, const forms::PictureBox& b)
 {
     if (a.Index() == b.Index())
         return false;
-    const double p = core::Px();
+    const double p = forms::Px();
     return (a.Left() >= b.Left() && a.Left() < b.Left() + b.Width() - p) ||
            (b.Left() >= a.Left() && b.Left() < a.Left() + a.Width() - p);
 }
@@ -193,7 +193,7 @@ void Boxx_KeyDown(core::BaseForm& form, int lidx, int KeyCode, int Shift)
     form.LastKey = KeyCode == forms::vbKeyShift ? QStringLiteral("shift") : QString::number(KeyCode);
     forms::PictureBox& box = form.Boxx[lidx];
     const bool alt = Shift == forms::vbAltMask;
-    const double step = core::Px() + 6 * Shift * core::Px();
+    const double step = forms::Px() + 6 * Shift * forms::Px();
     switch (KeyCode) {
     case forms::vbKeyLeft:
         box.setLeft(box.Left() - (alt ? box.Width() : step));

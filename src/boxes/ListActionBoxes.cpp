@@ -19,7 +19,7 @@ void OpenListActionBoxx(core::BaseForm& form, int Index, const forms::ListView& 
     const forms::PictureBox& box = form.Boxx[Index];
     // The new box's top edge lies at the pointer.
     double left = box.Left();
-    double top = box.Top() + form.BoxxTray[Index].Top() + list.Top() + Y + (running ? 2 * core::Px() : 0);
+    double top = box.Top() + form.BoxxTray[Index].Top() + list.Top() + Y + (running ? forms::Px(2) : 0);
     double width = box.Width();
     double height = running ? 5000 : 5500;
     if (running) {

@@ -47,7 +47,7 @@ constexpr int ColumnMarginPixels = 13;
 // Entry texts measured in the font of the box lists.
 double EntryTextWidth(const core::BaseForm& form, const QString& text)
 {
-    return form.app().env().measurer->textSize(form.FileList[0].font().qfont(), text).width() * core::Px();
+    return form.app().env().measurer->textSize(form.FileList[0].font().qfont(), text).width() * forms::Px();
 }
 
 } // namespace
@@ -59,7 +59,7 @@ void WidenScratchK(core::BaseForm& form, const QString& text)
 
 double FullColumnWidth(const forms::ListView& list)
 {
-    return std::max(0.0, list.Width() - ColumnMarginPixels * core::Px());
+    return std::max(0.0, list.Width() - ColumnMarginPixels * forms::Px());
 }
 
 void SizeListColumn(core::BaseForm& form, forms::ListView& list)
@@ -73,7 +73,7 @@ void SizeListColumn(core::BaseForm& form, forms::ListView& list)
         return;
     }
     const double margin = EntryTextWidth(form, count > FewEntries ? QStringLiteral("W") : QStringLiteral("WW"));
-    columns.item(1).setWidth(std::max(form.ScratchK + margin, MinColumnPixels * core::Px()));
+    columns.item(1).setWidth(std::max(form.ScratchK + margin, MinColumnPixels * forms::Px()));
 }
 
 void RemoveColumns(forms::ListView& list)
@@ -89,7 +89,7 @@ void PopulateFancyList(core::BaseForm& form, forms::ListView& itemList, bool ifF
     const int lidx = itemList.Index();
     if (!core::IsItemFindBoxx(form, lidx)) {
         const forms::PictureBox& bar = form.BoxxMenuBar_base[lidx];
-        itemList.setTop(bar.Top() + bar.Height() + 3 * core::Px());
+        itemList.setTop(bar.Top() + bar.Height() + forms::Px(3));
         form.BoxxTitleText[lidx].setCaption(QStringLiteral("Fancy Buttons"));
         form.BoxxTitleText[lidx].Tag = form.BoxxTitleText[lidx].Caption();
     }
@@ -100,7 +100,7 @@ void PopulateFancyList(core::BaseForm& form, forms::ListView& itemList, bool ifF
     forms::ColumnHeaderCollection& columns = itemList.ColumnHeaders();
     if (columns.Count() < 1)
         columns.Add();
-    columns.item(1).setWidth(std::max(0.0, itemList.Width() - 24 * core::Px()));
+    columns.item(1).setWidth(std::max(0.0, itemList.Width() - forms::Px(24)));
     columns.item(1).setText(QStringLiteral("Fancy Buttons"));
     for (const FancyRow& row : kFancyRows) {
         const QString text = QString::fromUtf8(row.text);

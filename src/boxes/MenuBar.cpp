@@ -16,7 +16,7 @@ namespace boxes {
 
 namespace {
 
-using core::Px;
+using forms::Px;
 
 bool IsActionKind(int kind) { return kind >= core::KindStoredAction && kind <= core::KindBoxxAreaAction; }
 
@@ -49,9 +49,9 @@ void UpdateItemBar(core::BaseForm& form, int Index, const QString& root)
         ShowBoxxSpace(form, b, root);
         if (forms::PictureBox* gauge = form.spacetray.find(b))
             gauge->setVisible(true);
-        caption.setLeft(iconEnd + 28 * Px());
+        caption.setLeft(iconEnd + Px(28));
     } else {
-        caption.setLeft(iconEnd + 4 * Px());
+        caption.setLeft(iconEnd + Px(4));
     }
     forms::PictureBox& strip = form.BoxxMenuBar_tray[b];
     icon.setVisible(true);

@@ -42,7 +42,7 @@ void SetLeftTopIfChanged(forms::Control& obj, double Left, double Top)
 void PlacePreview(core::BaseForm& form, double X, double Y)
 {
     forms::Image& preview = form.ppIconn;
-    const double span = form.NewBoxxBut.Width() - 4 * core::Px();
+    const double span = form.NewBoxxBut.Width() - forms::Px(4);
     double left = preview.Left();
     double top = preview.Top();
     const double gx1 = NewBoxxButGridX1(form), gx2 = NewBoxxButGridX2(form);

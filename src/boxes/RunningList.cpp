@@ -29,7 +29,7 @@ void SetRunningColumn(forms::ListView& list)
     if (columns.Count() < 1)
         columns.Add();
     columns.item(1).setText(QStringLiteral("Running Programs"));
-    columns.item(1).setWidth(std::max(0.0, list.Width() - ColumnMarginPixels * core::Px()));
+    columns.item(1).setWidth(std::max(0.0, list.Width() - ColumnMarginPixels * forms::Px()));
     list.setLabelEdit(forms::lvwManual);
 }
 

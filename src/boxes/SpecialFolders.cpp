@@ -42,9 +42,9 @@ const NamedFolder kSpecialFolders[] = {
 
 void PopulateSpecialList(core::BaseForm& form, int Index)
 {
-    UnloadIfThere(form.FileList, Index);
-    UnloadIfThere(form.ShowFilesText, Index);
-    UnloadIfThere(form.ShowFiles, Index);
+    form.FileList.unloadIfLoaded(Index);
+    form.ShowFilesText.unloadIfLoaded(Index);
+    form.ShowFiles.unloadIfLoaded(Index);
     if (form.FoldHistTray.exists(Index)) {
         Unload_FoldHist(form, QStringLiteral("0"), Index);
         form.FoldHistTray.unload(Index);
@@ -52,7 +52,7 @@ void PopulateSpecialList(core::BaseForm& form, int Index)
     forms::ListView& list = form.FolderList[Index];
     list.setLabelEdit(forms::lvwManual);
     const forms::PictureBox& bar = form.BoxxMenuBar_base[Index];
-    list.setTop(bar.Top() + bar.Height() + 3 * core::Px());
+    list.setTop(bar.Top() + bar.Height() + forms::Px(3));
     RemoveColumns(list);
     forms::ColumnHeaderCollection& columns = list.ColumnHeaders();
     while (columns.Count() < 2)

@@ -36,7 +36,7 @@ QPointF InFileList(const core::BaseForm& form, int i, double X, double Y)
 {
     const forms::ListView& list = form.FileList[i];
     const forms::PictureBox& bar = form.BoxxTitleTray[i];
-    return {bar.Left() + X - list.Left() - 2 * core::Px(), bar.Top() + Y - list.Top() - 3 * core::Px()};
+    return {bar.Left() + X - list.Left() - forms::Px(2), bar.Top() + Y - list.Top() - forms::Px(3)};
 }
 
 } // namespace

@@ -89,14 +89,14 @@ void DrawPressed(core::BaseForm& form, forms::Line& left, forms::Line& right, do
     form.cont_htop.setVisible(true);
     form.cont_hbot.setVisible(true);
     for (forms::Image* image : images)
-        image->Move(image->Left() + core::Px(), image->Top() + core::Px());
+        image->Move(image->Left() + forms::Px(), image->Top() + forms::Px());
 }
 
 void PressSectionLook(core::BaseForm& form, Section section)
 {
     switch (section) {
     case Section::Back:
-        DrawPressed(form, form.cont_lef, form.tbb1, 1, form.tbb1.X1(), form.tbb1.X1() + core::Px(),
+        DrawPressed(form, form.cont_lef, form.tbb1, 1, form.tbb1.X1(), form.tbb1.X1() + forms::Px(),
                     {&form.icbar_mode2});
         break;
     case Section::Compress:

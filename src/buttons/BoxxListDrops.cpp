@@ -32,23 +32,9 @@ bool MakeEntryButton(core::BaseForm& form, const forms::ListView& list, const fo
 {
     const int lidx = list.Index();
     const int k = core::BoxxKindOf(form, lidx);
-    const int b = core::NextAvl(form.ButtTray, form.MaxBidx);
-    if (b == 0)
-        return false;
-    form.DragDistY = 0;
-    form.NewBidx = b;
     const bool fancy =
         actions::IsSABForFancy(form, lidx) || IsFancyItemFindSource(form, list) || IsFancyButtonsBoxx(form, lidx);
-    LoadButton(form, b, fancy ? core::ClassFancy : k, QString());
-    form.ButtTray[b].setContainer(target);
-    SetButtonType(form, b);
-    if (k == core::KindRunning || k == core::KindActiveAction) {
-        const auto hwnd = platform::windowIdFromText(boxes::ItemFromKey(entry.Key(), k));
-        SetActiveIconAndInfo(form, hwnd.value_or(0), b);
-        if (k == core::KindActiveAction)
-            SetButtonNickname(form, b, entry.Text());
-        return true;
-    }
+    const bool running = k == core::KindRunning || k == core::KindActiveAction;
     QString full = boxes::ItemFromKey(entry.Key(), k);
     QString kind = full;
     if (!fancy && list.Name() == u"FolderList") {
@@ -57,6 +43,23 @@ bool MakeEntryButton(core::BaseForm& form, const forms::ListView& list, const fo
         kind = full;
     } else if (k == core::KindStoredAction && actions::IsSABForURL(form, lidx)) {
         kind = core::PMDirectory() + QLatin1String(core::HtmIconFileName);
+    }
+    if (!running && !fancy && !IsKeptWhole(form, full))
+        return false;
+    const int b = core::NextAvl(form.ButtTray, form.MaxBidx);
+    if (b == 0)
+        return false;
+    form.DragDistY = 0;
+    form.NewBidx = b;
+    LoadButton(form, b, fancy ? core::ClassFancy : k, QString());
+    form.ButtTray[b].setContainer(target);
+    SetButtonType(form, b);
+    if (running) {
+        const auto hwnd = platform::windowIdFromText(boxes::ItemFromKey(entry.Key(), k));
+        SetActiveIconAndInfo(form, hwnd.value_or(0), b);
+        if (k == core::KindActiveAction)
+            SetButtonNickname(form, b, entry.Text());
+        return true;
     }
     form.ButtIcon[b].Tag = kind;
     if (IsStoredButton(form, b))
@@ -75,6 +78,8 @@ bool MakeEntryButton(core::BaseForm& form, const forms::ListView& list, const fo
 void MakeHistoryEntryButton(core::BaseForm& form, const forms::Label& entry, double X, double Y,
                             forms::Container& target)
 {
+    if (!IsKeptWhole(form, entry.Tag))
+        return;
     const int b = core::NextAvl(form.ButtTray, form.MaxBidx);
     if (b == 0)
         return;

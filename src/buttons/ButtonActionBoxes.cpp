@@ -16,10 +16,10 @@ namespace buttons {
 
 namespace {
 
+using forms::Px;
+
 constexpr double StoredActionHeight = 5000;
 constexpr double ActiveActionHeight = 4000;
-
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
 
 // Creates the box at the button's place (or at top), fills it, then draws,
 // lifts into the Box Section and shows it, and repaints the window.
@@ -98,7 +98,7 @@ void OpenMemberBoxes(core::BaseForm& form, int bidx)
     }
     if (!form.AListURL.isEmpty()) {
         const forms::Container* above = tray ? tray->container() : nullptr;
-        const double top = button.Top() + (above ? above->Top() : 0) + 2 * PixelY(form);
+        const double top = button.Top() + (above ? above->Top() : 0) + Px(2);
         OpenStored(
             form, bidx,
             [&](int lidx) {
@@ -109,7 +109,7 @@ void OpenMemberBoxes(core::BaseForm& form, int bidx)
         form.AListURL.clear();
     }
     if (!form.AListActive.isEmpty()) {
-        const double top = button.Top() + (tray ? tray->Top() : 0) + 2 * PixelY(form);
+        const double top = button.Top() + (tray ? tray->Top() : 0) + Px(2);
         OpenBox(
             form, bidx, core::KindActiveAction, [&](int) { actions::PopulateAAB(form, kind, bidx); }, top);
         form.AListActive.clear();

@@ -16,11 +16,10 @@ using forms::OleColor;
 
 namespace {
 
+using forms::Px;
+
 const QString kSidePanelTray = QStringLiteral("SidePanelTray");
 const QString kAllActiveTray = QStringLiteral("AllActiveTray");
-
-double PixelsX(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelX(); }
-double PixelsY(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelY(); }
 
 using window::Shade;
 
@@ -52,7 +51,7 @@ void SetMiniature(core::BaseForm& form, int bidx, bool small)
     const forms::PictureBox& model = form.ButtDT[0];
     core::SetObjectVis(dt, false);
     const double factor = small ? 0.5 : 1;
-    dt.Move(small ? PixelsX(form, 24) : model.Left(), dt.Top(), model.Width() * factor, model.Height() * factor);
+    dt.Move(small ? Px(24) : model.Left(), dt.Top(), model.Width() * factor, model.Height() * factor);
     const QRect screen = form.app().env().screen->screen();
     dt.setScaleHeight(screen.height());
     dt.setScaleWidth(screen.width());
@@ -96,7 +95,7 @@ void SetButtonType(core::BaseForm& form, int bidx)
         tray.setHeight(form.ButtTray[0].Height() / 1.7);
         icon.setHeight(form.ButtIcon[0].Height() / 2);
         icon.setWidth(form.ButtIcon[0].Width() / 2);
-        nick.setTop(form.ButtNickname[0].Top() + PixelsY(form, 3));
+        nick.setTop(form.ButtNickname[0].Top() + Px(3));
     }
 
     if (IsActiveButton(form, bidx)) {
@@ -110,12 +109,12 @@ void SetButtonType(core::BaseForm& form, int bidx)
         if (where == kAllActiveTray || IsInButtStrip(form, bidx)) {
             SetButtDTSmall(form, bidx);
             if (where == kAllActiveTray)
-                nick.setLeft(dt.Left() + dt.Width() + PixelsX(form, 4));
+                nick.setLeft(dt.Left() + dt.Width() + Px(4));
         } else {
             SetButtDTLarge(form, bidx);
         }
     } else {
-        nick.setLeft(where != kSidePanelTray ? icon.Left() + icon.Width() + PixelsX(form, 5) : dt.Left());
+        nick.setLeft(where != kSidePanelTray ? icon.Left() + icon.Width() + Px(5) : dt.Left());
         full.setLeft(dt.Left());
     }
 
@@ -173,12 +172,12 @@ void SetBoxxButtonLook(core::BaseForm& form, int bidx)
     dt.setPicture(form.icbar_ext2.Picture());
     SetButtDTSmall(form, bidx);
     dt.setBorderStyle(0);
-    dt.setTop(icon.Top() + PixelsY(form, 1));
+    dt.setTop(icon.Top() + Px(1));
     if (!IsInSidePanelTray(form, bidx) && IsInButtStrip(form, bidx)) {
         icon.setLeft(0);
-        dt.setLeft(PixelsX(form, 14));
+        dt.setLeft(Px(14));
     }
-    const double textLeft = dt.Left() + dt.Width() + PixelsX(form, 4);
+    const double textLeft = dt.Left() + dt.Width() + Px(4);
     form.ButtNickname[bidx].setLeft(textLeft);
     form.ButtFullname[bidx].setLeft(textLeft);
     dt.setVisible(true);
@@ -188,10 +187,10 @@ void SetUpFancySeparator(core::BaseForm& form, forms::Line& sepTop, forms::Line&
 {
     const forms::Container& frame = *sepTop.container();
     const forms::Container& tray = *frame.container();
-    const double x1 = PixelsX(form, tray.Name() == kSidePanelTray ? 8 : 5);
-    const double x2 = tray.Width() - 2 * x1 + PixelsX(form, 1);
+    const double x1 = Px(tray.Name() == kSidePanelTray ? 8 : 5);
+    const double x2 = tray.Width() - 2 * x1 + Px(1);
     const double middle = frame.Height() / 2;
-    sepTop.setEnds(x1, middle - PixelsY(form, 1), x2, middle - PixelsY(form, 1));
+    sepTop.setEnds(x1, middle - Px(1), x2, middle - Px(1));
     sepBot.setEnds(x1, middle, x2, middle);
 }
 

@@ -23,7 +23,7 @@ namespace buttons {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 
 forms::Control* Part(const forms::ArrayBase& array, int bidx) { return array.findControl(bidx); }
 
@@ -256,7 +256,7 @@ void ButtTray_MouseMove(core::BaseForm& form, int Index, int Button, int Shift, 
 
     if (IsButtStrip(form, Index) && !form.EditNickname.Visible()) {
         const forms::PictureBox& strip = form.ButtStrip[Index];
-        if (Y > strip.Top() + strip.Height() + 2 * Px) {
+        if (Y > strip.Top() + strip.Height() + Px(2)) {
             engine::ActionLoop(form, strip.Tag, QStringLiteral("HIDESTRIPNICKS"));
             PlaceNickname(form, Index);
         }
@@ -270,7 +270,7 @@ void ButtTray_MouseMove(core::BaseForm& form, int Index, int Button, int Shift, 
     WriteHint(form, Index, X, Y);
 
     if (const forms::Label* nick = form.ButtNickname.find(Index); nick && form.ButtNickRefresh.Visible()) {
-        if (X < nick->Left() + nick->Width() / 2 || X > nick->Left() + nick->Width() + 2 * Px)
+        if (X < nick->Left() + nick->Width() / 2 || X > nick->Left() + nick->Width() + Px(2))
             form.ButtNickRefresh.setVisible(false);
     }
     form.HoverBidx = Index;

@@ -10,12 +10,6 @@
 
 namespace buttons {
 
-namespace {
-
-constexpr int KeyEnter = 13;
-
-} // namespace
-
 void CommandRunner_KeyDown(core::BaseForm& form, int bidx, int KeyCode, int Shift)
 {
     if (IsClearKey(KeyCode, Shift))
@@ -39,7 +33,7 @@ void CommandRunner_KeyUp(core::BaseForm& form, int bidx, int KeyCode, int /*Shif
 {
     if (form.Floater.Visible())
         form.Floater.setVisible(false);
-    if (KeyCode != KeyEnter)
+    if (KeyCode != forms::vbKeyReturn)
         return;
     core::AddItemOnEnter(form.CommandRunner[bidx].Text(), form.ListCR, KeyCode);
     ButtTray_MouseDown(form, bidx, forms::vbLeftButton, 0, 1, 1);

@@ -15,7 +15,7 @@ namespace buttons {
 
 namespace {
 
-double Px(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
+using forms::Px;
 
 void LoadInto(auto& array, int bidx, forms::Container& holder)
 {
@@ -47,7 +47,7 @@ void SeparatorLine(core::BaseForm& form, int bidx, forms::PictureBox& frame)
 
 void GroupTitle(core::BaseForm& form, int bidx, forms::PictureBox& frame, double templateHeight)
 {
-    const double px = Px(form);
+    const double px = Px();
     frame.setHeight(templateHeight / 1.7);
     form.ButtNickname[bidx].setTop(form.ButtNickname[0].Top() + 5 * px);
     form.ButtNickname[bidx].setLeft(form.ButtIcon[bidx].Left() + (IsOnSidePanelTray(form, bidx) ? 2 * px : 0));
@@ -57,7 +57,7 @@ void GroupTitle(core::BaseForm& form, int bidx, forms::PictureBox& frame, double
 // elsewhere time and date centred on the row.
 void DateAndTime(core::BaseForm& form, int bidx)
 {
-    const double px = Px(form);
+    const double px = Px();
     forms::Label& full = form.ButtFullname[bidx];
     forms::Font upright = full.font();
     upright.Italic = false;
@@ -82,7 +82,7 @@ void DateAndTime(core::BaseForm& form, int bidx)
 
 void CommandRunner(core::BaseForm& form, int bidx, forms::PictureBox& frame)
 {
-    const double px = Px(form);
+    const double px = Px();
     LoadInto(form.CommandRunner, bidx, frame);
     LoadInto(form.cr, bidx, frame);
     forms::ComboBox& field = form.CommandRunner[bidx];
@@ -99,7 +99,7 @@ void CommandRunner(core::BaseForm& form, int bidx, forms::PictureBox& frame)
 // nickname.
 void ButtonStrip(core::BaseForm& form, int bidx, forms::PictureBox& frame, double templateHeight)
 {
-    const double px = Px(form);
+    const double px = Px();
     LoadInto(form.ButtStrip, bidx, frame);
     forms::PictureBox& strip = form.ButtStrip[bidx];
     strip.Move(px, px);
@@ -125,7 +125,7 @@ void ClipBoardCubby(core::BaseForm& form, int bidx, forms::PictureBox& frame)
     LoadInto(form.CommandRunner, bidx, frame);
     forms::ComboBox& field = form.CommandRunner[bidx];
     const double before = field.Left();
-    field.Move(form.ButtNickname[bidx].Left(), 0, std::max(0.0, frame.Width() - before - 4 * Px(form)));
+    field.Move(form.ButtNickname[bidx].Left(), 0, std::max(0.0, frame.Width() - before - Px(4)));
     field.setText(form.app().env().clipboard->text());
     frame.setHeight(field.Height());
 }

@@ -16,7 +16,7 @@ namespace buttons {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 constexpr int CtrlD = 4;
 
 bool MayRename(const core::BaseForm& form, int bidx)
@@ -105,8 +105,8 @@ void TimerBut_Timer(core::BaseForm& form)
     core::PutInContainer(editor, body, form.HoverBidx);
     // The press moved the label a pixel; its resting Top was saved then.
     const double up = IsGroupTitleButton(form, h) ? 7 : 2;
-    editor.setTop(form.PressOldTops[2] - up * Px);
-    editor.setLeft(nick->Left() - 2 * Px);
+    editor.setTop(form.PressOldTops[2] - up * Px());
+    editor.setLeft(nick->Left() - Px(2));
     UseEditorFontSize(form);
     // The whole nickname, not the shortened caption: Enter on an unchanged
     // text must keep the name as it was.

@@ -20,19 +20,18 @@ namespace buttons {
 
 namespace {
 
-double PixelsX(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelX(); }
-double PixelsY(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelY(); }
+using forms::Px;
 
 // Left of a strip member's nickname under its strip: centred below the
 // member's icon, kept inside the strip button's frame.
 double StripNickLeft(const core::BaseForm& form, int bidx, const forms::Control& frame, double nickWidth)
 {
     const double s = form.ButtIcon[bidx].Width() / 2 + form.ButtTray[bidx].Left() - nickWidth / 2;
-    if (s < PixelsX(form, 2))
-        return PixelsX(form, 2);
-    if (s + nickWidth > frame.Width() - PixelsX(form, 6))
-        return frame.Width() - nickWidth - PixelsX(form, 6);
-    return s + PixelsX(form, 5);
+    if (s < Px(2))
+        return Px(2);
+    if (s + nickWidth > frame.Width() - Px(6))
+        return frame.Width() - nickWidth - Px(6);
+    return s + Px(5);
 }
 
 } // namespace
@@ -75,11 +74,11 @@ void SetButtonNickname(core::BaseForm& form, int bidx, const QString& name)
     window::CopyFontToWidthBuddy(form, nick);
     double width;
     if (IsButtStrip(form, bidx))
-        width = form.ButtTray[bidx].container()->Width() - PixelsX(form, 20);
+        width = form.ButtTray[bidx].container()->Width() - Px(20);
     else if (GetButtonContainerName(form, bidx) != u"SidePanelTray")
-        width = form.AllActiveTray.Width() - nick.Left() - PixelsX(form, 20);
+        width = form.AllActiveTray.Width() - nick.Left() - Px(20);
     else
-        width = form.SidePanelTray[GetButtonPageIndex(form, bidx)].Width() - nick.Left() - PixelsX(form, 20);
+        width = form.SidePanelTray[GetButtonPageIndex(form, bidx)].Width() - nick.Left() - Px(20);
     core::SetCaptionIfChanged(nick, FitNickToWidth(form, width, nick.font().Size, text, bidx));
 }
 
@@ -96,19 +95,19 @@ void SetButtonFullname(core::BaseForm& form, int bidx, const QString& text)
         core::SetCaptionIfChanged(full, shown);
         return;
     }
-    double width = form.SidePanelTray[container->Index()].Width() - form.ButtNickname[bidx].Left() - PixelsX(form, 20);
+    double width = form.SidePanelTray[container->Index()].Width() - form.ButtNickname[bidx].Left() - Px(20);
     core::SetCaptionIfChanged(full, FitNickToWidth(form, width, full.font().Size, shown, 0));
 }
 
 double NickCenterLeft(const core::BaseForm& form, int bidx)
 {
-    return form.ButtTray[bidx].Width() / 2 - form.ButtNickname[bidx].Width() / 2 - PixelsX(form, 2);
+    return form.ButtTray[bidx].Width() / 2 - form.ButtNickname[bidx].Width() / 2 - Px(2);
 }
 
 void PlaceNickname(core::BaseForm& form, int bidx)
 {
     forms::Label& nick = form.ButtNickname[bidx];
-    core::SetObjectTop(nick, form.ButtTray[bidx].Height() - nick.Height() - PixelsY(form, 4));
+    core::SetObjectTop(nick, form.ButtTray[bidx].Height() - nick.Height() - Px(4));
     core::SetObjectLeft(nick, NickCenterLeft(form, bidx));
     core::SetObjectVis(nick, true);
     form.ButtDT[bidx].Tag.clear();
@@ -124,7 +123,7 @@ void ShowStripNick(core::BaseForm& form, int bidx)
     forms::Label& nick = form.ButtNickname[bidx];
     window::CopyFontToWidthBuddy(form, nick);
     core::PutInContainer(nick, frame, form.HoverBidx);
-    core::SetObjectTop(nick, frame.Height() - nick.Height() - PixelsY(form, 4));
+    core::SetObjectTop(nick, frame.Height() - nick.Height() - Px(4));
     form.ButtDT[s].Tag = QString::number(bidx);
     core::SetObjectVis(form.ButtNickname[s], false);
     core::SetObjectLeft(nick, StripNickLeft(form, bidx, frame, window::GetTextWidth(form, nick.Tag)));

@@ -9,6 +9,7 @@
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
+#include "core/DataRecords.h"
 #include "core/FileExistence.h"
 #include "core/TextHelpers.h"
 #include "engine/Engine.h"
@@ -23,7 +24,7 @@ namespace buttons {
 
 namespace {
 
-double PixelY(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+using forms::Px;
 
 bool IsWebAddress(const QString& text)
 {
@@ -68,8 +69,24 @@ void CreateWebLink(core::BaseForm& form, forms::Container& container, const QStr
 
 } // namespace
 
+bool IsKeptWhole(core::BaseForm& form, const QString& item)
+{
+    const qsizetype bytes = item.toUtf8().size();
+    if (bytes <= core::ButtItemBytes)
+        return true;
+    form.app().env().prompt->MsgBox(
+        QStringLiteral("No button was made for\n%1\n\nIts path is %2 bytes long, and a button keeps at most %3.")
+            .arg(item)
+            .arg(bytes)
+            .arg(core::ButtItemBytes),
+        forms::vbExclamation);
+    return false;
+}
+
 void CreateStoredButtonAt(core::BaseForm& form, forms::Container& container, const QString& target, double X, double Y)
 {
+    if (!IsKeptWhole(form, target))
+        return;
     core::EnsureHtmIconFile();
     const bool web = core::IsURL(target);
     const QString kind = web ? core::PMDirectory() + QLatin1String(core::HtmIconFileName) : target;
@@ -98,11 +115,11 @@ void PlaceNewButton(core::BaseForm& form, int b, forms::Container& container, do
         PlaceInButtonStrip(form, tray, container.Index(), X);
     } else if (!inStrip) {
         const forms::PictureBox& previous = form.ButtTray[p];
-        tray.setTop(previous.Top() + previous.Height() + 2 * PixelY(form));
+        tray.setTop(previous.Top() + previous.Height() + Px(2));
         AddtoButtonChain(form, b, QStringLiteral("PLACENEWBUTTONS"));
     } else {
         const forms::PictureBox& previous = form.ButtTray[p];
-        PlaceInButtonStrip(form, tray, container.Index(), previous.Left() + previous.Width() + 2 * PixelY(form));
+        PlaceInButtonStrip(form, tray, container.Index(), previous.Left() + previous.Width() + Px(2));
     }
 }
 
@@ -125,6 +142,8 @@ void CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container,
             boxes::NewBoxxForPath(form, path, X, Y);
             return;
         }
+        if (!IsKeptWhole(form, path))
+            continue;
         const int b = NewStoredButton(form, container, path, path, NicknameOfPath(form, path));
         PlaceNewButton(form, b, container, X, Y, p);
         SetStoredIcon(form, path, b);

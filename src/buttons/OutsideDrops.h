@@ -22,6 +22,10 @@ void CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container,
 // The outside-drop hint while dragged data offers text or files.
 void OLEDragOverButtHint(core::BaseForm& form, const forms::DataObject& data);
 
+// False, and the user told why, when item is longer than a button keeps: no
+// button is made for it rather than one that points at a cut path.
+bool IsKeptWhole(core::BaseForm& form, const QString& item);
+
 // Places new button b of a batch: the first at Y, snapped below the button
 // above (ButtonMoveList then lists the buttons to push down), the next 2
 // pixels below the previous one p; in a Button Strip, side by side from X.

@@ -15,7 +15,7 @@ namespace buttons {
 
 namespace {
 
-double PixelsY(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelY(); }
+using forms::Px;
 
 std::vector<int> RowIndices(const forms::ListBox& list)
 {
@@ -50,7 +50,7 @@ void CreateMoveList(core::BaseForm& form, const forms::Control& sobject)
 
 void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject)
 {
-    const double gap = PixelsY(form, 2.5);
+    const double gap = Px(2.5);
     const forms::Control* reference = &sobject;
     for (int k : ChainIndices(form.ButtonMoveList)) {
         forms::PictureBox& tray = form.ButtTray[k];
@@ -65,7 +65,7 @@ void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject)
 
 void SkootchButts(core::BaseForm& form, int closeGaps, bool noResize)
 {
-    const double gap = PixelsY(form, 2);
+    const double gap = Px(2);
     const bool packed = closeGaps == 1;
     const std::vector<int> above = RowIndices(form.SortListNeg); // top-most first
     const std::vector<int> below = RowIndices(form.SortListPos); // top-most first
@@ -105,7 +105,7 @@ void SkootchButts(core::BaseForm& form, int closeGaps, bool noResize)
 
 void ShuffleUpRest(core::BaseForm& form, forms::Control& sobject)
 {
-    const double gap = PixelsY(form, 2);
+    const double gap = Px(2);
     if (sobject.Name() != u"ButtTray") {
         const double bottom = sobject.Top() + sobject.Height();
         for (int c : form.PageMenuItem.indices()) {
@@ -146,8 +146,8 @@ void ShuffleUpInit(core::BaseForm& form, forms::Control& moved, const forms::Con
 {
     if (moved.Index() == dropped_on.Index())
         return;
-    if (dropped_on.Top() - PixelsY(form, 1) == form.divider.Y1())
-        moved.setTop(dropped_on.Top() - moved.Height() - PixelsY(form, 2));
+    if (dropped_on.Top() - Px(1) == form.divider.Y1())
+        moved.setTop(dropped_on.Top() - moved.Height() - Px(2));
     else
         moved.setTop(dropped_on.Top() + dropped_on.Height() - moved.Height());
     moved.ZOrder(0);

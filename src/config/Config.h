@@ -20,14 +20,17 @@ void ShowConfigForm(core::BaseForm& form);
 
 // The ZipLine geometry as the settings file carries it: for the top, bottom,
 // left and right line in this order, "start,length:enabled", separated by
-// "|". Start and length are pixels along the line's screen edge (a length of
-// 0, from older files, runs to the edge's end); enabled is 1 shown, 0 hidden.
+// "|". Start is where the line's bar begins on the configuration screen's
+// miniature screen, in whole twips; length is the bar's extent less two
+// pixels, so that start + length is where its end handle sits. The miniature
+// stands for whatever screen the program runs on, so a stretch keeps its
+// share of the edge when the screen changes. Enabled is 1 shown, 0 hidden.
 
-// Every line along its whole edge of the present screen, shown; the lengths
-// are written out, so the saved text says what the lines cover.
+// Every line along its whole edge, shown.
 QString DefaultZipLinesText(const core::BaseForm& form);
-// Sets the lines' sliders and check boxes from the text; an entry that is
-// missing or out of range gets the default.
+// Places the sliders and check boxes from the text, start first and then the
+// end, as a drag would; an end outside the slider's tray leaves it where it
+// was, and an entry that is missing or cannot be read gets the default.
 void SetSliders(core::BaseForm& form, const QString& text);
 // The text of the present sliders and check boxes.
 QString GetSlidersText(const core::BaseForm& form);

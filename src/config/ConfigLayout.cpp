@@ -8,7 +8,7 @@ namespace config {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 // The options tray's least size: the frames' design size.
 constexpr double TrayWidth = 16000, TrayHeight = 9340;
 // Taller than this, the options view needs no vertical scroll bar.
@@ -20,44 +20,44 @@ void MainTray_Resize(core::BaseForm& form)
 {
     core::ConfigForm& config = form.ConfigForm;
     forms::Label& back = config.StuffBack;
-    back.Move(4 * Px, back.Top(), config.MainTray.Width() - 8 * Px + Px);
+    back.Move(Px(4), back.Top(), config.MainTray.Width() - Px(8) + Px());
     StuffBack_MouseMove(form);
     forms::PictureBox& viewer = config.OptionsViewer;
-    viewer.Move(AtLeast(back.Left() - 2 * Px, 0), viewer.Top(), back.Width() + 4 * Px,
-                AtLeast(config.MainTray.Height() - viewer.Top() - 6 * Px, 0));
-    config.HScroll1Tray.Move(viewer.Left() + 3 * Px, viewer.Top() + viewer.Height() - config.HScroll1.Height() - Px,
-                             config.ScaleWidth() - 8 * Px, config.HScroll1.Height());
-    config.VScroll1Tray.Move(viewer.Left() + viewer.Width() - config.VScroll1.Width(), viewer.Top() + 2 * Px,
-                             config.VScroll1.Width(), config.ScaleHeight() - 8 * Px);
+    viewer.Move(AtLeast(back.Left() - Px(2), 0), viewer.Top(), back.Width() + Px(4),
+                AtLeast(config.MainTray.Height() - viewer.Top() - Px(6), 0));
+    config.HScroll1Tray.Move(viewer.Left() + Px(3), viewer.Top() + viewer.Height() - config.HScroll1.Height() - Px(),
+                             config.ScaleWidth() - Px(8), config.HScroll1.Height());
+    config.VScroll1Tray.Move(viewer.Left() + viewer.Width() - config.VScroll1.Width(), viewer.Top() + Px(2),
+                             config.VScroll1.Width(), config.ScaleHeight() - Px(8));
 
-    config.OptionsTray.setWidth(AtLeast(back.Width() + 4 * Px, TrayWidth));
+    config.OptionsTray.setWidth(AtLeast(back.Width() + Px(4), TrayWidth));
     const bool tall = viewer.Height() > FullHeight;
-    config.HScroll1.setWidth(tall ? config.HScroll1Tray.Width() : viewer.Width() - 2 * Px - config.VScroll1.Width());
+    config.HScroll1.setWidth(tall ? config.HScroll1Tray.Width() : viewer.Width() - Px(2) - config.VScroll1.Width());
     config.VScroll1Tray.setVisible(!tall);
     const bool wide = viewer.Width() > TrayWidth;
-    config.VScroll1.setHeight(AtLeast(viewer.Height() - (wide ? 2 * Px : config.HScroll1.Height() + 3 * Px), 0));
-    config.OptionsTray.setHeight(AtLeast(viewer.Height() - (wide ? 0 : 18 * Px), TrayHeight));
+    config.VScroll1.setHeight(AtLeast(viewer.Height() - (wide ? Px(2) : config.HScroll1.Height() + Px(3)), 0));
+    config.OptionsTray.setHeight(AtLeast(viewer.Height() - (wide ? 0 : Px(18)), TrayHeight));
     config.HScroll1Tray.setVisible(!wide);
 
     config.FrameInfo.setWidth(AtLeast(config.OptionsTray.Width() - config.FrameInfo.Left(), 0));
-    config.FrameInfo.setHeight(AtLeast(config.OptionsTray.Height() - config.FrameInfo.Top() - 4 * Px, 0));
-    config.InfoPixTray.setLeft(AtLeast(config.FrameInfo.Width() / 2 - config.InfoPix.Width() / 2, Px));
-    config.Info.Move(back.Left(), config.ScaleHeight() - config.Info.Height() - 2 * Px, back.Width() + 2 * Px);
+    config.FrameInfo.setHeight(AtLeast(config.OptionsTray.Height() - config.FrameInfo.Top() - Px(4), 0));
+    config.InfoPixTray.setLeft(AtLeast(config.FrameInfo.Width() / 2 - config.InfoPix.Width() / 2, Px()));
+    config.Info.Move(back.Left(), config.ScaleHeight() - config.Info.Height() - Px(2), back.Width() + Px(2));
 }
 
 void OptionsTray_Resize(core::BaseForm& form)
 {
     core::ConfigForm& config = form.ConfigForm;
-    config.FrameCredits.setHeight(AtLeast(config.OptionsTray.Height() - config.FrameCredits.Top() - 4 * Px, 2000));
-    config.Version.setTop(config.FrameCredits.Height() - 24 * Px);
+    config.FrameCredits.setHeight(AtLeast(config.OptionsTray.Height() - config.FrameCredits.Top() - Px(4), 2000));
+    config.Version.setTop(config.FrameCredits.Height() - Px(24));
 }
 
 // Every change of a scroll bar also closes the help box.
 void ScrollOptions(core::BaseForm& form)
 {
     core::ConfigForm& config = form.ConfigForm;
-    const double across = (config.OptionsTray.Width() - config.OptionsViewer.Width()) / 4 + 40 * Px;
-    const double down = (config.OptionsTray.Height() - config.OptionsViewer.Height()) / 4 + 40 * Px;
+    const double across = (config.OptionsTray.Width() - config.OptionsViewer.Width()) / 4 + Px(40);
+    const double down = (config.OptionsTray.Height() - config.OptionsViewer.Height()) / 4 + Px(40);
     config.OptionsTray.Move(-config.HScroll1.Value() * across, -config.VScroll1.Value() * down);
     config.HelpInfoBox.setVisible(false);
 }
@@ -67,7 +67,7 @@ void ScrollOptions(core::BaseForm& form)
 void ConfigForm_Resize(core::BaseForm& form)
 {
     core::ConfigForm& config = form.ConfigForm;
-    config.MainTray.Move(0, 0, AtLeast(config.ScaleWidth() - 2 * Px, 0), AtLeast(config.ScaleHeight() - 20 * Px, 0));
+    config.MainTray.Move(0, 0, AtLeast(config.ScaleWidth() - Px(2), 0), AtLeast(config.ScaleHeight() - Px(20), 0));
     config.OptionsTray.Move(0, 0);
 }
 

@@ -18,7 +18,7 @@ namespace config {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 constexpr int MinEdge = 3, MaxEdge = 20;
 constexpr int vbDefault = 0, vbHourglass = 11;
 
@@ -26,10 +26,10 @@ constexpr int vbDefault = 0, vbHourglass = 11;
 void PlaceConfigBorder(core::ConfigForm& config, const forms::Control& c)
 {
     const double L = c.Left(), T = c.Top(), W = c.Width(), H = c.Height();
-    config.butbord[1].setEnds(L, T - Px, L + W + Px, T - Px);
-    config.butbord[3].setEnds(L, T + H + Px, L + W + 2 * Px, T + H + Px);
-    config.butbord[2].setEnds(L + W + Px, T - Px, L + W + Px, T + H + 2 * Px);
-    config.butbord[4].setEnds(L - Px, T - Px, L - Px, T + H + Px);
+    config.butbord[1].setEnds(L, T - Px(), L + W + Px(), T - Px());
+    config.butbord[3].setEnds(L, T + H + Px(), L + W + Px(2), T + H + Px());
+    config.butbord[2].setEnds(L + W + Px(), T - Px(), L + W + Px(), T + H + Px(2));
+    config.butbord[4].setEnds(L - Px(), T - Px(), L - Px(), T + H + Px());
     for (int i = 1; i <= 4; ++i)
         config.butbord[i].setVisible(true);
 }

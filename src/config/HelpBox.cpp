@@ -10,7 +10,7 @@ namespace config {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 constexpr auto ForumPage = "https://pendrowmack.org/forum/";
 
 // Changes the font only when the underline differs, so that hovering does
@@ -46,8 +46,8 @@ void UnderlineHelpLinks(core::BaseForm& form, bool underline, int except)
 void SizeHelpBox(core::ConfigForm& c)
 {
     const double below = c.HelpInfoText.Top() + c.HelpInfoText.Height();
-    c.HelpInfoBox.setHeight(below + 40 * Px);
-    c.OnlineLink.setTop(below + 10 * Px);
+    c.HelpInfoBox.setHeight(below + Px(40));
+    c.OnlineLink.setTop(below + Px(10));
     c.CopyText.setTop(c.OnlineLink.Top());
 }
 
@@ -63,17 +63,17 @@ void ShowHelpTopic(core::BaseForm& form, int topic)
 {
     core::ConfigForm& c = form.ConfigForm;
     c.HelpInfoText.setCaption(GetHelpTopicText(topic));
-    c.HelpInfoText.setWidth(c.HelpInfoBox.Width() - 30 * Px);
+    c.HelpInfoText.setWidth(c.HelpInfoBox.Width() - Px(30));
     SizeHelpBox(c);
     const forms::Label& link = c.InfoLink[topic];
-    double top = link.Top() + link.Height() + 3 * Px, left = link.Left() + link.Width() / 2 - c.HelpInfoBox.Width() / 2;
+    double top = link.Top() + link.Height() + Px(3), left = link.Left() + link.Width() / 2 - c.HelpInfoBox.Width() / 2;
     for (const forms::Control* box : std::initializer_list<const forms::Control*>{
              &c.InfoPix, &c.InfoPixTray, &c.FrameInfo, &c.OptionsTray, &c.OptionsViewer, &c.MainTray}) {
         top += box->Top();
         left += box->Left();
     }
-    top = core::GetSafeValue(top, 0, c.OptionsTray.Top() + c.OptionsTray.Height() - c.HelpInfoBox.Height() + 26 * Px);
-    left = core::GetSafeValue(left, 0, c.ScaleWidth() - c.HelpInfoBox.Width() - 4 * Px);
+    top = core::GetSafeValue(top, 0, c.OptionsTray.Top() + c.OptionsTray.Height() - c.HelpInfoBox.Height() + Px(26));
+    left = core::GetSafeValue(left, 0, c.ScaleWidth() - c.HelpInfoBox.Width() - Px(4));
     c.HelpInfoBox.Move(left, top);
     c.HelpInfoBox.setVisible(true);
 }

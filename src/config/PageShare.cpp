@@ -16,9 +16,6 @@ namespace config {
 
 namespace {
 
-constexpr int KeyD = 68;
-constexpr int CtrlD = 4, Enter = 13, Escape = 27;
-
 QString Quoted(const QString& text) { return u'"' + text + u'"'; }
 
 bool Exists(core::BaseForm& form, const QString& path) { return core::DoesFileReallyExist(*form.os().files, path); }
@@ -141,11 +138,11 @@ void ConnectPageShareEvents(core::BaseForm& form)
                                  QStringLiteral(" will be used as the source or destination directory."));
     };
     config.PageFileLocText.on().KeyDown = [&form](forms::Control&, int& KeyCode, int Shift) {
-        if (KeyCode == KeyD && (Shift == forms::vbCtrlMask || Shift == forms::vbAltMask))
+        if (KeyCode == forms::vbKeyD && (Shift == forms::vbCtrlMask || Shift == forms::vbAltMask))
             form.ConfigForm.PageFileLocText.setText(QString());
     };
     config.PageFileLocText.on().KeyPress = [](forms::Control&, int& KeyAscii) {
-        if (KeyAscii == CtrlD || KeyAscii == Enter || KeyAscii == Escape)
+        if (KeyAscii == forms::KeyAsciiCtrlD || KeyAscii == forms::vbKeyReturn || KeyAscii == forms::vbKeyEscape)
             KeyAscii = 0;
     };
     config.PageFileLocText.on().OLEDragDrop = [&form](forms::Control&, forms::DataObject& data, int&, int, int, double,

@@ -14,7 +14,7 @@ namespace config {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 
 // One slider of the miniature with its ZipLine. A horizontal slider works in
 // X along Left and Width; a vertical one in Y along Top and Height, its
@@ -41,12 +41,6 @@ struct Slider {
     double extent() const { return across ? bar().Width() : bar().Height(); }
     double span() const { return across ? core::ScreenPicWidth : core::ScreenPicHeight; }
     double trayLength() const { return across ? tray().Width() : tray().Height(); }
-    // Screen pixels per miniature twip along the edge.
-    double scale() const
-    {
-        const QRect screen = form.app().env().screen->screen();
-        return (across ? screen.width() : screen.height()) / span();
-    }
 
     void setBar(double s, double e) const
     {
@@ -62,18 +56,18 @@ struct Slider {
     {
         if (across) {
             l[index].setEnds(p, 20, p, 150);
-            d[index].setEnds(p + Px, 20, p + Px, 150);
-            t[index].setEnds(p, 20, p + 2 * Px, 20);
+            d[index].setEnds(p + Px(), 20, p + Px(), 150);
+            t[index].setEnds(p, 20, p + Px(2), 20);
         } else {
             l[index].setEnds(40, p, 180, p);
-            d[index].setEnds(40, p + Px, 180, p + Px);
-            t[index].setEnds(40, p, 40, p + 2 * Px);
+            d[index].setEnds(40, p + Px(), 180, p + Px());
+            t[index].setEnds(40, p, 40, p + Px(2));
         }
     }
     void placeHandles() const
     {
         core::ConfigForm& c = config();
-        const double end = start() + extent() - 2 * Px;
+        const double end = start() + extent() - Px(2);
         if (across) {
             placeHandle(c.sliderH_L_l, c.sliderH_L_d, c.sliderH_L_t, start());
             placeHandle(c.sliderH_R_l, c.sliderH_R_d, c.sliderH_R_t, end);
@@ -82,22 +76,21 @@ struct Slider {
             placeHandle(c.sliderV_B_l, c.sliderV_B_d, c.sliderV_B_t, end);
         }
     }
-    // The bar from the line's stretch, in whole screen pixels.
+    // The bar from the line's stretch.
     void showLine() const
     {
         const core::ZipLineForm& z = zip();
-        setBar(z.SliderStart / scale(), z.SliderLength / scale());
+        setBar(z.SliderStart, z.SliderExtent);
         placeHandles();
     }
-    // The line takes the bar's stretch, snapped to whole screen pixels, and
-    // the bar follows the snap.
+    // The line takes the bar's stretch.
     void moveLine() const
     {
         core::ZipLineForm& z = zip();
-        z.SliderStart = int(std::lround(start() * scale()));
-        z.SliderLength = std::max(1, int(std::lround(extent() * scale())));
+        z.SliderStart = start();
+        z.SliderExtent = extent();
         z.PlaceOnEdge();
-        showLine();
+        placeHandles();
     }
 
     void press(double p) const
@@ -110,11 +103,22 @@ struct Slider {
             dragEnd() = 1;
     }
     void release() const { dragStart() = dragEnd() = 0; }
+    // SetSliderH, SetSliderV: the start is dragged first, then the end, each
+    // ignored where it lies outside the tray.
+    void place(double from, double to) const
+    {
+        dragStart() = 1;
+        drag(from);
+        dragStart() = 0;
+        dragEnd() = 1;
+        drag(to);
+        dragEnd() = 0;
+    }
     // A drag step to p: the armed end follows unless the bar would vanish.
     void drag(double p) const
     {
         tray().Refresh();
-        const bool inRange = p > -1 && p < trayLength() - Px;
+        const bool inRange = p > -1 && p < trayLength() - Px();
         if (!inRange && across)
             return;
         if (inRange && dragStart() == 1) {
@@ -122,7 +126,7 @@ struct Slider {
             if (length > 0)
                 setBar(p, length);
         } else if (inRange && dragEnd() == 1 && p - start() > 0) {
-            setBar(start(), p - start() + 2 * Px);
+            setBar(start(), p - start() + Px(2));
         }
         moveLine();
     }
@@ -156,6 +160,15 @@ void ShowSlidersFromLines(core::BaseForm& form)
         s.showLine();
         s.check().setValue(s.zip().SliderChecked ? forms::vbChecked : forms::vbUnchecked);
     }
+}
+
+void PlaceSlider(core::BaseForm& form, int k, double start, double end, bool enabled)
+{
+    const Slider s = Sliders(form)[std::size_t(k)];
+    s.showLine();
+    s.place(start, end);
+    s.zip().SliderChecked = enabled;
+    s.check().setValue(enabled ? forms::vbChecked : forms::vbUnchecked);
 }
 
 void ConnectSliderEvents(core::BaseForm& form)

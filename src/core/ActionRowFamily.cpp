@@ -127,4 +127,27 @@ ActionRowFamily::ActionRowFamily(Form& f, BoxxFamily& boxes)
     Groove(ABLine7T, ABLine7B, &comp);
 }
 
+ActionRowFamily::Rows ActionRowFamily::sabRows()
+{
+    return {&SAB_Ope,    &SAB_Exp,   &SAB_Cop,   &SAB_Del, &SAB_Pri, &SAB_CopTo,
+            &SAB_CopPFT, &SAB_CopPT, &SAB_CopFT, &SAB_Rem, &SAB_New};
+}
+
+ActionRowFamily::Rows ActionRowFamily::aabRows() { return {&AAB_Alw, &AAB_NAlw, &AAB_Clo, &AAB_Rem}; }
+
+ActionRowFamily::Rows ActionRowFamily::compActionRows()
+{
+    return {&CompActionBoxx_Clon, &CompActionBoxx_CleA, &CompActionBoxx_CleS, &CompActionBoxx_Cle, &CompActionBoxx_Rem,
+            &CompActionBoxx_Brin, &CompActionBoxx_Act,  &CompActionBoxx_Clos, &CompActionBoxx_Del, &CompActionBoxx_SkU,
+            &CompActionBoxx_SkD,  &CompActionBoxx_StH,  &CompActionBoxx_StL};
+}
+
+ActionRowFamily::Rows ActionRowFamily::mpsActionRows()
+{
+    return {&CompActionBoxx_Cle, &CompActionBoxx_Act, &CompActionBoxx_SkU,
+            &CompActionBoxx_SkD, &CompActionBoxx_StH, &CompActionBoxx_StL};
+}
+
+ActionRowFamily::Rows ActionRowFamily::babRows() { return {&BAB_Mov, &BAB_Pop, &BAB_Rem}; }
+
 } // namespace core

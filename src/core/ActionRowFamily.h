@@ -8,6 +8,8 @@
 #include "forms/PictureBox.h"
 #include "forms/TextBox.h"
 
+#include <vector>
+
 namespace core {
 
 struct BoxxFamily;
@@ -17,6 +19,21 @@ struct BoxxFamily;
 // the box's index. Element 0 of each array is the hidden template.
 struct ActionRowFamily {
     ActionRowFamily(forms::Form& form, BoxxFamily& boxes);
+
+    // The label rows of each box, in the order declared below:
+    // every loop over a box's rows goes through its list. A new row goes
+    // into its box's list.
+    using Rows = std::vector<forms::ControlArray<forms::Label>*>;
+    // The Stored Action box. Its two fields, SAB_CopToDD under "Copy to this
+    // Location:" and SAB_NewDD under "Create and Open this new file:", are
+    // not labels and go with the rows above them.
+    Rows sabRows();
+    Rows aabRows();
+    // The page action box; the MainPanel Stored action box shows the part
+    // of them that mpsActionRows lists.
+    Rows compActionRows();
+    Rows mpsActionRows();
+    Rows babRows();
 
     forms::ControlArray<forms::PictureBox> SABTray;
     forms::ControlArray<forms::PictureBox> AABTray;

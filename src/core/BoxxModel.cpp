@@ -31,6 +31,8 @@ int BoxxKindOf(const core::BaseForm& form, int lidx)
     return box ? int(std::lround(core::Val(box->Tag))) : 0;
 }
 
+void SetBoxxKind(core::BaseForm& form, int lidx, BoxxKindValue kind) { form.Boxx[lidx].Tag = QString::number(kind); }
+
 bool IsFolderBoxx(const core::BaseForm& form, int lidx)
 {
     return form.Boxx.exists(lidx) && BoxxKindOf(form, lidx) == KindFolder;
@@ -69,11 +71,9 @@ bool IsCurrentBoxxEmptyOrAction(const core::BaseForm& form)
 
 int CurrentBoxx(const core::BaseForm& form) { return int(std::lround(core::Val(form.NewBoxxBut.Tag))); }
 
-double Px() { return forms::TwipsPerPixel; }
+double BoxxRowHeight() { return forms::Px(14); }
 
-double BoxxRowHeight() { return 14 * Px(); }
-
-double BoxEdgeTwips(const core::BaseForm& form) { return form.BoxEdgeWidth * Px(); }
+double BoxEdgeTwips(const core::BaseForm& form) { return forms::Px(form.BoxEdgeWidth); }
 
 int NextAvllidx(core::BaseForm& form) { return core::NextAvl(form.Boxx, form.MaxBoxxIdx); }
 

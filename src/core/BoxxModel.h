@@ -27,6 +27,8 @@ int GetBoxxKind(const QString& root);
 
 // The kind in Boxx(lidx).Tag; 0 for a box that does not exist.
 int BoxxKindOf(const core::BaseForm& form, int lidx);
+// Makes the existing box lidx one of this kind.
+void SetBoxxKind(core::BaseForm& form, int lidx, BoxxKindValue kind);
 
 bool IsFolderBoxx(const core::BaseForm& form, int lidx);
 // False when the box does not exist.
@@ -41,8 +43,7 @@ bool IsCurrentBoxxEmptyOrAction(const core::BaseForm& form);
 // The current box: the number in NewBoxxBut.Tag, 0 for none.
 int CurrentBoxx(const core::BaseForm& form);
 
-// Twips per pixel, the row unit of box layout (14 pixels) and the box edge.
-double Px();
+// The row unit of box layout (14 pixels) and the box edge, in twips.
 double BoxxRowHeight();
 double BoxEdgeTwips(const core::BaseForm& form);
 

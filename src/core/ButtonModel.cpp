@@ -167,10 +167,6 @@ bool IsInAllActiveTray(const core::BaseForm& form, int bidx)
 {
     return GetButtonContainerName(form, bidx) == kAllActiveTray;
 }
-bool IsInAllStoredTray(const core::BaseForm& form, int bidx)
-{
-    return GetButtonContainerName(form, bidx) == kAllStoredTray;
-}
 
 int GetButtonPageIndex(const core::BaseForm& form, int bidx)
 {

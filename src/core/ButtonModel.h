@@ -68,7 +68,6 @@ const forms::Container* GetHoldingTray(const core::BaseForm& form, const forms::
 bool IsInSidePanelTray(const core::BaseForm& form, int bidx);
 bool IsOnSidePanelTray(const core::BaseForm& form, int bidx);
 bool IsInAllActiveTray(const core::BaseForm& form, int bidx);
-bool IsInAllStoredTray(const core::BaseForm& form, int bidx);
 // The cidx of the page whose Button Section holds the button, directly or
 // through its strip; 0 off the pages.
 int GetButtonPageIndex(const core::BaseForm& form, int bidx);

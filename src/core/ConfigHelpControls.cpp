@@ -37,7 +37,7 @@ constexpr LinkPlace PictureLinks[] = {
     {18, "InfoBar && CommandLine ItemFind(CLIF)", 2, 810, 3255, true},
 };
 
-Label& makeLink(ControlArray<Label>& links, int index, Container& parent, const QString& caption, double size)
+Label& MakeLink(ControlArray<Label>& links, int index, Container& parent, const QString& caption, double size)
 {
     Label& link = links.define(index, &parent);
     link.setBackStyle(0);
@@ -49,7 +49,7 @@ Label& makeLink(ControlArray<Label>& links, int index, Container& parent, const 
 
 // The picture is drawn with shapes, which never take the mouse from the
 // links over them.
-Shape& makeShape(Form& form, const QString& name, PictureBox& picture, double left, double top, double width,
+Shape& MakeShape(Form& form, const QString& name, PictureBox& picture, double left, double top, double width,
                  double height)
 {
     Shape& shape = form.create<Shape>(name, &picture);
@@ -58,7 +58,7 @@ Shape& makeShape(Form& form, const QString& name, PictureBox& picture, double le
     return shape;
 }
 
-Label& makeBoxLabel(Form& form, PictureBox& box, const QString& name, const QString& caption, double left, double top)
+Label& MakeBoxLabel(Form& form, PictureBox& box, const QString& name, const QString& caption, double left, double top)
 {
     Label& label = form.create<Label>(name, &box);
     label.setFont(Font{QStringLiteral("Arial"), 8.25});
@@ -76,18 +76,18 @@ Label& makeBoxLabel(Form& form, PictureBox& box, const QString& name, const QStr
 ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCredits, PictureBox& MainTray)
     : InfoPixTray(f.create<PictureBox>("InfoPixTray", &FrameInfo)),
       InfoPix(f.create<PictureBox>("InfoPix", &InfoPixTray)),
-      TaskBook(makeShape(f, QStringLiteral("TaskBook"), InfoPix, 600, 1500, 10800, 5300)),
-      TopBar(makeShape(f, QStringLiteral("TopBar"), InfoPix, 600, 1500, 10800, 300)),
-      BottomBar(makeShape(f, QStringLiteral("BottomBar"), InfoPix, 600, 6500, 10800, 300)),
-      TaskBar(makeShape(f, QStringLiteral("TaskBar"), InfoPix, 9000, 1800, 2400, 4700)),
+      TaskBook(MakeShape(f, QStringLiteral("TaskBook"), InfoPix, 600, 1500, 10800, 5300)),
+      TopBar(MakeShape(f, QStringLiteral("TopBar"), InfoPix, 600, 1500, 10800, 300)),
+      BottomBar(MakeShape(f, QStringLiteral("BottomBar"), InfoPix, 600, 6500, 10800, 300)),
+      TaskBar(MakeShape(f, QStringLiteral("TaskBar"), InfoPix, 9000, 1800, 2400, 4700)),
       Button1(f.create<PictureBox>("Button1", &InfoPix)), NickName(f.create<Label>("NickName", &Button1)),
       InfoLink(f, "InfoLink"), Logo(f.create<PictureBox>("Logo", &FrameCredits)),
       Version(f.create<Label>("Version", &FrameCredits)), ProductIcon(f.create<Image>("ProductIcon", &FrameCredits)),
       HelpInfoBox(f.create<PictureBox>("HelpInfoBox", &MainTray)),
-      HelpInfoText(makeBoxLabel(f, HelpInfoBox, QStringLiteral("HelpInfoText"), QStringLiteral("InfoTip"), 195, 285)),
-      HelpInfoClose(makeBoxLabel(f, HelpInfoBox, QStringLiteral("HelpInfoClose"), QStringLiteral("Close"), 4395, 30)),
-      CopyText(makeBoxLabel(f, HelpInfoBox, QStringLiteral("CopyText"), QStringLiteral("Copy This Text"), 180, 1890)),
-      OnlineLink(makeBoxLabel(f, HelpInfoBox, QStringLiteral("OnlineLink"), QStringLiteral("Find More Info Online"),
+      HelpInfoText(MakeBoxLabel(f, HelpInfoBox, QStringLiteral("HelpInfoText"), QStringLiteral("InfoTip"), 195, 285)),
+      HelpInfoClose(MakeBoxLabel(f, HelpInfoBox, QStringLiteral("HelpInfoClose"), QStringLiteral("Close"), 4395, 30)),
+      CopyText(MakeBoxLabel(f, HelpInfoBox, QStringLiteral("CopyText"), QStringLiteral("Copy This Text"), 180, 1890)),
+      OnlineLink(MakeBoxLabel(f, HelpInfoBox, QStringLiteral("OnlineLink"), QStringLiteral("Find More Info Online"),
                               3375, 1875))
 {
     for (PictureBox* plain : {&InfoPixTray, &InfoPix, &Button1})
@@ -103,7 +103,7 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
     NickName.setFont(Font{QStringLiteral("MS Sans Serif"), 8.25, true});
     NickName.setCaption(QStringLiteral("NickName"));
     for (const LinkPlace& place : PictureLinks) {
-        Label& link = makeLink(InfoLink, place.index, InfoPix, QString::fromLatin1(place.caption), 9);
+        Label& link = MakeLink(InfoLink, place.index, InfoPix, QString::fromLatin1(place.caption), 9);
         link.setAlignment(place.alignment);
         link.Move(place.left, place.top);
         link.setVisible(place.shown);
@@ -117,10 +117,10 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
     Logo.setBorderStyle(0);
     // 3360 x 1000 twips at 15 twips a pixel; the "Why?" link keeps its corner.
     Logo.setPicture(LogoPicture(224, 56));
-    makeLink(InfoLink, 0, Logo, QStringLiteral("Why?"), 8.25).Move(1410, 840);
+    MakeLink(InfoLink, 0, Logo, QStringLiteral("Why?"), 8.25).Move(1410, 840);
     InfoLink[0].setAlignment(1);
     InfoLink[0].setVisible(false);
-    Label& donate = makeLink(InfoLink, 100, FrameCredits, QStringLiteral("Make A Donation"), 9);
+    Label& donate = MakeLink(InfoLink, 100, FrameCredits, QStringLiteral("Make A Donation"), 9);
     donate.setAutoSize(false);
     donate.setAlignment(2);
     donate.Move(160, 1425, 3360, 255);

@@ -6,7 +6,7 @@ using namespace forms;
 
 namespace {
 
-PictureBox& makeButton(Form& form, Frame& frame, const QString& name, double left, double width)
+PictureBox& MakeButton(Form& form, Frame& frame, const QString& name, double left, double width)
 {
     PictureBox& button = form.create<PictureBox>(name, &frame);
     button.Move(left, 660, width, 340);
@@ -14,7 +14,7 @@ PictureBox& makeButton(Form& form, Frame& frame, const QString& name, double lef
     return button;
 }
 
-Label& makeCaption(Form& form, PictureBox& button, const QString& name, const QString& caption)
+Label& MakeCaption(Form& form, PictureBox& button, const QString& name, const QString& caption)
 {
     Label& label = form.create<Label>(name, &button);
     label.Move(0, 45, button.Width(), 255);
@@ -28,11 +28,11 @@ Label& makeCaption(Form& form, PictureBox& button, const QString& name, const QS
 
 ConfigPageControls::ConfigPageControls(Form& f, Frame& FramePage)
     : PageFileLocText(f.create<TextBox>("PageFileLocText", &FramePage)),
-      ExportButt(makeButton(f, FramePage, QStringLiteral("ExportButt"), 120, 1845)),
+      ExportButt(MakeButton(f, FramePage, QStringLiteral("ExportButt"), 120, 1845)),
       ExportButtText(
-          makeCaption(f, ExportButt, QStringLiteral("ExportButtText"), QStringLiteral("Export Current Page"))),
-      ImportButt(makeButton(f, FramePage, QStringLiteral("ImportButt"), 2010, 1575)),
-      ImportButtText(makeCaption(f, ImportButt, QStringLiteral("ImportButtText"), QStringLiteral("Import Page")))
+          MakeCaption(f, ExportButt, QStringLiteral("ExportButtText"), QStringLiteral("Export Current Page"))),
+      ImportButt(MakeButton(f, FramePage, QStringLiteral("ImportButt"), 2010, 1575)),
+      ImportButtText(MakeCaption(f, ImportButt, QStringLiteral("ImportButtText"), QStringLiteral("Import Page")))
 {
     PageFileLocText.Move(120, 280, 3465, 300);
     PageFileLocText.setText(QLatin1String(PageFilePrompt));

@@ -9,7 +9,7 @@ namespace {
 constexpr double HTrayHeight = 195;
 constexpr double VTrayLeftWidth = 270, VTrayRightWidth = 240;
 
-Line& makeLine(ControlArray<Line>& lines, int index, PictureBox& tray, OleColor color)
+Line& MakeLine(ControlArray<Line>& lines, int index, PictureBox& tray, OleColor color)
 {
     Line& line = lines.define(index, &tray);
     line.setBorderColor(color);
@@ -50,22 +50,22 @@ ConfigZipControls::ConfigZipControls(Form& f, Frame& FramePos)
         PictureBox& h = sliderH_tray.define(i, &ZipPic);
         h.setBorderStyle(0);
         h.Move(left, i == 0 ? 0 : top + ScreenPicHeight, ScreenPicWidth, HTrayHeight);
-        makeLine(sliderHline_d, i, h, dark).setEnds(0, 80, ScreenPicWidth, 80);
-        makeLine(sliderHline_l, i, h, light).setEnds(0, 90, ScreenPicWidth, 90);
+        MakeLine(sliderHline_d, i, h, dark).setEnds(0, 80, ScreenPicWidth, 80);
+        MakeLine(sliderHline_l, i, h, light).setEnds(0, 90, ScreenPicWidth, 90);
         for (auto* handle : {&sliderH_L_l, &sliderH_L_t, &sliderH_R_l, &sliderH_R_t})
-            makeLine(*handle, i, h, light);
+            MakeLine(*handle, i, h, light);
         for (auto* handle : {&sliderH_L_d, &sliderH_R_d})
-            makeLine(*handle, i, h, dark);
+            MakeLine(*handle, i, h, dark);
 
         PictureBox& v = sliderV_tray.define(i, &ZipPic);
         v.setBorderStyle(0);
         v.Move(i == 0 ? 0 : left + ScreenPicWidth, top, i == 0 ? VTrayLeftWidth : VTrayRightWidth, ScreenPicHeight);
-        makeLine(sliderVline_d, i, v, dark).setEnds(100, 0, 100, ScreenPicHeight);
-        makeLine(sliderVline_l, i, v, light).setEnds(120, 0, 120, ScreenPicHeight);
+        MakeLine(sliderVline_d, i, v, dark).setEnds(100, 0, 100, ScreenPicHeight);
+        MakeLine(sliderVline_l, i, v, light).setEnds(120, 0, 120, ScreenPicHeight);
         for (auto* handle : {&sliderV_T_l, &sliderV_T_t, &sliderV_B_l, &sliderV_B_t})
-            makeLine(*handle, i, v, light);
+            MakeLine(*handle, i, v, light);
         for (auto* handle : {&sliderV_T_d, &sliderV_B_d})
-            makeLine(*handle, i, v, dark);
+            MakeLine(*handle, i, v, dark);
 
         CheckBox& hc = sliderH_check.define(i, &screenpic);
         hc.Move(ScreenPicWidth / 2 - 120, i == 0 ? 90 : ScreenPicHeight - 330, 240, 240);

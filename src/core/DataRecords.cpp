@@ -11,8 +11,8 @@ namespace {
 // ButtRecord fields: offset, width.
 constexpr int BIndex = 0;
 constexpr int BNick = 2, BNickW = 256;
-constexpr int BText = 258, BTextW = 512;
-constexpr int BKind = 770, BKindW = 512;
+constexpr int BText = 258, BTextW = ButtItemBytes;
+constexpr int BKind = 770, BKindW = ButtItemBytes;
 constexpr int BClass = 1282;
 constexpr int BPos = 1284;
 constexpr int BPage = 1286, BPageW = 128;

@@ -46,6 +46,10 @@ bool ValidButtonLocation(int containerIndex, const QString& containerCode);
 QString ButtRecordDamage(const ButtRecord& record);
 
 // One box of the boxes file.
+// The longest item (a path or a web address) a button record keeps whole, in
+// UTF-8 bytes.
+inline constexpr int ButtItemBytes = 512;
+
 struct BoxxRecord {
     int index = 0;
     QString root;

@@ -70,7 +70,10 @@ PathFacts ReadPathFacts(platform::Files& files, const QString& path)
     PathFacts facts{details.exists, details.isFolder, false};
     if (path.startsWith(QLatin1Char('/'))) {
         const DriveType type = files.driveOf(path).type;
-        facts.removableDrive = type == DriveType::Removable || type == DriveType::Network || type == DriveType::CdRom;
+        // An unplugged drive takes its mount with it: what is missing under
+        // a media folder is on a drive that is not there now.
+        facts.removableDrive = type == DriveType::Removable || type == DriveType::Network || type == DriveType::CdRom ||
+                               (!details.exists && IsUnderMediaFolder(path));
     }
     return facts;
 }

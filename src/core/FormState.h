@@ -15,6 +15,14 @@ namespace core {
 
 // The main window's shared variables (the form-level state every subsystem
 // reads). Indices are kept wide in memory; files clamp them when written.
+// The jobs Timer4Bars runs once the wait for a double click is over.
+enum ClickJob : int {
+    ClickJobPageMenu = 1,      // pops or hides the PageMenu
+    ClickJobAreaActionBox = 2, // the area's Available Actions
+    ClickJobConfigScreen = 3,
+    ClickJobClif = 4,
+};
+
 struct FormState {
     // Start-up and data.
     bool StartingUp = true;
@@ -72,7 +80,8 @@ struct FormState {
     int RenamePageCidx = 0;
     // The page whose heading is being dragged.
     int DragPageCidx = 0;
-    // The click job Timer4Bars runs (1 pops or hides the PageMenu).
+    // The ClickJob Timer4Bars runs; a press on a box's edge keeps its
+    // mouse button here for the jump moves.
     int PendingClickJob = 0;
 
     // Mouse feedback shared by every clickable part.

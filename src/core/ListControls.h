@@ -2,6 +2,7 @@
 
 #include "core/DataDirectory.h"
 #include "core/ListFile.h"
+#include "forms/KeyCodes.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -49,11 +50,11 @@ bool IsInList(const ListControl& list, const QString& text)
     return IsInList(ListRows(list), text);
 }
 
-// Adds text on Enter (key 13) when the list does not hold it yet.
+// Adds text on Enter when the list does not hold it yet.
 template <class ListControl>
 void AddItemOnEnter(const QString& text, ListControl& list, int keyCode)
 {
-    if (keyCode == 13 && !IsInList(list, text))
+    if (keyCode == forms::vbKeyReturn && !IsInList(list, text))
         list.AddItem(text);
 }
 

@@ -9,7 +9,7 @@ using namespace forms;
 
 namespace {
 
-PictureBox& hiddenBox(Form& f, const QString& name, Container* in)
+PictureBox& HiddenBox(Form& f, const QString& name, Container* in)
 {
     PictureBox& box = f.create<PictureBox>(name, in);
     box.setVisible(false);
@@ -19,12 +19,12 @@ PictureBox& hiddenBox(Form& f, const QString& name, Container* in)
 } // namespace
 
 PageFamily::PageFamily(Form& f, MainWindowControls& window)
-    : PageMenuBase(hiddenBox(f, "PageMenuBase", &f)),
-      PageMenuTray_tray(hiddenBox(f, "PageMenuTray_tray", &PageMenuBase)),
-      PageMenuTray(hiddenBox(f, "PageMenuTray", &PageMenuTray_tray)), SidePanelTray(f, "SidePanelTray"),
+    : PageMenuBase(HiddenBox(f, "PageMenuBase", &f)),
+      PageMenuTray_tray(HiddenBox(f, "PageMenuTray_tray", &PageMenuBase)),
+      PageMenuTray(HiddenBox(f, "PageMenuTray", &PageMenuTray_tray)), SidePanelTray(f, "SidePanelTray"),
       BoxxArea(f, "BoxxArea"), PageMenuItem(f, "PageMenuItem"), PageMenuItemText(f, "PageMenuItemText"),
-      PageMenu_up(hiddenBox(f, "PageMenu_up", &PageMenuBase)),
-      PageMenu_down(hiddenBox(f, "PageMenu_down", &PageMenuBase)),
+      PageMenu_up(HiddenBox(f, "PageMenu_up", &PageMenuBase)),
+      PageMenu_down(HiddenBox(f, "PageMenu_down", &PageMenuBase)),
       PageMenu_up_img(ArrowImage(f, "PageMenu_up_img", PageMenu_up, true)),
       PageMenu_down_img(ArrowImage(f, "PageMenu_down_img", PageMenu_down, false)),
       NewPageButt(f.create<PictureBox>("NewPageButt", &PageMenuTray)),

@@ -2,6 +2,7 @@
 
 #include "platform/DesktopWindows.h"
 #include "platform/Files.h"
+#include "platform/FolderWatch.h"
 #include "platform/Http.h"
 #include "platform/Icons.h"
 #include "platform/Shell.h"
@@ -17,6 +18,7 @@ struct Platform {
     platform::Files* files = nullptr;
     platform::Icons* icons = nullptr;
     platform::Http* http = nullptr;
+    platform::FolderWatch* folders = nullptr;
 };
 
 } // namespace core

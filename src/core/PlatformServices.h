@@ -19,8 +19,9 @@ struct PlatformServices {
     platform::LinuxFiles files;
     platform::ThemeIcons icons;
     platform::QtHttp http{QStringLiteral("Pendrowmack")};
+    platform::QtFolderWatch folders;
 
-    Platform platform() { return Platform{&windows, &shell, &files, &icons, &http}; }
+    Platform platform() { return Platform{&windows, &shell, &files, &icons, &http, &folders}; }
 };
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmap>
 
 namespace core {
 
@@ -32,6 +33,15 @@ QImage ProductPicture(int size)
         p.drawRoundedRect(QRectF(3.5 * unit, (2.5 + row * 4) * unit, width * unit, 2.5 * unit), unit / 2, unit / 2);
     }
     return image;
+}
+
+QIcon ProductIcon()
+{
+    QIcon icon;
+    for (const int size : ProductIconSizes)
+        if (size <= 128)
+            icon.addPixmap(QPixmap::fromImage(ProductPicture(size)));
+    return icon;
 }
 
 QImage LogoPicture(int width, int height)

@@ -33,6 +33,9 @@ SplashForm::SplashForm(forms::App& app)
       Boxxes_total(SplashLabel(*this, InitTray, "Boxxes_total", 1905, QStringLiteral(" boxes loaded..."), 0, false))
 {
     setCaption(QStringLiteral("Pendrowmack"));
+    // Shown as splash screens are: no frame, no task bar entry.
+    BorderStyle = 0;
+    windowFlags = Qt::SplashScreen | Qt::FramelessWindowHint;
     setBackColor(forms::RGB(255, 255, 255));
     Move(0, 0, 5370, 1935);
     InitTray.Move(400, 1280, 4650, 285);

@@ -1,9 +1,12 @@
 #include "ZipLineForm.h"
 
+#include "ConfigZipControls.h"
+
 #include "forms/App.h"
 #include "forms/Units.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace core {
 
@@ -12,34 +15,39 @@ using namespace forms;
 ZipLineForm::ZipLineForm(App& app, const QString& name, ZipEdge edge) : Form(app, name), edge_(edge)
 {
     BorderStyle = 0;
-    windowFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    // Never focused: a click brings the main window forward instead. Not a
+    // tool window, which would be transient for the program's windows: the
+    // line is made a dock strip before it is shown.
+    windowFlags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
     setBackColor(SystemColor(vbWindowBackground));
     Tag = QStringLiteral("0");
     OLEDropMode = vbOLEDropManual;
-    const bool across = edge == ZipEdge::Top || edge == ZipEdge::Bottom;
-    Move(0, 0, across ? 1560 : 90, across ? 90 : 4995);
+    SliderExtent = edgeSpan();
+    Move(0, 0, across() ? 1560 : 90, across() ? 90 : 4995);
 }
+
+double ZipLineForm::edgeSpan() const { return across() ? ScreenPicWidth : ScreenPicHeight; }
 
 void ZipLineForm::PlaceOnEdge()
 {
     const QRect screen = app().env().screen->screen();
-    const bool across = edge_ == ZipEdge::Top || edge_ == ZipEdge::Bottom;
-    const int extent = across ? screen.width() : screen.height();
-    const int start = std::clamp(SliderStart, 0, std::max(0, extent - 1));
-    const int length = SliderLength > 0 ? std::min(SliderLength, extent - start) : extent - start;
+    const int extent = across() ? screen.width() : screen.height();
+    const double perTwip = extent / edgeSpan();
+    const int start = std::clamp(int(std::lround(SliderStart * perTwip)), 0, std::max(0, extent - 1));
+    const int length = std::clamp(int(std::lround(SliderExtent * perTwip)), 1, std::max(1, extent - start));
     QRect r;
     switch (edge_) {
     case ZipEdge::Top:
-        r = QRect(screen.left() + start, screen.top(), length, ZipLineThickness);
+        r = QRect(screen.left() + start, screen.top(), length, ZipLineHeight);
         break;
     case ZipEdge::Bottom:
-        r = QRect(screen.left() + start, screen.bottom() + 1 - ZipLineThickness, length, ZipLineThickness);
+        r = QRect(screen.left() + start, screen.bottom() + 1 - ZipLineHeight, length, ZipLineHeight);
         break;
     case ZipEdge::Left:
-        r = QRect(screen.left(), screen.top() + start, ZipLineThickness, length);
+        r = QRect(screen.left(), screen.top() + start, ZipLineWidth, length);
         break;
     case ZipEdge::Right:
-        r = QRect(screen.right() + 1 - ZipLineThickness, screen.top() + start, ZipLineThickness, length);
+        r = QRect(screen.right() + 1 - ZipLineWidth, screen.top() + start, ZipLineWidth, length);
         break;
     }
     Move(pixelsToTwips(r.x()), pixelsToTwips(r.y()), pixelsToTwips(r.width()), pixelsToTwips(r.height()));

@@ -6,15 +6,16 @@ namespace core {
 
 enum class ZipEdge { Top, Bottom, Left, Right };
 
-// A ZipLine: a window two pixels thick along one edge of the screen that
-// stays above all other windows. It holds no logic of its own: its events go
-// to operations of the main window, connected with the window's events. Its
-// Tag is the index of the button a double click presses ("0": none).
+// A ZipLine: a thin window along one edge of the screen that stays above all
+// other windows. It holds no logic of its own: its events go to operations
+// of the main window, connected with the window's events. Its Tag is the
+// index of the button a double click presses ("0": none).
 class ZipLineForm : public forms::Form {
 public:
     ZipLineForm(forms::App& app, const QString& name, ZipEdge edge);
 
     ZipEdge edge() const { return edge_; }
+    bool across() const { return edge_ == ZipEdge::Top || edge_ == ZipEdge::Bottom; }
 
     // The mouse button of the last press (1, 2 or 4); 0 before the first.
     int LastButton = 0;
@@ -23,21 +24,25 @@ public:
     // came from the settings.
     QString TagKind;
 
-    // Where the line lies along its edge of the primary screen, in pixels
-    // from the edge's start, and whether it is shown: the configuration
-    // screen's sliders and check boxes. A length of 0 runs to the edge's end.
-    int SliderStart = 0;
-    int SliderLength = 0;
+    // Where the line lies along its edge: the stretch of its bar on the
+    // configuration screen's miniature screen, in the miniature's twips, and
+    // whether it is shown. A stretch is a share of the edge, so it keeps its
+    // place when the screen changes size.
+    double SliderStart = 0;
+    double SliderExtent = 0;
     bool SliderChecked = true;
+    // The miniature's length along this line's edge.
+    double edgeSpan() const;
 
-    // Places the line on its edge from the slider values.
+    // Places the line on its edge of the primary screen as it is now.
     void PlaceOnEdge();
 
 private:
     ZipEdge edge_;
 };
 
-// Pixel thickness of every ZipLine.
-inline constexpr int ZipLineThickness = 2;
+// Pixel thickness of the top and bottom ZipLines, and of the left and right ones.
+inline constexpr int ZipLineHeight = 2;
+inline constexpr int ZipLineWidth = 1;
 
 } // namespace core

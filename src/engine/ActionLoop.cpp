@@ -153,10 +153,6 @@ QString LoopCall::last() const
     return container ? container->Name() : QString();
 }
 
-double PixelsX(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelX(); }
-
-double PixelsY(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelY(); }
-
 QString ChainOwnerName(const core::BaseForm& form, const QString& text)
 {
     return ResolveOwner(form, text, ChainKind::Any).name;

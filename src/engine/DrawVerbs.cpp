@@ -43,8 +43,7 @@ void RedrawBoxxesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
     forms::PictureBox& box = form.Boxx[i];
-    const double edges = 2 * core::BoxEdgeTwips(form);
-    box.setWidth(core::GetSafeValue(box.Width(), PixelsX(form, 196) + edges, 0));
+    box.setWidth(core::GetSafeValue(box.Width(), boxes::GetDefaultBoxxWidth(form), 0));
     box.setHeight(core::GetSafeValue(box.Height(), boxes::GetCompressedBoxxHeight(form), 0));
     if (box.BorderStyle() != 0)
         boxes::DrawBoxx(form, i, core::BoxxKindOf(form, i), false);

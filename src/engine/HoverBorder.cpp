@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 // Where a parked right line waits, far above any tray.
 constexpr double ParkedY = -1972;
 const QString NoControl = QStringLiteral("0");
@@ -51,22 +51,22 @@ Extent Horizontal(core::BaseForm& form, forms::Control& obj)
     if (IsButtTray(obj) && tray) {
         const QString trayName = tray->Name();
         if (trayName == QLatin1String("SidePanelTray")) {
-            const double margin = core::IsButtStrip(form, obj.Index()) ? 2 * Px : 3 * Px;
+            const double margin = core::IsButtStrip(form, obj.Index()) ? Px(2) : Px(3);
             obj.setWidth(core::SnapToPixels(core::GetSafeValue(tray->Width() - left - margin, 0, 0)));
-            return {left, obj.Width() + Px};
+            return {left, obj.Width() + Px()};
         }
         if (trayName != QLatin1String("ButtStrip")) {
             obj.setWidth(core::SnapToPixels(core::GetSafeValue(tray->Width() - left, 0, 0)));
-            return {left, obj.Width() + Px};
+            return {left, obj.Width() + Px()};
         }
     }
     if (Named(obj, {"PageMenuItem", "NewPageButt"}) && tray) {
-        obj.setWidth(tray->Width() - 2 * left - 2 * Px);
-        return {left, obj.Width() + 3 * Px};
+        obj.setWidth(tray->Width() - 2 * left - Px(2));
+        return {left, obj.Width() + Px(3)};
     }
     if (Named(obj, {"TopPageButText", "TopPageButTray"}))
         return {left, window::GetPageHeadingRight(form)};
-    return {left, left + obj.Width() + Px};
+    return {left, left + obj.Width() + Px()};
 }
 
 struct Span {
@@ -78,12 +78,12 @@ Span Vertical(const forms::Control& obj)
     const double top = obj.Top();
     const double height = obj.Height();
     if (Named(obj, {"BigButton"}))
-        return {top - 4 * Px, top + height + Px};
+        return {top - Px(4), top + height + Px()};
     if (Named(obj, {"Bpanel_down", "Bpanel_Up"}))
-        return {top - 25 * Px, top - 25 * Px + height + 2 * Px};
+        return {top - Px(25), top - Px(25) + height + Px(2)};
     if (Named(obj, {"MPda", "MPua", "MPsizer", "Icon2But", "Comp_prev", "Comp_nex"}))
-        return {top - Px, top + height};
-    return {top - Px, top + height + Px};
+        return {top - Px(), top + height};
+    return {top - Px(), top + height + Px()};
 }
 
 } // namespace
@@ -125,9 +125,9 @@ void PlaceHoverBorder(core::BaseForm& form, forms::Control& obj, bool keepHidden
     const Extent x = Horizontal(form, obj);
     const Span y = Vertical(obj);
     form.butbord[1].setEnds(x.x1, y.top, x.x2, y.top);
-    form.butbord[3].setEnds(x.x1, y.bottom, x.x2 + Px, y.bottom);
+    form.butbord[3].setEnds(x.x1, y.bottom, x.x2 + Px(), y.bottom);
     form.butbord[2].setEnds(x.x2, y.top, x.x2, y.bottom);
-    form.butbord[4].setEnds(x.x1 - Px, y.top, x.x1 - Px, y.bottom);
+    form.butbord[4].setEnds(x.x1 - Px(), y.top, x.x1 - Px(), y.bottom);
 
     if (IsButtTray(obj) && core::IsInButtStrip(form, obj.Index())) {
         if (IsStripCrowded(form, obj.container()->Index())) {
@@ -178,12 +178,9 @@ void MoveBorderToEdges(forms::ControlArray<forms::Line>& bobject, const forms::C
         double x1, y1, x2, y2;
     };
     const Edge edges[] = {
-        {1, light, 0, 0, w - Px, 0},
-        {4, light, 0, 0, 0, h},
-        {2, dark, w - Px, 0, w - Px, h},
-        {3, dark, 0, h - Px, w, h - Px},
-        {5, shadow, w - 2 * Px, 0, w - 2 * Px, h},
-        {6, shadow, Px, h - 2 * Px, w - 2 * Px, h - 2 * Px},
+        {1, light, 0, 0, w - Px(), 0},           {4, light, 0, 0, 0, h},
+        {2, dark, w - Px(), 0, w - Px(), h},     {3, dark, 0, h - Px(), w, h - Px()},
+        {5, shadow, w - Px(2), 0, w - Px(2), h}, {6, shadow, Px(), h - Px(2), w - Px(2), h - Px(2)},
     };
     for (const Edge& e : edges) {
         forms::Line& line = bobject[e.line];

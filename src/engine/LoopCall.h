@@ -66,8 +66,4 @@ struct LoopVerb {
 // The entry of a verb, exact case; null for any other text.
 const LoopVerb* FindLoopVerb(const QString& verb);
 
-// Screen pixels in twips.
-double PixelsX(const core::BaseForm& form, double n);
-double PixelsY(const core::BaseForm& form, double n);
-
 } // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 const QString NewBoxIcon = QStringLiteral("ppIconn");
 
 QString PressKey(const forms::Control& obj)
@@ -35,7 +35,7 @@ double ToInt16(double v)
                       double(std::numeric_limits<qint16>::max()));
 }
 
-void Shift(forms::Control& obj) { obj.Move(obj.Left() + Px, obj.Top() + Px); }
+void Shift(forms::Control& obj) { obj.Move(obj.Left() + Px(), obj.Top() + Px()); }
 
 } // namespace
 
@@ -90,7 +90,7 @@ void ReleaseButtonC(core::BaseForm& form)
 bool DragOrNot(core::BaseForm& form, forms::Control& obj, int Button, int /*Shift*/, double X, double Y)
 {
     SetDragDistance(form, ToInt16(X), ToInt16(Y));
-    if (Button != 1 || (form.DragDistY <= 2 * Px && form.DragDistX <= 2 * Px))
+    if (Button != 1 || (form.DragDistY <= Px(2) && form.DragDistX <= Px(2)))
         return false;
 
     form.MouseDownY = (Y >= obj.Height() || Y < 0) ? obj.Height() / 2 : Y;

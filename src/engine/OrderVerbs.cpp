@@ -19,6 +19,8 @@ namespace engine {
 
 namespace {
 
+using forms::Px;
+
 const QString kAllActiveTray = QStringLiteral("AllActiveTray");
 const QString kAllStoredTray = QStringLiteral("AllStoredTray");
 const QString kSidePanelTray = QStringLiteral("SidePanelTray");
@@ -98,17 +100,16 @@ void Stack(LoopCall& call, int i, ClassFilter filter, bool high)
     forms::PictureBox& tray = form.ButtTray[i];
     if (i == FirstMember(call)) {
         if (high) {
-            tray.setTop(PixelsY(form, 2));
+            tray.setTop(Px(2));
         } else {
             forms::Container* content = tray.container();
             forms::Container* viewport = content->container();
-            tray.setTop(viewport->Height() - content->Top() - tray.Height() - PixelsY(form, 3));
+            tray.setTop(viewport->Height() - content->Top() - tray.Height() - Px(3));
         }
     }
     if (call.step != 0) {
         const forms::PictureBox& previous = form.ButtTray[call.step];
-        tray.setTop(high ? previous.Top() + previous.Height() + PixelsY(form, 2)
-                         : previous.Top() - tray.Height() - PixelsY(form, 2));
+        tray.setTop(high ? previous.Top() + previous.Height() + Px(2) : previous.Top() - tray.Height() - Px(2));
     }
     call.step = i;
     form.updateNow();
@@ -237,12 +238,12 @@ void AfterStackLow(LoopCall& call)
     }
 }
 
-void SkootchDown(LoopCall& call, int i) { Skootch(call, i, ClassFilter::All, PixelsY(call.form, 10)); }
-void SkootchDownActive(LoopCall& call, int i) { Skootch(call, i, ClassFilter::Active, PixelsY(call.form, 10)); }
-void SkootchDownStored(LoopCall& call, int i) { Skootch(call, i, ClassFilter::Stored, PixelsY(call.form, 10)); }
-void SkootchUp(LoopCall& call, int i) { Skootch(call, i, ClassFilter::All, -PixelsY(call.form, 10)); }
-void SkootchUpActive(LoopCall& call, int i) { Skootch(call, i, ClassFilter::Active, -PixelsY(call.form, 10)); }
-void SkootchUpStored(LoopCall& call, int i) { Skootch(call, i, ClassFilter::Stored, -PixelsY(call.form, 10)); }
+void SkootchDown(LoopCall& call, int i) { Skootch(call, i, ClassFilter::All, Px(10)); }
+void SkootchDownActive(LoopCall& call, int i) { Skootch(call, i, ClassFilter::Active, Px(10)); }
+void SkootchDownStored(LoopCall& call, int i) { Skootch(call, i, ClassFilter::Stored, Px(10)); }
+void SkootchUp(LoopCall& call, int i) { Skootch(call, i, ClassFilter::All, -Px(10)); }
+void SkootchUpActive(LoopCall& call, int i) { Skootch(call, i, ClassFilter::Active, -Px(10)); }
+void SkootchUpStored(LoopCall& call, int i) { Skootch(call, i, ClassFilter::Stored, -Px(10)); }
 
 void AfterSkootch(LoopCall& call) { RefitWalkedTray(call); }
 
@@ -265,7 +266,7 @@ void SpaceEqually(LoopCall& call, int i)
     tray.setLeft(slot * call.step - slot / 2 - tray.Width() / 2);
     tray.setVisible(true);
     // The strip is crowded when its last member does not fit its slot.
-    const bool crowded = slot - PixelsX(form, 4) < tray.Width();
+    const bool crowded = slot - Px(4) < tray.Width();
     form.ButtFullname[tray.container()->Index()].Tag = crowded ? QStringLiteral("1") : QString();
 }
 

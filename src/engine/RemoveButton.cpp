@@ -14,17 +14,6 @@
 
 namespace engine {
 
-namespace {
-
-template <class T>
-void UnloadIfLoaded(forms::ControlArray<T>& array, int i)
-{
-    if (array.exists(i))
-        array.unload(i);
-}
-
-} // namespace
-
 void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
 {
     forms::PictureBox* tray = form.ButtTray.find(bidx);
@@ -60,21 +49,21 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
         infobar::ParkFloater(form);
         form.ButtStrip.unload(bidx);
     }
-    UnloadIfLoaded(form.CalLabel, bidx);
-    UnloadIfLoaded(form.SepTop, bidx);
-    UnloadIfLoaded(form.SepBot, bidx);
-    UnloadIfLoaded(form.cr, bidx);
-    UnloadIfLoaded(form.CommandRunner, bidx);
+    form.CalLabel.unloadIfLoaded(bidx);
+    form.SepTop.unloadIfLoaded(bidx);
+    form.SepBot.unloadIfLoaded(bidx);
+    form.cr.unloadIfLoaded(bidx);
+    form.CommandRunner.unloadIfLoaded(bidx);
     buttons::DeleteFavIcon(form, bidx);
     window::ForgetZipLineButton(form, bidx);
-    UnloadIfLoaded(form.ButtFullname, bidx);
-    UnloadIfLoaded(form.ButtNickname, bidx);
-    UnloadIfLoaded(form.ButtIcon, bidx);
-    UnloadIfLoaded(form.ButtWin, bidx);
-    UnloadIfLoaded(form.ButtWinT, bidx);
-    UnloadIfLoaded(form.ButtDT, bidx);
-    UnloadIfLoaded(form.ButtText, bidx);
-    UnloadIfLoaded(form.ButtTray, bidx);
+    form.ButtFullname.unloadIfLoaded(bidx);
+    form.ButtNickname.unloadIfLoaded(bidx);
+    form.ButtIcon.unloadIfLoaded(bidx);
+    form.ButtWin.unloadIfLoaded(bidx);
+    form.ButtWinT.unloadIfLoaded(bidx);
+    form.ButtDT.unloadIfLoaded(bidx);
+    form.ButtText.unloadIfLoaded(bidx);
+    form.ButtTray.unloadIfLoaded(bidx);
     if (!bulk)
         pages::RefreshAllPageButtons(form);
 }

@@ -20,6 +20,12 @@ App::App(Environment env)
 
 App::~App() = default;
 
+void App::screenChanged()
+{
+    if (ScreenChanged)
+        handle(ScreenChanged);
+}
+
 void App::handle(const std::function<void()>& handler)
 {
     ++depth_;

@@ -55,6 +55,11 @@ public:
     // GotFocus on the new one.
     void setFocusControl(Control& control);
 
+    // The primary screen changed its size or place (called by the screen
+    // service); runs ScreenChanged as a handler.
+    void screenChanged();
+    std::function<void()> ScreenChanged;
+
     DragManager& drag() { return *drag_; }
     void dragControl(Control& control, int action);
     InputRouter& input() { return *input_; }

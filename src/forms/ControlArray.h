@@ -28,6 +28,12 @@ public:
     virtual bool exists(int index) const = 0;
     virtual Control* findControl(int index) const = 0;
     virtual void unload(int index) = 0;
+    // Unloads the element when it is loaded; no error otherwise.
+    void unloadIfLoaded(int index)
+    {
+        if (exists(index))
+            unload(index);
+    }
 
 protected:
     // Error 6 beyond 16 bits, error 340 outside 0 to 32766.

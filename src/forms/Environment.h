@@ -78,6 +78,8 @@ public:
     virtual ~ScreenMetrics() = default;
     virtual QRect screen() const = 0;   // primary screen, pixels
     virtual QRect workArea() const = 0; // primary screen less panels, pixels
+    // The classic screen's scale, TwipsPerPixel on both axes; layout code
+    // spells a pixel offset forms::Px(n).
     int TwipsPerPixelX() const;
     int TwipsPerPixelY() const;
     double Width() const;  // twips

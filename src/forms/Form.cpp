@@ -131,6 +131,8 @@ void Form::realize()
         app_.handle([this] { onShow(*this); });
     if (Visible() && widget_) {
         setWindowState(windowState_);
+        if (beforeMap && !widget_->isVisible())
+            beforeMap(quintptr(widget_->winId()));
         widget_->show();
     }
 }

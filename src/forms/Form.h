@@ -45,6 +45,9 @@ public:
     bool Unload(int unloadMode = vbFormCode);
     std::function<void(Form&, int& Cancel, int UnloadMode)> QueryUnload;
     std::function<void(Form&, int& Cancel)> onUnload;
+    // Runs with the native window's id each time the window is about to be
+    // mapped, to set what the window manager reads at that moment.
+    std::function<void(quintptr windowId)> beforeMap;
 
     bool isShowing() const override { return Visible(); }
     QRect pixelRect() const override;

@@ -132,4 +132,6 @@ int InputSim::oleDrop(Control& control, const QMimeData& data, std::optional<QPo
 
 void InputSim::oleLeave() { app_.input().oleLeave(); }
 
+void InputSim::screenChange() { app_.screenChanged(); }
+
 } // namespace forms

@@ -47,6 +47,8 @@ public:
                 int shift = 0);
     // The drop left the window.
     void oleLeave();
+    // The screen changed its size (set the test screen first).
+    void screenChange();
 
     // A point in a control's scale units (its centre when none is given), in
     // its form's client pixels.

@@ -31,9 +31,14 @@ enum KeyCodeValue : int {
     vbKeyDelete = 46,
     vbKey0 = 48,
     vbKeyA = 65,
+    vbKeyD = 68,
     vbKeyNumpad0 = 96,
     vbKeyF1 = 112,
+    vbKeyF5 = 116,
 };
+
+// The characters Ctrl+A and Ctrl+D type, as KeyPress sees them.
+inline constexpr int KeyAsciiCtrlA = 1, KeyAsciiCtrlD = 4;
 
 int classicButton(Qt::MouseButton button);
 Qt::MouseButton qtButton(int button);

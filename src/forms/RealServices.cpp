@@ -150,6 +150,30 @@ QSizeF FontMeasurer::textSize(const QFont& font, const QString& text) const
         .value();
 }
 
+PrimaryScreen::PrimaryScreen(App*& app) : app_(app)
+{
+    if (!qGuiApp)
+        return;
+    follow(QGuiApplication::primaryScreen());
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* primary) {
+        follow(primary);
+        changed();
+    });
+}
+
+void PrimaryScreen::follow(QScreen* primary)
+{
+    disconnect(geometry_);
+    if (primary)
+        geometry_ = connect(primary, &QScreen::geometryChanged, this, &PrimaryScreen::changed);
+}
+
+void PrimaryScreen::changed()
+{
+    if (app_)
+        app_->screenChanged();
+}
+
 QRect PrimaryScreen::screen() const
 {
     const QScreen* s = QGuiApplication::primaryScreen();

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class QScreen;
 class QTimer;
 
 namespace forms {
@@ -77,10 +78,21 @@ private:
     mutable qsizetype count_ = 0;
 };
 
-class PrimaryScreen : public ScreenMetrics {
+// Tells the App named by `app` when the primary screen changes its size or
+// place, or another screen becomes the primary one.
+class PrimaryScreen : public QObject, public ScreenMetrics {
+    Q_OBJECT
 public:
+    explicit PrimaryScreen(App*& app);
     QRect screen() const override;
     QRect workArea() const override;
+
+private:
+    void follow(QScreen* primary);
+    void changed();
+
+    App*& app_;
+    QMetaObject::Connection geometry_;
 };
 
 // Hands a drag on to the desktop's drag and drop.
@@ -98,7 +110,7 @@ struct RealServices {
     MessageBoxPrompt prompt;
     SystemClipboard clipboard;
     FontMeasurer measurer;
-    PrimaryScreen screen;
+    PrimaryScreen screen{app};
     SystemDrag drag;
 
     Environment environment() { return Environment{&clock, &prompt, &clipboard, &measurer, &screen, &drag}; }

@@ -1,11 +1,14 @@
 #include "Units.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,6 +77,20 @@ QColor systemColor(int index)
     }
 }
 
+// The height of a line (ascent and descent), in ems, of the faces the
+// classic ones map to: layouts (a Text Block's two lines, a row's height)
+// were made for these metrics.
+std::optional<double> designedLineHeight(const QString& face)
+{
+    if (face == u"Liberation Sans")
+        return 1.117;
+    if (face == u"Liberation Serif")
+        return 1.107;
+    if (face == u"Liberation Mono")
+        return 1.133;
+    return std::nullopt;
+}
+
 QString mappedFace(const QString& name)
 {
     // Every label asks for its font: compared in place, without a lowered copy.
@@ -115,12 +132,24 @@ QFont Font::qfont() const
         std::find_if(madeFonts.begin(), madeFonts.end(), [this](const auto& m) { return m.first == *this; });
     if (known != madeFonts.end())
         return known->second;
-    QFont f(mappedFace(Name));
-    f.setPixelSize(std::max(1, int(std::lround(Size * 96.0 / 72.0))));
+    const QString face = mappedFace(Name);
+    QFont f(face);
+    const int pixels = std::max(1, int(std::lround(Size * 96.0 / 72.0)));
+    f.setPixelSize(pixels);
     f.setBold(Bold);
     f.setItalic(Italic);
     f.setUnderline(Underline);
     f.setStrikeOut(Strikethrough);
+    // Where the face is missing, the desktop's stand-in is often taller: it
+    // is made as small as it must be for its lines to take no more height
+    // than the face's would, so text fits where the layout left room for it.
+    if (const auto designed = designedLineHeight(face); designed && QFontInfo(f).family() != face) {
+        const double height = QFontMetricsF(f).height();
+        // A pixel of room for rounding each to whole pixels.
+        const double room = *designed * pixels + 1;
+        if (height > room)
+            f.setPixelSize(std::max(1, int(std::floor(pixels * room / height))));
+    }
     if (madeFonts.size() >= MaxFonts)
         madeFonts.clear();
     // Fonts must go before the application's font cache does.

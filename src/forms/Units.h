@@ -10,6 +10,9 @@ namespace forms {
 // Fixed on both axes: Qt's high-DPI scaling maps logical pixels to real ones.
 inline constexpr int TwipsPerPixel = 15;
 
+// Twips of n pixels, on either axis: the one spelling of a pixel offset.
+constexpr double Px(double n = 1) { return n * TwipsPerPixel; }
+
 // A colour as the classic toolkit stores it: 0x00BBGGRR, or 0x800000NN for
 // system colour NN.
 using OleColor = std::uint32_t;

@@ -14,6 +14,8 @@ namespace infobar {
 
 namespace {
 
+using forms::Px;
+
 constexpr int ContentFacePixels = 38;
 constexpr int SizerFacePixels = 18;
 // Neither face is this wide: the next drawing redoes everything.
@@ -26,9 +28,6 @@ constexpr qsizetype MaxPathLength = 4096;
 constexpr qsizetype MaxWebTextLength = 65536;
 // Only the first letters of a note fit inside the icon.
 constexpr qsizetype NoteLetters = 8;
-
-double Hpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
-double Vpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
 
 QString ContainerName(const core::BaseForm& form)
 {
@@ -48,7 +47,7 @@ QString WebText(const QString& text)
     return text.size() <= MaxWebTextLength ? core::DecodeHtmlText(text) : QString();
 }
 
-bool IsFaceWidth(const core::BaseForm& form, int pixels) { return form.Floater.Width() == pixels * Hpx(form); }
+bool IsFaceWidth(const core::BaseForm& form, int pixels) { return form.Floater.Width() == pixels * Px(); }
 
 void MatchBack(core::BaseForm& form)
 {
@@ -73,14 +72,14 @@ void DrawShellIcon(core::BaseForm& form, const QString& path)
     const QIcon icon = form.os().icons->fileIcon(path);
     if (icon.isNull())
         return;
-    form.Icon2But.PaintPicture(icon.pixmap(IconPixels).toImage(), 0, 0, IconPixels * Hpx(form), IconPixels * Vpx(form));
+    form.Icon2But.PaintPicture(icon.pixmap(IconPixels).toImage(), 0, 0, IconPixels * Px(), IconPixels * Px());
 }
 
 // A yellow note with cut corners and the text's first letters on it.
 void DrawNote(core::BaseForm& form, const QString& text)
 {
     forms::PictureBox& icon = form.Icon2But;
-    const double h = Hpx(form), v = Vpx(form);
+    const double h = Px(), v = Px();
     icon.Cls();
     MatchBack(form);
     const forms::OleColor paper = forms::SystemColor(forms::vbInfoBackground);
@@ -101,9 +100,9 @@ void DrawContentFace(core::BaseForm& form, const QString& text, const QString& p
         return;
     MatchBack(form);
     engine::ColorButbord(form, form.butbord);
-    form.Floater.setWidth(ContentFacePixels * Hpx(form));
+    form.Floater.setWidth(ContentFacePixels * Px());
     const forms::PictureBox& icon = form.Icon2But;
-    MoveSizers(form, icon.Left() + icon.Width() + 3 * Hpx(form), Vpx(form), icon.Width(), icon.Height());
+    MoveSizers(form, icon.Left() + icon.Width() + Px(3), Px(), icon.Width(), icon.Height());
     QString content;
     if (IsExistingPath(form, path)) {
         DrawShellIcon(form, path);
@@ -129,9 +128,9 @@ void DrawSizerFace(core::BaseForm& form)
     MatchBack(form);
     engine::ColorButbord(form, form.butbord);
     form.Icon2But.Tag.clear();
-    form.Floater.setWidth(SizerFacePixels * Hpx(form));
+    form.Floater.setWidth(SizerFacePixels * Px());
     const forms::PictureBox& floater = form.Floater;
-    MoveSizers(form, Hpx(form), Vpx(form), floater.Width() - 3 * Hpx(form), floater.Height() - 3 * Vpx(form));
+    MoveSizers(form, Px(), Px(), floater.Width() - Px(3), floater.Height() - Px(3));
     form.Icon2But.setVisible(false);
 }
 
@@ -156,7 +155,7 @@ bool CanShowCaddie(core::BaseForm& form)
 void Floater_Resize(core::BaseForm& form)
 {
     const forms::PictureBox& floater = form.Floater;
-    form.Icon2But.Move(Hpx(form), Vpx(form), floater.Width() / 2 - 3 * Hpx(form), floater.Height() - 3 * Vpx(form));
+    form.Icon2But.Move(Px(), Px(), floater.Width() / 2 - Px(3), floater.Height() - Px(3));
 }
 
 void DrawFloater(core::BaseForm& form)
@@ -171,7 +170,7 @@ void DrawFloater(core::BaseForm& form)
     const QString path = core::CleanPath(text);
     const QString web = WebText(text);
     if (!FloaterMatchesBack(form))
-        form.Floater.setWidth(StaleMarkPixels * Hpx(form));
+        form.Floater.setWidth(StaleMarkPixels * Px());
     const bool offered =
         IsExistingPath(form, path) || core::IsURL(web) || (!text.isEmpty() && container->Name() != u"ButtStrip");
     if (CanShowCaddie(form) && offered)

@@ -16,8 +16,7 @@ namespace infobar {
 
 namespace {
 
-double Hpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
-double Vpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
+using forms::Px;
 
 QString NameOf(const forms::Container* c) { return c ? c->Name() : QString(); }
 
@@ -31,7 +30,7 @@ void KeepBesideHoveredButton(core::BaseForm& form, double y)
     if (!button)
         return;
     forms::PictureBox& f = form.Floater;
-    const double p = Vpx(form), fh = f.Height();
+    const double p = Px(), fh = f.Height();
     const double t = button->Top(), h = button->Height();
     if (y > t + h + p && y < t + h + fh + 2 * p && f.Top() < t + h + p)
         f.setTop(t + h + p);
@@ -45,7 +44,7 @@ void KeepBesideHoveredButton(core::BaseForm& form, double y)
 void FollowPointer(core::BaseForm& form, const forms::PictureBox& obj, double x, double y)
 {
     forms::PictureBox& f = form.Floater;
-    const double p = Vpx(form), q = Hpx(form), fh = f.Height(), w = f.Width();
+    const double p = Px(), q = Px(), fh = f.Height(), w = f.Width();
     if (f.Left() + w > x + q && x < f.Left())
         core::SetObjectLeft(f, x);
     else if (f.Left() + w <= x + q)
@@ -62,7 +61,7 @@ void FollowPointer(core::BaseForm& form, const forms::PictureBox& obj, double x,
 void KeepInside(core::BaseForm& form, const forms::PictureBox& obj)
 {
     forms::PictureBox& f = form.Floater;
-    const double p = Vpx(form), q = Hpx(form), fh = f.Height(), w = f.Width();
+    const double p = Px(), q = Px(), fh = f.Height(), w = f.Width();
     const bool mainPanel = obj.Name() == u"MainPanel";
     if (f.Top() < 0)
         f.setTop(0);
@@ -111,7 +110,7 @@ void PlaceInTray(core::BaseForm& form, forms::PictureBox& obj, double x, double 
     core::SetObjectVis(form.ButtNickRefresh, false);
     forms::PictureBox& f = form.Floater;
     // Over the ActiveStack only the empty space below its buttons holds it.
-    if (obj.Name() == u"AllActiveTray" && y <= form.ActiveStackH + f.Height() + Vpx(form)) {
+    if (obj.Name() == u"AllActiveTray" && y <= form.ActiveStackH + f.Height() + Px()) {
         core::SetObjectVis(f, false);
         return;
     }
@@ -165,7 +164,7 @@ double GetFloaterFormY(const core::BaseForm& form, const forms::Control& obj)
     if (to == u"AllStoredTray" && (from == u"BoxxArea" || from == u"SidePanelTray"))
         return std::abs(stored) + f - (form.AllStoredTray_tray.Top() - form.AllActiveTray_tray.Top());
     if ((to == u"SidePanelTray" || to == u"BoxxArea") && from == u"AllStoredTray")
-        return f - std::abs(stored) + form.AllStoredTray_tray.Top() - 10 * Vpx(form);
+        return f - std::abs(stored) + form.AllStoredTray_tray.Top() - Px(10);
     return f;
 }
 
@@ -174,7 +173,7 @@ double GetFloaterFormX(const core::BaseForm& form)
     const forms::Container* present = form.Floater.container();
     const QString name = NameOf(present);
     const double left = form.Floater.Left();
-    const double mainPanel = form.MainPanel.Left() + form.MPEdgeWidth * Hpx(form);
+    const double mainPanel = form.MainPanel.Left() + form.MPEdgeWidth * Px();
     if (name == u"SidePanelTray")
         return left;
     if (name == u"ButtStrip") {
@@ -194,7 +193,7 @@ double GetFloaterFormX(const core::BaseForm& form)
     if (name == u"AllActiveTray" || name == u"AllStoredTray")
         return left + mainPanel;
     if (name == u"MainPanel")
-        return form.MainPanel.Left() + Hpx(form);
+        return form.MainPanel.Left() + Px();
     return 0;
 }
 

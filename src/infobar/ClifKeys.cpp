@@ -125,7 +125,7 @@ void CLIFHelpHint(core::BaseForm& form)
         tip = TapEnter(" key to press the button associated with the selected item. ") + CLIFEscHint();
     core::SetCaptionIfChanged(form.InfoTipText, tip);
     PlaceInfoTip(form, form.ScaleWidth() / 2 + form.InfoText.Left(),
-                 form.Boxx[lidx].Top() - form.InfoTray.Height() + 4 * core::Px());
+                 form.Boxx[lidx].Top() - form.InfoTray.Height() + forms::Px(4));
 }
 
 void ConnectCLIFEvents(core::BaseForm& form)
@@ -139,7 +139,7 @@ void ConnectCLIFEvents(core::BaseForm& form)
     field.on().KeyDown = [&form](Control&, int& KeyCode, int Shift) { InfoText_KeyDown(form, KeyCode, Shift); };
     // Ctrl+D, Enter and Esc type nothing and ring no bell.
     field.on().KeyPress = [](Control&, int& KeyAscii) {
-        if (KeyAscii == 4 || KeyAscii == 13 || KeyAscii == 27)
+        if (KeyAscii == forms::KeyAsciiCtrlD || KeyAscii == forms::vbKeyReturn || KeyAscii == forms::vbKeyEscape)
             KeyAscii = 0;
     };
     field.on().MouseDown = [&form](Control&, int, int, double X, double) { InfoText_MouseDown(form, X); };

@@ -1,4 +1,4 @@
-#include "infobar/ClifMatch.h"
+#include "infobar/InfoBar.h"
 
 #include "infobar/Clif.h"
 
@@ -172,12 +172,6 @@ bool IsCLIFFileList(const core::BaseForm& form)
     const forms::ListView* results = form.FileList.find(core::ValInt16(form.InfoTray.Tag));
     return results && results->ColumnHeaders().Count() >= 1 &&
            results->ColumnHeaders().item(1).Text().startsWith(QLatin1String("File Name"));
-}
-
-bool LikePattern(const QString& text, const QString& pattern)
-{
-    const std::optional<QList<PatternToken>>& tokens = TokensOf(pattern);
-    return tokens && MatchTokens(text, *tokens);
 }
 
 bool MatchItemFind(const core::BaseForm& form, const QString& item, const QString& pattern, bool noStrip)

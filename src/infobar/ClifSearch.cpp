@@ -18,10 +18,10 @@ namespace infobar {
 
 namespace {
 
+using forms::Px;
+
 constexpr int TopCount = 20;
 const QChar Q = u'"';
-
-double Px(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
 
 bool EndsWithWildcard(const QString& text) { return text.endsWith(u'*') || text.endsWith(u'?') || text.endsWith(u'#'); }
 
@@ -79,12 +79,12 @@ void SetCLIFColumns(core::BaseForm& form, int lidx, bool keepColumns)
             columns.Add();
         // The columns fill the list inside its border, so no scroll bar takes
         // a row of the hits.
-        const double inside = list.Width() - 2 * forms::ListView::BorderPixels * Px(form);
+        const double inside = list.Width() - 2 * forms::ListView::BorderPixels * Px();
         if (!buttonMode) {
             columns.item(1).setWidth(std::max(0.0, inside));
         } else {
             columns.Add(2);
-            const double first = std::max(0.0, inside - 80 * Px(form));
+            const double first = std::max(0.0, inside - Px(80));
             columns.item(1).setWidth(first);
             columns.item(2).setWidth(std::max(0.0, inside - first));
         }
@@ -151,7 +151,7 @@ void ShowFound(core::BaseForm& form, int lidx)
 {
     forms::PictureBox& box = form.Boxx[lidx];
     forms::ListView& list = form.FileList[lidx];
-    const double px = Px(form);
+    const double px = Px();
     const double edge = core::BoxEdgeTwips(form);
     list.setMultiSelect(false);
     list.ListItems().item(1).setSelected(true);

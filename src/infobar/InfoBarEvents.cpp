@@ -16,7 +16,7 @@ namespace infobar {
 
 namespace {
 
-double Px(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
+using forms::Px;
 
 void InfoTray_Resize(core::BaseForm& form)
 {
@@ -26,7 +26,7 @@ void InfoTray_Resize(core::BaseForm& form)
 
 void InfoTipText_Change(core::BaseForm& form)
 {
-    const double px = Px(form);
+    const double px = Px();
     core::SetObjectWidth(form.InfoTip, form.InfoTipText.Width() + 17 * px);
     form.InfoTipText.Move(0, px, form.InfoTip.Width(), form.InfoTip.Height());
 }
@@ -67,7 +67,7 @@ void PlaceInfoTip(core::BaseForm& form, double x, double y)
         return;
     core::SetObjectVis(form.Floater, false);
     form.InfoTip.ZOrder(0);
-    const double px = Px(form);
+    const double px = Px();
     core::SetObjectLeft(form.InfoTip, core::GetSafeValue(x - form.InfoTip.Width() / 2, px,
                                                          form.ScaleWidth() - form.InfoTip.Width() - px));
     core::SetObjectTop(form.InfoTip, y);
@@ -80,9 +80,9 @@ void ConnectInfoBarEvents(core::BaseForm& form)
     form.InfoTray.on().Resize = [&form](Control&) { InfoTray_Resize(form); };
     form.InfoCaption.on().MouseDown = [&form](Control&, int b, int, double x, double y) {
         if (b == forms::vbRightButton)
-            pages::TogglePageMenuFromInfoBar(form, 2, x, y);
+            pages::TogglePageMenuFromInfoBar(form, core::ClickJobAreaActionBox, x, y);
         else if (b == forms::vbLeftButton)
-            pages::TogglePageMenuFromInfoBar(form, 4, x, y);
+            pages::TogglePageMenuFromInfoBar(form, core::ClickJobClif, x, y);
     };
     form.InfoCaption.on().MouseMove = [&form](Control& c, int, int, double x, double) {
         InfoTray_MouseMove(form, x + c.Left());

@@ -58,6 +58,18 @@ bool KeepsBox(core::BaseForm& form, const QString& root)
     return IsValidBoxxName(form, root) || (!root.trimmed().isEmpty() && !core::IsTransientBoxxRoot(root));
 }
 
+// Boxes too narrow to draw come back at the smallest width, and are saved so.
+void ReportWidenedBoxes(core::BaseForm& form, const QStringList& widened)
+{
+    if (widened.isEmpty())
+        return;
+    form.app().env().prompt->MsgBox(
+        QStringLiteral("The data file %1 holds boxes too narrow to be drawn. They were widened to the smallest "
+                       "box:\n%2")
+            .arg(BoxesPath(), FirstLines(widened)),
+        forms::vbInformation);
+}
+
 } // namespace
 
 bool IsTransientKind(int kind) { return kind == 2 || kind == 3; }
@@ -154,6 +166,7 @@ void BoxxesLoad(core::BaseForm& form)
     const QByteArray& contents = *file;
     SkippedRecords skipped{QLatin1String(core::BoxesFileName), {}};
     const qsizetype count = BoxxRecordCount(contents, skipped);
+    QStringList widened;
     for (qsizetype n = 1; n <= count; ++n) {
         const core::BoxxRecord record = RecordAt(contents, n);
         if (const QString damage = BoxxRecordDamage(record); !damage.isEmpty()) {
@@ -171,12 +184,17 @@ void BoxxesLoad(core::BaseForm& form)
         const QString root = record.root.trimmed();
         if (!KeepsBox(form, record.root))
             continue;
-        boxes::LoadBoxx(form, {record.index, record.page, record.left, record.top, record.width, record.height,
-                               record.oldTop, record.oldHeight, root, record.filter.trimmed(), int(n)});
+        // Loading snaps a width down to whole pixels; a box wider than its
+        // record was too narrow to draw.
+        if (boxes::LoadBoxx(form, {record.index, record.page, record.left, record.top, record.width, record.height,
+                                   record.oldTop, record.oldHeight, root, record.filter.trimmed(), int(n)}) &&
+            form.Boxx[record.index].Width() > record.width)
+            widened << QStringLiteral("record %1: \"%2\"").arg(n).arg(root);
         SplashCount(form, true, n);
     }
     boxes::BoxxTitleReset(form);
     ReportSkippedRecords(form, skipped);
+    ReportWidenedBoxes(form, widened);
 }
 
 } // namespace lifecycle

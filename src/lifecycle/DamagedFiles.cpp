@@ -16,18 +16,23 @@ void SkippedRecords::add(qsizetype record, const QString& why)
     notes << QStringLiteral("record %1: %2").arg(record).arg(why);
 }
 
+QString FirstLines(const QStringList& lines)
+{
+    constexpr qsizetype shownAtMost = 10;
+    QStringList shown = lines.mid(0, shownAtMost);
+    if (lines.size() > shownAtMost)
+        shown << QStringLiteral("... and %1 more").arg(lines.size() - shownAtMost);
+    return shown.join(u'\n');
+}
+
 void ReportSkippedRecords(core::BaseForm& form, const SkippedRecords& skipped)
 {
     if (skipped.empty())
         return;
-    constexpr qsizetype shownAtMost = 10;
-    QStringList shown = skipped.notes.mid(0, shownAtMost);
-    if (skipped.notes.size() > shownAtMost)
-        shown << QStringLiteral("... and %1 more").arg(skipped.notes.size() - shownAtMost);
     form.app().env().prompt->MsgBox(
         QStringLiteral("The data file %1 is damaged. These records were skipped:\n%2\n\n"
                        "The original file will be kept as a backup before it is next saved.")
-            .arg(core::PMDirectory() + skipped.fileName, shown.join(u'\n')),
+            .arg(core::PMDirectory() + skipped.fileName, FirstLines(skipped.notes)),
         forms::vbExclamation);
     if (!form.FilesToBackUp.contains(skipped.fileName))
         form.FilesToBackUp << skipped.fileName;

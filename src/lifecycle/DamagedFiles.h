@@ -24,6 +24,9 @@ struct SkippedRecords {
     bool empty() const { return notes.empty(); }
 };
 
+// The first ten lines, and how many more there are, for a message.
+QString FirstLines(const QStringList& lines);
+
 // Tells the user and marks the file for a backup; nothing when none were skipped.
 void ReportSkippedRecords(core::BaseForm& form, const SkippedRecords& skipped);
 

@@ -16,6 +16,7 @@
 #include "window/Window.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace lifecycle {
 
@@ -45,6 +46,96 @@ QString ZipTag(const QString& item)
     return ok && bidx >= 0 && bidx <= core::MaxFamilyIndex ? QString::number(bidx) : QStringLiteral("0");
 }
 
+// One record of the settings file: its place, its key, how its value is
+// applied on load and how it is worked out on save. A record that no reader
+// uses keeps its place with no reader.
+struct SettingRow {
+    int number;
+    const char* key;
+    void (*read)(core::BaseForm& form, const QString& value);
+    QString (*write)(core::BaseForm& form);
+};
+
+void ReadZipLines(core::BaseForm& form, const QString& value)
+{
+    config::SetSliders(form, value.trimmed());
+    window::ApplyZipLines(form);
+}
+
+void ReadBorderWidths(core::BaseForm& form, const QString& widths)
+{
+    form.MPEdgeWidth = EdgePixels(core::ReturnString(widths, QString(), 0, QStringLiteral(",")));
+    form.BoxEdgeWidth = EdgePixels(widths.section(u',', 1, 1));
+    form.ConfigForm.MPEdgeWidth_in.setText(QString::number(form.MPEdgeWidth));
+    form.ConfigForm.BoxEdgeWidth_in.setText(QString::number(form.BoxEdgeWidth));
+    form.BoxxArea[0].setLeft(form.MPEdgeWidth * form.app().env().screen->TwipsPerPixelX());
+}
+
+void ReadZipDblClicks(core::BaseForm& form, const QString& value)
+{
+    const QStringList zips = value.split(u'|');
+    const auto zip = [&zips](int i) { return ZipTag(zips.value(i)); };
+    form.zipT.Tag = zip(0);
+    form.zipR.Tag = zip(1);
+    form.zipB.Tag = zip(2);
+    form.zipL.Tag = zip(3);
+    for (core::ZipLineForm* line : {&form.zipT, &form.zipR, &form.zipB, &form.zipL})
+        line->TagKind.clear();
+}
+
+QString RenamableText(core::BaseForm& form) { return CheckText(form.ConfigForm.RenameAct_ck); }
+QString AddActiveText(core::BaseForm& form) { return CheckText(form.ConfigForm.AddActive_ck); }
+
+// Closed before start-up ended, no page is shown yet: the page to be shown
+// stays the one to show next time.
+QString ShownPageText(core::BaseForm& form)
+{
+    return QString::number(form.StartingUp ? core::ValInt16(form.PageBack.Tag) : core::GetCurrentPage(form));
+}
+
+// The file in its order. "mainpanel.left" is kept for the panel's place but
+// never applied; "MPcvis" and "BoxxAreaGap" repeat the record before them.
+constexpr SettingRow Settings[] = {
+    {1, "mainpanel.left", nullptr,
+     [](core::BaseForm& form) { return QString::number(std::lrint(form.MainPanel.Left())); }},
+    {2, "ziplines", ReadZipLines, [](core::BaseForm& form) { return config::GetSlidersText(form); }},
+    {3, "Border Widths", ReadBorderWidths,
+     [](core::BaseForm& form) { return QStringLiteral("%1,%2").arg(form.MPEdgeWidth).arg(form.BoxEdgeWidth); }},
+    {4, "ReDraw Box",
+     [](core::BaseForm& form, const QString& value) { form.ConfigForm.ReDrawBoxxC.setValue(CheckValue(value)); },
+     [](core::BaseForm& form) { return CheckText(form.ConfigForm.ReDrawBoxxC); }},
+    {5, "Renamable",
+     [](core::BaseForm& form, const QString& value) { form.ConfigForm.RenameAct_ck.setValue(CheckValue(value)); },
+     RenamableText},
+    {6, "MPcvis", nullptr, RenamableText},
+    {7, "MParrows",
+     [](core::BaseForm& form, const QString& value) {
+         form.PageBack.Tag = QString::number(int(core::GetSafeValue(core::Val(value), 0, core::MaxFamilyIndex)));
+     },
+     ShownPageText},
+    {8, "AddActiveToPage",
+     [](core::BaseForm& form, const QString& value) { form.ConfigForm.AddActive_ck.setValue(CheckValue(value)); },
+     AddActiveText},
+    {9, "BoxxAreaGap", nullptr, AddActiveText},
+    {10, "ZipDblClicks", ReadZipDblClicks,
+     [](core::BaseForm& form) {
+         return QStringList{form.zipT.Tag, form.zipR.Tag, form.zipB.Tag, form.zipL.Tag}.join(u'|');
+     }},
+    {11, "Colors",
+     [](core::BaseForm& form, const QString& value) { form.ConfigForm.Colors_ck.setValue(CheckValue(value)); },
+     [](core::BaseForm& form) { return CheckText(form.ConfigForm.Colors_ck); }},
+};
+
+constexpr bool NumberedInOrder()
+{
+    for (int i = 0; i < int(std::size(Settings)); ++i)
+        if (Settings[i].number != i + 1)
+            return false;
+    return true;
+}
+static_assert(std::size(Settings) == core::SettingRecordCount, "one row per record of the settings file");
+static_assert(NumberedInOrder(), "the rows are the records in the file's order");
+
 } // namespace
 
 void SettingsLoad(core::BaseForm& form)
@@ -59,62 +150,18 @@ void SettingsLoad(core::BaseForm& form)
     }
     SplashStatus(form, QStringLiteral("Loading settings..."));
     const core::RecordReader reader(*contents, core::SettingRecordLength);
-    const auto value = [&reader](int n) { return DecodeSettingRecord(reader.record(n)).value; };
-
-    config::SetSliders(form, value(2).trimmed());
-    window::ApplyZipLines(form);
-
-    const QString widths = value(3);
-    form.MPEdgeWidth = EdgePixels(core::ReturnString(widths, QString(), 0, QStringLiteral(",")));
-    form.BoxEdgeWidth = EdgePixels(widths.section(u',', 1, 1));
-    form.ConfigForm.MPEdgeWidth_in.setText(QString::number(form.MPEdgeWidth));
-    form.ConfigForm.BoxEdgeWidth_in.setText(QString::number(form.BoxEdgeWidth));
-    form.BoxxArea[0].setLeft(form.MPEdgeWidth * form.app().env().screen->TwipsPerPixelX());
-
-    form.ConfigForm.ReDrawBoxxC.setValue(CheckValue(value(4)));
-    form.ConfigForm.RenameAct_ck.setValue(CheckValue(value(5)));
-    form.PageBack.Tag = QString::number(int(core::GetSafeValue(core::Val(value(7)), 0, core::MaxFamilyIndex)));
-    form.ConfigForm.AddActive_ck.setValue(CheckValue(value(8)));
-
-    const QStringList zips = value(10).split(u'|');
-    const auto zip = [&zips](int i) { return ZipTag(zips.value(i)); };
-    form.zipT.Tag = zip(0);
-    form.zipR.Tag = zip(1);
-    form.zipB.Tag = zip(2);
-    form.zipL.Tag = zip(3);
-    for (core::ZipLineForm* line : {&form.zipT, &form.zipR, &form.zipB, &form.zipL})
-        line->TagKind.clear();
-
-    form.ConfigForm.Colors_ck.setValue(CheckValue(value(11)));
+    for (const SettingRow& row : Settings)
+        if (row.read)
+            row.read(form, DecodeSettingRecord(reader.record(row.number)).value);
 }
 
 std::optional<core::RecordWriter> SettingsRecords(core::BaseForm& form)
 {
     if (!MayReplaceDataFile(form, QLatin1String(core::SettingsFileName)))
         return std::nullopt;
-    const QString renamable = CheckText(form.ConfigForm.RenameAct_ck);
-    const QString addActive = CheckText(form.ConfigForm.AddActive_ck);
-    // Closed before start-up ended, no page is shown yet: the page to be
-    // shown stays the one to show next time.
-    const QString shownPage =
-        QString::number(form.StartingUp ? core::ValInt16(form.PageBack.Tag) : core::GetCurrentPage(form));
-    const core::SettingRecord records[core::SettingRecordCount] = {
-        {QStringLiteral("mainpanel.left"), QString::number(std::lrint(form.MainPanel.Left()))},
-        {QStringLiteral("ziplines"), config::GetSlidersText(form)},
-        {QStringLiteral("Border Widths"), QStringLiteral("%1,%2").arg(form.MPEdgeWidth).arg(form.BoxEdgeWidth)},
-        {QStringLiteral("ReDraw Box"), CheckText(form.ConfigForm.ReDrawBoxxC)},
-        {QStringLiteral("Renamable"), renamable},
-        {QStringLiteral("MPcvis"), renamable},
-        {QStringLiteral("MParrows"), shownPage},
-        {QStringLiteral("AddActiveToPage"), addActive},
-        {QStringLiteral("BoxxAreaGap"), addActive},
-        {QStringLiteral("ZipDblClicks"),
-         QStringList{form.zipT.Tag, form.zipR.Tag, form.zipB.Tag, form.zipL.Tag}.join(u'|')},
-        {QStringLiteral("Colors"), CheckText(form.ConfigForm.Colors_ck)},
-    };
     core::RecordWriter writer(SettingsPath(), core::SettingRecordLength);
-    for (const core::SettingRecord& record : records)
-        writer.append(EncodeSettingRecord(record));
+    for (const SettingRow& row : Settings)
+        writer.append(core::EncodeSettingRecord({QLatin1String(row.key), row.write(form)}));
     return writer;
 }
 

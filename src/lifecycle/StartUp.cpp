@@ -8,6 +8,7 @@
 #include "core/RecordFile.h"
 #include "core/SplashForm.h"
 #include "forms/App.h"
+#include "forms/AppPalette.h"
 #include "lifecycle/BoxxesFile.h"
 #include "lifecycle/ButtonsFile.h"
 #include "lifecycle/SettingsFile.h"
@@ -22,12 +23,19 @@
 #include "pages/Pages.h"
 #include "window/Window.h"
 
+#include "platform/WholeFiles.h"
+
+#include <QFile>
 #include <QFileInfo>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <future>
 #include <optional>
 #include <utility>
+
+#include <unistd.h>
 
 namespace lifecycle {
 
@@ -178,6 +186,25 @@ void SaveListFiles(core::BaseForm& form)
     }
 }
 
+// False when the data folder cannot be written (a read-only file system, no
+// permission); error then says why.
+bool DataFolderWritable(const QString& dir, QString* error)
+{
+    if (::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0)
+        return true;
+    *error = QStringLiteral("The data folder %1 cannot be written: %2")
+                 .arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+// What saves killed half-way left in the data and cache folders, where
+// every file of the program's own starts with "_PM".
+void RemoveLeftoverSaves(const QString& dir)
+{
+    platform::removeLeftoverReplacements(dir, "_PM");
+    platform::removeLeftoverReplacements(dir + QLatin1String(core::CacheFolderName), "_PM");
+}
+
 } // namespace
 
 void InitFormState(core::BaseForm& form)
@@ -204,6 +231,10 @@ bool Form_Load(core::BaseForm& form)
     }
     buttons::RemoveLeftoverTextBlockFiles();
     const QString dir = core::PMDirectory();
+    QString readOnly;
+    const bool writable = DataFolderWritable(dir, &readOnly);
+    if (writable)
+        RemoveLeftoverSaves(dir);
     const bool buttonsMissing = !QFileInfo::exists(dir + QLatin1String(core::ButtonsFileName));
     const bool boxesMissing = !QFileInfo::exists(dir + QLatin1String(core::BoxesFileName));
 
@@ -214,6 +245,7 @@ bool Form_Load(core::BaseForm& form)
     boxes::LoadBoxxImageLists(form);
     InitFormState(form);
     SettingsLoad(form);
+    forms::UseDesktopPalette(form.ConfigForm.Colors_ck.Value() != 0);
     window::SetColors(form);
     {
         const core::PathFactsMemo memo(*form.os().files);
@@ -241,8 +273,18 @@ bool Form_Load(core::BaseForm& form)
         form.TopPageButText.Tag = QString::number(core::SortKeyPage(form.cat_list.List(0)));
         CreateDefaultBoxxes(form);
     }
-    if (boxesMissing && !core::CreateEmptyFile(dir + QLatin1String(core::BoxesFileName), &error))
+    if (!writable) {
+        // Said once here; the saves that follow keep quiet.
+        form.app().env().prompt->MsgBox(
+            readOnly + QStringLiteral("\n\nPendrowmack shows what it holds, but keeps no change made now."),
+            forms::vbExclamation);
+        for (const char* name : {core::ButtonsFileName, core::BoxesFileName, core::SettingsFileName,
+                                 core::CopyToFileName, core::CommandsFileName})
+            if (!form.FilesNotToSave.contains(QLatin1String(name)))
+                form.FilesNotToSave << QLatin1String(name);
+    } else if (boxesMissing && !core::CreateEmptyFile(dir + QLatin1String(core::BoxesFileName), &error)) {
         form.app().env().prompt->MsgBox(error, forms::vbExclamation);
+    }
     return true;
 }
 

@@ -145,7 +145,7 @@ void Timer4Bars_Timer(core::BaseForm& form)
     if (form.EditComp1.Visible() || !form.Timer4Bars.Enabled())
         return;
     switch (form.PendingClickJob) {
-    case 1:
+    case core::ClickJobPageMenu:
         if (form.PageMenuTray_tray.Visible()) {
             pages::SetVisPageMenu(form, false);
         } else {
@@ -153,13 +153,13 @@ void Timer4Bars_Timer(core::BaseForm& form)
             pages::PopPageMenu(form, x, y, 0);
         }
         break;
-    case 2:
+    case core::ClickJobAreaActionBox:
         actions::OpenAreaActionBoxx(form, form.MouseDownX, form.MouseDownY);
         break;
-    case 3:
+    case core::ClickJobConfigScreen:
         config::ShowConfigForm(form);
         break;
-    case 4:
+    case core::ClickJobClif:
         infobar::ShowCLIF(form);
         break;
     default:

@@ -18,7 +18,7 @@ namespace pages {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 constexpr int MaxPageNameLength = 128;
 // Where a page with a damaged key goes: below every entry, until the restack
 // packs the menu.
@@ -92,7 +92,7 @@ void AddPageMenuEntry(core::BaseForm& form)
     AddLoadedPageTrays(form, cidx);
     LoadPageMenuItem(form, cidx);
     forms::PictureBox& entry = form.PageMenuItem[cidx];
-    entry.Tag = QString::number(3 * Px).rightJustified(6, u' ') + u',' + QString::number(cidx);
+    entry.Tag = QString::number(Px(3)).rightJustified(6, u' ') + u',' + QString::number(cidx);
     form.cat_list.AddItem(entry.Tag);
     if (const int bidx = core::NextAvl(form.ButtTray, form.MaxBidx))
         LoadPageMarker(form, cidx, bidx);

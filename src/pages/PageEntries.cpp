@@ -20,7 +20,7 @@ namespace pages {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 
 const QString TrashHint =
     QStringLiteral("This button can be dragged to the trash can or to a new location in this panel.");
@@ -54,7 +54,7 @@ bool IsButtonSourceForPage(const forms::Control& Source)
     return false;
 }
 
-double GetPageMenuDragX() { return 32 * Px; }
+double GetPageMenuDragX() { return Px(32); }
 
 void PageMenuItem_MouseDown(core::BaseForm& form, int Index, int, int, double X, double Y)
 {
@@ -140,7 +140,7 @@ void PageMenuItem_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject
     if (!form.SidePanelTray.exists(Index))
         return;
     if (const auto& drop = form.SidePanelTray.on().OLEDragDrop)
-        drop(form.SidePanelTray[Index], Data, Effect, Button, Shift, Px, Px);
+        drop(form.SidePanelTray[Index], Data, Effect, Button, Shift, Px(), Px());
 }
 
 void PageMenuTray_DragOver(core::BaseForm& form) { infobar::SetMainTitle(form, TrashHint); }
@@ -157,7 +157,7 @@ void NewPageButt_MouseDown(core::BaseForm& form)
     engine::PressButton(form, &field, &field, &field, &field);
     engine::SetHoverBorderVis(form, false);
     const forms::PictureBox& entry0 = form.PageMenuItem[0];
-    field.Move(form.PageMenuItemText[0].Left() + entry0.Left() - 2 * Px, form.NewPageButt.Top() - 2 * Px,
+    field.Move(form.PageMenuItemText[0].Left() + entry0.Left() - Px(2), form.NewPageButt.Top() - Px(2),
                form.NewPageButt.Width() - entry0.Left(), field.Height());
     field.setVisible(true);
     field.setSelStart(0);

@@ -20,10 +20,8 @@ namespace pages {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 constexpr int vbArrow = 1;
-// The job of a press on the heading: the PageMenu toggle.
-constexpr int PageMenuJob = 1;
 
 // The heading's outline, as wide as the whole heading, follows the pointer.
 void StartHeadingDrag(core::BaseForm& form, double X, double Y)
@@ -52,7 +50,7 @@ void StartHeadingDrag(core::BaseForm& form, double X, double Y)
 
 void TopPageButTray_MouseDown(core::BaseForm& form, int, int, double X, double Y)
 {
-    TogglePageMenuAtPoint(form, PageMenuJob, X, Y);
+    TogglePageMenuAtPoint(form, core::ClickJobPageMenu, X, Y);
 }
 
 void TopPageButText_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y)
@@ -72,7 +70,7 @@ void TopPageButTray_MouseMove(core::BaseForm& form, int Button, int, double X, d
 {
     core::SetPointer(form, vbArrow);
     engine::SetDragDistance(form, X, Y);
-    const bool moved = std::abs(form.DragDistX) > 4 * Px || std::abs(form.DragDistY) > 4 * Px;
+    const bool moved = std::abs(form.DragDistX) > Px(4) || std::abs(form.DragDistY) > Px(4);
     if (Button == forms::vbLeftButton && moved && form.Timer4Bars.Enabled()) {
         StartHeadingDrag(form, X, Y);
         return;
@@ -101,7 +99,7 @@ void TopPageButTray_DragOver(core::BaseForm& form, forms::Control& Source, doubl
         return;
     if (!IsButtonSourceForPage(Source))
         return;
-    if (X <= form.MainPanel.Left() - 100 * Px)
+    if (X <= form.MainPanel.Left() - Px(100))
         SetVisPageMenu(form, false);
     else if (!form.PageMenuTray_tray.Visible())
         PopPageMenuForDrag(form);

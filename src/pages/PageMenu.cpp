@@ -21,7 +21,7 @@ namespace pages {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 // Where the PageMenu pops for a click job or a drag: just below the heading.
 constexpr double PopTop = 380;
 
@@ -29,7 +29,7 @@ double ScreenWidth(const core::BaseForm& form) { return form.app().env().screen-
 
 bool IsDragPop(const core::BaseForm& form, double X, double Y)
 {
-    return X == form.MainPanel.Left() + Px && Y == PopTop && !form.Timer4Bars.Enabled();
+    return X == form.MainPanel.Left() + Px() && Y == PopTop && !form.Timer4Bars.Enabled();
 }
 
 } // namespace
@@ -39,7 +39,7 @@ int PageTextWidth(const core::BaseForm& form, const QString& text, double fontSi
     forms::Font font = form.font();
     font.Size = fontSize;
     const double pixels = form.app().env().measurer->textSize(font.qfont(), text).width();
-    return int(std::lround(pixels * Px));
+    return int(std::lround(pixels * Px()));
 }
 
 int PageNameWidth(const core::BaseForm& form, const QString& text)
@@ -62,7 +62,7 @@ void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight)
     form.PageMenuTray.setTop(0);
     SetPageMenuWidth(form);
     if (IsDragPop(form, X, Y)) {
-        X = core::GetSafeValue(X, 0, form.MainPanel.Left() + Px);
+        X = core::GetSafeValue(X, 0, form.MainPanel.Left() + Px());
         if (form.PageMenuTray.Width() > form.MainPanel.Width())
             form.PageMenuTray_tray.setWidth(form.MainPanel.Width());
     } else {
@@ -71,8 +71,8 @@ void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight)
     Y = core::GetSafeValue(Y, form.MainPanel.Top(), 0);
     MovePageMenuBase(form, X, Y);
     SetPageMenuHeight(form, pHeight);
-    form.EditOrAddPage.setTop(form.NextPageMenuTop + 2 * Px);
-    form.NewPageButt.setTop(form.NextPageMenuTop + 2 * Px);
+    form.EditOrAddPage.setTop(form.NextPageMenuTop + Px(2));
+    form.NewPageButt.setTop(form.NextPageMenuTop + Px(2));
     window::SetScrollArrows(form, form.PageMenuTray);
     SetVisPageMenu(form, true);
     window::DrawBevel(form.PageMenuBase);
@@ -81,9 +81,9 @@ void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight)
 
 void PopPageMenuForDrag(core::BaseForm& form)
 {
-    double X = form.MainPanel.Left() + Px;
+    double X = form.MainPanel.Left() + Px();
     double Y = PopTop;
-    PopPageMenu(form, X, Y, form.ScaleHeight() - 100 * Px);
+    PopPageMenu(form, X, Y, form.ScaleHeight() - Px(100));
 }
 
 void MovePageMenuBase(core::BaseForm& form, double X, double Y)
@@ -91,7 +91,7 @@ void MovePageMenuBase(core::BaseForm& form, double X, double Y)
     if (form.PageMenuBase.Left() == X && form.PageMenuBase.Top() == Y)
         return;
     form.PageMenuBase.Move(X, Y);
-    form.PageMenuTray_tray.Move(2 * Px, 11 * Px);
+    form.PageMenuTray_tray.Move(Px(2), Px(11));
 }
 
 void SetPageMenuHeight(core::BaseForm& form, double h)
@@ -99,7 +99,7 @@ void SetPageMenuHeight(core::BaseForm& form, double h)
     const double L = GetPageMenuListHeight(form);
     double viewport = 0;
     if (h != 0 && h <= L) {
-        const double room = form.ScaleHeight() - form.PageMenuBase.Top() - form.InfoTray.Height() - 22 * Px;
+        const double room = form.ScaleHeight() - form.PageMenuBase.Top() - form.InfoTray.Height() - Px(22);
         // No room at all leaves no viewport (a limit of 0 would mean none).
         viewport = room > 0 ? core::GetSafeValue(h, 0, room) : 0;
     } else {
@@ -107,24 +107,24 @@ void SetPageMenuHeight(core::BaseForm& form, double h)
     }
     form.PageMenuTray_tray.setHeight(viewport);
     form.PageMenuTray.setHeight(L);
-    form.PageMenuBase.setHeight(viewport + 22 * Px);
+    form.PageMenuBase.setHeight(viewport + Px(22));
     if (form.PageMenuBase.Top() + form.PageMenuBase.Height() > form.ScaleHeight())
-        form.PageMenuBase.setTop(form.ScaleHeight() - form.PageMenuBase.Height() - Px);
+        form.PageMenuBase.setTop(form.ScaleHeight() - form.PageMenuBase.Height() - Px());
     form.PageMenuBase.ZOrder(0);
     form.PageMenuTray_tray.ZOrder(0);
 }
 
 double GetPageMenuListHeight(const core::BaseForm& form)
 {
-    return form.NextPageMenuTop + form.PageMenuItem[0].Height() + 10 * Px;
+    return form.NextPageMenuTop + form.PageMenuItem[0].Height() + Px(10);
 }
 
 void SetPageMenuWidth(core::BaseForm& form)
 {
-    const double W = 2 * (form.PageMenuItem[0].Left() + form.PageMenuItemText[0].Left()) + form.PageNameMaxW + 2 * Px;
+    const double W = 2 * (form.PageMenuItem[0].Left() + form.PageMenuItemText[0].Left()) + form.PageNameMaxW + Px(2);
     form.PageMenuTray.setWidth(W);
     form.PageMenuTray_tray.setWidth(W);
-    form.PageMenuBase.setWidth(W + 3 * Px);
+    form.PageMenuBase.setWidth(W + Px(3));
     form.NewPageButt.setWidth(ScreenWidth(form));
 }
 
@@ -183,7 +183,7 @@ void TogglePageMenuAt(core::BaseForm& form, double X, double Y)
         SetVisPageMenu(form, false);
         return;
     }
-    double x = core::GetSafeValue(X - 10 * Px, 0, form.ScaleWidth() - form.PageMenuBase.Width());
+    double x = core::GetSafeValue(X - Px(10), 0, form.ScaleWidth() - form.PageMenuBase.Width());
     double y = core::GetSafeValue(Y, 0, 0);
     PopPageMenu(form, x, y, 0);
 }
@@ -200,9 +200,9 @@ void PopPageMenuAtFloater(core::BaseForm& form, double, double Y)
     double x = 0;
     if (tray && trayName != u"AllStoredTray" && trayName != u"AllActiveTray") {
         const auto* outer = dynamic_cast<const forms::Control*>(tray->container());
-        x = (outer ? outer->Left() : 0) + tray->Left() + form.Floater.Left() - 10 * Px;
+        x = (outer ? outer->Left() : 0) + tray->Left() + form.Floater.Left() - Px(10);
     } else {
-        x = form.MPEdgeWidth * Px + form.MainPanel.Left() + form.Floater.Left() - 10 * Px;
+        x = form.MPEdgeWidth * Px() + form.MainPanel.Left() + form.Floater.Left() - Px(10);
     }
     x = core::GetSafeValue(x, 0, 0);
     const forms::PictureBox* entry = form.PageMenuItem.find(GetCurrentPage(form));

@@ -22,7 +22,7 @@ namespace pages {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 
 } // namespace
 
@@ -39,7 +39,7 @@ int CreatePageNamed(core::BaseForm& form, const QString& name)
     const int rows = form.cat_list.ListCount();
     const forms::PictureBox* last =
         rows > 0 ? form.PageMenuItem.find(core::SortKeyPage(form.cat_list.List(rows - 1))) : nullptr;
-    entry.setTop((last ? last->Top() : 0) + entry.Height() + 2 * Px);
+    entry.setTop((last ? last->Top() : 0) + entry.Height() + Px(2));
     form.PageMenuItemText[cidx].setCaption(CleanPageName(name));
     entry.setVisible(true);
     entry.Tag = GetPageSortKey(form, cidx);

@@ -15,7 +15,7 @@ namespace pages {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 
 int RowCount(const core::BaseForm& form) { return form.cat_list.ListCount(); }
 
@@ -58,7 +58,7 @@ void SkootchPageMenuItems(core::BaseForm& form)
     const forms::PictureBox* above = nullptr;
     for (int i = 0; i < form.SortListNeg.ListCount(); ++i) {
         if (forms::PictureBox* entry = form.PageMenuItem.find(core::SortKeyPage(form.SortListNeg.List(i)))) {
-            entry->setTop(3 * Px);
+            entry->setTop(Px(3));
             above = entry;
         }
     }
@@ -66,7 +66,7 @@ void SkootchPageMenuItems(core::BaseForm& form)
         forms::PictureBox* entry = form.PageMenuItem.find(core::SortKeyPage(form.SortListPos.List(i)));
         if (!entry)
             continue;
-        const double top = above ? above->Top() + above->Height() + 2 * Px : 3 * Px;
+        const double top = above ? above->Top() + above->Height() + Px(2) : Px(3);
         if (float(entry->Top()) != float(top))
             entry->setTop(top);
         above = entry;
@@ -91,7 +91,7 @@ void SetNextPageMenuTop(core::BaseForm& form)
         return;
     }
     const double lastTop = core::SortKeyTop(form.cat_list.List(RowCount(form) - 1));
-    form.NextPageMenuTop = std::round(lastTop + form.PageMenuItem[0].Height() + 2 * Px);
+    form.NextPageMenuTop = std::round(lastTop + form.PageMenuItem[0].Height() + Px(2));
 }
 
 int GetPrevPageCidx(core::BaseForm& form, bool move)
@@ -137,8 +137,8 @@ void SetPageMenuHeightAfterLoad(core::BaseForm& form)
 {
     RestackPageMenu(form);
     const double entryHeight = form.PageMenuItem[0].Height();
-    form.PageMenuTray.setHeight(form.NextPageMenuTop + entryHeight + Px);
-    form.PageMenuBase.setHeight(form.NextPageMenuTop + entryHeight + 2 * Px);
+    form.PageMenuTray.setHeight(form.NextPageMenuTop + entryHeight + Px());
+    form.PageMenuBase.setHeight(form.NextPageMenuTop + entryHeight + Px(2));
     form.EditOrAddPage.setTop(form.NextPageMenuTop);
     form.NewPageButt.setTop(form.NextPageMenuTop);
     form.PageCursor = RowCount(form);

@@ -20,7 +20,7 @@ namespace pages {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 constexpr int CtrlD = 4;
 constexpr int Enter = 13;
 constexpr int Esc = 27;
@@ -29,7 +29,7 @@ const QString HeadingTag = QStringLiteral("TopPageButText");
 
 double TextHeight(const core::BaseForm& form, const QString& text)
 {
-    return std::round(form.app().env().measurer->textSize(form.font().qfont(), text).height() * Px);
+    return std::round(form.app().env().measurer->textSize(form.font().qfont(), text).height() * Px());
 }
 
 void SelectAllAndFocus(forms::TextBox& field)
@@ -57,7 +57,7 @@ void OpenNameField(core::BaseForm& form, int p)
     if (width == form.PageNameMaxW2)
         form.PageNameMaxW2 = form.PageNameMaxW;
     core::SetObjectVis(*entry, false);
-    field.Move(entry->Left() + text.Left() - 2 * Px, entry->Top() - 3 * Px, field.Width(),
+    field.Move(entry->Left() + text.Left() - Px(2), entry->Top() - Px(3), field.Width(),
                TextHeight(form, text.Caption()));
     field.setText(text.Caption());
     field.setVisible(true);
@@ -71,7 +71,7 @@ void OpenTitleEditor(core::BaseForm& form)
     SetVisPageMenu(form, false);
     forms::Label& heading = form.TopPageButText;
     forms::TextBox& editor = form.EditComp1;
-    editor.Move(heading.Left() - 3 * Px, heading.Top() - 3 * Px, heading.Width(), TextHeight(form, heading.Caption()));
+    editor.Move(heading.Left() - Px(3), heading.Top() - Px(3), heading.Width(), TextHeight(form, heading.Caption()));
     editor.setText(heading.Caption());
     core::SetObjectVis(form.TopPageButCount, false);
     core::SetObjectVis(heading, false);

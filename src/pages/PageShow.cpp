@@ -20,12 +20,12 @@ namespace pages {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 constexpr int vbLeftButton = 1;
 constexpr int vbRightButton = 2;
 constexpr int vbSizeWE = 9;
 
-double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px; }
+double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px(); }
 
 } // namespace
 
@@ -99,12 +99,12 @@ void viewer_Resize(core::BaseForm& form)
         area->Refresh();
     }
     form.viewer.Refresh();
-    const double r = (area ? area->Left() : edge) - 2 * Px;
+    const double r = (area ? area->Left() : edge) - Px(2);
     const double h = form.viewer.Height();
     if (form.Div1Line.exists(4)) {
         form.Div1Line[1].setEnds(0, 0, r, 0);
         form.Div1Line[2].setEnds(r, 0, r, h);
-        form.Div1Line[3].setEnds(0, h - Px, r, h - Px);
+        form.Div1Line[3].setEnds(0, h - Px(), r, h - Px());
         form.Div1Line[4].setEnds(0, 0, 0, h);
     }
     window::PlacePageBack(form);

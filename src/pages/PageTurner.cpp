@@ -15,7 +15,7 @@ namespace pages {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 
 } // namespace
 
@@ -28,11 +28,11 @@ void TurnToPage(core::BaseForm& form, int n)
 
 void SizePageTurnerArrows(core::BaseForm& form)
 {
-    core::SetObjectWidth(form.Comp_prev, form.PageTurner.Width() / 2 - 2 * Px);
-    core::SetObjectHeight(form.Comp_prev, form.PageTurner.Height() - 3 * Px);
+    core::SetObjectWidth(form.Comp_prev, form.PageTurner.Width() / 2 - Px(2));
+    core::SetObjectHeight(form.Comp_prev, form.PageTurner.Height() - Px(3));
     core::SetObjectHeight(form.Comp_nex, form.Comp_prev.Height());
-    core::SetObjectLeft(form.Comp_nex, form.Comp_prev.Left() + form.Comp_prev.Width() + 2 * Px);
-    core::SetObjectWidth(form.Comp_nex, form.Comp_prev.Width() - Px);
+    core::SetObjectLeft(form.Comp_nex, form.Comp_prev.Left() + form.Comp_prev.Width() + Px(2));
+    core::SetObjectWidth(form.Comp_nex, form.Comp_prev.Width() - Px());
 }
 
 void CentreTurnerArrow(forms::PictureBox& arrow, forms::Image& picture)

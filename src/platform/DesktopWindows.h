@@ -82,6 +82,12 @@ public:
     virtual bool restore(WindowId id) = 0; // un-minimise and un-maximise, activate
     virtual bool close(WindowId id) = 0;   // asks the program to close the window
     virtual bool setAlwaysOnTop(WindowId id, bool onTop) = 0;
+
+    // Makes one of the program's own windows, before it is mapped, a strip
+    // along a screen edge as docks have them: above other windows, on every
+    // virtual desktop, never focused and left out of task bars, pagers and
+    // window cycling. False when the window cannot be reached.
+    virtual bool prepareEdgeStrip(WindowId id) = 0;
 };
 
 } // namespace platform

@@ -20,6 +20,7 @@ namespace {
 constexpr int FetchLimitMs = 4000;
 constexpr qsizetype MaxBodyBytes = 512 * 1024;
 constexpr int MaxRedirects = 5;
+constexpr qint64 ReadAheadBytes = 64 * 1024;
 
 bool isWebScheme(const QUrl& url)
 {
@@ -85,6 +86,9 @@ QtHttp::Answer QtHttp::fetch(const QUrl& url, const QDeadlineTimer& deadline, co
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
 
     QNetworkReply* reply = m_manager.get(request);
+    // Qt's network thread reads ahead only this far: an endless answer holds
+    // no more memory than the cap while the main thread gets round to it.
+    reply->setReadBufferSize(ReadAheadBytes);
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);

@@ -197,19 +197,29 @@ SafeCopier::Step SafeCopier::copyFile(const QFileInfo& source, const QString& ta
         fail(target, output.errorString());
         return Step::Go;
     }
-    QByteArray chunk;
-    while (!input.atEnd()) {
+    // Read until a read gives nothing: a file whose size reads as 0, as in
+    // /proc, still has contents. Fewer bytes than its size is a failed copy.
+    const qint64 expected = input.size();
+    qint64 copied = 0;
+    for (;;) {
         if (cancelled())
             return Step::Stop;
-        chunk = input.read(ChunkSize);
+        const QByteArray chunk = input.read(ChunkSize);
         if (chunk.isEmpty() && input.error() != QFileDevice::NoError) {
             fail(source.filePath(), input.errorString());
             return Step::Go;
         }
+        if (chunk.isEmpty())
+            break;
+        copied += chunk.size();
         if (output.write(chunk) != chunk.size()) {
             fail(target, output.errorString());
             return Step::Go;
         }
+    }
+    if (copied < expected) {
+        fail(source.filePath(), QStringLiteral("it could not be read whole"));
+        return Step::Go;
     }
     if (!output.flush()) {
         fail(target, output.errorString());

@@ -1,11 +1,13 @@
 #include "WholeFiles.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +33,37 @@ int WriteAll(int fd, QByteArrayView bytes)
         bytes = bytes.sliced(n);
     }
     return 0;
+}
+
+constexpr QByteArrayView NameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr qsizetype SuffixLength = 6;
+
+// "<name>.<ext>.XXXXXX": a replacement's name while it takes the target's place.
+bool IsReplacementName(QByteArrayView name)
+{
+    const qsizetype dot = name.size() - SuffixLength - 1;
+    if (dot <= 0 || name[dot] != '.' || !name.first(dot).contains('.'))
+        return false;
+    return std::ranges::all_of(name.sliced(dot + 1), [](char c) { return NameLetters.contains(c); });
+}
+
+// Gives the unnamed file fd a fresh name beside target, which temporary
+// receives; 0 or the errno of the failure.
+int NameUnnamedFile(int fd, const QByteArray& target, QByteArray* temporary)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = target + '.';
+        for (qsizetype i = 0; i < SuffixLength; ++i)
+            name += NameLetters[QRandomGenerator::global()->bounded(int(NameLetters.size()))];
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            *temporary = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
 }
 
 } // namespace
@@ -84,9 +117,19 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
 bool replaceFile(const QString& path, QByteArrayView contents, QString* error)
 {
     const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = target + ".XXXXXX";
-    // mkostemp creates the file new and private (mode 0600).
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const int slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    QByteArray temporary;
+    // The new contents go into a file without a name, which a kill during the
+    // save takes with it; it gets a name only once whole and on the disk.
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const bool unnamed = fd >= 0;
+    if (!unnamed && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without unnamed files: mkostemp creates the file new
+        // and private (mode 0600) beside the target.
+        temporary = target + ".XXXXXX";
+        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    }
     if (fd < 0) {
         if (error)
             *error = Failure(QStringLiteral("Cannot write"), path, errno);
@@ -96,16 +139,37 @@ bool replaceFile(const QString& path, QByteArrayView contents, QString* error)
     int err = WriteAll(fd, contents);
     if (err == 0 && ::fsync(fd) != 0)
         err = errno;
+    if (err == 0 && unnamed)
+        err = NameUnnamedFile(fd, target, &temporary);
     if (::close(fd) != 0 && err == 0)
         err = errno;
     if (err == 0 && ::rename(temporary.constData(), target.constData()) != 0)
         err = errno;
     if (err == 0)
         return true;
-    ::unlink(temporary.constData());
+    if (!temporary.isEmpty())
+        ::unlink(temporary.constData());
     if (error)
         *error = Failure(QStringLiteral("Cannot write"), path, err);
     return false;
+}
+
+void removeLeftoverReplacements(const QString& folder, QByteArrayView prefix)
+{
+    const QByteArray dirName = QFile::encodeName(folder);
+    DIR* dir = ::opendir(dirName.constData());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.startsWith(prefix) || !IsReplacementName(name))
+            continue;
+        struct stat info {};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 void reportFileSizeLimitAsWriteError() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -19,8 +19,9 @@ namespace window {
 
 namespace {
 
-double Hpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
-double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Hpx(form); }
+using forms::Px;
+
+double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Px(); }
 
 double PageFigure(const std::map<int, double>& figures, int page, double otherwise)
 {
@@ -71,15 +72,16 @@ void Form_MouseDown(core::BaseForm& form, int Button, double X, double Y)
         return;
     if (Button == forms::vbLeftButton) {
         engine::SetMouseDownXY(form, X, Y);
-        form.PendingClickJob = 1;
+        form.PendingClickJob = core::ClickJobPageMenu;
     } else if (Button == forms::vbRightButton && X > form.MainPanel.Left()) {
-        pages::TogglePageMenuAtPoint(form, 2, X, 1);
+        pages::TogglePageMenuAtPoint(form, core::ClickJobAreaActionBox, X, 1);
     }
 }
 
 void Form_DblClick(core::BaseForm& form)
 {
-    if (form.PendingClickJob == 1 && form.MouseDownX > form.MainPanel.Left() && form.MouseDownY < form.MainPanel.Top())
+    if (form.PendingClickJob == core::ClickJobPageMenu && form.MouseDownX > form.MainPanel.Left() &&
+        form.MouseDownY < form.MainPanel.Top())
         ClickActionAtX(form, form.MouseDownX, false, QString());
 }
 
@@ -89,7 +91,9 @@ void Form_DblClick(core::BaseForm& form)
 void BigButton_MouseDown(core::BaseForm& form, int Button, double X, double Y)
 {
     engine::SetMouseDownObject(form, form.BigButton);
-    const int job = Button == forms::vbLeftButton ? 3 : Button;
+    // The secondary and middle buttons' numbers are their jobs' numbers.
+    static_assert(forms::vbRightButton == core::ClickJobAreaActionBox && forms::vbMiddleButton == core::ClickJobClif);
+    const int job = Button == forms::vbLeftButton ? core::ClickJobConfigScreen : Button;
     pages::TogglePageMenuAtPoint(form, job, form.BigButton.Left() + X, form.BigButton.Top() + Y);
 }
 
@@ -251,7 +255,7 @@ void FitBoxxAreaFromMainPanel(core::BaseForm& form)
 void HideBoxxArea(core::BaseForm& form)
 {
     const double E = Edge(form);
-    double w = form.ScaleWidth() - (E + form.viewer.Left() + 2 * E + Hpx(form));
+    double w = form.ScaleWidth() - (E + form.viewer.Left() + 2 * E + Px());
     SetMainPanelWidth(form, w);
 }
 
@@ -259,12 +263,12 @@ void TidyMPThenExpandSP(core::BaseForm& form)
 {
     if (!IsMainPanelTidy(form))
         TidyMainPanel(form, false, QString());
-    SetSPWidth(form, form.MainPanel.Left() - Edge(form) - Hpx(form));
+    SetSPWidth(form, form.MainPanel.Left() - Edge(form) - Px());
 }
 
 bool IsSPAtFullWidth(const core::BaseForm& form)
 {
-    return IsNear(form.SidePanelTray_tray.Width(), form.MainPanel.Left() - Edge(form), 3 * Hpx(form));
+    return IsNear(form.SidePanelTray_tray.Width(), form.MainPanel.Left() - Edge(form), Px(3));
 }
 
 void ShowMPsizer(core::BaseForm& form, int n)

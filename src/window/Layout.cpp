@@ -23,9 +23,9 @@ namespace window {
 
 namespace {
 
-double Hpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
-double Vpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
-double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Hpx(form); }
+using forms::Px;
+
+double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Px(); }
 
 void StackResized(core::BaseForm& form)
 {
@@ -37,14 +37,14 @@ void HideActiveStack(core::BaseForm& form, int Button, int Shift, double x)
 {
     form.SizerDragMode = 3;
     form.MouseDownY = 0;
-    MainPanel_MouseMove(form, Button, Shift, form.MainPanelSplitter.Left() + x, Vpx(form));
+    MainPanel_MouseMove(form, Button, Shift, form.MainPanelSplitter.Left() + x, Px());
 }
 
 // The splitter follows the pointer at MainPanel Y less the grab offset, and
 // the two viewports share the height; false when the move is out of range.
 bool DragSplitter(core::BaseForm& form, double Y)
 {
-    const double vpx = Vpx(form);
+    const double vpx = Px();
     forms::PictureBox& splitter = form.MainPanelSplitter;
     const double y = Y - form.MouseDownY;
     if (y < vpx || y + splitter.Height() > form.NewBoxxBut.Top())
@@ -73,7 +73,7 @@ void InitAutoRedraw(core::BaseForm& form)
 
 void InitLayout(core::BaseForm& form)
 {
-    const double vpx = Vpx(form);
+    const double vpx = Px();
     form.SidePanelTray_tray.setVisible(true);
     form.viewer.setTop(form.SidePanelTray_tray.Top());
     form.MainPanel.setTop(360);
@@ -87,7 +87,7 @@ void InitLayout(core::BaseForm& form)
     PlaceTopPageButText(form);
     FixUpNewBoxxBut(form);
     const QRect screen = form.app().env().screen->screen();
-    const double sw = screen.width() * Hpx(form), sh = screen.height() * vpx;
+    const double sw = screen.width() * Px(), sh = screen.height() * vpx;
     form.Move(sw / 12, sh / 8, sw - sw / 6, sh - sh / 4);
     form.InfoText.setText(infobar::CLIFHelpText());
     form.BoxxArea[0].Move(form.BoxxArea[0].Left(), form.BoxxArea[0].Top(), sw, sh);
@@ -95,7 +95,7 @@ void InitLayout(core::BaseForm& form)
 
 void PlaceTopPageButText(core::BaseForm& form)
 {
-    const double vpx = Vpx(form);
+    const double vpx = Px();
     forms::Label& text = form.TopPageButText;
     text.Move(text.Left(), form.TopPageButTray.Top() + 2 * vpx, text.Width(), form.TopPageButTray.Height() - 3 * vpx);
     form.TopPageButCount.Move(form.TopPageButCount.Left(), text.Top(), form.TopPageButCount.Width(), text.Height());
@@ -103,13 +103,13 @@ void PlaceTopPageButText(core::BaseForm& form)
 
 void ArrangeTopPageBut(core::BaseForm& form)
 {
-    const double hpx = Hpx(form);
+    const double hpx = Px();
     forms::Label& text = form.TopPageButText;
     forms::Image& pic = form.TopPageButPic;
     forms::Image& tray = form.TopPageButTray;
     core::SetObjectLeft(form.TopPageButCount, text.Left() + text.Width());
     core::SetObjectLeft(pic, form.TopPageButCount.Left() + form.TopPageButCount.Width() + 3 * hpx);
-    core::SetObjectTop(pic, tray.Height() / 2 - pic.Height() / 2 + 2 * Vpx(form));
+    core::SetObjectTop(pic, tray.Height() / 2 - pic.Height() / 2 + Px(2));
     // The heading's click area reaches the MainPanel unless the mark sticks out further.
     core::SetObjectWidth(tray, std::max(form.MainPanel.Left() - text.Left(), pic.Left() + pic.Width()) + 4 * hpx);
 }
@@ -146,7 +146,7 @@ void FitPanelsToForm(core::BaseForm& form)
 
 void SetPanelHeightsFromForm(core::BaseForm& form, int page)
 {
-    const double vpx = Vpx(form);
+    const double vpx = Px();
     forms::PictureBox& info = form.InfoTray;
     info.Move(0, form.ScaleHeight() - info.Height());
     form.PageTurner.Move(info.Left() + 2 * vpx, info.Top() + 2 * vpx, form.PageTurner.Width(),
@@ -191,11 +191,11 @@ void SidePanelTray_tray_Resize(core::BaseForm& form)
     SetScrollArrows(form, *tray);
 }
 
-double GetBigButtonLeft(const core::BaseForm& form) { return form.Width() - form.BigButton.Width() - 10 * Vpx(form); }
+double GetBigButtonLeft(const core::BaseForm& form) { return form.Width() - form.BigButton.Width() - Px(10); }
 
 void PlaceBigButton(core::BaseForm& form)
 {
-    const double hpx = Hpx(form);
+    const double hpx = Px();
     if (form.ScaleWidth() - 1800 - 6 * hpx > GetPageHeadingRight(form))
         form.BigButton.setWidth(1800);
     else
@@ -205,7 +205,7 @@ void PlaceBigButton(core::BaseForm& form)
 
 void PlaceFirstStart(core::BaseForm& form)
 {
-    form.FirstStart.setLeft(GetBigButtonLeft(form) - form.FirstStart.Width() - 4 * Hpx(form));
+    form.FirstStart.setLeft(GetBigButtonLeft(form) - form.FirstStart.Width() - Px(4));
 }
 
 void Form_MouseMove(core::BaseForm& form, int, int, double X, double Y)
@@ -272,7 +272,7 @@ void SetDTSize(core::BaseForm& form)
 {
     if (const forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form)))
         engine::ActionLoop(form, tray->Tag,
-                           IsNear(form.SidePanelTray_tray.Width(), GetMinSPWidth(), 2 * Hpx(form))
+                           IsNear(form.SidePanelTray_tray.Width(), GetMinSPWidth(), Px(2))
                                ? QStringLiteral("SETDTSMALL")
                                : QStringLiteral("SETDTLARGE"));
 }
@@ -286,7 +286,7 @@ double GetMaxViewerWidth(const core::BaseForm& form)
 
 double GetMaxSplitterTop(const core::BaseForm& form)
 {
-    return form.NewBoxxBut.Top() - 2 * Vpx(form) - form.MainPanelSplitter.Height();
+    return form.NewBoxxBut.Top() - Px(2) - form.MainPanelSplitter.Height();
 }
 
 void SetMainPanelWidth(core::BaseForm& form, double& w)
@@ -294,13 +294,13 @@ void SetMainPanelWidth(core::BaseForm& form, double& w)
     w = core::SnapToPixels(w);
     form.MouseDownX = 0;
     form.SizerDragMode = 2;
-    Form_MouseMove(form, 0, 0, form.ScaleWidth() - w - 2 * Edge(form) - Hpx(form), 1);
+    Form_MouseMove(form, 0, 0, form.ScaleWidth() - w - 2 * Edge(form) - Px(), 1);
     form.SizerDragMode = 0;
 }
 
 void FitActiveStack(core::BaseForm& form)
 {
-    const double vpx = Vpx(form);
+    const double vpx = Px();
     form.SizerDragMode = 3;
     form.AllActiveTray.setTop(0);
     form.MouseDownY = 3 * vpx;
@@ -313,15 +313,12 @@ void FitActiveStack(core::BaseForm& form)
     StackResized(form);
 }
 
-bool IsActiveStackHidden(const core::BaseForm& form)
-{
-    return IsNear(form.AllActiveTray_tray.Height(), 0, 2 * Hpx(form));
-}
+bool IsActiveStackHidden(const core::BaseForm& form) { return IsNear(form.AllActiveTray_tray.Height(), 0, Px(2)); }
 
 bool IsActiveStackFullyShown(const core::BaseForm& form)
 {
-    return IsNear(form.AllActiveTray_tray.Height(), form.ActiveStackH, Hpx(form)) ||
-           IsNear(form.MainPanelSplitter.Top(), GetMaxSplitterTop(form), Vpx(form));
+    return IsNear(form.AllActiveTray_tray.Height(), form.ActiveStackH, Px()) ||
+           IsNear(form.MainPanelSplitter.Top(), GetMaxSplitterTop(form), Px());
 }
 
 void MPdaAction(core::BaseForm& form, int Button, int Shift, double x, double)

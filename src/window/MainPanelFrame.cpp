@@ -14,9 +14,9 @@ namespace window {
 
 namespace {
 
-double Hpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
-double Vpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelY(); }
-double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Hpx(form); }
+using forms::Px;
+
+double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Px(); }
 double RightOf(const forms::Control& c) { return c.Left() + c.Width(); }
 
 void FitContentToViewport(core::BaseForm& form, forms::PictureBox& content, const forms::PictureBox& viewport,
@@ -34,7 +34,7 @@ void MainPanel_Resize(core::BaseForm& form)
 {
     if (!form.StartingUp)
         PlacePageBack(form);
-    const double hpx = Hpx(form), edge = Edge(form);
+    const double hpx = Px(), edge = Edge(form);
     forms::PictureBox& panel = form.MainPanel;
     const double w = panel.Width();
     // The stacks take their Left first, so that their width already follows
@@ -51,14 +51,14 @@ void MainPanel_Resize(core::BaseForm& form)
     core::SetObjectLeft(form.Recycletray, w - trayWidth - edge + hpx);
     core::SetObjectLeft(form.NewBoxxBut, edge);
     core::SetObjectLeft(form.Printertray, w / 2 - form.Printertray.Width() / 2);
-    form.MPedge[1].Move(0, 0, edge, form.app().env().screen->screen().height() * Vpx(form));
+    form.MPedge[1].Move(0, 0, edge, form.app().env().screen->screen().height() * Px());
     for (forms::PictureBox* p : {&form.Printertray, &form.Recycletray, &form.NewBoxxBut, &panel, &form.viewer})
         p->Refresh();
 }
 
 void ArrangeMainPanelSplitter(core::BaseForm& form)
 {
-    const double hpx = Hpx(form);
+    const double hpx = Px();
     forms::Image& compress = form.MPsizer[7];
     forms::Image& tidy = form.MPsizer[8];
     if (IsMainPanelTidy(form)) {
@@ -81,17 +81,17 @@ void ArrangeMainPanelSplitter(core::BaseForm& form)
     const forms::PictureBox& splitter = form.MainPanelSplitter;
     const double x1 = (form.MPua.Visible() ? form.MPua.Left() : form.MPda.Left()) + 20 * hpx;
     const double x2 = splitter.Width() - 4 * hpx;
-    const double ya = splitter.Height() / 2 - 3 * Vpx(form), yb = splitter.Height() / 2;
+    const double ya = splitter.Height() / 2 - Px(3), yb = splitter.Height() / 2;
     form.Sp1.setEnds(x1, ya, x2, ya);
     form.Sp2.setEnds(x1, yb, x2, yb);
     form.SpL.setEnds(x1, ya, x1, yb);
-    form.SpR.setEnds(x2, ya, x2, yb + Vpx(form));
+    form.SpR.setEnds(x2, ya, x2, yb + Px());
 }
 
 bool IsMainPanelTidy(const core::BaseForm& form)
 {
-    const double target = core::SnapToPixels(2 * Edge(form) + GetMainPanelTargetWidth(form) + 2 * Hpx(form));
-    return IsNear(form.MainPanel.Width(), target, 2 * Hpx(form));
+    const double target = core::SnapToPixels(2 * Edge(form) + GetMainPanelTargetWidth(form) + Px(2));
+    return IsNear(form.MainPanel.Width(), target, Px(2));
 }
 
 double GetMainPanelTargetWidth(const core::BaseForm& form)
@@ -101,13 +101,13 @@ double GetMainPanelTargetWidth(const core::BaseForm& form)
 
 double GetTrayRowMinWidth(const core::BaseForm& form)
 {
-    return 16 * Hpx(form) + form.NewBoxxBut.Width() + form.Printertray.Width() + form.Recycletray.Width();
+    return Px(16) + form.NewBoxxBut.Width() + form.Printertray.Width() + form.Recycletray.Width();
 }
 
 void SetVisMPTrays(core::BaseForm& form)
 {
     const forms::PictureBox& splitter = form.MainPanelSplitter;
-    const bool covered = splitter.Top() + splitter.Height() + 2 * Vpx(form) > form.Recycletray.Top();
+    const bool covered = splitter.Top() + splitter.Height() + Px(2) > form.Recycletray.Top();
     for (forms::PictureBox* p : {&form.Recycletray, &form.Printertray, &form.NewBoxxBut})
         core::SetObjectVis(*p, !covered);
 }
@@ -117,7 +117,7 @@ void MPEdge_Resize(core::BaseForm& form)
     forms::Line& line = form.MPLeft1;
     line.setX1(0);
     line.setX2(line.X1());
-    line.setY2(form.MPedge[1].Height() + 2 * Vpx(form));
+    line.setY2(form.MPedge[1].Height() + Px(2));
 }
 
 void AllActiveTray_tray_Resize(core::BaseForm& form)

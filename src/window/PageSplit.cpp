@@ -20,10 +20,10 @@ namespace window {
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 constexpr double MinMainPanelWidth = 740;
 
-double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px; }
+double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px(); }
 
 // The splitter's arrows say what a click does: fit the ActiveStack to its
 // buttons or hide it.
@@ -54,7 +54,7 @@ bool IsBoxxAreaFullWidth(const core::BaseForm& form)
     const double fullWidth = form.ScaleWidth() - MinMainPanelWidth - 2 * EdgeTwips(form);
     const bool mainPanelAtMin = core::SnapToPixels(form.MainPanel.Width()) <=
                                 core::SnapToPixels(form.NewBoxxBut.Width() + 2 * form.MPedge[1].Width());
-    return form.viewer.Left() == 0 && mainPanelAtMin && std::abs(form.viewer.Width() - fullWidth) <= 2 * Px;
+    return form.viewer.Left() == 0 && mainPanelAtMin && std::abs(form.viewer.Width() - fullWidth) <= Px(2);
 }
 
 void SetSPWidthToPage(core::BaseForm& form)
@@ -133,17 +133,17 @@ void SetScrollArrows(core::BaseForm& form, forms::PictureBox& inContainer)
                               : pageMenu ? form.PageMenu_down
                                          : form.Bpanel_down;
     // The arrows lie just above and below the viewport, in its container.
-    const double left = active || stored ? EdgeTwips(form) + Px : viewport->Left();
-    const double width = std::max(0.0, viewport->Width() - 3 * Px);
-    up.Move(left, viewport->Top() - up.Height() - 2 * Px, width, up.Height());
-    down.Move(left, viewport->Top() + viewport->Height() + 1.5 * Px, width, down.Height());
+    const double left = active || stored ? EdgeTwips(form) + Px() : viewport->Left();
+    const double width = std::max(0.0, viewport->Width() - Px(3));
+    up.Move(left, viewport->Top() - up.Height() - Px(2), width, up.Height());
+    down.Move(left, viewport->Top() + viewport->Height() + Px(1.5), width, down.Height());
 
     const double needed = NeededContentHeight(form, inContainer);
     const bool fits = pageMenu
                           ? core::SnapToPixels(inContainer.Top() + needed) <= core::SnapToPixels(viewport->Height())
                           : core::SnapToPixels(inContainer.Top()) + core::SnapToPixels(needed) <=
                                 core::SnapToPixels(viewport->Height());
-    const bool roomy = viewport->Height() >= 16 * Px;
+    const bool roomy = viewport->Height() >= Px(16);
     const bool showDown = !fits && roomy;
     const bool showUp = inContainer.Top() < 0 && roomy;
     if ((up.Visible() && !showUp) || (down.Visible() && !showDown))
@@ -151,7 +151,7 @@ void SetScrollArrows(core::BaseForm& form, forms::PictureBox& inContainer)
     core::SetObjectVis(down, showDown);
     core::SetObjectVis(up, showUp);
     if (!pageMenu) {
-        const bool shown = viewport->Height() > 16 * Px;
+        const bool shown = viewport->Height() > Px(16);
         core::SetObjectVis(*viewport, shown);
         // The ActiveStack stays hidden until start-up has read the windows.
         if (shown && !(active && form.StartingUp))

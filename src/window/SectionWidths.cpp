@@ -16,14 +16,15 @@ namespace window {
 
 namespace {
 
-double Hpx(const core::BaseForm& form) { return form.app().env().screen->TwipsPerPixelX(); }
-double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Hpx(form); }
+using forms::Px;
+
+double Edge(const core::BaseForm& form) { return form.MPEdgeWidth * Px(); }
 
 // The drag itself: the divider follows the pointer at w (the grab offset is
 // one pixel left of the viewport's edge).
 void DragSPTo(core::BaseForm& form, double w)
 {
-    form.MouseDownX = -Hpx(form);
+    form.MouseDownX = -Px();
     form.SizerDragMode = 1;
     Form_MouseMove(form, 0, 0, w, form.app().env().screen->Height());
     form.SidePanelTray_tray.raiseResize();
@@ -46,7 +47,7 @@ void SetSPWidth(core::BaseForm& form, double width)
     DragSPTo(form, w);
     Form_MouseUp(form, 0, 0, w, form.app().env().screen->Height());
     form.SizerDragMode = 0;
-    const double tolerance = 2 * Hpx(form);
+    const double tolerance = Px(2);
     if (!IsNear(w, GetMinSPWidth(), tolerance) && !IsNear(old, GetMinSPWidth(), tolerance))
         if (const forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form)))
             engine::ActionLoop(form, tray->Tag, QStringLiteral("SETDTLARGE"));
@@ -65,7 +66,7 @@ void SetBoxxAreaWidth(core::BaseForm& form, double width) { SetBoxxAreaWidth(for
 
 void SetBoxxAreaWidth(core::BaseForm& form, double w, bool fromSP, bool fromMP, bool noMPRest, bool noSPRest)
 {
-    const double e = Edge(form), hpx = Hpx(form);
+    const double e = Edge(form), hpx = Px();
     if (w == 0) {
         // No boxes: the MainPanel as wide as its stacks need, the rest to
         // buttons.

@@ -13,7 +13,7 @@ namespace window {
 
 namespace {
 
-double Px(const core::BaseForm& form, double n) { return n * form.app().env().screen->TwipsPerPixelX(); }
+using forms::Px;
 
 double NickWidth(core::BaseForm& form, int bidx)
 {
@@ -28,13 +28,13 @@ double StripRow(core::BaseForm& form, int bidx, double margin)
     if (core::LastTagIndex(chain) != bidx)
         return 0;
     const int members = engine::FunctionLoop(form, chain, QStringLiteral("GETINDEXCOUNT")).toInt();
-    return (form.ButtTray[bidx].Width() + Px(form, margin)) * members;
+    return (form.ButtTray[bidx].Width() + Px(margin)) * members;
 }
 
 // Text plus the nickname's offset in its button and the button's in its tray.
 double PlainWidth(core::BaseForm& form, int bidx, double w, double margin)
 {
-    return w + form.ButtNickname[bidx].Left() + form.ButtTray[bidx].Left() + Px(form, margin);
+    return w + form.ButtNickname[bidx].Left() + form.ButtTray[bidx].Left() + Px(margin);
 }
 
 } // namespace
@@ -46,9 +46,9 @@ void SetMaxWComp(core::BaseForm& form, int bidx)
     double& needed = form.CompMaxW[core::GetButtonPageIndex(form, bidx)];
     const double w = NickWidth(form, bidx);
     if (core::IsInButtStrip(form, bidx)) {
-        needed = std::max({needed, w + Px(form, 24), StripRow(form, bidx, 8)});
+        needed = std::max({needed, w + Px(24), StripRow(form, bidx, 8)});
     } else if (core::IsButtStrip(form, bidx)) {
-        needed = std::max(needed, w + Px(form, 24));
+        needed = std::max(needed, w + Px(24));
     } else {
         needed = std::max(needed, PlainWidth(form, bidx, w, 24));
     }

@@ -1,6 +1,7 @@
 #include "ZipLines.h"
 
 #include "core/BaseForm.h"
+#include "forms/App.h"
 #include "forms/DataObject.h"
 
 namespace window {
@@ -12,6 +13,16 @@ namespace {
 void ConnectZipLine(core::BaseForm& main, core::ZipLineForm& zip)
 {
     Handlers& h = zip.on();
+    // A strip along the edge on every desktop, which no task bar lists and
+    // window cycling skips; the window manager forgets that when a line is
+    // hidden, so it is said again at each show.
+    zip.beforeMap = [&main](quintptr id) { main.os().windows->prepareEdgeStrip(platform::WindowId(id)); };
+    // A close from the window manager or a task bar leaves the line in place:
+    // it is how the program comes back.
+    zip.QueryUnload = [](Form&, int& Cancel, int UnloadMode) {
+        if (UnloadMode == vbFormControlMenu)
+            Cancel = 1;
+    };
     h.MouseDown = [&zip](Control&, int Button, int, double, double) { zip.LastButton = Button; };
     h.Click = [&zip, &main](Control&) { ZipClick(main, zip, zip.LastButton, 0, 1, 1); };
     h.DblClick = [&zip, &main](Control&) { ZipAction(main, zip, 1, 0, 0, main.MouseDownY); };
@@ -36,6 +47,11 @@ void ConnectZipLineEvents(core::BaseForm& form)
 {
     for (core::ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
         ConnectZipLine(form, *zip);
+    // The lines keep their share of each edge of a screen that changed size.
+    form.app().ScreenChanged = [&form] {
+        for (core::ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
+            zip->PlaceOnEdge();
+    };
 }
 
 } // namespace window

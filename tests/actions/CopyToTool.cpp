@@ -6,7 +6,7 @@
 // a secondary click on it opened its Stored Action box, where the
 // destination field and the caption of "Copy to this Location:" lie:
 // "X Y\tX Y\tX Y".
-#include "app/ToolSupport.h"
+#include "desktop/ToolSupport.h"
 
 #include "buttons/Buttons.h"
 #include "core/PageLookup.h"

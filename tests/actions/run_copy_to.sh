@@ -5,7 +5,7 @@
 set -u
 program="$1"
 tool="$2"
-. "$(dirname "$0")/../app/xvfb_session.sh"
+. "$(dirname "$0")/../desktop/xvfb_session.sh"
 
 export XDG_DATA_HOME="$(mktemp -d)"
 data="$XDG_DATA_HOME/Pendrowmack"

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-// The first copy on a data folder holds it; a later one finds it held, asks
-// the first to come forward and gets an answer. Once the first has ended
-// the folder is free again.
-TEST(SingleCopy, ALaterStartOnTheSameFolderAsksTheFirstToComeForward)
+namespace {
+
+// The first copy on folder holds it; a later one finds it held, asks the
+// first to come forward and gets an answer. Once the first has ended the
+// folder is free again.
+void ExpectOneCopyAtATime(const QString& folder, const QString& elsewhere)
 {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath("Pendrowmack/");
     int forward = 0;
     {
         app::SingleCopy first(folder);
@@ -27,11 +27,19 @@ TEST(SingleCopy, ALaterStartOnTheSameFolderAsksTheFirstToComeForward)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_EQ(forward, 1);
 
-        app::SingleCopy other(dir.filePath("Other/"));
+        app::SingleCopy other(elsewhere);
         EXPECT_TRUE(other.isFirst());
     }
     app::SingleCopy again(folder);
     EXPECT_TRUE(again.isFirst());
+}
+
+} // namespace
+
+TEST(SingleCopy, ALaterStartOnTheSameFolderAsksTheFirstToComeForward)
+{
+    QTemporaryDir dir;
+    ExpectOneCopyAtATime(dir.filePath("Pendrowmack/"), dir.filePath("Other/"));
 }
 
 // A first copy that does not answer (it has not started listening yet, or
@@ -46,4 +54,17 @@ TEST(SingleCopy, AFirstCopyThatDoesNotAnswerIsReported)
     QString error;
     EXPECT_FALSE(later.askFirstForward(&error));
     EXPECT_TRUE(error.contains(folder)) << error.toStdString();
+}
+
+// A read-only data folder without a lock file (tests/app/with_readonly_view.sh):
+// the lock is the socket name, and a second copy still finds the first.
+TEST(ReadOnlyDataFolder, ASecondCopyFindsTheFirstWithoutALockFile)
+{
+    const QByteArray writable = qgetenv("PM_WRITABLE_VIEW"), readOnly = qgetenv("PM_READONLY_VIEW");
+    if (readOnly.isEmpty())
+        GTEST_SKIP() << "no read-only folder here";
+    for (const char* name : {"/single/Pendrowmack", "/single/Other"})
+        ASSERT_TRUE(QDir().mkpath(QString::fromLocal8Bit(writable + name)));
+    const QString folder = QString::fromLocal8Bit(readOnly) + "/single/";
+    ExpectOneCopyAtATime(folder + "Pendrowmack/", folder + "Other/");
 }

@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "lifecycle/DataFixture.h"
 
 #include "boxes/BoxxCreation.h"
 #include "buttons/Buttons.h"
@@ -60,6 +60,35 @@ public:
             form.ListCopTo.AddItem(text(1, 600).trimmed());
         for (int n = pick(0, 3); n > 0; --n)
             form.ListCR.AddItem(text(1, 80).trimmed());
+    }
+
+    // Box records as a damaged or hand-made file may hold them: any width
+    // and height from 0 up, at least one box too narrow to draw, and roots
+    // whose bytes are not UTF-8. Appended to the boxes file's records.
+    QByteArray rawBoxes()
+    {
+        const float sizes[] = {0, 1e-42f, 1e-30f, 0.4f, 1, 7, 15, 150, 600};
+        QByteArray out;
+        for (int n = 0, count = pick(1, 6); n < count; ++n) {
+            core::BoxxRecord r;
+            r.index = 32000 + n;
+            r.page = 1;
+            r.left = float(position() / 10);
+            r.top = float(position() / 10);
+            r.width = n == 0 || pick(0, 1) ? sizes[pick(0, 8)] : float(size());
+            r.height = pick(0, 1) ? sizes[pick(0, 8)] : float(size());
+            // The end mark is a height of 0.
+            if (r.height == 0)
+                r.height = 1e-42f;
+            r.root = pick(0, 1) ? QStringLiteral("Running Programs") : folder_;
+            QByteArray record = core::EncodeBoxxRecord(r).bytes();
+            if (pick(0, 1)) {
+                const QByteArray odd = QByteArray("/media/old/caf\xe9 \xff\xfe x\xc3(y \xed\xa0\x80");
+                record.replace(2, odd.size(), odd);
+            }
+            out += record;
+        }
+        return out;
     }
 
 private:
@@ -257,23 +286,29 @@ void RunTaskBook(quint64 seed)
         t.form.Unload();
         first = ReadAllFiles(data);
     }
-    const auto restart = [&] {
+    const auto restart = [&](bool widened) {
         StartedForm t;
         maker.addFiles(t.os.files);
+        if (widened)
+            t.services.prompt.expect(QStringLiteral("too narrow to be drawn"));
         t.start();
         lifecycle::TimerAA_Timer(t.form);
         t.form.Unload();
         return ReadAllFiles(data);
     };
     // The first load changes nothing but what it sets anew, and from then on
-    // nothing changes at all.
-    const Saved again = restart();
-    for (int i = 1; i < 5; ++i)
+    // nothing changes at all. Boxes added to the file by hand come back
+    // widened where they are too narrow to draw, and the user is told.
+    const bool handMade = QRandomGenerator64(seed).bounded(2) == 1;
+    if (handMade)
+        data.write(FileOf(Names[1]), first.files[1] + maker.rawBoxes());
+    const Saved again = restart(handMade);
+    for (int i = handMade ? 2 : 1; i < 5; ++i)
         EXPECT_TRUE(again.files[i] == first.files[i])
             << Names[i].toStdString() << " file changed" << FirstDifference(first.files[i], again.files[i], i);
     const QByteArray before = WhatALoadKeeps(first.files[0]), after = WhatALoadKeeps(again.files[0]);
     EXPECT_TRUE(after == before) << "Buttons file changed" << FirstDifference(before, after, 0);
-    const Saved third = restart();
+    const Saved third = restart(false);
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(again.files[i] == third.files[i])
             << Names[i].toStdString() << " file changed again" << FirstDifference(again.files[i], third.files[i], i);

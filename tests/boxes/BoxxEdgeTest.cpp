@@ -8,7 +8,7 @@ using namespace boxes;
 // inside its 2-pixel border: 3240 by 3930.
 struct BoxxEdgeTest : BoxxInputFixture {
     int i = box(600, 600, 3300, 3990);
-    const double px = core::Px();
+    const double px = forms::Px();
 };
 
 TEST_F(BoxxEdgeTest, TheEdgeZonesAndTheirPointers)

@@ -7,7 +7,7 @@
 using namespace boxes;
 
 struct BoxxJumpTest : BoxxInputFixture {
-    const double px = core::Px();
+    const double px = forms::Px();
     // A double click on box i's edge at a point of its coordinates.
     void jump(int i, QPointF at)
     {

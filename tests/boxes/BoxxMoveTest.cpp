@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <cmath>
+
 using namespace boxes;
 
 struct BoxxMoveTest : BoxxInputFixture {
@@ -19,7 +21,7 @@ struct BoxxMoveTest : BoxxInputFixture {
     {
         const QPointF down(1200, 100);
         input.press(form.BoxxTitleTray[i], down);
-        input.move(form.BoxxTitleTray[i], down + QPointF(0, 3 * core::Px()));
+        input.move(form.BoxxTitleTray[i], down + QPointF(0, forms::Px(3)));
         EXPECT_TRUE(app.drag().dragging());
         return {form.GrabX, form.GrabY};
     }
@@ -36,7 +38,9 @@ struct BoxxMoveTest : BoxxInputFixture {
             found.push_back(item.toInt());
         return found;
     }
-    const double px = core::Px();
+    // A dropped box lands on whole pixels, as a restart would place it.
+    static QPointF snapped(QPointF p) { return {core::SnapToPixels(p.x()), core::SnapToPixels(p.y())}; }
+    const double px = forms::Px();
 };
 
 TEST_F(BoxxMoveTest, ADraggedBoxLandsWithItsGrabPointAtTheDrop)
@@ -45,14 +49,20 @@ TEST_F(BoxxMoveTest, ADraggedBoxLandsWithItsGrabPointAtTheDrop)
     const int other = box(3705, 600, 1200, 3990);
     const QPointF grab = startDrag(i);
     dropOn(form.BoxxArea[1], QPointF(2505, 5985));
-    EXPECT_EQ(rect(i), QRectF(QPointF(2505 - 3 * px, 5985 - 3 * px) - grab, QSizeF(3000, 3990)))
+    EXPECT_EQ(rect(i), QRectF(snapped(QPointF(2505 - 3 * px, 5985 - 3 * px) - grab), QSizeF(3000, 3990)))
         << "on the bare Box Section 3 px up and left";
     EXPECT_EQ(CurrentBoxx(form), i);
     EXPECT_FALSE(form.MouseIsDown);
 
     const QPointF again = startDrag(i);
     dropOn(form.Boxx[other], QPointF(45, 1995));
-    EXPECT_EQ(rect(i).topLeft(), QPointF(3705 + 45, 600 + 1995) - again) << "on another box's edge, no offset";
+    EXPECT_EQ(rect(i).topLeft(), snapped(QPointF(3705 + 45, 600 + 1995) - again)) << "on another box's edge, no offset";
+
+    // Between pixels: on whole ones, so that a save and a restart keep it.
+    startDrag(i);
+    dropOn(form.BoxxArea[1], QPointF(2507.4, 5991.2));
+    EXPECT_EQ(std::fmod(form.Boxx[i].Left(), px), 0) << form.Boxx[i].Left();
+    EXPECT_EQ(std::fmod(form.Boxx[i].Top(), px), 0) << form.Boxx[i].Top();
 
     startDrag(i);
     const QPointF nearCorner = QPointF(10, 10);
@@ -65,7 +75,8 @@ TEST_F(BoxxMoveTest, AShortDragEndingOnTheBoxItselfMovesItByTheTravel)
     const int i = box(600, 600, 3000, 3990);
     const QPointF grab = startDrag(i);
     const QPointF at(1500, 1200);
-    const QPointF expected = QPointF(600, 600) + QPointF(form.BoxxTray[i].Left(), form.BoxxTray[i].Top()) + at - grab;
+    const QPointF expected =
+        snapped(QPointF(600, 600) + QPointF(form.BoxxTray[i].Left(), form.BoxxTray[i].Top()) + at - grab);
     dropOn(form.BoxxTray[i], at);
     EXPECT_EQ(rect(i).topLeft(), expected);
     EXPECT_TRUE(form.Boxx[i].Visible());

@@ -39,7 +39,7 @@ TEST_F(BoxxTitleDrop, OtherDropsOnATitleBarCopyNothingAndABoxMoves)
         SCOPED_TRACE(onto);
         const QPointF down(1200, 100);
         input.press(form.BoxxTitleTray[a], down);
-        input.move(form.BoxxTitleTray[a], down + QPointF(0, 3 * core::Px()));
+        input.move(form.BoxxTitleTray[a], down + QPointF(0, forms::Px(3)));
         ASSERT_TRUE(app.drag().dragging());
         const QPointF grab(form.MouseDownX, form.MouseDownY);
         const QPointF bar = QPointF(form.Boxx[onto].Left(), form.Boxx[onto].Top()) +

@@ -72,7 +72,7 @@ TEST_F(BoxxTitleStripTest, CompressAndExtendReturnToTheSavedSize)
     form.OldBoxxHeight[std::size_t(i)] = int(GetCompressedBoxxHeight(form));
     CompressBoxx(form, i);
     click(compress);
-    EXPECT_NEAR(form.Boxx[i].Top() + form.Boxx[i].Height(), form.viewer.Height() - 4 * core::Px(), 1)
+    EXPECT_NEAR(form.Boxx[i].Top() + form.Boxx[i].Height(), form.viewer.Height() - forms::Px(4), 1)
         << "a box whose saved height was compressed grows to the bottom";
 }
 

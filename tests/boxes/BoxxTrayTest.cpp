@@ -7,7 +7,7 @@ namespace {
 
 struct BoxxTray : MenuBarFixture {
     // A point of box i's tray that no part of it covers: its left margin.
-    QPointF margin(int i) { return {core::Px(), form.BoxxTray[i].Height() / 2}; }
+    QPointF margin(int i) { return {forms::Px(), form.BoxxTray[i].Height() / 2}; }
 };
 
 enum class Part { Open, ListHidden, Collapsed };
@@ -97,7 +97,7 @@ TEST_F(BoxxTray, FolderListAtMaxWorkedExample)
     EXPECT_TRUE(boxes::IsFolderListAtMax(form, i));
     folders.setHeight(1590);
     EXPECT_FALSE(boxes::IsFolderListAtMax(form, i));
-    const double room = form.BoxxTray[i].Height() - 2 * core::BoxEdgeTwips(form) - 2 * core::Px() - folders.Top();
+    const double room = form.BoxxTray[i].Height() - 2 * core::BoxEdgeTwips(form) - forms::Px(2) - folders.Top();
     form.BoxxTray[i].setHeight(form.BoxxTray[i].Height() - (room - 1590));
     EXPECT_TRUE(boxes::IsFolderListAtMax(form, i)) << "no room to grow";
 }
@@ -114,11 +114,11 @@ TEST_F(BoxxTray, SplitterFollowsThePressUntilTheRelease)
 
     input.press(tray, QPointF(x, y));
     input.move(tray, QPointF(x, y + 450));
-    EXPECT_NEAR(form.Filter[i].Top(), filterTop + 450, core::Px());
+    EXPECT_NEAR(form.Filter[i].Top(), filterTop + 450, forms::Px());
     input.release(tray, QPointF(x, y + 450));
     EXPECT_EQ(form.SplitterDrag, 0);
     input.move(tray, QPointF(x, y + 900));
-    EXPECT_NEAR(form.Filter[i].Top(), filterTop + 450, core::Px()) << "a free move leaves it";
+    EXPECT_NEAR(form.Filter[i].Top(), filterTop + 450, forms::Px()) << "a free move leaves it";
 
     // Up it stops one row under the history strip.
     input.press(tray, QPointF(x, upper.Y1()));
@@ -147,8 +147,7 @@ TEST_F(BoxxTray, SecondaryClickOpensAvailableActionsUnderTheTitleBar)
     EXPECT_DOUBLE_EQ(sab.Width(), form.Boxx[i].Width());
     EXPECT_TRUE(sab.Visible());
     ASSERT_EQ(form.FileList[first].ListItems().Count(), 1);
-    EXPECT_EQ(form.FileList[first].ListItems().item(1).Key(),
-              boxes::ItemKeyPrefix(first, 2) + path);
+    EXPECT_EQ(form.FileList[first].ListItems().item(1).Key(), boxes::ItemKeyPrefix(first, 2) + path);
     EXPECT_EQ(form.SABTray[first].Width(), form.BoxxTray[first].Width() - 2 * form.SABTray[first].Left());
 
     // The first one now covers the tray; the title bar still shows.
@@ -191,11 +190,11 @@ TEST_F(BoxxTray, ShiftPressDragsTheBoxAfterMoreThanTwoPixels)
     forms::PictureBox& tray = form.BoxxTray[i];
     const QPointF at = margin(i);
     input.press(tray, at, forms::vbLeftButton, 1);
-    input.move(tray, at + QPointF(2 * core::Px(), 0), 1);
+    input.move(tray, at + QPointF(forms::Px(2), 0), 1);
     EXPECT_FALSE(app.drag().dragging());
-    input.move(tray, at + QPointF(3 * core::Px(), 0), 1);
+    input.move(tray, at + QPointF(forms::Px(3), 0), 1);
     EXPECT_TRUE(app.drag().dragging());
-    input.release(tray, at + QPointF(3 * core::Px(), 0), forms::vbLeftButton, 1);
+    input.release(tray, at + QPointF(forms::Px(3), 0), forms::vbLeftButton, 1);
 }
 
 } // namespace

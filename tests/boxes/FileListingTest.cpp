@@ -5,7 +5,9 @@
 
 #include "forms/ImageList.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -163,6 +165,28 @@ TEST_F(FileListing, ADriveNotReadyKeepsTheListAndSaysSoForFiveSeconds)
     EXPECT_EQ(cover.Caption(), QStringLiteral("Show Files"));
     EXPECT_FALSE(cover.font().Bold);
     EXPECT_FALSE(form.TimerSF[lidx]->Enabled());
+}
+
+// Another program makes and removes files in the listed folder: the box
+// follows within moments, as a file manager does, without an F5.
+TEST_F(FileListing, AFolderChangedByAnotherProgramIsListedAgain)
+{
+    makeFiles({QStringLiteral("a.txt")});
+    const int lidx = folderBox(folder.path());
+    ASSERT_EQ(texts(lidx), QStringList{QStringLiteral("Shown a.txt")});
+    // The change arrives from the system's watch, as an event.
+    const auto listsSoon = [&](const QStringList& wanted) {
+        QElapsedTimer clock;
+        clock.start();
+        while (texts(lidx) != wanted && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return texts(lidx);
+    };
+    makeFiles({QStringLiteral("b.txt")});
+    EXPECT_EQ(listsSoon({QStringLiteral("Shown a.txt"), QStringLiteral("Shown b.txt")}),
+              (QStringList{QStringLiteral("Shown a.txt"), QStringLiteral("Shown b.txt")}));
+    QFile::remove(folder.filePath(QStringLiteral("a.txt")));
+    EXPECT_EQ(listsSoon({QStringLiteral("Shown b.txt")}), QStringList{QStringLiteral("Shown b.txt")});
 }
 
 } // namespace

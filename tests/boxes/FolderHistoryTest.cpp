@@ -39,7 +39,7 @@ TEST_F(FolderHistory, EntriesStepDownAndRightAndTheTrayEndsBelowTheLast)
     EXPECT_EQ(form.BoxxMenuBar_base[lidx].Tag, QStringLiteral("3"));
     boxes::SetFoldHistHeight(form, lidx, 3);
     const forms::Label& bob = form.FoldHist_text[3];
-    EXPECT_EQ(form.FoldHistTray[lidx].Height(), bob.Top() + bob.Height() + 4 * core::Px());
+    EXPECT_EQ(form.FoldHistTray[lidx].Height(), bob.Top() + bob.Height() + forms::Px(4));
 }
 
 // An index is matched whole: entry 11 is not taken for entry 1.
@@ -73,7 +73,7 @@ TEST_F(FolderHistory, ClickingAnEntryGoesBackToItsFolder)
     EXPECT_EQ(texts(form.FolderList[lidx]), (QStringList{QStringLiteral(".hidden"), QStringLiteral("b")}));
     EXPECT_EQ(form.FileList[lidx].ListItems().Count(), 3);
     const forms::Label& label = form.FoldHist_text[a];
-    EXPECT_EQ(form.FoldHistTray[lidx].Height(), label.Top() + label.Height() + 4 * core::Px());
+    EXPECT_EQ(form.FoldHistTray[lidx].Height(), label.Top() + label.Height() + forms::Px(4));
     EXPECT_LT(form.FoldHistTray[lidx].Height(), trayBefore);
 
     // The picture answers as its entry does; a press elsewhere does not count.

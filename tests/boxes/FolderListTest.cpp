@@ -33,7 +33,7 @@ TEST_F(FolderListFill, AFolderWithoutSubfoldersHidesTheListAndTheSplitter)
 // the font; 10 more when the column is wider than the list.
 TEST_F(FolderListFill, AListIsFittedToItsEntryCount)
 {
-    const double px = core::Px();
+    const double px = forms::Px();
     const struct {
         int kind;
         bool wideColumn;
@@ -75,17 +75,17 @@ TEST_F(FolderListFill, AShortBoxEndsTheListARowAboveTheTrayBottom)
     list.setTop(300);
     list.Tag.clear();
     boxes::ExtendListToCount(form, lidx, list);
-    EXPECT_EQ(list.Height(), form.BoxxTray[lidx].Height() - 14 * core::Px() - 300);
+    EXPECT_EQ(list.Height(), form.BoxxTray[lidx].Height() - forms::Px(14) - 300);
 }
 
 TEST_F(FolderListFill, AListIsShownFromEightPixelsHighWithEntries)
 {
     const int lidx = folderBox(top + QStringLiteral("a/"));
     forms::ListView& list = form.FolderList[lidx];
-    list.setHeight(7 * core::Px());
+    list.setHeight(forms::Px(7));
     boxes::SetFolderListVis(form, lidx);
     EXPECT_FALSE(list.Visible());
-    list.setHeight(8 * core::Px());
+    list.setHeight(forms::Px(8));
     boxes::SetFolderListVis(form, lidx);
     EXPECT_TRUE(list.Visible());
 }

@@ -68,8 +68,8 @@ struct ItemsFixture : FolderBrowseFixture {
     QPointF rowOf(forms::ListView& list, const QString& text)
     {
         const forms::ListItem* item = entry(list, text);
-        const double row = forms::ListView::RowPixels * core::Px();
-        return {list.Width() / 3, forms::ListView::HeaderPixels * core::Px() + (item->Index() - 0.5) * row};
+        const double row = forms::ListView::RowPixels * forms::Px();
+        return {list.Width() / 3, forms::ListView::HeaderPixels * forms::Px() + (item->Index() - 0.5) * row};
     }
     // Presses on the entry named grab and moves far enough to drag.
     void startDrag(forms::ListView& list, const QString& grab)

@@ -74,7 +74,7 @@ TEST_F(ListEvents, AColumnClickFlipsTheOrder)
 {
     forms::ListView& files = form.FileList[a];
     files.setSortOrder(forms::lvwAscending);
-    const QPointF heading(300, forms::ListView::HeaderPixels * core::Px() / 2);
+    const QPointF heading(300, forms::ListView::HeaderPixels * forms::Px() / 2);
     input.click(files, heading);
     EXPECT_EQ(files.SortOrder(), forms::lvwDescending);
     input.click(files, heading);
@@ -99,8 +99,8 @@ TEST_F(ListEvents, ASecondaryReleaseOpensTheAvailableActionsOfTheSelection)
     // At the pointer, moved up only as far as the Box Section needs.
     const forms::PictureBox& made = form.Boxx[opened];
     const auto& section = dynamic_cast<const forms::Control&>(*made.container());
-    EXPECT_LE(made.Top(), form.Boxx[a].Top() + form.BoxxTray[a].Top() + files.Top() + at.y() + core::Px());
-    EXPECT_LE(made.Top() + made.Height(), section.Height() + core::Px());
+    EXPECT_LE(made.Top(), form.Boxx[a].Top() + form.BoxxTray[a].Top() + files.Top() + at.y() + forms::Px());
+    EXPECT_LE(made.Top() + made.Height(), section.Height() + forms::Px());
     EXPECT_EQ(form.Boxx[opened].Left(), form.Boxx[a].Left());
 
     const int special = box(7600, 0, 3000, 5000, core::KindFolder, QStringLiteral("Special Folders"));

@@ -43,7 +43,7 @@ TEST_F(MenuBar, ClickOpensTheItemsPanelWithARowPerMountedDrive)
         }
     }
     EXPECT_FALSE(form.BoxxMenuItem_pic[6].Visible()) << "the Active header has no icon";
-    EXPECT_EQ(form.ItemsPanel.Height(), form.BoxxMenuItem_tray[7].Top() + 32 * core::Px());
+    EXPECT_EQ(form.ItemsPanel.Height(), form.BoxxMenuItem_tray[7].Top() + forms::Px(32));
 
     // A drive taken away is gone at the next opening.
     os.files.driveList.removeLast();
@@ -63,14 +63,14 @@ TEST_F(MenuBar, ClickOnAnotherBoxMovesTheOpenPanelThere)
     EXPECT_TRUE(form.ItemsPanel.Visible());
     EXPECT_EQ(form.ItemsPanel.Tag, QString::number(b));
     EXPECT_NEAR(form.ItemsPanel.Left(),
-                form.Boxx[b].Left() + form.BoxxTray[b].Left() + form.BoxxMenuBar_base[b].Left() + core::Px(), 1e-9);
+                form.Boxx[b].Left() + form.BoxxTray[b].Left() + form.BoxxMenuBar_base[b].Left() + forms::Px(), 1e-9);
 }
 
 TEST_F(MenuBar, AFolderBoxShowsItsDriveWithGaugeAndAnAvailableActionsHint)
 {
     const int i = folderBox(300, 300, folder(QStringLiteral("a")));
     EXPECT_EQ(form.BoxxMenuBar_text[i].Caption(), QStringLiteral("/  (Local Hard Disk)"));
-    EXPECT_EQ(form.BoxxMenuBar_text[i].Left(), 48 * core::Px());
+    EXPECT_EQ(form.BoxxMenuBar_text[i].Left(), forms::Px(48));
     EXPECT_TRUE(form.spacetray[i].Visible());
     EXPECT_EQ(form.spacetray[i].Tag, QStringLiteral("1000") + QLocale().decimalPoint() +
                                          QStringLiteral("MB Total, 500") + QLocale().decimalPoint() +
@@ -121,7 +121,7 @@ TEST_F(MenuBar, AnEmptyBoxTakesTheKindOfTheRowChosen)
     EXPECT_EQ(form.Boxx[i].Tag, QStringLiteral("0"));
     EXPECT_TRUE(core::IsSpecialBoxx(form, i));
     EXPECT_EQ(form.BoxxMenuBar_text[i].Caption(), QStringLiteral("Special Folders"));
-    EXPECT_EQ(form.BoxxMenuBar_text[i].Left(), 24 * core::Px());
+    EXPECT_EQ(form.BoxxMenuBar_text[i].Left(), forms::Px(24));
     EXPECT_FALSE(form.spacetray.exists(i)) << "no gauge";
 }
 

@@ -92,7 +92,7 @@ TEST_F(RunningList, TheTickFollowsTheWindows)
     tick();
     EXPECT_EQ(keys(), (QStringList{"hwnd:101", "hwnd:102"}));
     EXPECT_EQ(form.FileImages[lidx].ListImages().Count(), 3);
-    EXPECT_DOUBLE_EQ(list().ColumnHeaders().item(1).Width(), list().Width() - 8 * core::Px());
+    EXPECT_DOUBLE_EQ(list().ColumnHeaders().item(1).Width(), list().Width() - forms::Px(8));
     EXPECT_EQ(form.BoxxTitleText[lidx].Caption(), QStringLiteral("2 (Show All Programs) Active Items Listed"));
 }
 
@@ -125,8 +125,8 @@ TEST_F(RunningList, ASecondaryReleaseOpensTheActionsOfTheSelectedPrograms)
     for (const auto& entry : list().ListItems())
         entry->setSelected(entry->Text() == u"Terminal");
     // On the selected row, the second.
-    const double row = forms::ListView::RowPixels * core::Px();
-    input.click(list(), QPointF(600, forms::ListView::HeaderPixels * core::Px() + 1.5 * row), forms::vbRightButton);
+    const double row = forms::ListView::RowPixels * forms::Px();
+    input.click(list(), QPointF(600, forms::ListView::HeaderPixels * forms::Px() + 1.5 * row), forms::vbRightButton);
     const int opened = form.NewBoxxIdx;
     ASSERT_NE(opened, lidx);
     EXPECT_EQ(form.Boxx[opened].Tag, QString::number(core::KindActiveAction));

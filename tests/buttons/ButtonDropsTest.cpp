@@ -159,6 +159,33 @@ TEST_F(ButtonDrops, FiveFilesDroppedOnTheEmptyPageLandTogetherInOrder)
                   form.ButtTray[order[i - 1]].Top() + form.ButtTray[order[i - 1]].Height());
 }
 
+// A path longer than a button keeps is refused with the reason; the files
+// beside it, up to the longest a button keeps, still become buttons.
+TEST_F(ButtonDrops, APathTooLongToKeepMakesNoButton)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    markSeen();
+    // Emoji sequences of 4 to 25 bytes, as in the path a cut would have broken.
+    const QString folder = QStringLiteral("/data/") + QString(60, u'a') + QStringLiteral("/");
+    QString tooLong = folder;
+    while (tooLong.toUtf8().size() <= 512)
+        tooLong += QStringLiteral("👩‍👩‍👧‍👦");
+    QString longest = folder + QString(512 - int(folder.toUtf8().size()), u'x');
+    ASSERT_EQ(longest.toUtf8().size(), 512);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(tooLong), QUrl::fromLocalFile(longest)});
+    os.files.addFile(tooLong);
+    os.files.addFile(longest);
+    services.prompt.expect(QStringLiteral("a button keeps at most 512"));
+
+    input.oleDrop(page, data, QPointF(3000, 1000));
+
+    EXPECT_TRUE(services.prompt.allAnswered());
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(form.ButtIcon[made[0]].Tag, longest);
+}
+
 // A long web address dropped on a page is named to fit the page at once.
 TEST_F(ButtonDrops, AWebLinkDroppedOnThePageIsNamedToFitIt)
 {

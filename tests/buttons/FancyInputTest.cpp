@@ -1,7 +1,7 @@
 #include "PressFixture.h"
 
-#include "app/DataFixture.h"
 #include "core/ListControls.h"
+#include "lifecycle/DataFixture.h"
 
 #include "forms/ComboBox.h"
 

@@ -5,7 +5,7 @@
 set -u
 program="$1"
 tool="$2"
-. "$(dirname "$0")/../app/xvfb_session.sh"
+. "$(dirname "$0")/../desktop/xvfb_session.sh"
 # Opening an address reaches the session bus, whose library keeps a buffer
 # for the life of the process; full stacks let the leak check know it as the
 # system library's.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/DataFixture.h"
 #include "buttons/PressFixture.h"
+#include "lifecycle/DataFixture.h"
 
 #include "core/DataDirectory.h"
 

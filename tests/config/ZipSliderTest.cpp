@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr double Px = forms::TwipsPerPixel;
+using forms::Px;
 
 // The screen of the tests is 1024 x 768 pixels; the miniature 1500 x 1200 twips.
 struct ZipSliders : ConfigFixture {
@@ -44,9 +44,8 @@ TEST_F(ZipSliders, APressArmsTheNearerEndAndOnlyInsideTheMiniature)
 TEST_F(ZipSliders, DraggingTheEndsMovesTheBarAndTheZipLineWithGuards)
 {
     drag(top(), QPointF(1400, 100), QPointF(750, 100));
-    EXPECT_NEAR(topBar().Width(), 750 + 2 * Px, 2);
-    EXPECT_NEAR(form.zipT.SliderLength, 1024 * (750 + 2 * Px) / 1500, 1);
-    EXPECT_EQ(zipPixels(form.zipT).width(), form.zipT.SliderLength);
+    EXPECT_NEAR(topBar().Width(), 750 + Px(2), 2);
+    EXPECT_NEAR(zipPixels(form.zipT).width(), 1024 * (750 + Px(2)) / 1500, 1);
 
     drag(top(), QPointF(100, 100), QPointF(300, 100));
     EXPECT_NEAR(topBar().Left(), 300, 1);
@@ -59,16 +58,47 @@ TEST_F(ZipSliders, DraggingTheEndsMovesTheBarAndTheZipLineWithGuards)
     EXPECT_NEAR(topBar().Left() + topBar().Width(), right, 1);
 
     // The end dragged as far as the tray allows reaches the screen's edge.
-    drag(top(), QPointF(right - 10, 100), QPointF(1500 - Px - 1, 100));
+    drag(top(), QPointF(right - 10, 100), QPointF(1500 - Px() - 1, 100));
     EXPECT_EQ(zipPixels(form.zipT).right(), 1023);
+}
+
+TEST_F(ZipSliders, WithTheDefaultsEveryLineRunsAlongItsWholeEdge)
+{
+    EXPECT_EQ(zipPixels(form.zipT), QRect(0, 0, 1024, 2));
+    EXPECT_EQ(zipPixels(form.zipB), QRect(0, 766, 1024, 2));
+    EXPECT_EQ(zipPixels(form.zipL), QRect(0, 0, 1, 768));
+    EXPECT_EQ(zipPixels(form.zipR), QRect(1023, 0, 1, 768));
 }
 
 TEST_F(ZipSliders, AVerticalSliderMovesTheLeftLine)
 {
     drag(config.sliderV_tray[0], QPointF(150, 1150), QPointF(150, 600));
-    EXPECT_NEAR(config.screen_v[0].Height(), 600 + 2 * Px, 2);
-    EXPECT_NEAR(zipPixels(form.zipL).height(), 768 * (600 + 2 * Px) / 1200, 1);
+    EXPECT_NEAR(config.screen_v[0].Height(), 600 + Px(2), 2);
+    EXPECT_NEAR(zipPixels(form.zipL).height(), 768 * (600 + Px(2)) / 1200, 1);
     EXPECT_EQ(zipPixels(form.zipL).top(), 0);
+    EXPECT_EQ(zipPixels(form.zipL).width(), 1);
+}
+
+// A stretch is kept as a share of its edge: on a screen of another size the
+// lines cover the same part of each edge, at once and after a restart.
+TEST_F(ZipSliders, AStretchKeepsItsShareOfTheEdgeWhenTheScreenChanges)
+{
+    drag(top(), QPointF(100, 100), QPointF(300, 100));
+    drag(top(), QPointF(1400, 100), QPointF(900, 100));
+    const QString saved = config::GetSlidersText(form);
+    const QRect before = zipPixels(form.zipT);
+
+    services.screen.screen_ = QRect(0, 0, 2048, 1536);
+    input.screenChange();
+    const QRect after = zipPixels(form.zipT);
+    EXPECT_NEAR(after.left(), 2 * before.left(), 2);
+    EXPECT_NEAR(after.width(), 2 * before.width(), 2);
+    EXPECT_EQ(zipPixels(form.zipR), QRect(2047, 0, 1, 1536));
+    EXPECT_EQ(zipPixels(form.zipB), QRect(0, 1534, 2048, 2));
+
+    config::SetSliders(form, config::DefaultZipLinesText(form));
+    config::SetSliders(form, saved);
+    EXPECT_EQ(zipPixels(form.zipT), after);
 }
 
 TEST_F(ZipSliders, TheCheckBoxHidesAndShowsTheLineWhereItWas)
@@ -106,8 +136,9 @@ TEST_F(ZipSliders, TheGeometrySurvivesSavingAndReadingBack)
     EXPECT_FALSE(form.zipB.Visible());
 }
 
-// Each entry that cannot be read, or lies beyond any screen, gets the full
-// edge, shown; a missing length of 0 runs to the edge's end.
+// Each entry that cannot be read gets the default: the full edge, shown. A
+// start or an end outside the slider's tray leaves that end where the
+// default put it.
 TEST(ZipSliderSettings, AMalformedEntryGetsTheDefault)
 {
     BaseFormFixture f;
@@ -115,15 +146,19 @@ TEST(ZipSliderSettings, AMalformedEntryGetsTheDefault)
         const char* text;
         const char* read;
     };
+    const QString defaults = config::DefaultZipLinesText(f.form);
+    EXPECT_EQ(defaults, u"0,1470:1|0,1470:1|0,1170:1|0,1170:1");
     for (const Case c : {
-             Case{"0", "0,1024:1|0,1024:1|0,768:1|0,768:1"},
-             Case{"", "0,1024:1|0,1024:1|0,768:1|0,768:1"},
+             Case{"0", "0,1470:1|0,1470:1|0,1170:1|0,1170:1"},
+             Case{"", "0,1470:1|0,1470:1|0,1170:1|0,1170:1"},
              Case{"10,100:1|20,200:0|30,300:1|40,400:0", "10,100:1|20,200:0|30,300:1|40,400:0"},
              Case{"10,100:1|20,200:0|30,300:1|40,400:0|", "10,100:1|20,200:0|30,300:1|40,400:0"},
-             Case{"10,0:1|x,5:1|3,99999:1|4,4:7", "10,1024:1|0,1024:1|0,768:1|0,768:1"},
-             Case{"-5,100:1|5,100:1", "0,1024:1|5,100:1|0,768:1|0,768:1"},
+             Case{"10,0:1|x,5:1|3,99999:1|4,4:7", "10,1460:1|0,1470:1|0,1170:1|0,1170:1"},
+             Case{"-5,100:1|5,100:1", "0,1470:1|5,100:1|0,1170:1|0,1170:1"},
+             Case{"100,1600:1|0,1280:1|0,1024:0|0,2000:1", "100,1370:1|0,1280:1|0,1024:0|0,1170:1"},
          }) {
         SCOPED_TRACE(c.text);
+        config::SetSliders(f.form, defaults);
         config::SetSliders(f.form, QString::fromLatin1(c.text));
         EXPECT_EQ(config::GetSlidersText(f.form), QLatin1String(c.read));
     }

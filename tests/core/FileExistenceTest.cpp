@@ -92,6 +92,10 @@ TEST(FileExistence, FactsComeFromTheMounts)
         {"/srv/discs/a", false, false, false, "/"},
         {"//net/share/there.txt", false, false, true, "/net/share/"},
         {"Fancy Buttons", true, false, false, ""},
+        // An unplugged stick takes its mount with it: the missing item is on
+        // a drive that is not ready, not on the root file system.
+        {"/media/usbgone/report.txt", true, false, true, "/"},
+        {"/mnt/backup/gone", true, false, true, "/"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(core::DoesFileExist(files, c.path), c.lenient) << c.path;
@@ -103,6 +107,9 @@ TEST(FileExistence, FactsComeFromTheMounts)
     EXPECT_FALSE(core::DoesFolderExist(files, "/home/ann/a.txt"));
     EXPECT_TRUE(core::IsDriveNotReady(files, "/srv/disc/a"));
     EXPECT_FALSE(core::IsDriveNotReady(files, "/home/ann/gone.txt"));
+    EXPECT_TRUE(core::IsDriveNotReady(files, "/media/usbgone/report.txt"));
+    files.addFile("/media/usbgone/report.txt");
+    EXPECT_FALSE(core::IsDriveNotReady(files, "/media/usbgone/report.txt")) << "the stick is back";
     EXPECT_EQ(core::NotAvailableSuffix(files, "/srv/disc/a", "Disc"), " (Not Currently Available)");
     EXPECT_EQ(core::GetShellDisplayName(files, "/home/ann/a.txt"), "a.txt");
     files.specialFolders[platform::SpecialFolder::Documents] = "/home/ann/Documents";

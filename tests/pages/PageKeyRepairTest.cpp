@@ -1,6 +1,6 @@
 // A page key of the buttons file is trusted only in the shape the program
 // writes; any other puts the page last and is saved back sound.
-#include "app/DataFixture.h"
+#include "lifecycle/DataFixture.h"
 
 #include "core/PageLookup.h"
 

@@ -111,7 +111,7 @@ QString RunTool(const QString& program, const QStringList& arguments, const QByt
 }
 
 // Another freedesktop trash client sees what we trashed under its original
-// path and can put it back there.
+// path, escaped as the trash keeps it, and can put it back there.
 TEST_F(FilesTest, ATrashedFileIsListedAndRestoredByAnotherTrashClient)
 {
     const QString list = QStandardPaths::findExecutable(QStringLiteral("trash-list"));
@@ -121,18 +121,23 @@ TEST_F(FilesTest, ATrashedFileIsListedAndRestoredByAnotherTrashClient)
             FAIL() << "trash-cli is not installed, and the test command requires it";
         GTEST_SKIP() << "trash-cli is not installed";
     }
-    const QString original = at("notes with space.txt");
-    writeFile(original, "restore me");
+    for (const QString name :
+         {QStringLiteral("notes with space.txt"), QStringLiteral("%41 odd%.txt"), QStringLiteral("a#b?c&d=e+f.txt"),
+          QStringLiteral("Ελληνικά.txt"), QStringLiteral("emoji 😀🏳️‍🌈.txt")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString original = at(name);
+        writeFile(original, "restore me");
 
-    ASSERT_EQ(files.moveToTrash({original}).trashed, QStringList{original});
+        ASSERT_EQ(files.moveToTrash({original}).trashed, QStringList{original});
 
-    const QByteArray info = readFile(dataHome() + QStringLiteral("/Trash/info/notes with space.txt.trashinfo"));
-    const QByteArray path = info.mid(info.indexOf("\nPath=") + 6).split('\n').first();
-    EXPECT_EQ(QUrl::fromPercentEncoding(path), original) << info.constData();
-    EXPECT_TRUE(RunTool(list, {}).contains(original));
-    RunTool(restore, {tree()}, "0\n");
-    EXPECT_EQ(readFile(original), "restore me");
-    EXPECT_FALSE(RunTool(list, {}).contains(original));
+        const QByteArray info = readFile(dataHome() + QStringLiteral("/Trash/info/") + name + ".trashinfo");
+        const QByteArray path = info.mid(info.indexOf("\nPath=") + 6).split('\n').first();
+        EXPECT_EQ(QUrl::fromPercentEncoding(path), original) << info.constData();
+        EXPECT_TRUE(RunTool(list, {}).contains(original));
+        RunTool(restore, {tree()}, "0\n");
+        EXPECT_EQ(readFile(original), "restore me");
+        EXPECT_FALSE(RunTool(list, {}).contains(original));
+    }
 }
 
 TEST_F(FilesTest, CopyRefusesACopyIntoItselfOrItsOwnSubfolder)
@@ -204,6 +209,17 @@ TEST_F(FilesTest, CopyCopiesFoldersAndNeverReplacesWithoutAsking)
     EXPECT_EQ(readFile(at("dst/b.txt")), "new b");
     // No temporary files are left behind.
     EXPECT_EQ(QDir(at("dst")).entryList(QDir::Files | QDir::Hidden), QStringList({"a.txt", "b.txt"}));
+}
+
+// Files whose size reads as 0 still have contents: the copy holds all of it.
+TEST_F(FilesTest, CopyOfAFileWhoseSizeReadsAsZeroIsWhole)
+{
+    QFile source(QStringLiteral("/proc/self/mounts"));
+    ASSERT_EQ(source.size(), 0);
+    const platform::CopyResult result = files.copy({source.fileName()}, tree(), {});
+    EXPECT_EQ(result.status, CopyStatus::Done) << result.failures.join('\n').toStdString();
+    EXPECT_TRUE(readFile(at("mounts")).startsWith(readFile(source.fileName()).left(10)));
+    EXPECT_GT(QFileInfo(at("mounts")).size(), 10);
 }
 
 TEST_F(FilesTest, CopyStopsWhenCancelled)

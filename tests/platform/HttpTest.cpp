@@ -81,11 +81,28 @@ protected:
         server.route("/big", [](QTcpSocket& s) {
             page(s, "<html><head>" + QByteArray(400 * 1024, ' ') + "<title>Within the cap</title>");
         });
+        // Chunks without end, as fast as the client takes them; sent counts
+        // what left the server.
+        server.route("/endless", [this](QTcpSocket& s) {
+            s.write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nTransfer-Encoding: chunked\r\n\r\n<html>");
+            const QByteArray chunk = "1000\r\n" + QByteArray(0x1000, ' ') + "\r\n";
+            qint64 written = 0;
+            while (s.state() == QAbstractSocket::ConnectedState) {
+                while (s.bytesToWrite() < 1024 * 1024) {
+                    s.write(chunk);
+                    written += chunk.size();
+                }
+                if (!s.waitForBytesWritten(5000))
+                    break;
+                sent = written - s.bytesToWrite();
+            }
+        });
         server.start();
     }
 
     platform::TitleResult title(const QByteArray& path) { return http.pageTitle(server.url(path)); }
 
+    std::atomic<qint64> sent = 0;
     TestHttpServer server;
     platform::QtHttp http{QStringLiteral("TestAgent")};
 };
@@ -137,6 +154,14 @@ TEST_F(HttpTitleTest, TheSizeCapHolds)
     EXPECT_EQ(title("/huge").outcome, TitleOutcome::NotFound);
     EXPECT_EQ(title("/edge524288").title, QStringLiteral("Edge"));
     EXPECT_EQ(title("/edge524289").outcome, TitleOutcome::NotFound);
+}
+
+// An endless answer is read no further ahead than the cap: what the server
+// could send stops at the cap and the socket buffers between.
+TEST_F(HttpTitleTest, AnEndlessAnswerIsNotReadAhead)
+{
+    EXPECT_EQ(title("/endless").outcome, TitleOutcome::NotFound);
+    EXPECT_LT(sent.load(), 24 * 1024 * 1024);
 }
 
 // A redirect to a local file is never followed: the file is never opened. A

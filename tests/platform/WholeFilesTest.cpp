@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Writes that fail on the way, at the start, in the middle or only on the
 // last few bytes: the old file stays whole, nothing is left beside it and
@@ -30,6 +34,48 @@ TEST(WholeFiles, AFailedWriteKeepsTheOldFileWhole)
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data.dat"});
     }
+}
+
+// A save killed while it writes (here by the file size limit's own signal)
+// leaves the old file whole and nothing beside it.
+TEST(WholeFiles, AKillDuringTheWriteLeavesNothingBehind)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("data.dat");
+    WriteAll(path, "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit low{};
+        ::getrlimit(RLIMIT_FSIZE, &low);
+        low.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &low);
+        std::signal(SIGXFSZ, SIG_DFL);
+        platform::replaceFile(path, QByteArray(200 * 1024, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data.dat"});
+}
+
+// What killed saves left is removed; the data files, their backups and
+// anything else in the folder stay.
+TEST(WholeFiles, LeftoverReplacementsAreRemoved)
+{
+    QTemporaryDir dir;
+    const QStringList leftovers{"_PMbuttons.dat.rXAg5L", "_PMboxes.dat.000000", "_PMfav12.ico.aZ09zA"};
+    const QStringList kept{"_PMbuttons.dat", "_PMbuttons.dat.damaged", "_PMboxes.dat.a-b_cd",
+                           "_PMx.abcdef",    "notes.txt.abcdef",       "_PMlist.dat.abcde"};
+    for (const QString& name : leftovers + kept)
+        WriteAll(dir.filePath(name), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("_PMsub.dat.abcdef"));
+    platform::removeLeftoverReplacements(dir.path(), "_PM");
+    QStringList expected = kept + QStringList{"_PMsub.dat.abcdef"};
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), expected);
 }
 
 // A small tmpfs mounted by tests/platform/with_small_tmpfs.sh: a disk that is

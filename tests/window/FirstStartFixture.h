@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DataFixture.h"
+#include "lifecycle/DataFixture.h"
 
 #include "app/Events.h"
 #include "core/PageLookup.h"

@@ -224,14 +224,15 @@ TEST_F(ZipLinesTest, DragOverHintsOnlyForActiveButtonsAndGroupHeads)
 TEST_F(ZipLinesTest, LinesShowOnTheirEdgesWhenChecked)
 {
     form.zipB.SliderChecked = false;
-    form.zipL.SliderStart = 100;
-    form.zipL.SliderLength = 300;
+    // Miniature twips: the left edge's 1200 stand for 768 pixels.
+    form.zipL.SliderStart = 200;
+    form.zipL.SliderExtent = 400;
     window::ApplyZipLines(form);
     EXPECT_TRUE(form.zipT.Visible());
     EXPECT_FALSE(form.zipB.Visible());
     EXPECT_EQ(form.zipT.pixelRect(), QRect(0, 0, 1024, 2));
-    EXPECT_EQ(form.zipR.pixelRect(), QRect(1022, 0, 2, 768));
-    EXPECT_EQ(form.zipL.pixelRect(), QRect(0, 100, 2, 300));
+    EXPECT_EQ(form.zipR.pixelRect(), QRect(1023, 0, 1, 768));
+    EXPECT_EQ(form.zipL.pixelRect(), QRect(0, 128, 1, 256));
     EXPECT_TRUE(form.zipT.windowFlags.testFlag(Qt::WindowStaysOnTopHint));
 
     window::HideTopLeftZips(form);
@@ -242,6 +243,27 @@ TEST_F(ZipLinesTest, LinesShowOnTheirEdgesWhenChecked)
     window::ShowTopLeftZips(form);
     EXPECT_TRUE(form.zipT.Visible());
     EXPECT_FALSE(form.zipL.Visible());
+}
+
+// Each time a line is shown, it is made an edge strip again (the window
+// manager forgets that while it is hidden); a close from the window manager
+// leaves it shown.
+TEST_F(ZipLinesTest, LinesAreEdgeStripsAtEveryShowAndOutliveACloseFromOutside)
+{
+    const auto strips = [this] {
+        return std::count_if(os.windows.requests.begin(), os.windows.requests.end(),
+                             [](const auto& r) { return r.action == platform::FakeDesktopWindows::Action::EdgeStrip; });
+    };
+    window::ApplyZipLines(form);
+    EXPECT_EQ(strips(), 4);
+    window::HideTopLeftZips(form);
+    window::ShowTopLeftZips(form);
+    EXPECT_EQ(strips(), 6);
+
+    ASSERT_NE(form.zipB.widget(), nullptr);
+    EXPECT_FALSE(form.zipB.widget()->close());
+    EXPECT_TRUE(form.zipB.Visible());
+    EXPECT_TRUE(form.zipB.widget()->isVisible());
 }
 
 // A web address dropped on the Stored Section: the top and left lines step

@@ -34,6 +34,7 @@ using PropertyReply = Reply<xcb_get_property_reply_t>;
 constexpr uint32_t TextLongs = 1024;     // 4 KiB of caption is plenty
 constexpr uint32_t IconLongs = 1u << 20; // 4 MiB covers a full icon set
 constexpr uint32_t IconicState = 3;
+constexpr uint32_t AllDesktops = 0xFFFFFFFF; // _NET_WM_DESKTOP of a window on every desktop
 
 // A view into the reply: valid only while the reply lives.
 std::span<const uint32_t> cardinalsIn(const PropertyReply& r)
@@ -567,6 +568,22 @@ bool X11DesktopWindows::setAlwaysOnTop(WindowId id, bool onTop)
                                      x->ewmh._NET_WM_STATE_ABOVE, XCB_ATOM_NONE, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
     xcb_flush(x->c);
     return true;
+}
+
+bool X11DesktopWindows::prepareEdgeStrip(WindowId id)
+{
+    Connection* x = connection();
+    if (!x || !x->exists(id))
+        return false;
+    xcb_ewmh_connection_t& e = x->ewmh;
+    xcb_ewmh_set_wm_window_type(&e, id, 1, &e._NET_WM_WINDOW_TYPE_DOCK);
+    xcb_atom_t states[] = {e._NET_WM_STATE_ABOVE, e._NET_WM_STATE_STICKY, e._NET_WM_STATE_SKIP_TASKBAR,
+                           e._NET_WM_STATE_SKIP_PAGER};
+    xcb_ewmh_set_wm_state(&e, id, std::size(states), states);
+    xcb_ewmh_set_wm_desktop(&e, id, AllDesktops);
+    // A round trip: the server has taken the properties before the window's
+    // own connection maps it.
+    return x->exists(id);
 }
 
 } // namespace platform

@@ -25,6 +25,7 @@ public:
     bool restore(WindowId id) override;
     bool close(WindowId id) override;
     bool setAlwaysOnTop(WindowId id, bool onTop) override;
+    bool prepareEdgeStrip(WindowId id) override;
 
 private:
     class Connection;

@@ -24,8 +24,9 @@ struct TestPlatform {
     platform::FakeFiles files;
     platform::ThemeIcons icons;
     platform::FakeHttp http;
+    platform::QtFolderWatch folders;
 
-    Platform platform() { return Platform{&windows, &shell, &files, &icons, &http}; }
+    Platform platform() { return Platform{&windows, &shell, &files, &icons, &http, &folders}; }
 };
 
 } // namespace core

@@ -94,4 +94,10 @@ bool FakeDesktopWindows::setAlwaysOnTop(WindowId id, bool top)
     return true;
 }
 
+bool FakeDesktopWindows::prepareEdgeStrip(WindowId id)
+{
+    requests.push_back({Action::EdgeStrip, id});
+    return available;
+}
+
 } // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 // and the actions change it the way a window manager would.
 class FakeDesktopWindows final : public DesktopWindows {
 public:
-    enum class Action { BringForward, Minimise, Restore, Close, SetOnTop, ClearOnTop };
+    enum class Action { BringForward, Minimise, Restore, Close, SetOnTop, ClearOnTop, EdgeStrip };
     struct Request {
         Action action;
         WindowId id;
@@ -37,6 +37,8 @@ public:
     bool restore(WindowId id) override;
     bool close(WindowId id) override;
     bool setAlwaysOnTop(WindowId id, bool onTop) override;
+    // Recorded; the program's own windows are not in the list.
+    bool prepareEdgeStrip(WindowId id) override;
 
 private:
     DesktopWindow* find(WindowId id);

@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "lifecycle/DataFixture.h"
 
 #include "lifecycle/Timers.h"
 #include "window/Layout.h"

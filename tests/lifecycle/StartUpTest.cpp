@@ -1,5 +1,6 @@
 #include "DataFixture.h"
 
+#include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
 #include "buttons/Buttons.h"
 #include "core/DataRecords.h"
@@ -121,6 +122,24 @@ TEST(StartUp, AStartThatStopsEarlyWritesNothing)
     t.form.Unload();
     EXPECT_FALSE(t.form.DataLoaded);
     EXPECT_EQ(QFileInfo(blocker.fileName()).size(), 0);
+}
+
+// Saves killed half-way in an earlier run left files beside the data files
+// and the cached icons; the next start clears them.
+TEST(StartUp, LeftoversOfKilledSavesAreClearedAtStart)
+{
+    DataFolder data;
+    ASSERT_TRUE(QDir().mkpath(data.path("cache")));
+    const QStringList leftovers{"_PMbuttons.dat.Ab12Cd", "cache/_PMfav3.ico.q1w2e3"};
+    for (const QString& name : leftovers)
+        data.write(name, "half");
+    data.write("mine.txt.Ab12Cd", "kept");
+    StartedForm t;
+    t.start();
+    ASSERT_TRUE(t.started);
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(data.path(name))) << name.toStdString();
+    EXPECT_EQ(data.read("mine.txt.Ab12Cd"), "kept");
 }
 
 TEST(StartUp, ShutdownSavesAndTheNextStartRestoresEverything)
@@ -661,6 +680,85 @@ TEST(BoxesFile, ABoxOfAMissingPageIsSkippedAndReported)
     EXPECT_FALSE(t.form.Boxx.exists(1));
     EXPECT_TRUE(t.form.Boxx.exists(2));
     t.form.DataLoaded = false;
+}
+
+// Boxes too narrow to draw, down to none at all, in the boxes file: the
+// program starts, says so, and shows and saves them at the smallest width it
+// draws; the next start is quiet.
+TEST(BoxesFile, BoxesTooNarrowToDrawAreWidenedAndSaidOnce)
+{
+    DataFolder data;
+    {
+        StartedForm first;
+        first.start();
+        first.form.Unload();
+    }
+    const float widths[] = {0, 1e-42f, 1e-30f, 0.4f, 7, 15, 150};
+    QByteArray boxes = data.read(Boxes);
+    for (int n = 0; n < int(std::size(widths)); ++n) {
+        core::BoxxRecord r;
+        r.index = 20 + n;
+        r.root = QStringLiteral("Running Programs");
+        r.top = 300.0f * float(n);
+        r.width = widths[n];
+        r.height = n % 2 ? 2000 : 1e-42f;
+        r.page = 1;
+        boxes += core::EncodeBoxxRecord(r).bytes();
+    }
+    data.write(Boxes, boxes);
+    double smallest = 0;
+    {
+        StartedForm t;
+        t.services.prompt.expect(QStringLiteral("too narrow to be drawn"));
+        t.start();
+        ASSERT_TRUE(t.started);
+        EXPECT_TRUE(t.services.prompt.allAnswered());
+        // All come back at one width: as wide as a box that always drew,
+        // and no wider than a new box.
+        smallest = t.form.Boxx[20].Width();
+        EXPECT_GE(smallest, 600);
+        EXPECT_LE(smallest, boxes::GetDefaultBoxxWidth(t.form));
+        for (int n = 0; n < int(std::size(widths)); ++n)
+            EXPECT_EQ(t.form.Boxx[20 + n].Width(), smallest) << widths[n];
+        t.form.Unload();
+    }
+    const QByteArray saved = data.read(Boxes);
+    const core::RecordReader reader(saved, core::BoxxRecordLength);
+    for (qsizetype n = 1; n <= reader.recordCount(); ++n)
+        EXPECT_GE(core::DecodeBoxxRecord(reader.record(n)).width, float(smallest)) << n;
+    StartedForm again;
+    again.start();
+    EXPECT_TRUE(again.started);
+    again.form.DataLoaded = false;
+}
+
+// A data folder on a read-only file system (tests/app/with_readonly_view.sh):
+// the TaskBook shows, the user is told once at start, and closing adds no
+// error boxes.
+TEST(ReadOnlyDataFolder, IsSaidOnceAtStart)
+{
+    const QByteArray writable = qgetenv("PM_WRITABLE_VIEW"), readOnly = qgetenv("PM_READONLY_VIEW");
+    if (readOnly.isEmpty())
+        GTEST_SKIP() << "no read-only folder here";
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", writable + "/start");
+    {
+        StartedForm first;
+        first.start();
+        ASSERT_TRUE(first.started);
+        first.form.Unload();
+    }
+    qputenv("XDG_DATA_HOME", readOnly + "/start");
+    {
+        StartedForm t;
+        t.services.prompt.expect(QStringLiteral("cannot be written: Read-only file system"));
+        t.start();
+        EXPECT_TRUE(t.started);
+        EXPECT_TRUE(t.services.prompt.allAnswered());
+        EXPECT_GT(core::ChainItems(t.form.BoxxArea[1].Tag).size(), 0);
+        t.form.Unload();
+    }
+    qputenv("XDG_DATA_HOME", saved);
 }
 
 } // namespace

@@ -273,4 +273,27 @@ TEST_F(PageFile, ImportLeavesOutWhatItCannotPointAt)
     EXPECT_TRUE(services.prompt.allAnswered());
 }
 
+// A page file box too narrow to draw comes in at the smallest width, with
+// the page and what else is on it.
+TEST_F(PageFile, ATooNarrowBoxIsWidenedOnImport)
+{
+    os.files.addFile(QStringLiteral("/data/a.txt"));
+    os.files.addFolder(QStringLiteral("/data"));
+    core::PageRecord narrow = BoxxRecord(2, QStringLiteral("/data"));
+    narrow.boxx.width = 150;
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Record(ButtonRecord(3, 0, QStringLiteral("/data/a.txt"))) + Record(narrow));
+    f.close();
+    const int pagesBefore = pageCount();
+
+    lifecycle::PageLoad(form, file());
+
+    EXPECT_EQ(pageCount(), pagesBefore + 1);
+    const auto boxes = boxxes(core::GetCurrentPage(form));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GE(std::get<3>(boxes[0]), 600);
+    EXPECT_TRUE(services.prompt.allAnswered());
+}
+
 } // namespace

@@ -1,0 +1,34 @@
+// Run where fontconfig hides Liberation (no_liberation_fonts.conf): the
+// classic faces then get the desktop's stand-in, no taller than the face
+// the layouts were made for, so two lines still fit a Text Block.
+#include "forms/Units.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FontStandIn, AStandInTakesNoMoreHeightThanLiberationWould)
+{
+    struct Case {
+        const char* face;
+        double size;
+        double ems;
+    };
+    for (const Case c : {Case{"Arial", 8.25, 1.117}, Case{"Arial", 9, 1.117}, Case{"MS Sans Serif", 12, 1.117},
+                         Case{"Times New Roman", 10, 1.107}, Case{"Courier New", 9, 1.133}}) {
+        SCOPED_TRACE(c.face);
+        const QFont font = forms::Font{QString::fromLatin1(c.face), c.size}.qfont();
+        ASSERT_FALSE(QFontInfo(font).family().startsWith(QLatin1String("Liberation")))
+            << "Liberation is not hidden from this test";
+        const double pixels = std::lround(c.size * 96.0 / 72.0);
+        EXPECT_LE(QFontMetricsF(font).height(), c.ems * pixels + 1);
+        EXPECT_GE(font.pixelSize(), pixels - 2) << "shrunk no more than it must";
+    }
+}
+
+} // namespace
