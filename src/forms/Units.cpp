@@ -77,17 +77,22 @@ QColor systemColor(int index)
     }
 }
 
-// The height of a line (ascent and descent), in ems, of the faces the
-// classic ones map to: layouts (a Text Block's two lines, a row's height)
-// were made for these metrics.
-std::optional<double> designedLineHeight(const QString& face)
+// The faces the classic ones map to, with the height of their line (ascent
+// and descent) in ems, which layouts (a Text Block's two lines, a row's
+// height) were made for, and the generic family that stands in for each.
+struct Designed {
+    double lineHeight;
+    const char* generic;
+};
+
+std::optional<Designed> designedFace(const QString& face)
 {
     if (face == u"Liberation Sans")
-        return 1.117;
+        return Designed{1.117, "sans-serif"};
     if (face == u"Liberation Serif")
-        return 1.107;
+        return Designed{1.107, "serif"};
     if (face == u"Liberation Mono")
-        return 1.133;
+        return Designed{1.133, "monospace"};
     return std::nullopt;
 }
 
@@ -140,15 +145,16 @@ QFont Font::qfont() const
     f.setItalic(Italic);
     f.setUnderline(Underline);
     f.setStrikeOut(Strikethrough);
-    // Where the face is missing, the desktop's stand-in is often taller: it
-    // is made as small as it must be for its lines to take no more height
-    // than the face's would, so text fits where the layout left room for it.
-    if (const auto designed = designedLineHeight(face); designed && QFontInfo(f).family() != face) {
-        const double height = QFontMetricsF(f).height();
+    // Where the face is missing, the desktop's own face of its kind stands in
+    // (not a look-alike, whose lines are often far taller), made as small as
+    // it must be for its lines to take no more height than the face's
+    // would, so text fits where the layout left room for it.
+    if (const auto designed = designedFace(face); designed && QFontInfo(f).family() != face) {
+        f.setFamily(QString::fromLatin1(designed->generic));
         // A pixel of room for rounding each to whole pixels.
-        const double room = *designed * pixels + 1;
-        if (height > room)
-            f.setPixelSize(std::max(1, int(std::floor(pixels * room / height))));
+        const double room = designed->lineHeight * pixels + 1;
+        for (int size = pixels; size > 1 && QFontMetricsF(f).height() > room;)
+            f.setPixelSize(--size);
     }
     if (madeFonts.size() >= MaxFonts)
         madeFonts.clear();

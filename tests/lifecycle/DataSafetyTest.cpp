@@ -365,5 +365,5 @@ TEST(DataSafety, APlainRunSavesTheZipLinesAlongTheirWholeEdges)
     DataFolder data;
     PlainRun();
     const core::RecordReader reader(data.read(Settings), core::SettingRecordLength);
-    EXPECT_EQ(core::DecodeSettingRecord(reader.record(2)).value, u"0,1024:1|0,1024:1|0,768:1|0,768:1");
+    EXPECT_EQ(core::DecodeSettingRecord(reader.record(2)).value, u"0,1470:1|0,1470:1|0,1170:1|0,1170:1");
 }
