@@ -71,7 +71,8 @@ void SettingsLoad(core::BaseForm& form)
     form.ConfigForm.BoxEdgeWidth_in.setText(QString::number(form.BoxEdgeWidth));
     form.BoxxArea[0].setLeft(form.MPEdgeWidth * form.app().env().screen->TwipsPerPixelX());
 
-    form.ConfigForm.ReDrawBoxxC.setValue(CheckValue(value(4)));
+    form.ReDrawBoxx = CheckValue(value(4));
+    form.ConfigForm.ReDrawBoxxC.setValue(form.ReDrawBoxx);
     form.ConfigForm.RenameAct_ck.setValue(CheckValue(value(5)));
     form.PageBack.Tag = QString::number(int(core::GetSafeValue(core::Val(value(7)), 0, core::MaxFamilyIndex)));
     form.ConfigForm.AddActive_ck.setValue(CheckValue(value(8)));
@@ -102,7 +103,7 @@ bool SettingsSave(core::BaseForm& form)
         {QStringLiteral("mainpanel.left"), QString::number(std::lrint(form.MainPanel.Left()))},
         {QStringLiteral("ziplines"), config::GetSlidersText(form)},
         {QStringLiteral("Border Widths"), QStringLiteral("%1,%2").arg(form.MPEdgeWidth).arg(form.BoxEdgeWidth)},
-        {QStringLiteral("ReDraw Box"), CheckText(form.ConfigForm.ReDrawBoxxC)},
+        {QStringLiteral("ReDraw Box"), QString::number(form.ReDrawBoxx)},
         {QStringLiteral("Renamable"), renamable},
         {QStringLiteral("MPcvis"), renamable},
         {QStringLiteral("MParrows"), shownPage},
