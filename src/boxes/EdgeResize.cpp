@@ -63,7 +63,7 @@ void DragStep(core::BaseForm& form, int lidx, double X, double Y)
     }
     proxy.Move(left, top, width, height);
     PlaceBoxx(form, lidx, lidx, left, top, width, height, false);
-    if (form.ConfigForm.ReDrawBoxxC.Value() != 1)
+    if (form.ReDrawBoxx != 1)
         SetBoxxVis(form, lidx, false);
     DrawBoxx(form, lidx, core::BoxxKindOf(form, lidx), false);
     form.EdgeDragX = int(std::lround(X));

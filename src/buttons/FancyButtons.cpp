@@ -87,7 +87,7 @@ void CommandRunner(core::BaseForm& form, int bidx, forms::PictureBox& frame)
     LoadInto(form.cr, bidx, frame);
     forms::ComboBox& field = form.CommandRunner[bidx];
     forms::Label& activate = form.cr[bidx];
-    field.TabStop = false;
+    field.setTabStop(false);
     field.setBackColor(Shade(frame.BackColor(), "ShadowSlight"));
     activate.setBackColor(frame.BackColor());
     field.Move(0, 0);

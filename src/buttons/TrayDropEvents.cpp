@@ -5,6 +5,7 @@
 #include "buttons/OutsideDrops.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
+#include "core/ControlSetters.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
@@ -37,6 +38,7 @@ void SidePanelTray_OLEDragOver(core::BaseForm& form, const forms::DataObject& Da
 void SidePanelTray_DragOver(core::BaseForm& form, const Control& tray, const Control& Source)
 {
     ShowTrayHint(form, Source, tray);
+    core::SetObjectVis(form.divider, false);
     const bool listEntries = Source.Name() == u"FileList";
     const bool box = Source.Name() == u"Boxx" && !form.PageMenuTray_tray.Visible();
     if (form.cat_list.ListCount() > 1 && (listEntries || box))

@@ -82,6 +82,7 @@ void StuffBack_MouseUp(core::BaseForm& form)
     config.MousePointer = vbHourglass;
     form.BoxEdgeWidth = ClampField(config.BoxEdgeWidth_in, form.BoxEdgeWidth);
     form.MPEdgeWidth = ClampField(config.MPEdgeWidth_in, form.MPEdgeWidth);
+    form.ReDrawBoxx = config.ReDrawBoxxC.Value() == forms::vbChecked ? 1 : 0;
     pages::SetBoxxAreaLefts(form);
     pages::RefreshAllBoxxes(form);
     form.raiseResize();

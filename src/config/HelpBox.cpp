@@ -62,8 +62,10 @@ void InfoPix_MouseMove(core::BaseForm& form)
 void ShowHelpTopic(core::BaseForm& form, int topic)
 {
     core::ConfigForm& c = form.ConfigForm;
-    c.HelpInfoText.setCaption(GetHelpTopicText(topic));
+    // Narrowed before the text goes in: the label measures its lines when
+    // the text changes, and the box follows that height.
     c.HelpInfoText.setWidth(c.HelpInfoBox.Width() - Px(30));
+    c.HelpInfoText.setCaption(GetHelpTopicText(topic));
     SizeHelpBox(c);
     const forms::Label& link = c.InfoLink[topic];
     double top = link.Top() + link.Height() + Px(3), left = link.Left() + link.Width() / 2 - c.HelpInfoBox.Width() / 2;

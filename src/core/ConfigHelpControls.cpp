@@ -81,8 +81,10 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
       BottomBar(MakeShape(f, QStringLiteral("BottomBar"), InfoPix, 600, 6500, 10800, 300)),
       TaskBar(MakeShape(f, QStringLiteral("TaskBar"), InfoPix, 9000, 1800, 2400, 4700)),
       Button1(f.create<PictureBox>("Button1", &InfoPix)), NickName(f.create<Label>("NickName", &Button1)),
-      InfoLink(f, "InfoLink"), Logo(f.create<PictureBox>("Logo", &FrameCredits)),
-      Version(f.create<Label>("Version", &FrameCredits)), ProductIcon(f.create<Image>("ProductIcon", &FrameCredits)),
+      BoxTopTray(f.create<PictureBox>("BoxTopTray", &InfoPix)),
+      CaddieTray(f.create<PictureBox>("CaddieTray", &InfoPix)), InfoLink(f, "InfoLink"),
+      Logo(f.create<PictureBox>("Logo", &FrameCredits)), Version(f.create<Label>("Version", &FrameCredits)),
+      ProductIcon(f.create<Image>("ProductIcon", &FrameCredits)),
       HelpInfoBox(f.create<PictureBox>("HelpInfoBox", &MainTray)),
       HelpInfoText(MakeBoxLabel(f, HelpInfoBox, QStringLiteral("HelpInfoText"), QStringLiteral("InfoTip"), 195, 285)),
       HelpInfoClose(MakeBoxLabel(f, HelpInfoBox, QStringLiteral("HelpInfoClose"), QStringLiteral("Close"), 4395, 30)),
@@ -90,8 +92,10 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
       OnlineLink(MakeBoxLabel(f, HelpInfoBox, QStringLiteral("OnlineLink"), QStringLiteral("Find More Info Online"),
                               3375, 1875))
 {
-    for (PictureBox* plain : {&InfoPixTray, &InfoPix, &Button1})
+    for (PictureBox* plain : {&InfoPixTray, &InfoPix, &Button1, &BoxTopTray, &CaddieTray})
         plain->setBorderStyle(0);
+    BoxTopTray.Move(4200, 2200, 2400, 300);
+    CaddieTray.Move(7800, 4560, 300, 300);
     InfoPixTray.Move(105, 195, 11820, 7665);
     InfoPixTray.setBackColor(RGB(128, 255, 128));
     InfoPix.Move(0, 0, 12000, 7455);

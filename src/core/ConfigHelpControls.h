@@ -26,6 +26,9 @@ struct ConfigHelpControls {
     forms::Shape& TaskBar;
     forms::PictureBox& Button1;
     forms::Label& NickName;
+    // The box title bar and Clipboard Caddie samples.
+    forms::PictureBox& BoxTopTray;
+    forms::PictureBox& CaddieTray;
     forms::ControlArray<forms::Label> InfoLink;
 
     forms::PictureBox& Logo;

@@ -118,6 +118,9 @@ struct FormState {
     // Edge widths in pixels.
     int MPEdgeWidth = 12;
     int BoxEdgeWidth = 6;
+    // 1 shows a box's parts while it is resized; taken from the
+    // configuration screen's check box only when the screen is left.
+    int ReDrawBoxx = 0;
 
     // Chains kept in form strings.
     QString ButtonMoveList;

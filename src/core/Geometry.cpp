@@ -1,5 +1,6 @@
 #include "core/Geometry.h"
 
+#include "forms/RuntimeError.h"
 #include "forms/Units.h"
 
 #include <cmath>
@@ -23,5 +24,14 @@ double GetSafeValue(double inValue, double low, double high)
 bool IsLongerThan(const QString& text, double n) { return text.size() > n; }
 
 QString ErrorOopsey() { return QStringLiteral("'Minor Oopsey' error in "); }
+
+QString TrappedErrorText(const QString& where, int number, const QString& description)
+{
+    const QString parts = where + u' ' + QString::number(number) + u' ' + description;
+    if (number == forms::errNoSuchElement || number == forms::errTypeMismatch)
+        return ErrorOopsey() + parts + QStringLiteral(" ... will try to fix.");
+    return QStringLiteral("'Major Calamity' error in ") + parts +
+           QStringLiteral(" ... that we aren't prepared to handle.");
+}
 
 } // namespace core

@@ -16,5 +16,9 @@ bool IsLongerThan(const QString& text, double n);
 
 // The words recoverable error messages start with.
 QString ErrorOopsey();
+// The message of an error trapped in a routine ("where"): a missing
+// element (340) or a type mismatch (13) is minor and will be fixed, any
+// other error is one nobody was prepared for.
+QString TrappedErrorText(const QString& where, int number, const QString& description);
 
 } // namespace core

@@ -174,8 +174,10 @@ MainWindowControls::MainWindowControls(Form& f)
     Icon2But.setFont(Font{QStringLiteral("Arial"), 8.25});
     Icon2But.OLEDropMode = vbOLEDropManual;
     // The Caddie's action pictures, one shown at a time.
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 6; ++i) {
         Place(MPsizer.define(i, &Floater), 0, i == 5 ? 15 : 0, 240, 240, false).setPicture(SizerPicture(i));
+        MPsizer[i].OLEDropMode = vbOLEDropManual;
+    }
     for (PictureBox* target : {&Place(TextTarget.define(0, &f), 0, 0, 255, 255, false),
                                &Place(TextTargetPath.define(1, &f), 0, 0, 255, 255, false)}) {
         target->setBorderStyle(0);

@@ -127,11 +127,7 @@ void HolderFromLastMember(LoopCall& call, ChainKind kind)
 
 void ReportAndRepair(LoopCall& call, const LoopVerb* verb, const forms::RuntimeError& error)
 {
-    const bool minor = error.number() == forms::errNoSuchElement || error.number() == forms::errTypeMismatch;
-    const QString parts = call.verb + u' ' + QString::number(error.number()) + u' ' + error.description();
-    const QString text = minor ? core::ErrorOopsey() + parts + QStringLiteral(" ... will try to fix.")
-                               : QStringLiteral("'Major Calamity' error in ") + parts +
-                                     QStringLiteral(" ... that we aren't prepared to handle.");
+    const QString text = core::TrappedErrorText(call.verb, error.number(), error.description());
     call.form.app().env().prompt->MsgBox(text, forms::vbOKOnly, QStringLiteral("Pendrowmack"));
     if (KindOf(call.form, verb, call.stag) == ChainKind::Boxes)
         FixBoxxList(call.form, call.index);

@@ -61,7 +61,8 @@ void PrintItem(core::BaseForm& form, const QString& file)
     forms::Prompt& prompt = *form.app().env().prompt;
     prompt.MsgBox(core::ErrorOopsey() + QStringLiteral("trying to print this item: Error: ") + result.message,
                   forms::vbOKOnly, form.Caption());
-    prompt.MsgBox(QStringLiteral("Try printing from Windows Explorer or My Computer to see if the problem reproduces."),
+    prompt.MsgBox(QStringLiteral("Try printing the item from the program that opens it, and check your printers in "
+                                 "your desktop's print settings."),
                   forms::vbOKOnly);
 }
 

@@ -4,8 +4,37 @@
 #include "RuntimeError.h"
 
 #include <QCheckBox>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace forms {
+
+namespace {
+
+// A classic check box wraps a caption longer than its width onto further
+// lines when it is tall enough, and the whole box takes the click.
+class WrappingCheckBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_CheckBox, option);
+        option.text = caption;
+        const QRect text = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        painter.drawItemText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                             option.palette, isEnabled(), caption, QPalette::WindowText);
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
 
 CheckBox::CheckBox(Form& form, QString name, int index, ArrayBase* array) : Control(form, std::move(name), index, array)
 {}
@@ -48,7 +77,7 @@ QCheckBox* CheckBox::box() const { return qobject_cast<QCheckBox*>(widget_.data(
 
 QWidget* CheckBox::createWidget(QWidget* parent)
 {
-    auto* check = new QCheckBox(parent);
+    auto* check = new WrappingCheckBox(parent);
     // Qt has already moved its own state; the model decides: a click checks
     // an unchecked box and unchecks a checked or grayed one.
     QObject::connect(check, &QCheckBox::clicked, check, [this] {

@@ -184,6 +184,23 @@ void Control::SetFocus()
         widget_->setFocus(Qt::OtherFocusReason);
 }
 
+void Control::setTabStop(bool stop)
+{
+    tabStop_ = stop;
+    applyTabStop();
+}
+
+void Control::applyTabStop()
+{
+    if (!widget_)
+        return;
+    for (QWidget* w : {widget_.data(), widget_->focusProxy()})
+        if (w && w->focusPolicy() != Qt::NoFocus) {
+            const int policy = w->focusPolicy();
+            w->setFocusPolicy(Qt::FocusPolicy(tabStop_ ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+        }
+}
+
 void Control::Refresh()
 {
     if (widget_)
@@ -222,7 +239,7 @@ void Control::copyTemplate(const Control& source)
     ToolTipText = source.ToolTipText;
     DragIcon = source.DragIcon;
     OLEDropMode = source.OLEDropMode;
-    TabStop = source.TabStop;
+    setTabStop(source.tabStop_);
 }
 
 void Control::raiseMouse(const Handlers::Mouse Handlers::*which, int button, int shift, double x, double y)
@@ -259,6 +276,7 @@ void Control::realize()
         widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !hitTestable());
         widget_->setFont(font_.qfont());
         widget_->setEnabled(enabled_);
+        applyTabStop();
         syncWidget();
         stackWidget();
     }

@@ -68,7 +68,10 @@ public:
     QString ToolTipText;
     QImage DragIcon;
     int OLEDropMode = vbOLEDropNone;
-    bool TabStop = true;
+    // False keeps the control out of the Tab order; a click still gives it
+    // the focus.
+    bool TabStop() const { return tabStop_; }
+    void setTabStop(bool stop);
 
     // The manual drag of this control across the program's windows.
     void Drag(int action = vbBeginDrag);
@@ -136,11 +139,13 @@ protected:
     QPointer<QWidget> widget_;
 
 private:
+    void applyTabStop();
     void stackWidget();
 
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
+    bool tabStop_ = true;
     Container* container_ = nullptr;
     OleColor backColor_ = SystemColor(vbButtonFace);
     OleColor foreColor_ = SystemColor(vbButtonText);

@@ -169,6 +169,8 @@ void Form::widgetStateChanged()
     raiseResize();
 }
 
+void Form::widgetActivated() { raise(&Handlers::Activate); }
+
 void Form::widgetResized()
 {
     if (syncing_ || !widget_)

@@ -92,6 +92,7 @@ private:
     void widgetResized();
     // Minimised, maximised or restored by the user or the window manager.
     void widgetStateChanged();
+    void widgetActivated();
     void applyWindowState();
 
     App& app_;

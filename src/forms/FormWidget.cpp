@@ -28,6 +28,8 @@ void FormWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         form_.widgetStateChanged();
+    else if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        form_.widgetActivated();
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)

@@ -21,6 +21,8 @@ struct Handlers {
 
     Mouse MouseDown, MouseMove, MouseUp;
     Plain Click, DblClick, Change, Resize, Scroll, GotFocus, LostFocus;
+    // A form became the active window.
+    Plain Activate;
     // A combo box's list is about to open.
     Plain DropDown;
     Key KeyDown, KeyUp;

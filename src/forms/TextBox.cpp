@@ -173,6 +173,9 @@ QWidget* TextBox::createWidget(QWidget* parent)
         edit->setContextMenuPolicy(Qt::NoContextMenu);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A classic text box keeps its text a pixel from its edges: a box one
+        // line tall shows the line whole, descenders included.
+        edit->document()->setDocumentMargin(1);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit] {
             if (!pushing_)
                 userEdited(edit->toPlainText());

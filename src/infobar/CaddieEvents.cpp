@@ -35,6 +35,18 @@ void ConnectFloater(core::BaseForm& form)
     icon.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double x, double y) {
         Floater_OLEDragDrop(form, data, c.Left() + x, c.Top() + y);
     };
+
+    // So are the drops on its action picture; the splitter's two pictures
+    // (7 and 8) lie far from the Caddie and take none.
+    forms::Handlers& sizer = form.MPsizer.on();
+    sizer.DragDrop = [&form](Control& c, Control& source, double x, double y) {
+        if (c.Index() <= 6)
+            Floater_DragDrop(form, source, c.Left() + x, c.Top() + y);
+    };
+    sizer.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double x, double y) {
+        if (c.Index() <= 6)
+            Floater_OLEDragDrop(form, data, c.Left() + x, c.Top() + y);
+    };
 }
 
 // What a click on the background beside the Caddie does, and where the

@@ -306,6 +306,7 @@ void LoadButtonFromRecord(core::BaseForm& form, core::ButtRecord& record)
     const int i = record.index;
     buttons::LoadButton(form, i, record.cls, record.nickname.trimmed());
     form.ButtIcon[i].Tag = record.kind;
+    form.ButtTray[i].setWidth(form.app().env().screen->Width());
     SetLoadedButtonContainer(form, record);
     buttons::SetButtonType(form, i);
     form.ButtTray[i].setTop(record.position);

@@ -75,6 +75,10 @@ void Form_Unload(core::BaseForm& form);
 // Connects Form_Unload and the configuration screen's close to the main window.
 void ConnectUnload(core::BaseForm& form);
 
+// The main window painted at once; until the user gives a control the focus
+// the keyboard belongs to the window itself, never to a note or a template.
+void Form_Activate(core::BaseForm& form);
+
 // The key held on the main window: a digit key as its digit (shown on the
 // InfoBar), any other key as its code; empty once released.
 void Form_KeyDown(core::BaseForm& form, int KeyCode, int Shift);

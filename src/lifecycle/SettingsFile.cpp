@@ -102,8 +102,11 @@ constexpr SettingRow Settings[] = {
     {3, "Border Widths", ReadBorderWidths,
      [](core::BaseForm& form) { return QStringLiteral("%1,%2").arg(form.MPEdgeWidth).arg(form.BoxEdgeWidth); }},
     {4, "ReDraw Box",
-     [](core::BaseForm& form, const QString& value) { form.ConfigForm.ReDrawBoxxC.setValue(CheckValue(value)); },
-     [](core::BaseForm& form) { return CheckText(form.ConfigForm.ReDrawBoxxC); }},
+     [](core::BaseForm& form, const QString& value) {
+         form.ReDrawBoxx = CheckValue(value);
+         form.ConfigForm.ReDrawBoxxC.setValue(form.ReDrawBoxx);
+     },
+     [](core::BaseForm& form) { return QString::number(form.ReDrawBoxx); }},
     {5, "Renamable",
      [](core::BaseForm& form, const QString& value) { form.ConfigForm.RenameAct_ck.setValue(CheckValue(value)); },
      RenamableText},

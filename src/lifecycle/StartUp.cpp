@@ -27,6 +27,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 
 #include <array>
 #include <cerrno>
@@ -216,9 +217,9 @@ void InitFormState(core::BaseForm& form)
     form.PageStackH.clear();
     std::fill(form.OldBoxxTop.begin(), form.OldBoxxTop.end(), 0);
     std::fill(form.OldBoxxHeight.begin(), form.OldBoxxHeight.end(), 0);
-    for (forms::Control* c :
-         std::initializer_list<forms::Control*>{&form.ButtIcon[0], &form.ButtDT[0], &form.ButtTray[0]})
-        c->TabStop = false;
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &form.FileList[0], &form.FolderList[0], &form.ButtIcon[0], &form.ButtDT[0], &form.ButtTray[0]})
+        c->setTabStop(false);
 }
 
 bool Form_Load(core::BaseForm& form)
@@ -350,6 +351,18 @@ void BuildSamplePage(core::BaseForm& form)
                                 QString::fromLatin1(b.kind), form.AllStoredTray);
     window::SetMaxHContainer(form, form.NewBidx, false);
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXW"));
+}
+
+void Form_Activate(core::BaseForm& form)
+{
+    form.Refresh();
+    // A control of the window keeps the focus the user gave it while it is
+    // on show; otherwise the toolkit would hand it to the first control that
+    // takes Tab, a note in the Stored Section.
+    const forms::Control* focus = form.app().focusControl();
+    const bool held = focus && &focus->form() == &form && focus->widget() && focus->widget()->isVisible();
+    if (form.Enabled() && !held)
+        form.SetFocus();
 }
 
 void Form_KeyDown(core::BaseForm& form, int KeyCode, int)

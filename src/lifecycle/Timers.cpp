@@ -99,7 +99,7 @@ void FinishStartUp(core::BaseForm& form)
     form.PageBack.ZOrder(1);
     pages::SetPageMenuHeight(form, 0);
     window::PlacePageBack(form);
-    window::ArrangeTopPageBut(form);
+    window::ArrangeTopPageBut(form, true);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&form.BigButton, &form.TopPageButText,
                                                                     &form.TopPageButCount, &form.TopPageButPic})
         c->setVisible(true);

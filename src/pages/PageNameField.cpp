@@ -60,7 +60,7 @@ void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
         SetPageMenuWidth(form);
         infobar::SetMainTitle(form, name);
         form.TopPageButText.setCaption(name);
-        window::ArrangeTopPageBut(form);
+        window::ArrangeTopPageBut(form, false);
     }
     if (KeyCode != forms::vbKeyReturn)
         return;

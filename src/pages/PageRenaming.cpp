@@ -111,7 +111,7 @@ void CancelEditOrAddPage(core::BaseForm& form)
     SetPageMenuWidth(form);
     if (const forms::Label* name = form.PageMenuItemText.find(GetCurrentPage(form)))
         form.TopPageButText.setCaption(name->Caption());
-    window::ArrangeTopPageBut(form);
+    window::ArrangeTopPageBut(form, true);
 }
 
 void EditComp1_KeyPress(core::BaseForm& form, int& KeyAscii)
@@ -133,14 +133,14 @@ void EditComp1_KeyUp(core::BaseForm& form, int KeyCode)
     editor.setWidth(PageTextWidth(form, QStringLiteral("WWWWW"), size) + PageTextWidth(form, name, size));
     infobar::SetMainTitle(form, name);
     form.TopPageButText.setCaption(name);
-    window::ArrangeTopPageBut(form);
+    window::ArrangeTopPageBut(form, true);
     if (KeyCode != forms::vbKeyReturn)
         return;
     if (forms::Label* entry = form.PageMenuItemText.find(GetCurrentPage(form)))
         entry->setCaption(name);
     MeasurePageNames(form);
     CloseTitleEditor(form);
-    window::ArrangeTopPageBut(form);
+    window::ArrangeTopPageBut(form, false);
     PopPageMenuForDrag(form);
     form.butbord[1].Tag = QStringLiteral("0");
 }
@@ -154,7 +154,7 @@ void CloseTitleEditor(core::BaseForm& form)
     core::SetObjectVis(form.TopPageButCount, true);
     form.EditComp1.setVisible(false);
     engine::ReleaseButtonC(form);
-    window::ArrangeTopPageBut(form);
+    window::ArrangeTopPageBut(form, false);
 }
 
 } // namespace pages

@@ -54,7 +54,7 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
     form.TopPageButText.setCaption(form.PageMenuItemText[Index].Caption());
     SetTopPageButCount(form);
     // The counter follows the name.
-    window::ArrangeTopPageBut(form);
+    window::ArrangeTopPageBut(form, false);
     // The clipboard tag beside the heading belonged to the page shown.
     if (forms::Control* tag = form.TextTarget.find(0))
         core::SetObjectVis(*tag, false);

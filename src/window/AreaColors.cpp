@@ -1,6 +1,7 @@
 #include "window/Window.h"
 
 #include "core/BaseForm.h"
+#include "forms/App.h"
 
 namespace window {
 
@@ -27,8 +28,13 @@ void TopBar(core::BaseForm& form, OleColor c)
             config.FrameCredits, config.FrameInfo, config.Info, config.VScroll1Tray, config.HScroll1Tray);
     SetBack(c, config.ZipPic, config.sliderH_tray[0], config.sliderH_tray[1], config.sliderV_tray[0],
             config.sliderV_tray[1], config.ExportButt, config.ImportButt);
+    DrawBevel(config.ExportButt);
+    DrawBevel(config.ImportButt);
+    SetBack(c, config.InfoPix, config.InfoPixTray, config.TopBar, config.BottomBar);
+    config.HelpInfoBox.setBackColor(forms::SystemColor(forms::vbInfoBackground));
+    DrawInset(config.Logo);
 
-    SetBack(c, form.EditOrAddPage);
+    SetBack(c, form.EditComp1, form.EditOrAddPage);
     SetBack(c, form.AABTray[0], form.SABTray[0], form.BABTray[0], form.CompActionBoxxTray[0]);
     SetBack(c, form.MainPanelSplitter, form.PageTurner, form.Comp_nex, form.Comp_prev, form, form.BoxxTop,
             form.BoxxTray[0]);
@@ -56,13 +62,37 @@ void TopBar(core::BaseForm& form, OleColor c)
 
 void SidePanel(core::BaseForm& form, OleColor c)
 {
+    SetBack(c, form.ConfigForm.TaskBook, form.ConfigForm.Button1);
     form.SidePanelTray_tray.setBackColor(c);
     const OleColor back = form.SidePanelTray_tray.BackColor();
     SetBack(back, form.SidePanelTray[0], form.PageBack, form.Bpanel_Up, form.Bpanel_down);
 }
 
+// The Clipboard Caddie's note icon: five one-pixel lines in shades of the
+// tray's own colour.
+void DrawCaddieNote(forms::PictureBox& tray)
+{
+    const double px = tray.app().env().screen->TwipsPerPixelX(), py = tray.app().env().screen->TwipsPerPixelY();
+    const OleColor light = Shade(tray.BackColor(), QStringLiteral("HighLight"));
+    const OleColor dark = Shade(tray.BackColor(), QStringLiteral("Shadow"));
+    const struct {
+        int x1, y1, x2, y2;
+        OleColor color;
+    } lines[] = {{1, 1, 19, 1, light},
+                 {1, 18, 1, 1, light},
+                 {18, 2, 18, 18, dark},
+                 {2, 18, 10, 18, dark},
+                 {15, 18, 19, 18, dark}};
+    for (const auto& l : lines)
+        tray.Line(l.x1 * px, l.y1 * py, l.x2 * px, l.y2 * py, l.color);
+}
+
 void MainPanel(core::BaseForm& form, OleColor c)
 {
+    core::ConfigForm& config = form.ConfigForm;
+    SetBack(c, config.TaskBar, config.CaddieTray);
+    config.NickName.setForeColor(forms::SystemColor(forms::vbInactiveCaptionText));
+    DrawCaddieNote(config.CaddieTray);
     form.MainPanel.setBackColor(c);
     const OleColor back = form.MainPanel.BackColor();
     SetBack(back, form.AllActiveTray_tray, form.AllStoredTray_tray, form.Recycletray, form.RecyclePic, form.Printertray,
@@ -78,6 +108,8 @@ void MainPanel(core::BaseForm& form, OleColor c)
 
 void BoxxArea(core::BaseForm& form, OleColor c)
 {
+    form.ConfigForm.BoxTopTray.setBackColor(c);
+    DrawBevel(form.ConfigForm.BoxTopTray);
     form.viewer.setBackColor(c);
     form.MPLeft1.setBorderColor(c);
     form.Div1Line[1].setBorderColor(Shade(c, "HighLight"));

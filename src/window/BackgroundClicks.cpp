@@ -301,6 +301,30 @@ bool ShowTopBarHint(core::BaseForm& form, double X, double Y)
     return true;
 }
 
+void CaddieSizer_MouseDown(core::BaseForm& form, forms::Control& sizer, int Button, double X, double Y)
+{
+    engine::SetMouseDownObject(form, sizer);
+    if (Button == forms::vbRightButton)
+        pages::PopPageMenuAtFloater(form, X, Y);
+}
+
+void CaddieSizer_MouseMove(core::BaseForm& form, forms::Image& sizer)
+{
+    engine::PlaceButtonBorder(form, form.butbord, form.Floater);
+    engine::PlaceHoverBorder(form, sizer, false);
+    engine::SetHoverBorderVis(form, true);
+    infobar::SetMainTitle(form, ClickActionAtX(form, infobar::GetFloaterFormX(form), true, QStringLiteral("Click")) +
+                                    infobar::PageMenuHint(form, 0));
+}
+
+void CaddieSizer_MouseUp(core::BaseForm& form, forms::Control& sizer, int Button)
+{
+    if (!engine::IsMouseDownObject(form, sizer) || Button != forms::vbLeftButton)
+        return;
+    form.MouseDownX = 0;
+    ClickActionAtX(form, infobar::GetFloaterFormX(form), false, QString());
+}
+
 void ConnectBackgroundEvents(core::BaseForm& form)
 {
     using forms::Control;

@@ -5,6 +5,10 @@
 namespace core {
 class BaseForm;
 }
+namespace forms {
+class Control;
+class Image;
+} // namespace forms
 
 // The bare background of the main window is a layout control: what a click
 // or a double click there does depends on the area under the pointer, the
@@ -44,6 +48,13 @@ void SetMaxWStacks(core::BaseForm& form);
 // Over the top bar right of the MainPanel's edge, while no divider moves,
 // the InfoBar says what a double click there does; false elsewhere.
 bool ShowTopBarHint(core::BaseForm& form, double X, double Y);
+
+// The Caddie's action picture (elements 1 to 6): a hover names the action
+// under the Caddie, a primary click takes it, a secondary press opens the
+// PageMenu at the Caddie.
+void CaddieSizer_MouseDown(core::BaseForm& form, forms::Control& sizer, int Button, double X, double Y);
+void CaddieSizer_MouseMove(core::BaseForm& form, forms::Image& sizer);
+void CaddieSizer_MouseUp(core::BaseForm& form, forms::Control& sizer, int Button);
 
 // Connects the page background, the window's own background and top bar,
 // and the splitter's two action pictures.

@@ -12,6 +12,7 @@
 #include "core/Geometry.h"
 #include "engine/Engine.h"
 #include "forms/App.h"
+#include "forms/RuntimeError.h"
 #include "infobar/InfoBar.h"
 #include "lifecycle/Lifecycle.h"
 #include "pages/Pages.h"
@@ -101,7 +102,7 @@ void PlaceTopPageButText(core::BaseForm& form)
     form.TopPageButCount.Move(form.TopPageButCount.Left(), text.Top(), form.TopPageButCount.Width(), text.Height());
 }
 
-void ArrangeTopPageBut(core::BaseForm& form)
+void ArrangeTopPageBut(core::BaseForm& form, bool noShow)
 {
     const double hpx = Px();
     forms::Label& text = form.TopPageButText;
@@ -112,6 +113,8 @@ void ArrangeTopPageBut(core::BaseForm& form)
     core::SetObjectTop(pic, tray.Height() / 2 - pic.Height() / 2 + Px(2));
     // The heading's click area reaches the MainPanel unless the mark sticks out further.
     core::SetObjectWidth(tray, std::max(form.MainPanel.Left() - text.Left(), pic.Left() + pic.Width()) + 4 * hpx);
+    if (!noShow)
+        core::SetObjectVis(text, true);
 }
 
 void Form_Resize(core::BaseForm& form)
@@ -139,7 +142,7 @@ void FitPanelsToForm(core::BaseForm& form)
     const double left = core::GetSafeValue(form.MainPanel.Left(), GetMinSPWidth(), GetMaxViewerWidth(form));
     form.MainPanel.Move(left, form.MainPanel.Top(), std::max(0.0, form.ScaleWidth() - left), form.MainPanel.Height());
     form.viewer.setWidth(std::max(0.0, left - form.viewer.Left()));
-    ArrangeTopPageBut(form);
+    ArrangeTopPageBut(form, true);
     pages::SizePageTurnerArrows(form);
     PlaceBigButton(form);
 }
@@ -163,6 +166,9 @@ void SetPanelHeightsFromForm(core::BaseForm& form, int page)
     form.AllStoredTray_tray.setHeight(
         std::max(0.0, form.NewBoxxBut.Top() - form.AllStored_down.Height() - form.AllStoredTray_tray.Top() - 4 * vpx));
     if (splitter.Top() + splitter.Height() > form.Printertray.Top()) {
+        // A simulated drag grabbed at the splitter's top: a grab point left
+        // from an earlier press must not refuse the move.
+        form.MouseDownY = 0;
         form.SizerDragMode = 3;
         MainPanel_MouseMove(form, 1, 1, splitter.Left(), form.Printertray.Top() - splitter.Height());
         form.SizerDragMode = 0;
@@ -178,17 +184,23 @@ void SetPanelHeightsFromForm(core::BaseForm& form, int page)
 
 void SidePanelTray_tray_Resize(core::BaseForm& form)
 {
-    const int page = core::GetCurrentPage(form);
-    forms::PictureBox* tray = page > 0 ? form.SidePanelTray.find(page) : nullptr;
-    if (!tray)
-        return;
-    const forms::PictureBox& viewport = form.SidePanelTray_tray;
-    double height = std::abs(tray->Top()) + viewport.Height();
-    if (const auto needed = form.PageStackH.find(page); needed != form.PageStackH.end())
-        height = std::max(height, needed->second);
-    core::SetObjectWidth(*tray, viewport.Width());
-    core::SetObjectHeight(*tray, height);
-    SetScrollArrows(form, *tray);
+    try {
+        const int page = core::GetCurrentPage(form);
+        forms::PictureBox* tray = page > 0 ? form.SidePanelTray.find(page) : nullptr;
+        if (!tray)
+            return;
+        const forms::PictureBox& viewport = form.SidePanelTray_tray;
+        double height = std::abs(tray->Top()) + viewport.Height();
+        if (const auto needed = form.PageStackH.find(page); needed != form.PageStackH.end())
+            height = std::max(height, needed->second);
+        core::SetObjectWidth(*tray, viewport.Width());
+        core::SetObjectHeight(*tray, height);
+        SetScrollArrows(form, *tray);
+    } catch (const forms::RuntimeError& error) {
+        form.app().env().prompt->MsgBox(
+            core::TrappedErrorText(QStringLiteral("Loading Compartment:"), error.number(), error.description()),
+            forms::vbOKOnly);
+    }
 }
 
 double GetBigButtonLeft(const core::BaseForm& form) { return form.Width() - form.BigButton.Width() - Px(10); }
@@ -212,6 +224,11 @@ void Form_MouseMove(core::BaseForm& form, int, int, double X, double Y)
 {
     if (ShowTopBarHint(form, X, Y))
         return;
+    // The clipboard-text target beside the page heading goes once the
+    // pointer has passed it.
+    if (forms::Control* target = form.TextTarget.find(0))
+        if (target->Top() < form.MainPanel.Top() && target->Left() + target->Width() < X)
+            core::SetObjectVis(*target, false);
     if (form.SizerDragMode == 1) {
         DragSPDivider(form, X);
     } else if (form.SizerDragMode == 2) {
@@ -219,12 +236,12 @@ void Form_MouseMove(core::BaseForm& form, int, int, double X, double Y)
         core::SetObjectWidth(form.viewer, p - form.viewer.Left());
         core::SetObjectLeft(form.MainPanel, p);
         core::SetObjectWidth(form.MainPanel, std::max(GetMinMainPanelWidth(), form.ScaleWidth() - p));
-        ArrangeTopPageBut(form);
+        ArrangeTopPageBut(form, false);
         PlaceBigButton(form);
-    } else {
-        return;
     }
-    form.Floater.setVisible(false);
+    if (form.SizerDragMode == 1 || form.SizerDragMode == 2)
+        form.Floater.setVisible(false);
+    core::SetObjectVis(form.BoxxTop, false);
 }
 
 void Form_MouseUp(core::BaseForm& form, int, int, double, double)
@@ -361,6 +378,7 @@ void ConnectWindowEvents(core::BaseForm& form)
     main.Resize = [&form](Control&) { Form_Resize(form); };
     main.MouseMove = [&form](Control&, int b, int s, double x, double y) { Form_MouseMove(form, b, s, x, y); };
     main.MouseUp = [&form](Control&, int b, int s, double x, double y) { Form_MouseUp(form, b, s, x, y); };
+    main.Activate = [&form](Control&) { lifecycle::Form_Activate(form); };
     main.KeyDown = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyDown(form, key, shift); };
     main.KeyUp = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyUp(form, key, shift); };
     form.SidePanelTray_tray.on().Resize = [&form](Control&) { SidePanelTray_tray_Resize(form); };

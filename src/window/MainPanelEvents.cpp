@@ -124,23 +124,32 @@ void SplitterSizer_MouseUp(core::BaseForm& form, forms::Image& sizer, int b)
         TidyMainPanelThenBoxxArea(form, false, QString());
 }
 
+// Elements 1 to 6 are the Caddie's picture, 7 and 8 the splitter's.
 void ConnectSplitterSizers(core::BaseForm& form)
 {
     using forms::Control;
     forms::Handlers& on = form.MPsizer.on();
     const auto onSplitter = [](const Control& c) { return c.Index() >= 7; };
     on.MouseDown = [&form, onSplitter](Control& c, int b, int, double x, double y) {
+        if (!onSplitter(c)) {
+            CaddieSizer_MouseDown(form, c, b, x, y);
+            return;
+        }
         engine::SetMouseDownObject(form, c);
-        if (onSplitter(c) && b == forms::vbRightButton)
+        if (b == forms::vbRightButton)
             TogglePageMenuBeside(form, c.Left() + x, form.MainPanelSplitter.Top() + y);
     };
     on.MouseMove = [&form, onSplitter](Control& c, int, int, double x, double) {
         if (onSplitter(c))
             SplitterSizer_MouseMove(form, form.MPsizer[c.Index()], x);
+        else
+            CaddieSizer_MouseMove(form, form.MPsizer[c.Index()]);
     };
     on.MouseUp = [&form, onSplitter](Control& c, int b, int, double, double) {
         if (onSplitter(c))
             SplitterSizer_MouseUp(form, form.MPsizer[c.Index()], b);
+        else
+            CaddieSizer_MouseUp(form, c, b);
     };
 }
 

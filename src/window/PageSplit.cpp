@@ -8,7 +8,9 @@
 #include "core/PageLookup.h"
 #include "core/TagChain.h"
 #include "engine/Engine.h"
+#include "window/BackgroundClicks.h"
 #include "window/Layout.h"
+#include "window/MainPanel.h"
 #include "window/ScrollArrows.h"
 
 #include "forms/Units.h"
@@ -80,7 +82,7 @@ void RestorePageWidths(core::BaseForm& form)
         SetSPWidth(form, needed == form.CompMaxW.end() ? GetMinSPWidth() : needed->second);
     if (IsBoxxAreaEmpty(form)) {
         if (EdgeTwips(form) + form.viewer.Left() > form.MainPanel.Left())
-            core::SetObjectWidth(form.viewer, 0);
+            HideBoxxArea(form);
     } else {
         const auto boxes = form.BoxxAreaMaxW.find(page);
         SetBoxxAreaWidth(form, boxes == form.BoxxAreaMaxW.end() ? 0 : boxes->second, false, true, false, true);
@@ -175,6 +177,9 @@ void SetScrollArrows(core::BaseForm& form, forms::PictureBox& inContainer)
         down.ZOrder(0);
     if (active)
         SetSplitterArrows(form);
+    // The MainPanel may have turned tidy or untidy without the splitter
+    // changing size.
+    ArrangeMainPanelSplitter(form);
 }
 
 } // namespace window

@@ -22,8 +22,8 @@ namespace {
 using forms::Control;
 
 const QString TrashHint = QStringLiteral(
-    "Drag and drop stored items, buttons or boxes here to delete them / Click to open the Recycle Bin. Removed boxes "
-    "and buttons can not be recovered.");
+    "Drag and drop stored items, buttons or boxes here to delete them / Click to open the trash. Removed boxes and "
+    "buttons can not be recovered.");
 
 const QString DeleteFileHint = QStringLiteral("Drop this item here to delete the file.");
 

@@ -79,7 +79,7 @@ void InitLayout(core::BaseForm& form);
 // The page heading text inside its tray, the count beside it.
 void PlaceTopPageButText(core::BaseForm& form);
 // The page heading row runs up to the MainPanel.
-void ArrangeTopPageBut(core::BaseForm& form);
+void ArrangeTopPageBut(core::BaseForm& form, bool noShow);
 
 // The ActiveStack: fitted to its buttons, hidden, and the two arrow actions.
 void FitActiveStack(core::BaseForm& form);

@@ -117,7 +117,7 @@ TEST_F(FancyButtons, CommandRunnerStripAndCubbyTakeTheirColours)
     const int runner = make(QStringLiteral("Command Runner"), form.SidePanelTray[1]);
     forms::PictureBox& frame = form.ButtTray[runner];
     EXPECT_TRUE(form.CommandRunner[runner].Visible()) << "shown once the button is laid out";
-    EXPECT_FALSE(form.CommandRunner[runner].TabStop);
+    EXPECT_FALSE(form.CommandRunner[runner].TabStop());
     EXPECT_EQ(form.CommandRunner[runner].BackColor(), shade(frame.BackColor(), "ShadowSlight"));
     EXPECT_EQ(form.cr[runner].BackColor(), frame.BackColor());
 

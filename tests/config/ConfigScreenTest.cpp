@@ -87,6 +87,19 @@ TEST_F(ConfigScreen, WidthFieldsAreClampedAndAppliedOnReturn)
     }
 }
 
+// "Show Box Features While Resizing" waits for the exit: a tick alone changes
+// nothing, the exit applies it.
+TEST_F(ConfigScreen, BoxFeaturesWhileResizingCountsFromTheExit)
+{
+    ASSERT_EQ(form.ReDrawBoxx, 0);
+    open();
+    input.click(config.ReDrawBoxxC);
+    ASSERT_EQ(config.ReDrawBoxxC.Value(), forms::vbChecked);
+    EXPECT_EQ(form.ReDrawBoxx, 0);
+    exit();
+    EXPECT_EQ(form.ReDrawBoxx, 1);
+}
+
 TEST_F(ConfigScreen, HintsFollowThePointerButWaitForAHeldMainHint)
 {
     open();

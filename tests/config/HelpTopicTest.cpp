@@ -52,3 +52,25 @@ TEST_F(HelpTopics, TheLinkUnderThePointerAloneIsUnderlined)
 }
 
 } // namespace
+
+namespace {
+
+// Every topic shows whole: the text label is as tall as its lines at the
+// width it is shown at, and the link row lies below it.
+TEST_F(HelpTopics, EveryTopicShowsItsLastLine)
+{
+    forms::Label& text = config.HelpInfoText;
+    for (int topic : config.InfoLink.indices()) {
+        SCOPED_TRACE(topic);
+        input.click(config.InfoLink[topic]);
+        const double shown = text.Height();
+        const QString caption = text.Caption();
+        text.setCaption(QString());
+        text.setCaption(caption);
+        EXPECT_EQ(shown, text.Height()) << "measured at the width it is shown at";
+        EXPECT_GE(config.OnlineLink.Top(), text.Top() + text.Height());
+        EXPECT_GE(config.HelpInfoBox.Height(), config.OnlineLink.Top() + config.OnlineLink.Height());
+    }
+}
+
+} // namespace

@@ -421,15 +421,17 @@ TEST(SettingsFile, RoundTripOfDefaultsAndOfClampedValues)
 
 // The options a user changed are back at the next start, and the file that
 // start loaded is saved again as it was, but for the MainPanel's place, which
-// is written and not applied.
+// is written and not applied. "Show Box Features While Resizing" counts only
+// once the screen is left through its exit.
 TEST(SettingsFile, OptionsComeBackAtTheNextStart)
 {
     DataFolder data;
     const auto options = [](core::BaseForm& form) {
-        return std::array<forms::CheckBox*, 4>{&form.ConfigForm.ReDrawBoxxC, &form.ConfigForm.RenameAct_ck,
-                                               &form.ConfigForm.AddActive_ck, &form.ConfigForm.Colors_ck};
+        return std::array<forms::CheckBox*, 3>{&form.ConfigForm.RenameAct_ck, &form.ConfigForm.AddActive_ck,
+                                               &form.ConfigForm.Colors_ck};
     };
     std::vector<int> changed;
+    int redraw = 0;
     {
         StartedForm first;
         first.start();
@@ -437,6 +439,9 @@ TEST(SettingsFile, OptionsComeBackAtTheNextStart)
             changed.push_back(box->Value() == forms::vbChecked ? forms::vbUnchecked : forms::vbChecked);
             box->setValue(changed.back());
         }
+        forms::CheckBox& redrawBox = first.form.ConfigForm.ReDrawBoxxC;
+        redraw = redrawBox.Value();
+        redrawBox.setValue(redraw == forms::vbChecked ? forms::vbUnchecked : forms::vbChecked);
         first.form.Unload();
     }
     const QByteArray saved = data.read(Settings);
@@ -444,6 +449,7 @@ TEST(SettingsFile, OptionsComeBackAtTheNextStart)
     t.start();
     for (std::size_t i = 0; i < changed.size(); ++i)
         EXPECT_EQ(options(t.form)[i]->Value(), changed[i]) << options(t.form)[i]->Name().toStdString();
+    EXPECT_EQ(t.form.ConfigForm.ReDrawBoxxC.Value(), redraw) << "not applied, so not saved";
     ASSERT_TRUE(lifecycle::SettingsSave(t.form));
     const auto applied = [](const QByteArray& bytes) {
         const std::string lines = SettingLines(bytes);

@@ -32,7 +32,7 @@ struct PageUseFixture : PageFixture, ::testing::Test {
         for (forms::Control* heading :
              {static_cast<forms::Control*>(&form.TopPageButText), static_cast<forms::Control*>(&form.TopPageButCount)})
             heading->setVisible(true);
-        window::ArrangeTopPageBut(form);
+        window::ArrangeTopPageBut(form, false);
         form.Show();
     }
 

@@ -163,3 +163,77 @@ TEST_F(BackgroundClicks, MoreOptionsClicksQueueTheirJobs)
 }
 
 } // namespace
+
+namespace {
+
+// The Caddie's action picture over the empty Button Section: its hover names
+// the action, a primary click takes it and a secondary press opens the
+// PageMenu instead.
+TEST_F(BackgroundClicks, CaddiePictureTakesTheActionItNames)
+{
+    form.Show();
+    wideMainPanel();
+    forms::PictureBox& page = form.SidePanelTray[core::GetCurrentPage(form)];
+    input.move(page, QPointF{300, 3000});
+    ASSERT_TRUE(form.Floater.Visible());
+    const int n = picture();
+    ASSERT_NE(n, 0);
+    forms::Image& sizer = form.MPsizer[n];
+    input.move(sizer);
+    const QString offered = hint();
+    EXPECT_TRUE(offered.startsWith(QStringLiteral("Click to "))) << offered.toStdString();
+    EXPECT_TRUE(offered.endsWith(QStringLiteral("display the PageMenu."))) << offered.toStdString();
+
+    const double M = form.MainPanel.Left(), SP = form.SidePanelTray_tray.Width();
+    input.click(sizer, {}, forms::vbRightButton);
+    EXPECT_TRUE(form.PageMenuTray_tray.Visible());
+    EXPECT_EQ(form.MainPanel.Left(), M) << "the secondary button takes no action";
+    pages::SetVisPageMenu(form, false);
+
+    input.click(sizer);
+    EXPECT_TRUE(form.MainPanel.Left() != M || form.SidePanelTray_tray.Width() != SP) << "the click acts";
+}
+
+} // namespace
+
+namespace {
+
+// Hiding the ActiveStack changes what the MainPanel needs without resizing
+// the splitter: its pictures follow at once.
+TEST_F(BackgroundClicks, HidingTheActiveStackReplacesTheSplitterPictures)
+{
+    showWithActiveStackOpen();
+    form.MainMaxW = 4000;
+    form.StoredMaxW = 3000;
+    double w = 4000;
+    window::SetMainPanelWidth(form, w);
+    ASSERT_TRUE(window::IsMainPanelTidy(form));
+    ASSERT_FALSE(form.MPsizer[8].Visible());
+    input.click(form.MPua);
+    ASSERT_TRUE(window::IsActiveStackHidden(form));
+    EXPECT_FALSE(window::IsMainPanelTidy(form));
+    EXPECT_TRUE(form.MPsizer[8].Visible()) << "the tidy picture offers the narrower MainPanel";
+}
+
+// A drag of the MainPanel edge shows the page name, and the pointer passing
+// the clipboard-text target beside the heading puts it away, as it does the
+// box title bar.
+TEST_F(BackgroundClicks, DraggingTheMainPanelEdgeClearsTheHeadingRow)
+{
+    form.Show();
+    forms::PictureBox& target = form.TextTarget[0];
+    target.Move(300, 30, 255, 255);
+    target.setVisible(true);
+    form.BoxxTop.setVisible(true);
+    form.TopPageButText.setVisible(false);
+    forms::PictureBox& edge = form.MPedge[1];
+    const QPointF grab(edge.Width() / 2, 3000);
+    input.press(edge, grab);
+    input.move(edge, grab - QPointF(600, 0));
+    input.release(edge, grab - QPointF(600, 0));
+    EXPECT_FALSE(target.Visible());
+    EXPECT_FALSE(form.BoxxTop.Visible());
+    EXPECT_TRUE(form.TopPageButText.Visible());
+}
+
+} // namespace

@@ -20,9 +20,12 @@ TEST_F(PageDragOver, ABoxOpensThePageMenuAButtonDoesNot)
     const int b = button(10, 0, QStringLiteral("/x/a"), page, 300);
     input.press(face(b), facePoint(b));
     input.move(face(b), facePoint(b) + QPointF(0, 120));
+    // The PageMenu's drop line goes once the drag is over a page.
+    form.divider.setVisible(true);
     input.move(page, over);
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop button to relocate."));
     EXPECT_FALSE(form.PageMenuTray_tray.Visible());
+    EXPECT_FALSE(form.divider.Visible());
     form.ButtTray[b].Drag(forms::vbCancelDrag);
     input.release(page, over);
 

@@ -14,7 +14,7 @@ namespace {
 using platform::FakeDesktopWindows;
 
 const QString kTrashHint = QStringLiteral(
-    "Drag and drop stored items, buttons or boxes here to delete them / Click to open the Recycle Bin. Removed boxes "
+    "Drag and drop stored items, buttons or boxes here to delete them / Click to open the trash. Removed boxes "
     "and buttons can not be recovered.");
 const QString kRemoveButtonHint = QStringLiteral("Drop button here to remove it. Removed buttons cannot be recovered.");
 
@@ -178,9 +178,14 @@ TEST_F(TrashTray, ClicksOpenTheTrashAndThePrinterSettings)
     input.release(form.Printertray);
     EXPECT_EQ(shell.calls.size(), 2) << "a release without a press on the tray opens nothing";
 
-    shell.failWith = QStringLiteral("No file manager is installed.");
+    // Where nothing can show them, each click says so and what to do.
+    shell.failWith = QStringLiteral("No file manager that can show the trash is installed.");
+    services.prompt.expect(shell.failWith);
     input.click(form.Recycletray);
-    EXPECT_EQ(form.InfoCaption.Caption(), shell.failWith);
+    shell.failWith = QStringLiteral("Set your printers up in your desktop's print settings.");
+    services.prompt.expect(shell.failWith);
+    input.click(form.Printertray);
+    EXPECT_TRUE(services.prompt.allAnswered());
 }
 
 // Files dropped from a file manager go to the trash after one question

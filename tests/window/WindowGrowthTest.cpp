@@ -28,9 +28,16 @@ TEST(WindowGrowth, ShrunkAndGrownBackLaysOutEveryAreaAgain)
     ASSERT_FALSE(window::IsBoxxAreaEmpty(form));
     ASSERT_FALSE(window::IsBoxxAreaTooNarrow(form));
 
+    const double moreOptions = form.BigButton.Width();
     form.Move(form.Left(), form.Top(), 700 * 15, 500 * 15);
     EXPECT_TRUE(window::IsBoxxAreaTooNarrow(form));
+    // Small, the window still offers the printer, the trash and the new-box
+    // button.
+    for (const forms::Control* tray :
+         std::initializer_list<const forms::Control*>{&form.Printertray, &form.Recycletray, &form.NewBoxxBut})
+        EXPECT_TRUE(tray->Visible()) << tray->Name().toStdString();
     form.Move(form.Left(), form.Top(), width, height);
+    EXPECT_EQ(form.BigButton.Width(), moreOptions) << "\"...More Options\" whole again";
 
     const Split after = SplitOf(form);
     EXPECT_FALSE(window::IsBoxxAreaTooNarrow(form));
