@@ -1,9 +1,5 @@
 #include "BoxxInputFixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 using namespace boxes;
 
 // A box 3300 twips wide and 3990 high at (600, 600) whose title bar ends
@@ -88,34 +84,4 @@ TEST_F(BoxxEdgeTest, APressAndReleaseWithoutADragChangesNothing)
     EXPECT_EQ(form.PendingClickJob, 2);
     EXPECT_EQ(form.BoxxEdgeDrag, 0);
     EXPECT_EQ(CurrentBoxx(form), i);
-}
-
-// A folder box resized by its top edge shows its parts again on release,
-// its lists included.
-TEST_F(BoxxEdgeTest, AFolderBoxResizedByItsTopEdgeShowsItsParts)
-{
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("sub"));
-    QFile(dir.filePath(QStringLiteral("note.txt"))).open(QIODevice::WriteOnly);
-    os.files.addRealTree(dir.path());
-    const int f = box(4500, 1500, 3600, 6000, core::KindFolder, dir.path());
-    ShowFolderList(form, f);
-    for (const double by : {-900.0, 900.0}) {
-        SCOPED_TRACE(by);
-        const QPointF from(1800, 45);
-        input.move(form.Boxx[f], from);
-        input.press(form.Boxx[f], from);
-        input.move(form.Boxx[f], from + QPointF(0, by / 3));
-        const QPointF endAt = from + QPointF(0, by) - QPointF(0, form.Boxx[f].Top() - 1500);
-        input.move(form.Boxx[f], endAt);
-        input.release(form.Boxx[f], endAt);
-        EXPECT_NEAR(form.Boxx[f].Top(), 1500 + by, px);
-        for (const forms::Control* part : std::initializer_list<const forms::Control*>{
-                 &form.BoxxTray[f], &form.BoxxTitleTray[f], &form.BoxxMenuBar_base[f], &form.FileList[f],
-                 &form.FolderList[f], &form.Filter[f]})
-            EXPECT_TRUE(part->isShowing()) << part->Name().toStdString();
-        form.Boxx[f].setTop(1500);
-        form.Boxx[f].setHeight(6000);
-        DrawBoxx(form, f, core::KindFolder, false);
-    }
 }

@@ -147,8 +147,7 @@ TEST_F(BoxxTray, SecondaryClickOpensAvailableActionsUnderTheTitleBar)
     EXPECT_DOUBLE_EQ(sab.Width(), form.Boxx[i].Width());
     EXPECT_TRUE(sab.Visible());
     ASSERT_EQ(form.FileList[first].ListItems().Count(), 1);
-    EXPECT_EQ(form.FileList[first].ListItems().item(1).Key(),
-              boxes::ItemKeyPrefix(first, 2) + path);
+    EXPECT_EQ(form.FileList[first].ListItems().item(1).Key(), boxes::ItemKeyPrefix(first, 2) + path);
     EXPECT_EQ(form.SABTray[first].Width(), form.BoxxTray[first].Width() - 2 * form.SABTray[first].Left());
 
     // The first one now covers the tray; the title bar still shows.
