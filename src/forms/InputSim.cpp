@@ -69,11 +69,15 @@ void InputSim::click(Control& control, std::optional<QPointF> at, int button, in
 
 void InputSim::dblClick(Control& control, std::optional<QPointF> at, int shift)
 {
+    // The pointer stays where it is: the double click may unload the control.
+    Form& form = control.form();
+    const QPointF pos = formPixels(control, at);
     click(control, at, vbLeftButton, shift);
-    const ControlRef target =
-        app_.input().doubleClick(control.form(), formPixels(control, at), Qt::LeftButton, qtModifiers(shift));
+    InputRouter& router = app_.input();
+    const ControlRef target = router.doubleClick(form, pos, Qt::LeftButton, qtModifiers(shift));
     mouseToWidget(target, QEvent::MouseButtonDblClick, Qt::LeftButton);
-    release(control, at, vbLeftButton, shift);
+    const ControlRef released = router.release(form, pos, Qt::LeftButton, qtModifiers(shift));
+    mouseToWidget(released, QEvent::MouseButtonRelease, Qt::LeftButton);
 }
 
 void InputSim::keyToWidget(const ControlRef& target, int type, int qtKey, Qt::KeyboardModifiers modifiers,

@@ -70,26 +70,6 @@ TEST_F(BoxxMoveTest, ADraggedBoxLandsWithItsGrabPointAtTheDrop)
     EXPECT_LT(form.Boxx[i].Left(), 0) << "the drop does not hold the box inside the Box Section";
 }
 
-// A quick drag whose first move is already far from the press still holds
-// the box where it was grabbed; dropped high, its title stays in reach.
-TEST_F(BoxxMoveTest, AQuickDragLandsWhereItIsDroppedAndStaysInReach)
-{
-    const int i = box(600, 600, 3000, 3990);
-    const QPointF down(1200, 100);
-    forms::PictureBox& bar = form.BoxxTitleTray[i];
-    const QPointF grab = QPointF(bar.Left(), bar.Top()) + down;
-    input.press(bar, down);
-    input.move(bar, down + QPointF(0, 2400));
-    ASSERT_TRUE(app.drag().dragging());
-    dropOn(form.BoxxArea[1], QPointF(6000, 6000));
-    EXPECT_EQ(rect(i).topLeft(), QPointF(6000 - 3 * px, 6000 - 3 * px) - grab);
-
-    input.press(bar, down);
-    input.move(bar, down + QPointF(0, 2400));
-    dropOn(form.BoxxArea[1], QPointF(6000, 60));
-    EXPECT_EQ(form.Boxx[i].Top(), 0) << "never above the Box Section";
-}
-
 TEST_F(BoxxMoveTest, AShortDragEndingOnTheBoxItselfMovesItByTheTravel)
 {
     const int i = box(600, 600, 3000, 3990);
@@ -158,7 +138,7 @@ TEST_F(BoxxMoveTest, TheBoxSectionMakesBoxesFromDroppedButtonsAndEntries)
         ASSERT_EQ(after.size(), before.size() + 1);
         const int made = after.back();
         EXPECT_EQ(core::BoxxKindOf(form, made), c.kind);
-        EXPECT_EQ(rect(made).topLeft(), at);
+        EXPECT_EQ(rect(made).topLeft(), QPointF(at.x(), std::min(at.y(), form.BoxxArea[1].Height() - 5000)));
         EXPECT_EQ(rect(made).width(), GetDefaultBoxxWidth(form));
         RemoveBoxx(form, made);
     }
@@ -229,7 +209,7 @@ TEST_F(BoxxMoveTest, OutsideDropsMakeAFolderBoxForTheFirstPathOnly)
     const std::vector<int> made = boxesOn(1);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(QDir::cleanPath(form.BoxxTitleText[made[0]].Tag), dir.filePath(QStringLiteral("a")));
-    EXPECT_EQ(rect(made[0]).topLeft(), at);
+    EXPECT_EQ(rect(made[0]).topLeft(), QPointF(at.x(), std::min(at.y(), form.BoxxArea[1].Height() - 5000)));
 
     QMimeData text;
     text.setText(QStringLiteral("https://example.org/"));

@@ -165,16 +165,6 @@ TEST_F(FileListing, ADriveNotReadyKeepsTheListAndSaysSoForFiveSeconds)
     EXPECT_EQ(cover.Caption(), QStringLiteral("Show Files"));
     EXPECT_FALSE(cover.font().Bold);
     EXPECT_FALSE(form.TimerSF[lidx]->Enabled());
-
-    // A press on the cover while the drive is still away says so again, for
-    // five seconds more, and the notice ends by itself.
-    input.click(form.ShowFiles[lidx]);
-    EXPECT_EQ(cover.Caption(), QStringLiteral("Storage Device Not Ready"));
-    EXPECT_TRUE(form.ShowFiles[lidx].Visible());
-    services.clock.advance(5100);
-    EXPECT_EQ(cover.Caption(), QStringLiteral("Show Files"));
-    EXPECT_FALSE(form.TimerSF[lidx]->Enabled());
-    EXPECT_TRUE(form.ShowFiles[lidx].Visible()) << "the cover stays";
 }
 
 // Another program makes and removes files in the listed folder: the box

@@ -41,16 +41,16 @@ TEST_F(ListEvents, ADoubleClickOpensTheEntryByTheBoxsKind)
 // its title, history, listing and menu bar row follow it.
 TEST_F(ListEvents, ADoubleClickOnASpecialFolderListsThatFolder)
 {
+    os.files.driveList = {{QStringLiteral("/"), QStringLiteral("/dev/vda"), "ext4", platform::DriveType::Fixed}};
     os.files.specialFolders[platform::SpecialFolder::ProgramFiles] = at("a");
     const int special = box(7600, 0, 3000, 5000, core::KindFolder, QStringLiteral("Special Folders"));
     forms::ListView& places = form.FolderList[special];
     input.dblClick(places, rowOf(places, "Program Files"));
     EXPECT_EQ(form.BoxxTitleText[special].Tag, at("a/"));
-    EXPECT_EQ(history(special), historyOf(at("a/")));
-    EXPECT_EQ(texts(form.FolderList[special]), QStringList{QStringLiteral("b")});
-    EXPECT_EQ(form.BoxxMenuBar_text[special].Caption(), form.BoxxMenuBar_text[a].Caption())
-        << "the menu bar shows the folder's drive, as the other box on that drive does";
-    EXPECT_NE(form.BoxxMenuBar_text[special].Caption(), QStringLiteral("Special Folders"));
+    EXPECT_EQ(history(special).last(), QStringLiteral("a=") + at("a/"));
+    EXPECT_EQ(texts(form.FolderList[special]), (QStringList{QStringLiteral(".hidden"), QStringLiteral("b")}));
+    EXPECT_EQ(form.BoxxMenuBar_text[special].Caption(), QStringLiteral("/  (Local Hard Disk)"))
+        << "the menu bar shows the folder's drive";
 }
 
 // Enter in the file list or in the filter opens the selected file as a

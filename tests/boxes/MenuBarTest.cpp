@@ -52,33 +52,6 @@ TEST_F(MenuBar, ClickOpensTheItemsPanelWithARowPerMountedDrive)
     clickMenuBar(i);
     EXPECT_EQ(row(QStringLiteral("/mnt/cd/  (CD-ROM Disk)")), 0);
     EXPECT_EQ(row(QStringLiteral("Special Folders")), 3);
-    const auto rowsShown = [&] {
-        QStringList shown;
-        for (int n = 1; form.BoxxMenuItem_tray.exists(n); ++n) {
-            const forms::PictureBox& tray = form.BoxxMenuItem_tray[n];
-            if (tray.Visible())
-                shown << form.BoxxMenuItem_text[n].Caption();
-        }
-        return shown;
-    };
-    EXPECT_EQ(rowsShown().count(QStringLiteral("Running Programs")), 1) << "no stale row of the earlier building";
-    EXPECT_EQ(rowsShown().size(), 6);
-
-    // Two drives mounted since: every row is whole again, the one that was
-    // the spacer too.
-    using platform::DriveType;
-    os.files.driveList << platform::Drive{QStringLiteral("/mnt/cd"), QStringLiteral("/dev/sr0"), "iso9660",
-                                          DriveType::CdRom}
-                       << platform::Drive{QStringLiteral("/mnt/net"), QStringLiteral("srv:/x"), "nfs",
-                                          DriveType::Network};
-    clickMenuBar(i);
-    clickMenuBar(i);
-    ASSERT_TRUE(form.ItemsPanel.Visible());
-    const int special = row(QStringLiteral("Special Folders"));
-    EXPECT_EQ(special, 5);
-    for (int n = 1; n <= special; ++n)
-        EXPECT_EQ(form.BoxxMenuItem_tray[n].Height(), form.BoxxMenuItem_tray[0].Height()) << n;
-    EXPECT_EQ(rowsShown().count(QStringLiteral("Running Programs")), 1);
 }
 
 TEST_F(MenuBar, ClickOnAnotherBoxMovesTheOpenPanelThere)

@@ -78,22 +78,27 @@ TEST_F(SpecialFolders, TheFancyButtonsListKeysEachKind)
 TEST_F(SpecialFolders, EntriesShowTheirPictures)
 {
     boxes::LoadBoxxImageLists(form);
-    const forms::ListImage* folder = &form.FolderImages.ListImages().item(1);
     const int plain = folderBox(top + QStringLiteral("a/"));
     const forms::ListView& subfolders = form.FolderList[plain];
     ASSERT_GT(subfolders.ListItems().Count(), 0);
+    EXPECT_EQ(subfolders.SmallIcons(), &form.FolderImages);
     for (const auto& item : subfolders.ListItems())
-        EXPECT_EQ(subfolders.smallIconOf(*item), folder) << item->Text().toStdString();
+        EXPECT_EQ(item->SmallIcon(), QVariant(1)) << item->Text().toStdString();
 
     const int special = box(3800, 0, 3600, 6000, core::KindFolder, QStringLiteral("Special Folders"));
     const forms::ListView& places = form.FolderList[special];
+    EXPECT_EQ(places.SmallIcons(), &form.FolderImages);
     for (const auto& item : places.ListItems())
-        EXPECT_EQ(places.smallIconOf(*item), folder) << item->Text().toStdString();
+        EXPECT_EQ(item->SmallIcon(), QVariant(1)) << item->Text().toStdString();
 
     boxes::PopulateFancyList(form, form.FolderList[special], false);
     const forms::ListView& kinds = form.FolderList[special];
+    EXPECT_EQ(kinds.SmallIcons(), &form.FancyImages);
     const forms::ListImageCollection& pictures = form.FancyImages.ListImages();
     for (const auto& [row, key] :
-         {std::pair{3, "     2Date & Time"}, std::pair{2, "     2Command Runner"}, std::pair{8, "     7Text Block"}})
-        EXPECT_EQ(kinds.smallIconOf(kinds.ListItems().item(row)), pictures.find(QString::fromLatin1(key))) << key;
+         {std::pair{3, "     2Date & Time"}, std::pair{2, "     2Command Runner"}, std::pair{8, "     7Text Block"}}) {
+        const QString named = kinds.ListItems().item(row).SmallIcon().toString();
+        EXPECT_EQ(named, QString::fromLatin1(key));
+        EXPECT_NE(pictures.find(named), nullptr) << key;
+    }
 }
