@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
   xvfb openbox x11-apps x11-utils xdotool
-  python3
+  python3 openssl
   libglib2.0-bin
   trash-cli
   desktop-file-utils

@@ -15,7 +15,9 @@
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
 
+#include "forms/App.h"
 #include "forms/DataObject.h"
+#include "forms/InputRouter.h"
 #include "forms/KeyCodes.h"
 
 #include <functional>
@@ -155,6 +157,12 @@ void ConnectNicknameEdit(core::BaseForm& form)
     core::BaseForm* f = &form;
     form.ButtNickname.on().MouseDown = [f](Control& c, int Button, int Shift, double X, double Y) {
         ButtNickname_MouseDown(*f, c.Index(), Button, Shift, X, Y);
+    };
+    // The second press of a double click comes as DblClick alone: it is a
+    // press all the same, so that a hold right after a click still renames.
+    form.ButtNickname.on().DblClick = [f](Control& c) {
+        const QPointF at = forms::InputRouter::scalePoint(c, f->app().input().pointer());
+        ButtNickname_MouseDown(*f, c.Index(), forms::vbLeftButton, 0, at.x(), at.y());
     };
     form.TimerBut.onTimer = [f](forms::Timer&) { TimerBut_Timer(*f); };
     form.EditNickname.on().KeyPress = [f](Control&, int& KeyAscii) { EditNickname_KeyPress(*f, KeyAscii); };

@@ -219,6 +219,9 @@ int main(int argc, char* argv[])
     bool listing = false;
     for (int i = 1; i < argc; ++i)
         listing |= std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
+    // Headless when there is no server of its own, as when ctest lists the tests.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The server comes first: the application object connects to it.
     std::unique_ptr<X11Session> session;
     if (!listing) {

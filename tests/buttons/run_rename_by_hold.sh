@@ -43,27 +43,26 @@ click_until_opened() {
   return 1
 }
 
-# A loaded machine can starve the program for longer than the hold, so that
-# the release is read before the hold's tick: the rename is tried afresh, up
-# to three times, before it counts as failed.
-name=''
-for attempt in 1 2 3; do
-  start_program "$program"
-  click_until_opened || { echo "a click on the name opened nothing"; exit 1; }
-  grep -q 'https://example.org/news' "$opened" || { echo "the click opened something else"; exit 1; }
-  xdotool mousemove --window "$window" $name_x $name_y mousedown 1
-  sleep 2
+start_program "$program"
+click_until_opened || { echo "a click on the name opened nothing"; exit 1; }
+grep -q 'https://example.org/news' "$opened" || { echo "the click opened something else"; exit 1; }
+# Held right after a click, as the second press of a double click, the name
+# opens its editor, the whole name selected: the name's row shows a colour it
+# did not have. The button is held until then, however long a loaded machine
+# takes.
+dump_window "$session/before.xwd"
+xdotool mousemove --window "$window" $name_x $name_y click 1 mousedown 1
+if ! wait_new_colour "$session/before.xwd" $((name_x - 50)) $((name_y - 7)) 200 14 150; then
   xdotool mouseup 1
-  sleep 0.5
-  xdotool type --delay 40 'Morning paper'
-  xdotool key Return
-  sleep 0.5
-  close_program || exit 1
-  name=$("$tool" linkname "$data")
-  [ "$name" = 'Morning paper' ] && break
-  echo "attempt $attempt: the link is saved as \"$name\""
-done
-[ "$name" = 'Morning paper' ] || exit 1
+  echo "a hold on the name opened no editor"
+  exit 1
+fi
+xdotool mouseup 1
+xdotool type --delay 40 'Morning paper'
+xdotool key Return
+close_program || exit 1
+name=$("$tool" linkname "$data")
+[ "$name" = 'Morning paper' ] || { echo "the link is saved as \"$name\""; exit 1; }
 
 start_program "$program"
 close_program || exit 1

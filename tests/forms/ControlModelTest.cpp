@@ -170,12 +170,17 @@ TEST_F(Model, ADrawingLooksTheSameWhenItsPixelsAreMadeLate)
     EXPECT_EQ(late.Point(30, 30), RGB(255, 0, 0));
     EXPECT_EQ(late.Point(1650, 30), RGB(1, 2, 3)) << "the area that grew later was never drawn on";
 
+    // Cls drops every stroke, drawn or still waiting: one small stroke after
+    // it leaves the rest of the surface its background colour.
+    draw(late, false);
     late.Cls();
     atOnce.Cls();
-    late.Line(0, 0, 1800, 750, RGB(0, 0, 0), LineBoxFill);
-    atOnce.Line(0, 0, 1800, 750, RGB(0, 0, 0), LineBoxFill);
+    late.Line(1500, 600, 1650, 600, RGB(0, 0, 0));
+    atOnce.Line(1500, 600, 1650, 600, RGB(0, 0, 0));
     atOnce.Image();
     EXPECT_EQ(late.Image(), atOnce.Image());
+    EXPECT_EQ(late.Point(30, 30), late.BackColor());
+    EXPECT_EQ(late.Point(1200, 450), late.BackColor());
 }
 
 TEST_F(Model, OnePixelLinesStopShortOfTheirLastPoint)

@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -162,6 +164,53 @@ TEST_F(HttpTitleTest, AnEndlessAnswerIsNotReadAhead)
 {
     EXPECT_EQ(title("/endless").outcome, TitleOutcome::NotFound);
     EXPECT_LT(sent.load(), 24 * 1024 * 1024);
+}
+
+// A certificate for 127.0.0.1 that this process trusts, made for the run.
+struct TrustedCertificate {
+    QTemporaryDir dir;
+    QSslCertificate certificate;
+    QSslKey key;
+
+    TrustedCertificate()
+    {
+        const QString cert = dir.filePath(QStringLiteral("cert.pem")), key = dir.filePath(QStringLiteral("key.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert});
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+            return;
+        QFile certFile(cert), keyFile(key);
+        if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+            return;
+        certificate = QSslCertificate(certFile.readAll());
+        this->key = QSslKey(keyFile.readAll(), QSsl::Rsa);
+        QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
+        trust.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trust);
+    }
+};
+
+// A secure page that redirects to a plain http address is never followed
+// there: the plain server gets no request.
+TEST(HttpRedirectTest, HttpsNeverFallsToPlainHttp)
+{
+    const TrustedCertificate tls;
+    ASSERT_FALSE(tls.certificate.isNull()) << "openssl made no certificate";
+    TestHttpServer plain;
+    plain.route("/page", [](QTcpSocket& s) { page(s, "<html><head><title>Plain</title></head></html>"); });
+    plain.start();
+    TestHttpServer secure;
+    secure.useTls(tls.certificate, tls.key);
+    const QByteArray down = plain.url("/page").toEncoded();
+    secure.route("/page", [](QTcpSocket& s) { page(s, "<html><head><title>Secure</title></head></html>"); });
+    secure.route("/down", [down](QTcpSocket& s) { TestHttpServer::redirect(s, down); });
+    secure.start();
+    platform::QtHttp http{QStringLiteral("TestAgent")};
+    ASSERT_EQ(http.pageTitle(secure.url("/page")).title, QStringLiteral("Secure")) << "the secure server answers";
+    EXPECT_EQ(http.pageTitle(secure.url("/down")).outcome, TitleOutcome::Unreachable);
+    EXPECT_TRUE(plain.requests().isEmpty()) << plain.requests().join(' ').toStdString();
 }
 
 // A redirect to a local file is never followed: the file is never opened. A

@@ -2,10 +2,20 @@
 
 #include <QHostAddress>
 #include <QMutexLocker>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <memory>
+
 void TestHttpServer::route(const QByteArray& path, Route handler) { m_routes.insert(path, std::move(handler)); }
+
+void TestHttpServer::useTls(const QSslCertificate& certificate, const QSslKey& key)
+{
+    m_certificate = certificate;
+    m_key = key;
+}
 
 void TestHttpServer::start()
 {
@@ -21,7 +31,8 @@ TestHttpServer::~TestHttpServer()
 
 QUrl TestHttpServer::url(const QByteArray& path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port) + QString::fromLatin1(path));
+    const QString scheme = m_certificate.isNull() ? QStringLiteral("http") : QStringLiteral("https");
+    return QUrl(scheme + QStringLiteral("://127.0.0.1:%1").arg(m_port) + QString::fromLatin1(path));
 }
 
 QByteArrayList TestHttpServer::requests() const
@@ -46,10 +57,22 @@ void TestHttpServer::redirect(QTcpSocket& socket, const QByteArray& location)
 
 void TestHttpServer::run()
 {
-    QTcpServer server;
+    std::unique_ptr<QTcpServer> tcp;
+    if (m_certificate.isNull()) {
+        tcp = std::make_unique<QTcpServer>();
+    } else {
+        auto secure = std::make_unique<QSslServer>();
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(m_certificate);
+        tls.setPrivateKey(m_key);
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        secure->setSslConfiguration(tls);
+        tcp = std::move(secure);
+    }
+    QTcpServer& server = *tcp;
     server.listen(QHostAddress::LocalHost);
     m_port = server.serverPort();
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [this, &server] {
         while (QTcpSocket* socket = server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {

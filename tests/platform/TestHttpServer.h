@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QMutex>
 #include <QSemaphore>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QStringList>
 #include <QThread>
 #include <QUrl>
@@ -20,6 +22,8 @@ public:
 
     // Routes are set before start().
     void route(const QByteArray& path, Route handler);
+    // Serves https with this certificate instead of plain http; set before start().
+    void useTls(const QSslCertificate& certificate, const QSslKey& key);
     void start();
     ~TestHttpServer() override;
 
@@ -36,6 +40,8 @@ protected:
 private:
     QMap<QByteArray, Route> m_routes;
     quint16 m_port = 0;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
     QSemaphore m_listening;
     mutable QMutex m_mutex;
     QByteArrayList m_requests;

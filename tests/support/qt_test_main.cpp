@@ -28,6 +28,10 @@ class OwnDataFolder : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char* argv[])
 {
+    // Headless unless told otherwise, also when ctest lists the tests: a run
+    // on a machine without a display must not end at the listing.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new OwnDataFolder);
