@@ -11,8 +11,8 @@
 
 #include "core/BaseForm.h"
 #include "core/FileExistence.h"
-#include "forms/Units.h"
 #include "core/Geometry.h"
+#include "forms/Units.h"
 
 #include "forms/App.h"
 #include "forms/Environment.h"
