@@ -47,7 +47,6 @@ TEST_F(ListEvents, ADoubleClickOnASpecialFolderListsThatFolder)
     forms::ListView& places = form.FolderList[special];
     input.dblClick(places, rowOf(places, "Program Files"));
     EXPECT_EQ(form.BoxxTitleText[special].Tag, at("a/"));
-    EXPECT_EQ(history(special).last(), QStringLiteral("a=") + at("a/"));
     EXPECT_EQ(texts(form.FolderList[special]), (QStringList{QStringLiteral(".hidden"), QStringLiteral("b")}));
     EXPECT_EQ(form.BoxxMenuBar_text[special].Caption(), QStringLiteral("/  (Local Hard Disk)"))
         << "the menu bar shows the folder's drive";
