@@ -21,7 +21,7 @@
 // geometry, list entries. Each is started, ticked, closed, started again
 // and closed again: no file of the program's own may read as damaged (any
 // message box fails the run) and the second save writes the same records.
-// Runs for PM_TASKBOOK_FUZZ_SECONDS (10 by default); a failure names its seed.
+// ctest runs fixed seeds; scripts/fuzz.sh runs random ones for a while.
 namespace {
 
 const QString Names[] = {QStringLiteral("Buttons"), QStringLiteral("Boxes"), QStringLiteral("Settings"),
@@ -314,28 +314,43 @@ void RunTaskBook(quint64 seed)
             << Names[i].toStdString() << " file changed again" << FirstDifference(again.files[i], third.files[i], i);
 }
 
+// A failure names its seed: PM_TASKBOOK_SEED=N runs it again.
+void RunSeed(quint64 seed)
+{
+    SCOPED_TRACE("PM_TASKBOOK_SEED=" + std::to_string(seed));
+    try {
+        RunTaskBook(seed);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+}
+
 } // namespace
 
+// A fixed set of seeds, so that a run is the same on every machine and a red
+// run can be repeated; PM_TASKBOOK_SEED runs one seed alone.
 TEST(TaskBookFuzz, EveryTaskBookComesBackUndamagedAndTheSame)
 {
-    const int seconds = qEnvironmentVariableIsSet("PM_TASKBOOK_FUZZ_SECONDS")
-                            ? qEnvironmentVariableIntValue("PM_TASKBOOK_FUZZ_SECONDS")
-                            : 10;
-    const quint64 base = qEnvironmentVariableIsSet("PM_TASKBOOK_SEED")
-                             ? quint64(qEnvironmentVariable("PM_TASKBOOK_SEED").toULongLong())
-                             : QRandomGenerator::global()->generate64();
+    const quint64 first = qEnvironmentVariableIsSet("PM_TASKBOOK_SEED")
+                              ? quint64(qEnvironmentVariable("PM_TASKBOOK_SEED").toULongLong())
+                              : 1;
+    const quint64 end = qEnvironmentVariableIsSet("PM_TASKBOOK_SEED") ? first + 1 : 13;
+    for (quint64 seed = first; seed < end && !::testing::Test::HasFailure(); ++seed)
+        RunSeed(seed);
+}
+
+// New random seeds for PM_TASKBOOK_FUZZ_SECONDS, run by scripts/fuzz.sh;
+// without the variable there is nothing to do.
+TEST(TaskBookFuzz, RandomTaskBooksForAFixedTime)
+{
+    if (!qEnvironmentVariableIsSet("PM_TASKBOOK_FUZZ_SECONDS"))
+        GTEST_SKIP() << "PM_TASKBOOK_FUZZ_SECONDS is not set";
+    const int seconds = qEnvironmentVariableIntValue("PM_TASKBOOK_FUZZ_SECONDS");
     QElapsedTimer clock;
     clock.start();
     int runs = 0;
-    for (quint64 seed = base; runs == 0 || clock.elapsed() < seconds * 1000; ++seed, ++runs) {
-        SCOPED_TRACE("PM_TASKBOOK_SEED=" + std::to_string(seed));
-        try {
-            RunTaskBook(seed);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-        if (::testing::Test::HasFailure())
-            break;
-    }
+    for (quint64 seed = QRandomGenerator::global()->generate64();
+         (runs == 0 || clock.elapsed() < seconds * 1000) && !::testing::Test::HasFailure(); ++seed, ++runs)
+        RunSeed(seed);
     std::cout << runs << " TaskBooks\n";
 }

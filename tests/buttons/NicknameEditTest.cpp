@@ -150,6 +150,26 @@ TEST_F(NicknameEdit, ASecondHoldMovesTheEditorAndAShortPressLeavesTheNames)
     EXPECT_EQ(shell.calls, QStringList{QStringLiteral("open /data/report.odt")});
 }
 
+// While a Button Strip's name is edited, a click on one of its members opens
+// nothing; a member of another strip still opens.
+TEST_F(NicknameEdit, AMemberOfAStripWhoseNameIsEditedIsNotPressed)
+{
+    forms::PictureBox& members = strip(60, form.SidePanelTray[1]);
+    const int m = button(61, 0, QStringLiteral("/data/report.odt"), members, 300);
+    forms::PictureBox& others = strip(62, form.SidePanelTray[1], 2000);
+    const int o = button(63, 0, QStringLiteral("/data/other.odt"), others, 300);
+    input.move(form.ButtTray[60], QPointF(100, 60));
+    ASSERT_TRUE(nick(60).Visible());
+    hold(60, 600);
+    ASSERT_TRUE(editor().Visible());
+    ASSERT_EQ(editor().container(), &form.ButtTray[60]);
+    click(m);
+    EXPECT_TRUE(shell.calls.isEmpty()) << shell.calls.join(u',').toStdString();
+    EXPECT_TRUE(editor().Visible());
+    click(o);
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("open /data/other.odt")});
+}
+
 TEST_F(NicknameEdit, RenamedNamesOfButtonsThatFollowTheirSourceAreMarked)
 {
     form.ConfigForm.RenameAct_ck.setValue(forms::vbChecked);

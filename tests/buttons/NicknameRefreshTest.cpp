@@ -96,6 +96,30 @@ TEST_F(NicknameRefresh, IconShowsOnlyOverTheRightHalfOfARenewableNickname)
     EXPECT_FALSE(form.ButtNickRefresh.Visible());
 }
 
+// On a Button Strip the icon serves the member whose name it was shown for,
+// never the strip.
+TEST_F(NicknameRefresh, AStripMembersIconRefreshesTheMember)
+{
+    os.files.addFile(QStringLiteral("/data/a.txt"));
+    forms::PictureBox& members = strip(30, form.AllStoredTray);
+    const int m = button(31, 0, QStringLiteral("/data/a.txt"), members, 1500);
+    form.ButtNickname[m].Tag = QStringLiteral("renamed");
+    form.ButtNickname[30].Tag = QStringLiteral("Tools");
+    form.ButtNickname[30].ToolTipText = QStringLiteral("Tools");
+    forms::PictureBox& member = form.ButtTray[m];
+    input.move(member, QPointF(member.Width() / 2, member.Height() / 2));
+    forms::Label& nick = form.ButtNickname[m];
+    ASSERT_TRUE(nick.Visible());
+    // The right half of the member, over its name.
+    const double x = members.Left() + member.Left() + member.Width() * 3 / 4 - nick.Left();
+    input.move(nick, QPointF(x, nick.Height() / 2));
+    ASSERT_TRUE(form.ButtNickRefresh.Visible());
+    ASSERT_EQ(form.NickRefreshBidx, m);
+    input.click(form.ButtNickRefresh);
+    EXPECT_EQ(form.ButtNickname[m].Tag, QStringLiteral("a.txt"));
+    EXPECT_EQ(form.ButtNickname[30].Tag, QStringLiteral("Tools"));
+}
+
 TEST_F(NicknameRefresh, PressOfAnItemOnARemovableDriveRefreshesItsNickname)
 {
     const int b = button(21, 0, QStringLiteral("/media/stick/gone.txt"), form.AllStoredTray);

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -559,8 +560,9 @@ TEST(ButtonsFile, PlausibleGarbageStartsAndRestarts)
     }
 }
 
-// Strips recorded inside each other and a member of the strip template 0:
-// start-up goes on, says so, keeps every button and fills no element 0.
+// Strips recorded inside each other, a strip recorded inside itself and a
+// member of the strip template 0: start-up goes on, says so, keeps every
+// button and fills no element 0.
 TEST(ButtonsFile, StripCyclesAndStripZeroAreReportedAndTheirButtonsKept)
 {
     DataFolder data;
@@ -568,7 +570,7 @@ TEST(ButtonsFile, StripCyclesAndStripZeroAreReportedAndTheirButtonsKept)
         StartedForm t;
         t.start();
         core::BaseForm& form = t.form;
-        for (const char* name : {"Outer", "Inner"})
+        for (const char* name : {"Outer", "Inner", "Self"})
             buttons::CreateButtonAt(form, 0, 9000, 10, QString::fromLatin1(name), QString(),
                                     QStringLiteral("Button Strip"), form.SidePanelTray[1]);
         buttons::CreateButtonAt(form, 0, 9500, 10, QStringLiteral("Loose"), QStringLiteral("L"),
@@ -587,6 +589,9 @@ TEST(ButtonsFile, StripCyclesAndStripZeroAreReportedAndTheirButtonsKept)
         if (r.nickname == u"Outer" || r.nickname == u"Inner" || r.nickname == u"Loose") {
             r.containerCode = QStringLiteral("BS");
             r.containerIndex = r.nickname == u"Loose" ? 0 : strips[r.nickname == u"Outer" ? 1 : 0];
+        } else if (r.nickname == u"Self") {
+            r.containerCode = QStringLiteral("BS");
+            r.containerIndex = r.index;
         }
         bytes += core::EncodeButtRecord(r).bytes();
     }
@@ -602,7 +607,11 @@ TEST(ButtonsFile, StripCyclesAndStripZeroAreReportedAndTheirButtonsKept)
         if (run == 0) {
             const QString said = t.services.prompt.shown().join(u'\n');
             EXPECT_TRUE(said.contains(QStringLiteral("Button Strip %1").arg(strips[0]))) << said.toStdString();
-            EXPECT_TRUE(said.contains(QStringLiteral("\"Loose\" was put into the Stored Section")));
+            for (const char* member : {"Loose", "Self"})
+                EXPECT_TRUE(said.contains(QStringLiteral("Button Strip not found. Its button \"%1\" was put into "
+                                                         "the Stored Section")
+                                              .arg(QString::fromLatin1(member))))
+                    << member << ": " << said.toStdString();
         }
         EXPECT_TRUE(form.ButtStrip[0].Tag.isEmpty()) << form.ButtStrip[0].Tag.toStdString();
         EXPECT_TRUE(core::ChainItems(form.SidePanelTray[0].Tag).isEmpty());
@@ -610,7 +619,7 @@ TEST(ButtonsFile, StripCyclesAndStripZeroAreReportedAndTheirButtonsKept)
         for (const core::ButtRecord& r : records)
             if (form.ButtTray.exists(r.index))
                 nicknames << form.ButtNickname[r.index].Tag;
-        for (const char* name : {"Outer", "Inner", "Loose"})
+        for (const char* name : {"Outer", "Inner", "Self", "Loose"})
             EXPECT_TRUE(nicknames.contains(QString::fromLatin1(name))) << name << " run " << run;
         t.form.Unload();
     }
@@ -666,6 +675,51 @@ TEST(StartUp, ARestartKeepsTheActiveButtonsOfWindowsStillOpen)
     const QStringList kept = core::ChainItems(t.form.AllActiveTray.Tag);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(t.form.ButtNickname[core::LastTagIndex(t.form.AllActiveTray.Tag)].Tag, u"Editor");
+    t.form.DataLoaded = false;
+}
+
+// Two ActiveStack records of one window: the second comes back marked as a
+// duplicate, and after the first tick the window has one button.
+TEST(StartUp, ASecondActiveRecordOfOneWindowIsADuplicate)
+{
+    DataFolder data;
+    {
+        StartedForm first;
+        first.os.windows.open(0x400001, QStringLiteral("Editor"));
+        first.start();
+        lifecycle::TimerAA_Timer(first.form);
+        ASSERT_EQ(core::ChainItems(first.form.AllActiveTray.Tag).size(), 1);
+        first.form.Unload();
+    }
+    const auto records = ButtonRecords(data.read(Buttons));
+    int last = 0;
+    std::optional<core::ButtRecord> active;
+    for (const core::ButtRecord& r : records) {
+        last = std::max(last, r.index);
+        if (r.containerCode == u"AA" && r.nickname == u"Editor")
+            active = r;
+    }
+    ASSERT_TRUE(active);
+    core::ButtRecord copy = *active;
+    copy.index = last + 1;
+    copy.position += 600;
+    QByteArray bytes;
+    for (const core::ButtRecord& r : records) {
+        bytes += core::EncodeButtRecord(r).bytes();
+        if (r.index == active->index)
+            bytes += core::EncodeButtRecord(copy).bytes();
+    }
+    data.write(Buttons, bytes);
+
+    StartedForm t;
+    t.os.windows.open(0x400001, QStringLiteral("Editor"));
+    t.start();
+    ASSERT_TRUE(t.started);
+    ASSERT_TRUE(t.form.ButtTray.exists(copy.index));
+    EXPECT_EQ(t.form.ButtIcon[active->index].Tag, platform::windowIdText(0x400001));
+    EXPECT_EQ(t.form.ButtIcon[copy.index].Tag, u"dupe");
+    lifecycle::TimerAA_Timer(t.form);
+    EXPECT_EQ(core::ChainItems(t.form.AllActiveTray.Tag).size(), 1);
     t.form.DataLoaded = false;
 }
 
