@@ -70,16 +70,8 @@ void SetSPWidthToPage(core::BaseForm& form)
 void RestorePageWidths(core::BaseForm& form)
 {
     const int page = core::ValInt16(form.TopPageButText.Tag);
-    // A page without buttons (new, or emptied) needs no width of its own: it
-    // keeps the Button Section of the page shown before, room to work in.
-    const forms::PictureBox* tray = form.SidePanelTray.find(page);
-    const bool hasButtons =
-        tray && core::FirstBidxInTag(tray->Tag, [&form](int b) { return core::IsPageMarkerButton(form, b); }) != 0;
     const auto needed = form.CompMaxW.find(page);
-    if (!hasButtons)
-        SetSPWidth(form, form.SidePanelTray_tray.Width());
-    else
-        SetSPWidth(form, needed == form.CompMaxW.end() ? GetMinSPWidth() : needed->second);
+    SetSPWidth(form, needed == form.CompMaxW.end() ? GetMinSPWidth() : needed->second);
     if (IsBoxxAreaEmpty(form)) {
         if (EdgeTwips(form) + form.viewer.Left() > form.MainPanel.Left())
             HideBoxxArea(form);

@@ -1,5 +1,7 @@
 #include "ItemsFixture.h"
 
+#include "core/Geometry.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,7 +49,8 @@ TEST_F(BoxxTitleDrop, OtherDropsOnATitleBarCopyNothingAndABoxMoves)
                             QPointF(form.BoxxTitleTray[onto].Left(), form.BoxxTitleTray[onto].Top());
         input.move(form.BoxxTitleTray[onto], OnTitleBar);
         input.release(form.BoxxTitleTray[onto], OnTitleBar);
-        EXPECT_EQ(rect(a).topLeft(), bar + OnTitleBar - grab);
+        const QPointF at = bar + OnTitleBar - grab;
+        EXPECT_EQ(rect(a).topLeft(), QPointF(core::SnapToPixels(at.x()), core::SnapToPixels(at.y())));
     }
 }
 

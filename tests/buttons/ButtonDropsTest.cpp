@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "pages/Pages.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <QMimeData>
@@ -494,6 +495,10 @@ TEST_F(ButtonDrops, AStoredItemCopiedIntoAStripShowsItsIcon)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("notes.txt"));
+    QFile created(file);
+    ASSERT_TRUE(created.open(QIODevice::WriteOnly));
+    created.close();
+    os.files.addFile(file);
     forms::PictureBox& page = form.SidePanelTray[1];
     const int stored = button(10, 0, file, page, 300);
     forms::PictureBox& members = strip(12, page, 1500);

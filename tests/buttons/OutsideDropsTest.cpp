@@ -75,9 +75,10 @@ TEST_F(OutsideDrops, FilesDroppedOnAButtonBecomeButtonsInItsTrayAtTheDrop)
         EXPECT_GT(form.ButtTray[b].Top(), top) << "stacked in drop order";
         top = form.ButtTray[b].Top();
     }
-    // Dropped within the target's upper half: the first new button takes its
-    // place; the tray is restacked without overlaps.
-    EXPECT_EQ(form.ButtTray[made.front()].Top(), 3000);
+    // Dropped within the target's upper half: the target keeps its place and
+    // the new buttons follow it; the tray is restacked without overlaps.
+    EXPECT_EQ(form.ButtTray[target].Top(), 3000);
+    EXPECT_GE(form.ButtTray[made.front()].Top(), form.ButtTray[target].Top() + form.ButtTray[target].Height());
     std::vector<const forms::PictureBox*> stack;
     for (int b : {target, below, made[0], made[1], made[2]})
         stack.push_back(&form.ButtTray[b]);

@@ -56,7 +56,7 @@ TEST_F(OpenItems, AFailedPrintShowsTwoMessages)
     shell.failWith = QStringLiteral("lp is not installed.");
     services.prompt.expect(
         QStringLiteral("'Minor Oopsey' error in trying to print this item: Error: lp is not installed."));
-    services.prompt.expect(QStringLiteral("Try printing from Windows Explorer"));
+    services.prompt.expect(QStringLiteral("Try printing the item from the program that opens it"));
     engine::PrintItem(form, QStringLiteral("/tmp/a.txt"));
     EXPECT_TRUE(services.prompt.allAnswered());
 }

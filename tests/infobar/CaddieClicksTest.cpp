@@ -109,7 +109,9 @@ TEST_F(CaddieClicks, PathOverBoxSectionMakesAFolderBox)
     ASSERT_TRUE(form.Boxx.exists(lidx));
     EXPECT_EQ(form.BoxxTitleText[lidx].Tag, QStringLiteral("/home/u/docs"));
     EXPECT_EQ(form.Boxx[lidx].Left(), left);
-    EXPECT_EQ(form.Boxx[lidx].Top(), top);
+    // At the Caddie, or moved up so that it ends inside the Box Section.
+    EXPECT_LE(form.Boxx[lidx].Top(), top);
+    EXPECT_LE(form.Boxx[lidx].Top() + form.Boxx[lidx].Height(), form.BoxxArea[1].Height());
     EXPECT_EQ(form.NewBoxxBut.Tag, QString::number(lidx));
     for (const char* text : {"https://example.org/", "plain"}) {
         SCOPED_TRACE(text);

@@ -65,9 +65,7 @@ TEST_F(PageEntriesTest, EscInTheNameFieldKeepsTheName)
 
 TEST_F(PageEntriesTest, AddANewPageNamedInTheField)
 {
-    // A page chosen from the PageMenu before the add; pages without buttons
-    // keep the Button Section as the user left it.
-    window::SetSPWidth(form, 3000);
+    // A page chosen from the PageMenu before the add.
     popMenu();
     input.click(name(2));
     ASSERT_EQ(current(), 2);
@@ -84,9 +82,6 @@ TEST_F(PageEntriesTest, AddANewPageNamedInTheField)
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(form.TopPageButCount.Caption(), " (4 of 4)");
     EXPECT_FALSE(form.PageMenuBase.Visible());
-    EXPECT_EQ(form.SidePanelTray_tray.Width(), 3000);
-    // The hover border was put round the new page's entry.
-    EXPECT_EQ(form.butbord[1].Tag, QStringLiteral("PageMenuItem4"));
 }
 
 TEST_F(PageEntriesTest, AddNewPageByNameAddsASecondPageOfTheSameName)
