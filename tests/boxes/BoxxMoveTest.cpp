@@ -270,3 +270,23 @@ TEST_F(BoxxMoveTest, ThePointerOverTheBareBoxSection)
     EXPECT_EQ(form.MainPanel.Left(), left + 300);
     input.release(form.MPedge[1], QPointF{60, 2000});
 }
+
+TEST_F(BoxxMoveTest, TheTitleBarHintNamesTheBoxAndItsFilterApart)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    const int folder = box(0, 0, 4000, 3000, core::KindFolder, root);
+    const int running = box(4500, 0, 4000, 3000, core::KindRunning, QStringLiteral("Running Programs"));
+    struct Case {
+        int box;
+        QString named;
+    } const cases[] = {
+        {folder, u'"' + root + form.Filter[folder].Text() + u'"'},
+        {running, QStringLiteral("\"Running Programs: Show All Programs\"")},
+    };
+    for (const Case& c : cases) {
+        input.move(form.BoxxTitleTray[c.box], QPointF(600, 100));
+        EXPECT_EQ(form.InfoCaption.Caption().left(QStringLiteral("Click to drag Box: ").size() + c.named.size()),
+                  QStringLiteral("Click to drag Box: ") + c.named);
+    }
+}
