@@ -2,6 +2,7 @@
 
 #include "window/Layout.h"
 #include "window/MainPanel.h"
+#include "window/SectionWidths.h"
 #include "window/Window.h"
 
 #include "core/BaseForm.h"

@@ -17,6 +17,7 @@
 #include "pages/PageOrder.h"
 #include "pages/PageShow.h"
 #include "window/Window.h"
+#include "window/ZipLines.h"
 
 #include <QDir>
 #include <QFile>
