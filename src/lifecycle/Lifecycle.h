@@ -72,6 +72,12 @@ void Form_KeyUp(core::BaseForm& form, int KeyCode, int Shift);
 // The 300 ms tick: the running windows, the clipboard and the boxes, and at
 // the first tick the end of start-up.
 void TimerAA_Timer(core::BaseForm& form);
+// The running-window share of every TimerAA tick: re-lists the windows and,
+// only when the list changed (a window opened, closed, moved, was renamed or
+// raised), makes buttons for new windows and refreshes or removes those of
+// the current page and the ActiveStack. Without a window list it says so once.
+// True when the list changed.
+bool WatchRunningWindows(core::BaseForm& form);
 // Deletes the temporary files queued in TimerRmF's Tag.
 void TimerRmF_Timer(core::BaseForm& form);
 

@@ -8,7 +8,7 @@
 #include "core/TextHelpers.h"
 #include "forms/App.h"
 #include "forms/DragManager.h"
-#include "lifecycle/RunningWindows.h"
+#include "lifecycle/Lifecycle.h"
 
 #include "actions/Actions.h"
 #include "boxes/Boxes.h"

@@ -11,7 +11,7 @@
 #include "forms/DataObject.h"
 #include "forms/InputSim.h"
 #include "infobar/InfoBar.h"
-#include "lifecycle/RunningWindows.h"
+#include "lifecycle/Lifecycle.h"
 #include "lifecycle/Timers.h"
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
