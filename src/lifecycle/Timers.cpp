@@ -138,8 +138,6 @@ void TimerBC_Timer(core::BaseForm& form)
     form.TimerBC.setEnabled(false);
 }
 
-void StartTimerBC(core::BaseForm& form, int) { SetTimerBCOn(form); }
-
 void Timer4Bars_Timer(core::BaseForm& form)
 {
     if (form.EditComp1.Visible() || !form.Timer4Bars.Enabled())
