@@ -1,4 +1,5 @@
 #include "boxes/ListEvents.h"
+#include "boxes/MenuBar.h"
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"

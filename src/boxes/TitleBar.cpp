@@ -2,6 +2,7 @@
 
 #include "ItemOperations.h"
 #include "boxes/Boxes.h"
+#include "boxes/BoxxEvents.h"
 #include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
 

@@ -1,4 +1,5 @@
 #include "ItemsFixture.h"
+#include "boxes/FolderBoxxLayout.h"
 
 #include "engine/Engine.h"
 #include "forms/Environment.h"

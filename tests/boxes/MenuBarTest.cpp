@@ -1,6 +1,7 @@
 #include "MenuBarFixture.h"
 
 #include "boxes/BoxxSpace.h"
+#include "boxes/MenuBar.h"
 
 namespace {
 
