@@ -300,8 +300,8 @@ TEST_F(PageRows, CloneEntirePageEqualsItsSource)
 }
 
 // Cloned with the page's action box set to close, the copy leaves that box
-// behind; its Button Section needs as much room as its source's, also when
-// the user turns to it again.
+// behind; it opens with its Button Section as wide as its source's buttons
+// need, and needs that room also when the user turns to it again.
 TEST_F(PageRows, ACloneLeavesAClosingActionBoxBehindAndKeepsTheWidth)
 {
     const int lidx = pageBox();
@@ -313,6 +313,8 @@ TEST_F(PageRows, ACloneLeavesAClosingActionBoxBehindAndKeepsTheWidth)
     EXPECT_TRUE(boxesOn(copy).empty());
     engine::ActionLoop(form, form.SidePanelTray[1].Tag, QStringLiteral("SETMAXW"));
     const double needed = form.CompMaxW[1];
+    ASSERT_GT(needed, window::GetMinSPWidth()) << "the source's buttons need more than the narrowest";
+    EXPECT_NEAR(form.SidePanelTray_tray.Width(), needed, 15);
     EXPECT_EQ(form.CompMaxW[copy], needed);
     pages::ShowPage(form, 1, true, false);
     pages::ShowPage(form, copy, true, false);
