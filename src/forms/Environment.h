@@ -71,6 +71,9 @@ class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     virtual QSizeF textSize(const QFont& font, const QString& text) const = 0;
+    // From one line's top to the next one's: the height plus the font's
+    // leading, as painted lines are set apart.
+    virtual double lineSpacing(const QFont& font) const = 0;
 };
 
 class ScreenMetrics {

@@ -62,6 +62,7 @@ private:
 class FontMeasurer : public TextMeasurer {
 public:
     QSizeF textSize(const QFont& font, const QString& text) const override;
+    double lineSpacing(const QFont& font) const override;
 
 private:
     struct Measured {
