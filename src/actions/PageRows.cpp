@@ -19,6 +19,7 @@
 #include "forms/KeyCodes.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace actions {
 
@@ -147,11 +148,21 @@ void SkootchDown(core::BaseForm& form, int lidx, int shift)
     ActionRowDone(form, lidx);
 }
 
-// "Remove Active Buttons" and "Remove Stored Buttons".
+// "Remove Active Buttons" and "Remove Stored Buttons". A page they leave
+// without buttons keeps the width it needed: the user fills it again, and
+// a Button Section at its narrowest would squeeze the first new buttons.
 void ClearPage(core::BaseForm& form, int lidx, const QString& verb)
 {
     core::SetPointer(form, 11);
+    const int page = core::GetCurrentPage(form);
+    const auto figure = form.CompMaxW.find(page);
+    const std::optional<double> needed =
+        figure == form.CompMaxW.end() ? std::nullopt : std::optional<double>(figure->second);
     SendOverPage(form, verb);
+    const bool emptied =
+        core::FirstBidxInTag(PageChain(form), [&form](int b) { return core::IsPageMarkerButton(form, b); }) == 0;
+    if (needed && emptied)
+        form.CompMaxW[page] = *needed;
     core::SetPointer(form, 0);
     ActionRowDone(form, lidx);
 }

@@ -8,6 +8,7 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+#include "core/Geometry.h"
 #include "forms/App.h"
 
 #include "window/Window.h"
@@ -73,8 +74,11 @@ void DateAndTime(core::BaseForm& form, int bidx)
     if (onPage) {
         icon.Move(icon.Left() + px, icon.Top() + px);
     } else {
+        // Centred text needs a width that holds when the time ticks on.
         forms::Label& nick = form.ButtNickname[bidx];
-        nick.setLeft(icon.Left() + 3 * px);
+        nick.setAutoSize(false);
+        nick.Move(icon.Left() + 3 * px, nick.Top(),
+                  core::GetSafeValue(form.ButtTray[bidx].Width() - icon.Left() - 3 * px, 0, 0));
         nick.setAlignment(forms::vbCenter);
     }
     icon.setPicture(CalendarPicture());

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
 #include <limits>
@@ -182,6 +183,15 @@ QWidget* TextBox::createWidget(QWidget* parent)
         });
         QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [this] { readSelection(); });
         QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [this] { readSelection(); });
+        // A box lower than a line would let the toolkit scroll its only line
+        // out of view (a selection dragged below it does), so the note looks
+        // empty. The first line shown is always a line of the text.
+        QScrollBar* lines = edit->verticalScrollBar();
+        QObject::connect(lines, &QScrollBar::valueChanged, edit, [edit, lines](int value) {
+            const int lastLine = std::max(0, edit->document()->lineCount() - 1);
+            if (value > lastLine)
+                lines->setValue(lastLine);
+        });
         return edit;
     }
     auto* edit = new QLineEdit(parent);

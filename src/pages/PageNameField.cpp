@@ -84,6 +84,11 @@ void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
         }
     } else {
         shown = form.WorkPageCidx = CreatePageNamed(form, name);
+        // A new page has no buttons to measure yet: it needs the width of the
+        // page it was added from, so that it opens as wide and its first
+        // buttons have room.
+        if (const auto from = form.CompMaxW.find(current); shown != 0 && from != form.CompMaxW.end())
+            form.CompMaxW[shown] = from->second;
     }
     MeasurePageNames(form);
     field.setVisible(false);

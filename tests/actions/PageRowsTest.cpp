@@ -217,6 +217,22 @@ TEST_F(PageRows, RemoveActiveOrStoredButtons)
     EXPECT_FALSE(form.ButtTray.exists(stored));
 }
 
+// A page these rows leave without buttons keeps the width it needed, also
+// when the user turns to it again.
+TEST_F(PageRows, AnEmptiedPageKeepsItsWidth)
+{
+    clickRow(form.CompActionBoxx_CleA[pageBox()]);
+    const double needed = form.CompMaxW[1];
+    ASSERT_GT(needed, window::GetMinSPWidth()) << "its stored button needs more than the narrowest";
+    clickRow(form.CompActionBoxx_CleS[pageBox()]);
+    ASSERT_FALSE(form.ButtTray.exists(stored));
+    EXPECT_EQ(form.CompMaxW[1], needed);
+    pages::AddNewPageByName(form, QStringLiteral("Spare"));
+    window::SetSPWidth(form, window::GetMinSPWidth());
+    pages::ShowPage(form, 1, true, false);
+    EXPECT_NEAR(form.SidePanelTray_tray.Width(), needed, 15);
+}
+
 // "Press Stored Buttons" opens the page's stored items, or the Stored
 // Section's in its own box.
 TEST_F(PageRows, PressStoredButtons)
@@ -300,8 +316,8 @@ TEST_F(PageRows, CloneEntirePageEqualsItsSource)
 }
 
 // Cloned with the page's action box set to close, the copy leaves that box
-// behind; its Button Section needs as much room as its source's, also when
-// the user turns to it again.
+// behind; it opens with its Button Section as wide as its source's buttons
+// need, and needs that room also when the user turns to it again.
 TEST_F(PageRows, ACloneLeavesAClosingActionBoxBehindAndKeepsTheWidth)
 {
     const int lidx = pageBox();
@@ -313,6 +329,8 @@ TEST_F(PageRows, ACloneLeavesAClosingActionBoxBehindAndKeepsTheWidth)
     EXPECT_TRUE(boxesOn(copy).empty());
     engine::ActionLoop(form, form.SidePanelTray[1].Tag, QStringLiteral("SETMAXW"));
     const double needed = form.CompMaxW[1];
+    ASSERT_GT(needed, window::GetMinSPWidth()) << "the source's buttons need more than the narrowest";
+    EXPECT_NEAR(form.SidePanelTray_tray.Width(), needed, 15);
     EXPECT_EQ(form.CompMaxW[copy], needed);
     pages::ShowPage(form, 1, true, false);
     pages::ShowPage(form, copy, true, false);

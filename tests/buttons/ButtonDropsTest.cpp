@@ -51,6 +51,7 @@ TEST_F(ButtonDrops, TheDropMatrix)
     const int active = activeButton(0x500, QStringLiteral("Editor"));
     const int storedThere = button(14, 0, QStringLiteral("/x/there"), form.AllStoredTray, 300);
     const int dots = button(15, 10, QStringLiteral("Separator Line"), form.AllStoredTray, 1200);
+    forms::PictureBox& storedStrip = strip(16, form.AllStoredTray, 2200);
 
     enum Outcome { Copy, Move, Refused };
     struct Case {
@@ -75,6 +76,7 @@ TEST_F(ButtonDrops, TheDropMatrix)
         {"active button onto a page", active, &page, {300, 4000}, Copy, &page},
         {"Separator Line onto the ActiveStack", line, &form.AllActiveTray, {300, 15}, Copy, &form.AllActiveTray},
         {"stored button onto a strip of its page", stored, &pageStrip, {1500, 200}, Copy, &pageStrip},
+        {"page's button into the Stored Section's strip", stored, &storedStrip, {1500, 200}, Copy, &storedStrip},
         {"strip member onto its strip's page", member, &page, {300, 3500}, Copy, &page},
         {"Fancy Button onto a strip of its own page", line, &pageStrip, {2000, 200}, Move},
         {"Fancy Button onto a strip of another tray", dots, &pageStrip, {2000, 200}, Copy, &page},

@@ -1,6 +1,7 @@
 #include "PressFixture.h"
 
 #include "buttons/CalendarPicture.h"
+#include "engine/Engine.h"
 
 #include "forms/ComboBox.h"
 #include "forms/Label.h"
@@ -110,6 +111,14 @@ TEST_F(FancyButtons, DateAndTimeShowsTheCalendarWithTheDayAndAnUprightDate)
     EXPECT_EQ(form.ButtNickname[stored].Alignment(), forms::vbCenter);
     EXPECT_EQ(form.ButtNickname[stored].Left(), form.ButtIcon[stored].Left() + 3 * 15);
     EXPECT_TRUE(form.CalLabel[onPage].Visible()) << "the sheet's day shows on a page";
+    // Laid out again and a second later, the date stays centred on the
+    // button, clear of its left border.
+    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+    services.clock.advance(1000);
+    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("CLOCKS"));
+    const forms::Label& nick = form.ButtNickname[stored];
+    EXPECT_EQ(nick.Alignment(), forms::vbCenter);
+    EXPECT_EQ(nick.Width(), form.ButtTray[stored].Width() - nick.Left());
 }
 
 TEST_F(FancyButtons, CommandRunnerStripAndCubbyTakeTheirColours)

@@ -6,8 +6,9 @@
 // "lowest" prints the nickname and position of the lowest button the saved
 // buttons file keeps on a page: "NICK\tPOSITION". "has PATH" answers, by its
 // exit status, whether the saved buttons file holds a button for PATH.
-// "source PATH" shows a small window titled "Drag source" from which PATH is
-// dragged as a file manager offers a file; it ends 10 s after the drop.
+// "source PATH..." shows a small window titled "Drag source" from which the
+// paths are dragged together as a file manager offers files; it ends 10 s
+// after the drop.
 #include "ToolSupport.h"
 
 #include "core/ButtonModel.h"
@@ -73,7 +74,7 @@ int PrintLowest()
 // Drags path out as soon as the primary button goes down on it.
 class DragSource : public QWidget {
 public:
-    explicit DragSource(QString path) : path_(std::move(path))
+    explicit DragSource(QStringList paths) : paths_(std::move(paths))
     {
         setWindowTitle(QStringLiteral("Drag source"));
         resize(200, 120);
@@ -83,7 +84,10 @@ protected:
     void mousePressEvent(QMouseEvent*) override
     {
         auto* data = new QMimeData;
-        data->setUrls({QUrl::fromLocalFile(path_)});
+        QList<QUrl> urls;
+        for (const QString& path : paths_)
+            urls << QUrl::fromLocalFile(path);
+        data->setUrls(urls);
         auto* drag = new QDrag(this);
         drag->setMimeData(data);
         drag->exec(Qt::CopyAction);
@@ -92,12 +96,12 @@ protected:
     }
 
 private:
-    QString path_;
+    QStringList paths_;
 };
 
-int OfferToDrag(const QString& path)
+int OfferToDrag(const QStringList& paths)
 {
-    DragSource source(path);
+    DragSource source(paths);
     source.show();
     // Never outlives its test.
     QTimer::singleShot(120000, qApp, &QApplication::quit);
@@ -114,8 +118,8 @@ int main(int argc, char* argv[])
         return ButtonsFileHolds([&](const core::ButtRecord& r) { return r.kind.trimmed() == args[2]; });
     if (args.size() == 2 && args[1] == u"lowest")
         return PrintLowest();
-    if (args.size() == 3 && args[1] == u"source")
-        return OfferToDrag(args[2]);
+    if (args.size() >= 3 && args[1] == u"source")
+        return OfferToDrag(args.mid(2));
     if (args.size() == 4 && args[1] == u"where")
         return PrintPoints(args[2].toInt(), args[3].toInt());
     return 2;

@@ -2,6 +2,7 @@
 #include "FormsFixture.h"
 #include "forms/ComboBox.h"
 #include "forms/InputSim.h"
+#include "forms/Units.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,26 @@ TEST_F(Texts, TheEditorMirrorsTheModelBothWays)
     box.setMultiLine(true);
     EXPECT_NE(qobject_cast<QPlainTextEdit*>(box.widget()), nullptr) << "a multi-line editor replaces the line";
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(box.widget())->toPlainText(), "from+ code");
+}
+
+// A note lower than its line keeps that line in view when the editor scrolls
+// a line down, as it does for a selection dragged below it or a wheel turn;
+// the toolkit alone would scroll the only line out and show nothing.
+TEST_F(Texts, ANoteLowerThanALineNeverScrollsItsLastLineOut)
+{
+    box.setMultiLine(true);
+    box.setText(QStringLiteral("This area is the Stored Section."));
+    form.Show();
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    box.Move(0, 0, 9000, (edit->fontMetrics().lineSpacing() - 1) * Px());
+    QScrollBar* lines = edit->verticalScrollBar();
+    lines->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(lines->value(), 0);
+
+    box.setText(QStringLiteral("first line\nsecond line\nthird line"));
+    lines->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(lines->value(), 2) << "a longer note still scrolls to its last line";
 }
 
 TEST_F(Texts, CtrlVPastesOnlyTextWhateverTheClipboardHolds)

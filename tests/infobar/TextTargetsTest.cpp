@@ -130,7 +130,8 @@ TEST_F(TextTargets, HiddenFilesAreFilteredToTheMatch)
 }
 
 // Beside the heading the tag offers a page named by the text, line breaks
-// as spaces, also when a page of that name exists.
+// as spaces, also when a page of that name exists; the new page shown, the
+// tag goes.
 TEST_F(TextTargets, TagBesideTheHeadingAddsAPage)
 {
     copy(QStringLiteral("Page 1\r\nplans"));
@@ -144,6 +145,7 @@ TEST_F(TextTargets, TagBesideTheHeadingAddsAPage)
     input.click(tag());
     const int page = core::GetCurrentPage(form);
     EXPECT_EQ(form.PageMenuItemText[page].Caption(), QStringLiteral("Page 1 plans"));
+    EXPECT_FALSE(tag().Visible()) << "the page switch takes the tag away, though the pointer has not moved";
     copy(QString());
     input.move(form.TopPageButTray);
     EXPECT_FALSE(tag().Visible());

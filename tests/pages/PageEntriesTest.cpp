@@ -65,10 +65,13 @@ TEST_F(PageEntriesTest, EscInTheNameFieldKeepsTheName)
 
 TEST_F(PageEntriesTest, AddANewPageNamedInTheField)
 {
-    // A page chosen from the PageMenu before the add.
+    // A page chosen from the PageMenu before the add; its buttons need a
+    // Button Section wider than the narrowest.
     popMenu();
     input.click(name(2));
     ASSERT_EQ(current(), 2);
+    form.CompMaxW[2] = 3000;
+    window::SetSPWidth(form, 3000);
     popMenu();
     input.click(form.NewPageButtText);
     forms::TextBox& field = form.EditOrAddPage;
@@ -82,6 +85,26 @@ TEST_F(PageEntriesTest, AddANewPageNamedInTheField)
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(form.TopPageButCount.Caption(), " (4 of 4)");
     EXPECT_FALSE(form.PageMenuBase.Visible());
+    EXPECT_EQ(form.SidePanelTray_tray.Width(), 3000) << "the new page opens as wide as the page it was added from";
+    EXPECT_TRUE(form.viewer.Width() > form.MPEdgeWidth * forms::Px()) << "with its Box Section in view";
+}
+
+// The hover border goes round the entry of the page just added, not round the
+// entry pressed before. With the Box Section spread over the window the
+// page switch keeps the split, so no button's border is renewed after it.
+TEST_F(PageEntriesTest, AfterAnAddTheHoverBorderMarksTheNewPagesEntry)
+{
+    popMenu();
+    input.click(name(2));
+    ASSERT_EQ(current(), 2);
+    input.dblClick(form.PageBack, QPointF(form.viewer.Left() + 300, 60));
+    ASSERT_TRUE(window::IsBoxxAreaFullWidth(form));
+    popMenu();
+    input.click(form.NewPageButtText);
+    input.typeText(form.EditOrAddPage, "Errands");
+    input.key(form.EditOrAddPage, forms::vbKeyReturn);
+    ASSERT_EQ(current(), 4);
+    EXPECT_EQ(form.butbord[1].Tag, QStringLiteral("PageMenuItem4"));
 }
 
 TEST_F(PageEntriesTest, AddNewPageByNameAddsASecondPageOfTheSameName)

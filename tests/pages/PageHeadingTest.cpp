@@ -1,6 +1,10 @@
 #include "PageUseFixture.h"
 
 #include "core/ButtonModel.h"
+#include "core/TagChain.h"
+
+#include <QMimeData>
+#include <QUrl>
 
 namespace {
 
@@ -172,6 +176,30 @@ TEST_F(PageHeadingTest, TheDraggedHeadingTurnsPagesAndGoesToTheTrash)
     EXPECT_FALSE(form.PageMenuItem.exists(1));
     EXPECT_EQ(current(), 2);
     EXPECT_EQ(order(), (std::vector<int>{2, 3}));
+}
+
+// A file dragged from another program along the heading opens the PageMenu
+// near the MainPanel, and dropped on another page's entry it becomes a button
+// there, on the page shown.
+TEST_F(PageHeadingTest, AFileDraggedOverTheHeadingReachesAnotherPage)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/a.txt"))});
+    input.oleOver(form.TopPageButTray, files, QPointF(3000, 150));
+    EXPECT_FALSE(form.PageMenuBase.Visible());
+    const double nearMainPanel = form.MainPanel.Left() - form.TopPageButTray.Left() - 600;
+    input.oleOver(form.TopPageButTray, files, QPointF(nearMainPanel, 150));
+    ASSERT_TRUE(form.PageMenuBase.Visible());
+    EXPECT_EQ(form.PageMenuBase.Left(), form.MainPanel.Left() + 15);
+    const QPointF onName(name(3).Width() - 30, 60);
+    input.oleOver(name(3), files, onName);
+    input.oleDrop(name(3), files, onName);
+    EXPECT_EQ(current(), 3);
+    QStringList made;
+    for (const QString& item : core::ChainItems(form.SidePanelTray[3].Tag))
+        if (!core::IsPageMarkerButton(form, item.toInt()))
+            made << form.ButtFullname[item.toInt()].Tag;
+    EXPECT_EQ(made, QStringList{QStringLiteral("/data/a.txt")});
 }
 
 } // namespace
