@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DataRecords.h"
+
 #include <QImage>
 #include <QString>
 
@@ -40,6 +42,8 @@ struct SavedBoxx {
     QString root;
     QString filter;
     int recordNumber = 0;
+    // For a folder box other than "Fancy Buttons" and "Special Folders".
+    core::FolderPartState folderPart = core::FolderPartState::Collapsed;
 };
 // Restores one saved box, inactive. A record whose index is in use, or is
 // outside 1 to 32766, whose page is not loaded, or whose geometry is not
@@ -208,6 +212,9 @@ void ShowFolderList(core::BaseForm& form, int index);
 void HideFolderListAndHist(core::BaseForm& form, int index);
 bool IsFilterUnderMenuBar(const core::BaseForm& form, int index);
 bool IsFilterUnderFoldHist(const core::BaseForm& form, int index);
+// How the folder part of a folder box other than "Fancy Buttons" and
+// "Special Folders" is left, to be saved; collapsed for every other box.
+core::FolderPartState FolderPartStateOf(const core::BaseForm& form, int index);
 
 // The menu bar of a box names what it lists; its drop-down, the ItemsPanel,
 // offers one row per drive, "Special Folders" and "Running Programs".

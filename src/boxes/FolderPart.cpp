@@ -2,6 +2,7 @@
 
 #include "boxes/BoxxLists.h"
 #include "boxes/FolderBoxxLayout.h"
+#include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
 
 #include "core/BaseForm.h"
@@ -95,6 +96,18 @@ bool IsFilterUnderFoldHist(const core::BaseForm& form, int index)
     if (!filter || !strip)
         return false;
     return float(strip->Top() + strip->Height() + core::BoxxRowHeight()) == float(filter->Top());
+}
+
+core::FolderPartState FolderPartStateOf(const core::BaseForm& form, int index)
+{
+    if (!IsPlainFolderBoxx(form, index) || !form.Filter.exists(index) || IsFilterUnderMenuBar(form, index))
+        return core::FolderPartState::Collapsed;
+    // Without sub-folders to list the part reads as list hidden, however it
+    // was last laid out: opening it again puts the filter under the strip.
+    const forms::ListView* folders = form.FolderList.find(index);
+    const bool noFolders = !folders || folders->ListItems().Count() == 0;
+    return noFolders || IsFilterUnderFoldHist(form, index) ? core::FolderPartState::ListHidden
+                                                           : core::FolderPartState::Open;
 }
 
 void MoveBoxxSplitter(core::BaseForm& form, int index, double Y)

@@ -31,6 +31,27 @@ constexpr int XRoot = 2, XRootW = 512;
 constexpr int XLeft = 514, XTop = 518, XWidth = 522, XHeight = 526, XOldTop = 530, XOldHeight = 534;
 constexpr int XPage = 538;
 constexpr int XFilter = 540, XFilterW = 48;
+// The fractions of the old height that carry a folder part's state.
+constexpr float ListHiddenFraction = 0.125f, OpenFraction = 0.25f;
+
+// Below this a Single keeps eighths exactly; a taller old height keeps no
+// state.
+constexpr float FractionsKeptBelow = 1 << 21;
+
+float FolderPartFraction(const BoxxRecord& x)
+{
+    if (!(x.oldHeight < FractionsKeptBelow) || x.oldHeight != std::floor(x.oldHeight))
+        return 0;
+    switch (x.folderPart) {
+    case FolderPartState::Open:
+        return OpenFraction;
+    case FolderPartState::ListHidden:
+        return ListHiddenFraction;
+    case FolderPartState::Collapsed:
+        break;
+    }
+    return 0;
+}
 
 // SettingRecord fields.
 constexpr int SKey = 0, SKeyW = 48;
@@ -145,6 +166,13 @@ BoxxRecord DecodeBoxxRecord(const RecordBuffer& r)
     x.height = r.singleAt(XHeight);
     x.oldTop = r.singleAt(XOldTop);
     x.oldHeight = r.singleAt(XOldHeight);
+    if (const float whole = std::floor(x.oldHeight); std::isfinite(whole) && x.oldHeight != whole) {
+        const float fraction = x.oldHeight - whole;
+        if (fraction == OpenFraction || fraction == ListHiddenFraction) {
+            x.folderPart = fraction == OpenFraction ? FolderPartState::Open : FolderPartState::ListHidden;
+            x.oldHeight = whole;
+        }
+    }
     x.page = r.int16At(XPage);
     x.filter = r.textAt(XFilter, XFilterW, Trim::Right);
     return x;
@@ -160,7 +188,7 @@ RecordBuffer EncodeBoxxRecord(const BoxxRecord& x)
     r.setSingle(XWidth, x.width);
     r.setSingle(XHeight, x.height);
     r.setSingle(XOldTop, x.oldTop);
-    r.setSingle(XOldHeight, x.oldHeight);
+    r.setSingle(XOldHeight, x.oldHeight + FolderPartFraction(x));
     r.setInt16(XPage, x.page);
     r.setText(XFilter, XFilterW, x.filter);
     return r;

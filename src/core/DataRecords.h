@@ -50,6 +50,14 @@ QString ButtRecordDamage(const ButtRecord& record);
 // UTF-8 bytes.
 inline constexpr int ButtItemBytes = 512;
 
+// How a folder box's folder part (folder-history strip, folder list and
+// filter) was left.
+enum class FolderPartState { Collapsed, ListHidden, Open };
+
+// The old height is a whole number of twips; the state of the folder part
+// travels in its fraction (collapsed: none, list hidden: 1/8, open: 1/4),
+// which a reader that rounds the height to whole twips does not see. A
+// record without a fraction, as older files hold, reads as collapsed.
 struct BoxxRecord {
     int index = 0;
     QString root;
@@ -57,6 +65,7 @@ struct BoxxRecord {
     float oldTop = 0, oldHeight = 0;
     int page = 0;
     QString filter;
+    FolderPartState folderPart = FolderPartState::Collapsed;
 };
 
 // The largest place or size of a sound box record, in twips: any real

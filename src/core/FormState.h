@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 
 #include <vector>
 
@@ -114,6 +115,15 @@ struct FormState {
 
     // Launch bookkeeping: the page a program was started from.
     int LaunchedFromPage = 0;
+
+    // The main window as the last run left it, from the settings file: its
+    // state (normal or maximised) and the rectangle of its inside when it is
+    // normal, in screen twips. The first layout applies it.
+    struct WindowPlace {
+        int state = 0;
+        double left = 0, top = 0, width = 0, height = 0;
+    };
+    std::optional<WindowPlace> SavedWindowPlace;
 
     // Edge widths in pixels.
     int MPEdgeWidth = 12;

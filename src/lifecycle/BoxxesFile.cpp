@@ -90,6 +90,7 @@ core::BoxxRecord SavedBoxxRecord(const core::BaseForm& form, int lidx)
     record.page = page ? page->Index() : 0;
     if (const forms::TextBox* filter = form.Filter.find(lidx))
         record.filter = filter->Text();
+    record.folderPart = boxes::FolderPartStateOf(form, lidx);
     return record;
 }
 
@@ -187,7 +188,8 @@ void BoxxesLoad(core::BaseForm& form)
         // Loading snaps a width down to whole pixels; a box wider than its
         // record was too narrow to draw.
         if (boxes::LoadBoxx(form, {record.index, record.page, record.left, record.top, record.width, record.height,
-                                   record.oldTop, record.oldHeight, root, record.filter.trimmed(), int(n)}) &&
+                                   record.oldTop, record.oldHeight, root, record.filter.trimmed(), int(n),
+                                   record.folderPart}) &&
             form.Boxx[record.index].Width() > record.width)
             widened << QStringLiteral("record %1: \"%2\"").arg(n).arg(root);
         SplashCount(form, true, n);

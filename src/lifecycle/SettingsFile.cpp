@@ -9,11 +9,14 @@
 #include "core/SplashForm.h"
 #include "core/TextHelpers.h"
 #include "forms/App.h"
+#include "forms/Units.h"
 #include "lifecycle/UnreadableFiles.h"
 
 #include "config/Config.h"
 #include "pages/Pages.h"
 #include "window/Window.h"
+
+#include <QWidget>
 
 #include <cmath>
 #include <iterator>
@@ -83,6 +86,57 @@ void ReadZipDblClicks(core::BaseForm& form, const QString& value)
         line->TagKind.clear();
 }
 
+// "mainpanel.left": the MainPanel's left (never applied: each page's
+// widths place it), then the window's state and the rectangle of its inside
+// when it is normal, which the first layout gives back. A value of the left
+// alone keeps the window where the first layout puts it.
+void ReadWindowPlace(core::BaseForm& form, const QString& value)
+{
+    const QStringList numbers = value.split(u',');
+    if (numbers.size() < 6)
+        return;
+    core::FormState::WindowPlace place;
+    place.state = int(core::Val(numbers[1])) == forms::vbMaximized ? forms::vbMaximized : forms::vbNormal;
+    place.left = core::Val(numbers[2]);
+    place.top = core::Val(numbers[3]);
+    place.width = core::Val(numbers[4]);
+    place.height = core::Val(numbers[5]);
+    for (const double v : {place.left, place.top, place.width, place.height})
+        if (!std::isfinite(v))
+            return;
+    if (place.width > 0 && place.height > 0)
+        form.SavedWindowPlace = place;
+}
+
+// The window's inside when it is normal, in screen twips: given to the
+// window before it is first shown, when its frame is not known yet, it makes
+// the same window again.
+QRectF NormalClientRect(const core::BaseForm& form)
+{
+    const QWidget* widget = form.clientWidget();
+    const QRect normal = widget && form.WindowState() != forms::vbNormal ? widget->normalGeometry() : QRect();
+    if (!normal.isEmpty())
+        return QRectF(forms::pixelsToTwips(normal.left()), forms::pixelsToTwips(normal.top()),
+                      forms::pixelsToTwips(normal.width()), forms::pixelsToTwips(normal.height()));
+    const QMargins frame = form.frameMargins();
+    return QRectF(form.Left() + forms::pixelsToTwips(frame.left()), form.Top() + forms::pixelsToTwips(frame.top()),
+                  form.Width() - forms::pixelsToTwips(frame.left() + frame.right()),
+                  form.Height() - forms::pixelsToTwips(frame.top() + frame.bottom()));
+}
+
+// A minimised window comes back normal.
+QString WindowPlaceText(core::BaseForm& form)
+{
+    const QRectF normal = NormalClientRect(form);
+    return QStringLiteral("%1,%2,%3,%4,%5,%6")
+        .arg(std::lrint(form.MainPanel.Left()))
+        .arg(form.WindowState() == forms::vbMaximized ? forms::vbMaximized : forms::vbNormal)
+        .arg(std::lrint(normal.left()))
+        .arg(std::lrint(normal.top()))
+        .arg(std::lrint(normal.width()))
+        .arg(std::lrint(normal.height()));
+}
+
 QString RenamableText(core::BaseForm& form) { return CheckText(form.ConfigForm.RenameAct_ck); }
 QString AddActiveText(core::BaseForm& form) { return CheckText(form.ConfigForm.AddActive_ck); }
 
@@ -93,11 +147,10 @@ QString ShownPageText(core::BaseForm& form)
     return QString::number(form.StartingUp ? core::ValInt16(form.PageBack.Tag) : core::GetCurrentPage(form));
 }
 
-// The file in its order. "mainpanel.left" is kept for the panel's place but
-// never applied; "MPcvis" and "BoxxAreaGap" repeat the record before them.
+// The file in its order. "MPcvis" and "BoxxAreaGap" repeat the record
+// before them.
 constexpr SettingRow Settings[] = {
-    {1, "mainpanel.left", nullptr,
-     [](core::BaseForm& form) { return QString::number(std::lrint(form.MainPanel.Left())); }},
+    {1, "mainpanel.left", ReadWindowPlace, WindowPlaceText},
     {2, "ziplines", ReadZipLines, [](core::BaseForm& form) { return config::GetSlidersText(form); }},
     {3, "Border Widths", ReadBorderWidths,
      [](core::BaseForm& form) { return QStringLiteral("%1,%2").arg(form.MPEdgeWidth).arg(form.BoxEdgeWidth); }},

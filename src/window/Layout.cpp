@@ -62,6 +62,19 @@ bool DragSplitter(core::BaseForm& form, double Y)
     return true;
 }
 
+// The window as the last run left it: its normal rectangle, kept on the
+// screen (which may have shrunk since), then maximised when it was.
+void PlaceWindowAsLeft(core::BaseForm& form, double sw, double sh)
+{
+    if (!form.SavedWindowPlace)
+        return;
+    const core::FormState::WindowPlace& place = *form.SavedWindowPlace;
+    const double width = std::min(place.width, sw), height = std::min(place.height, sh);
+    form.Move(std::clamp(place.left, 0.0, sw - width), std::clamp(place.top, 0.0, sh - height), width, height);
+    if (place.state == forms::vbMaximized)
+        form.setWindowState(forms::vbMaximized);
+}
+
 } // namespace
 
 void InitAutoRedraw(core::BaseForm& form)
@@ -90,6 +103,7 @@ void InitLayout(core::BaseForm& form)
     const QRect screen = form.app().env().screen->screen();
     const double sw = screen.width() * Px(), sh = screen.height() * vpx;
     form.Move(sw / 12, sh / 8, sw - sw / 6, sh - sh / 4);
+    PlaceWindowAsLeft(form, sw, sh);
     form.InfoText.setText(infobar::CLIFHelpText());
     form.BoxxArea[0].Move(form.BoxxArea[0].Left(), form.BoxxArea[0].Top(), sw, sh);
 }

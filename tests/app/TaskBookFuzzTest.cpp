@@ -236,6 +236,23 @@ std::string FirstDifference(const QByteArray& a, const QByteArray& b, int file)
                        .toStdString();
         }
     }
+    if (file == 1 && at < size) {
+        for (const QByteArray* bytes : {&a, &b}) {
+            const core::BoxxRecord r =
+                core::DecodeBoxxRecord(core::RecordBuffer(QByteArrayView(*bytes).sliced(at / length * length), length));
+            out += QStringLiteral("\n  %1|%2|%3,%4 %5x%6|%7,%8|folder part %9")
+                       .arg(r.index)
+                       .arg(r.root.left(60))
+                       .arg(r.left)
+                       .arg(r.top)
+                       .arg(r.width)
+                       .arg(r.height)
+                       .arg(r.oldTop)
+                       .arg(r.oldHeight)
+                       .arg(int(r.folderPart))
+                       .toStdString();
+        }
+    }
     return out;
 }
 

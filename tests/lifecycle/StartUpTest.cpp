@@ -2,6 +2,7 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
+#include "boxes/MenuBar.h"
 #include "buttons/Buttons.h"
 #include "core/DataRecords.h"
 #include "core/RecordFile.h"
@@ -460,6 +461,62 @@ TEST(SettingsFile, OptionsComeBackAtTheNextStart)
     t.form.DataLoaded = false;
 }
 
+// The window comes back where and as it was left: its normal place and
+// size, kept on the screen, and maximised when it was. A file that keeps
+// only the MainPanel's left, as older ones do, leaves the window where the
+// first layout puts it.
+TEST(SettingsFile, TheWindowComesBackAsLeft)
+{
+    struct Case {
+        const char* what;
+        QRectF left;
+        int state;
+        QRectF expected;
+    };
+    const QRectF place(1500, 900, 9000, 6000);
+    const Case cases[] = {
+        {"normal", place, forms::vbNormal, place},
+        {"maximised", place, forms::vbMaximized, place},
+        {"minimised", place, forms::vbMinimized, place},
+        {"larger than the screen is now", {-3000, 600, 20000, 15000}, forms::vbNormal, {0, 0, 15360, 11520}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder data;
+        {
+            StartedForm first;
+            first.start();
+            first.form.Move(c.left.left(), c.left.top(), c.left.width(), c.left.height());
+            first.form.setWindowState(c.state);
+            first.form.Unload();
+        }
+        StartedForm t;
+        t.start();
+        ASSERT_TRUE(t.started);
+        EXPECT_EQ(QRectF(t.form.Left(), t.form.Top(), t.form.Width(), t.form.Height()), c.expected);
+        EXPECT_EQ(t.form.WindowState(), c.state == forms::vbMaximized ? forms::vbMaximized : forms::vbNormal);
+        t.form.DataLoaded = false;
+    }
+
+    DataFolder data;
+    QRectF firstLayout;
+    {
+        StartedForm first;
+        first.start();
+        firstLayout = QRectF(first.form.Left(), first.form.Top(), first.form.Width(), first.form.Height());
+        first.form.Move(place.left(), place.top(), place.width(), place.height());
+        first.form.Unload();
+    }
+    QByteArray settings = data.read(Settings);
+    settings.replace(0, core::SettingRecordLength,
+                     core::EncodeSettingRecord({QStringLiteral("mainpanel.left"), QStringLiteral("6690")}).bytes());
+    data.write(Settings, settings);
+    StartedForm t;
+    t.start();
+    EXPECT_EQ(QRectF(t.form.Left(), t.form.Top(), t.form.Width(), t.form.Height()), firstLayout);
+    t.form.DataLoaded = false;
+}
+
 struct Damage {
     const char* name;
     std::function<QByteArray(QByteArray)> damage;
@@ -789,6 +846,79 @@ TEST(BoxesFile, BoxesTooNarrowToDrawAreWidenedAndSaidOnce)
     StartedForm again;
     again.start();
     EXPECT_TRUE(again.started);
+    again.form.DataLoaded = false;
+}
+
+// Folder boxes come back with their folder parts as they were left. The
+// state rides in the old height's fraction, so a reader that rounds the old
+// height sees the same number, and a record without it (an older file)
+// comes back collapsed.
+TEST(BoxesFile, FolderPartsComeBackAsLeft)
+{
+    DataFolder data;
+    const QString root = data.dir.filePath(QStringLiteral("thesis"));
+    for (const char* sub : {"chapters", "figures"})
+        ASSERT_TRUE(QDir().mkpath(root + u'/' + QLatin1String(sub)));
+    using State = core::FolderPartState;
+    const State states[] = {State::Open, State::ListHidden, State::Collapsed};
+    std::vector<int> lidxs;
+    {
+        StartedForm first;
+        first.os.files.addRealTree(root);
+        first.start();
+        for (const State state : states) {
+            boxes::NewBoxxForPath(first.form, root, 300, 300);
+            const int lidx = first.form.NewBoxxIdx;
+            ASSERT_GT(first.form.FolderList[lidx].ListItems().Count(), 0);
+            if (state == State::Open)
+                boxes::ShowFolderList(first.form, lidx);
+            else if (state == State::ListHidden)
+                boxes::HideFolderList(first.form, lidx);
+            else
+                boxes::HideFolderListAndHist(first.form, lidx);
+            ASSERT_EQ(boxes::FolderPartStateOf(first.form, lidx), state);
+            first.form.OldBoxxHeight[std::size_t(lidx)] = 4321;
+            lidxs.push_back(lidx);
+        }
+        first.form.Unload();
+    }
+    const auto recordOf = [&data](int lidx) {
+        const QByteArray saved = data.read(Boxes);
+        const core::RecordReader reader(saved, core::BoxxRecordLength);
+        for (qsizetype n = 1; n <= reader.recordCount(); ++n)
+            if (core::DecodeBoxxRecord(reader.record(n)).index == lidx)
+                return std::pair{n, reader.record(n)};
+        return std::pair{qsizetype(0), core::RecordBuffer(core::BoxxRecordLength)};
+    };
+    for (const int lidx : lidxs) {
+        const auto [n, record] = recordOf(lidx);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(std::lrint(record.singleAt(534)), 4321);
+        EXPECT_EQ(core::DecodeBoxxRecord(record).oldHeight, 4321);
+    }
+    {
+        StartedForm t;
+        t.os.files.addRealTree(root);
+        t.start();
+        ASSERT_TRUE(t.started);
+        for (std::size_t i = 0; i < lidxs.size(); ++i) {
+            EXPECT_EQ(boxes::FolderPartStateOf(t.form, lidxs[i]), states[i]) << i;
+            EXPECT_EQ(t.form.OldBoxxHeight[std::size_t(lidxs[i])], 4321);
+        }
+        t.form.Unload();
+    }
+    // The open box's record as an older build wrote it.
+    const auto [n, record] = recordOf(lidxs[0]);
+    core::BoxxRecord older = core::DecodeBoxxRecord(record);
+    older.folderPart = State::Collapsed;
+    QByteArray boxes = data.read(Boxes);
+    boxes.replace((n - 1) * core::BoxxRecordLength, core::BoxxRecordLength, core::EncodeBoxxRecord(older).bytes());
+    data.write(Boxes, boxes);
+    StartedForm again;
+    again.os.files.addRealTree(root);
+    again.start();
+    EXPECT_EQ(boxes::FolderPartStateOf(again.form, lidxs[0]), State::Collapsed);
+    EXPECT_EQ(boxes::FolderPartStateOf(again.form, lidxs[1]), State::ListHidden);
     again.form.DataLoaded = false;
 }
 
