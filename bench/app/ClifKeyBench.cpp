@@ -14,7 +14,7 @@
 #include "forms/KeyCodes.h"
 #include "forms/RealServices.h"
 #include "infobar/InfoBar.h"
-#include "lifecycle/Timers.h"
+#include "lifecycle/Lifecycle.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

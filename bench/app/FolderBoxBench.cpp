@@ -18,7 +18,7 @@
 #include "core/PlatformServices.h"
 #include "forms/InputSim.h"
 #include "forms/RealServices.h"
-#include "lifecycle/Timers.h"
+#include "lifecycle/Lifecycle.h"
 
 #include <QApplication>
 #include <QDir>

@@ -14,7 +14,7 @@
 #include "core/DataDirectory.h"
 #include "core/PlatformServices.h"
 #include "forms/RealServices.h"
-#include "lifecycle/StartUp.h"
+#include "lifecycle/Lifecycle.h"
 #include "pages/Pages.h"
 
 #include <QApplication>

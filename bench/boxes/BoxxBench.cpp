@@ -5,7 +5,6 @@
 #include "support/PeakMemory.h"
 
 #include "boxes/Boxes.h"
-#include "boxes/BoxxCreation.h"
 #include "core/BoxxModel.h"
 
 #include "core/BaseForm.h"
@@ -14,7 +13,7 @@
 #include "forms/App.h"
 #include "forms/TestServices.h"
 
-#include "pages/PageCreation.h"
+#include "pages/Pages.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -8,7 +8,7 @@
 #include "core/BaseForm.h"
 #include "core/TestPlatform.h"
 #include "infobar/InfoBar.h"
-#include "pages/PageCreation.h"
+#include "pages/Pages.h"
 
 #include "forms/App.h"
 #include "forms/TestServices.h"

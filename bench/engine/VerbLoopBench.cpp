@@ -6,8 +6,8 @@
 #include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "core/TestPlatform.h"
-#include "engine/ActionLoop.h"
-#include "pages/PageCreation.h"
+#include "engine/Engine.h"
+#include "pages/Pages.h"
 
 #include "forms/App.h"
 #include "forms/TestServices.h"

@@ -11,14 +11,13 @@
 #include "app/TaskBook.h"
 #include "support/PeakMemory.h"
 
-#include "buttons/ActiveButtons.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "core/TagChain.h"
 #include "core/TestPlatform.h"
 #include "forms/App.h"
 #include "forms/TestServices.h"
-#include "lifecycle/StartUp.h"
-#include "lifecycle/Timers.h"
+#include "lifecycle/Lifecycle.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

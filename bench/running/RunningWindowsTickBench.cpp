@@ -9,7 +9,7 @@
 #include "core/TestPlatform.h"
 #include "forms/App.h"
 #include "forms/TestServices.h"
-#include "lifecycle/RunningWindows.h"
+#include "lifecycle/Lifecycle.h"
 #include "platform/X11Session.h"
 #include "platform/x11/X11DesktopWindows.h"
 

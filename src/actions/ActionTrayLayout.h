@@ -17,5 +17,7 @@ void CompActionBoxxTray_Resize(core::BaseForm& form, int lidx);
 // Only when the box's width differs from the width it was last drawn at.
 void AABTray_Resize(core::BaseForm& form, int lidx);
 void BABTray_Resize(core::BaseForm& form, int lidx);
+// The Active Action box with "Deactivate" alone, for good.
+void LayoutAABDeactivateOnly(core::BaseForm& form, int lidx);
 
 } // namespace actions

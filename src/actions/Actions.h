@@ -80,8 +80,6 @@ void UnloadBoxxStoredAction(core::BaseForm& form, int lidx);
 void UnloadBoxxActiveAction(core::BaseForm& form, int lidx);
 void UnloadAreaActionBoxx(core::BaseForm& form, int lidx, int kind);
 
-// The Active Action box with "Deactivate" alone, for good.
-void LayoutAABDeactivateOnly(core::BaseForm& form, int lidx);
 // The action trays' rows follow the box's width.
 void ConnectActionTrayEvents(core::BaseForm& form);
 
@@ -114,10 +112,6 @@ bool IsSABForBoxxButton(const core::BaseForm& form, int lidx);
 // The variants of the Stored Action box's rows: which show, where they stand,
 // the captions that change and the marks the rest of the program reads.
 
-// The rows for the current selection: one folder, or none or several.
-void SetSABForSelection(core::BaseForm& form, int lidx);
-// Only "Remove Button" and the check box, for a button itself.
-void SetSABRows(core::BaseForm& form, int lidx);
 void SetPageButtonSAB(core::BaseForm& form, int lidx);
 void SetBoxxCloneButtonSAB(core::BaseForm& form, int lidx);
 void SetBoxxButtonSAB(core::BaseForm& form, int lidx);

@@ -1,4 +1,5 @@
 #include "actions/ActionBoxFilling.h"
+#include "actions/ActionTrayLayout.h"
 #include "actions/Actions.h"
 
 #include "boxes/Boxes.h"

@@ -1,6 +1,7 @@
 #include "actions/ListUpkeep.h"
 
 #include "actions/ActionBoxFilling.h"
+#include "actions/StoredActionLayout.h"
 #include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"

@@ -20,5 +20,9 @@ void SetSABRemoveCaption(core::BaseForm& form, int lidx, double n);
 // What the Delete row of box NewBoxxIdx deletes: taken from the source list's
 // name, or from whether text is an existing folder.
 void SetSABDelTag(core::BaseForm& form, const QString& text, bool fromList, const forms::ListView* list);
+// The rows for the current selection: one folder, or none or several.
+void SetSABForSelection(core::BaseForm& form, int lidx);
+// Only "Remove Button" and the check box, for a button itself.
+void SetSABRows(core::BaseForm& form, int lidx);
 
 } // namespace actions

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -12,10 +11,7 @@ class BaseForm;
 namespace forms {
 class Control;
 class ImageList;
-class Label;
-class ListItem;
 class ListView;
-class Surface;
 } // namespace forms
 
 // Boxes: making, placing, sizing and drawing them, the current box, and the
@@ -58,16 +54,8 @@ void InitBoxxTemplates(core::BaseForm& form);
 // the contents by kind, and the size drawn kept in the Tags of h1 and v1.
 
 void DrawBoxx(core::BaseForm& form, int Index, int boxxtype, bool init);
-void DrawBoxxFrame(core::BaseForm& form, int Index);
 // Frame lines and the eight corner-grip lines.
 void hash(core::BaseForm& form, int Index);
-// Contents by the kind passed, not by Boxx.Tag.
-void DrawBoxxByKind(core::BaseForm& form, int Index, int boxxtype, bool init);
-void DrawActiveItemBoxx(core::BaseForm& form, int Index);
-void DrawSABBoxx(core::BaseForm& form, int Index, bool init);
-void DrawAABBoxx(core::BaseForm& form, int Index, bool init);
-// The menu bar and contents for the box's root, once after its first drawing.
-void OpenBoxxRoot(core::BaseForm& form, int Index, const QString& root);
 
 // Where a box goes on creation, on loading and during a live edge resize.
 
@@ -87,19 +75,13 @@ void RemoveBoxx(core::BaseForm& form, int index);
 // After an action row ran: the action box becomes current and goes when its
 // "(Also Remove This Box)" is ticked.
 void CloseBoxxIfChecked(core::BaseForm& form, int index);
-// The end of removing a CLIF result box.
-void UnloadBoxx(core::BaseForm& form, int index);
 
-// Compressing a box to its title bar, extending it to the Box Section's full
-// height, and returning to the Top and Height saved before.
+// Extending a box to the Box Section's full height, and returning to the Top
+// and Height saved before.
 
-bool IsBoxxCompressed(const core::BaseForm& form, int index);
-void CompressBoxx(core::BaseForm& form, int index);
 // False when the box does not exist.
 bool IsBoxxFullyExtended(const core::BaseForm& form, int index);
 void ExtendBoxFully(core::BaseForm& form, int index);
-// Grows the box down to 4 pixels above the viewer's bottom.
-void ExtendBox(core::BaseForm& form, int index);
 // Saves the Top and Height of box oIndex (of box index when there is no box
 // oIndex) as the old dimensions of box index.
 void SetOldDimensions(core::BaseForm& form, int oIndex, int index);
@@ -114,17 +96,13 @@ void PlaceBoxxTop(core::BaseForm& form, int index);
 // The normal look, the images placed for box index's compressed and extended
 // state.
 void RefreshBoxxTop(core::BaseForm& form, int index);
-// The frame lines and separators for the strip's size; then the refresh.
-void BoxxTop_Resize(core::BaseForm& form);
 
 // Box list entries that stand for buttons, and the keys of list entries.
 
 // True for the word of a Fancy Button kind.
 bool IsFancyName(const QString& word);
-// The items that box and box-clone button entries stand for, and the name
-// of a page not yet named; the word tests compare exactly.
-inline const QString BoxxButtonName = QStringLiteral("BoxxButton");
-inline const QString BoxxCloneButtonName = QStringLiteral("BoxxCloneButton");
+// Whether text is the item of a box or box-clone button entry, or the name of
+// a page not yet named; the words compare exactly.
 bool IsBoxxButtonName(const QString& text);
 bool IsBoxxCloneButtonName(const QString& text);
 bool IsNewPageName(const QString& text);
@@ -132,10 +110,9 @@ bool IsNewPageName(const QString& text);
 // The key prefix of an entry: n in six characters for list modes 0, 2 and 7,
 // "h" and n in five for mode 3, empty for other modes.
 QString ItemKeyPrefix(int n, int mode);
-// The position form: n is a box index, and the prefix is the number of
-// entries its list holds (the file list of the CLIF result box, the folder
-// list of any other), written as mode 0 writes it. Other modes as above.
-constexpr int ListPositionMode = 10;
+// The same, and the position form (mode 10): n is a box index, and the prefix
+// is the number of entries its list holds (the file list of the CLIF result
+// box, the folder list of any other), written as mode 0 writes it.
 QString ItemKeyPrefix(const core::BaseForm& form, int n, int mode);
 // What an entry of a list in a box of kind mode stands for: the key after
 // its six-character prefix for modes 0, 2, 3 and 7, after "hwnd:" for a
@@ -156,12 +133,6 @@ void AddButtToBoxxList(core::BaseForm& form, int bidx, const QString& itemText);
 // the button its key names: an index freed and taken by another button, or a
 // button given another target or window, no longer matches.
 bool IsEntryOfButton(const core::BaseForm& form, const QString& key, int kind);
-// A click on entry of action box lidx of kind kind: frames the button the
-// entry stands for, turning to its page, or says on the InfoBar why it
-// cannot. Nothing for other boxes. removeRow is the box's "Remove Button"
-// row; hidden or missing, the box lists no buttons.
-void FindOriginalButt(core::BaseForm& form, int lidx, const forms::ListItem& entry, int kind,
-                      const forms::Label* removeRow);
 // How the keyboard works a box's list, for the InfoBar; empty for boxes
 // whose lists take no keys.
 QString BoxxKeyHelpText(const core::BaseForm& form, int lidx);
@@ -189,8 +160,6 @@ void ActivateBoxx(core::BaseForm& form, int index, bool noFront);
 // Finishes a box that CreateBoxx has just made: current, shown, focused,
 // its dimensions saved, the deferred refresh armed.
 void SetCurrentBoxx(core::BaseForm& form, int index);
-// The arrow keys move box index from now on.
-void FocusBoxx(core::BaseForm& form, int index);
 // No box is current any more.
 void BoxxTitleReset(core::BaseForm& form);
 
@@ -203,21 +172,10 @@ void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer);
 // of inItemOrBidx, with its display name and the image added last to the
 // box's images.
 void GetFileInfoAndAddToList(core::BaseForm& form, const QString& fName, int lidx, int inItemOrBidx);
-// Adds an entry without icon: text fName, key from the full path fFname;
-// inBidx 0 stands for lidx.
-void GetFileInfoAndAddToListPlain(core::BaseForm& form, const QString& fFname, const QString& fName, int lidx,
-                                  int inBidx);
-// The width of a list's column that fills the list.
-double FullColumnWidth(const forms::ListView& list);
-// Sizes the first column to the widest entry added since ScratchK was reset.
-void SizeListColumn(core::BaseForm& form, forms::ListView& list);
 // Empties list and images, leaving the one "blank" image, and shows the
 // images in the list again.
 void ResetListImages(forms::ListView& list, forms::ImageList& images);
 
-// The box's title from its root and filter (folder boxes) or its count and
-// filter (Running Programs boxes), cut in the middle to fit.
-void FitBoxxTitle(core::BaseForm& form, int lidx);
 // Fills box index for root: a folder, "Special Folders", "Fancy Buttons" or
 // "Running Programs". A folder path is walked from "/" down, one history
 // entry per folder; an existing file or a name pattern at its end becomes the
@@ -228,8 +186,6 @@ void ParsePath(core::BaseForm& form, const QString& root, int index, bool noHeig
 // Lists the current box's files again when it is a folder box whose folder
 // is there.
 void RefreshCurrentFolderBoxx(core::BaseForm& form);
-// The filter text that stands for no files.
-QString ShowNoFilesText();
 
 // A press on the "Show Files" cover of folder box Index lists the folder's
 // files in the box and takes the cover away; a filter that stands for no
@@ -246,20 +202,12 @@ void PopulateItemLister(core::BaseForm& form, int lidx, bool noPointer);
 // open, list hidden (filter right under the history strip) and collapsed
 // (filter right under the menu bar).
 
-// Menu bar, title bar and tray; then the tray's parts shown.
-void SetBoxxVis(core::BaseForm& form, int lidx, bool vis);
-// The parts inside the tray; a part the box's kind lacks is passed over.
-void SetTrayVis(core::BaseForm& form, int index, bool bSwitch);
 // The folder part open: history strip, folder list grown to its entries,
 // filter under it.
 void ShowFolderList(core::BaseForm& form, int index);
 void HideFolderListAndHist(core::BaseForm& form, int index);
 bool IsFilterUnderMenuBar(const core::BaseForm& form, int index);
 bool IsFilterUnderFoldHist(const core::BaseForm& form, int index);
-// Moves the splitter to Y, the filter and the lists following it.
-void MoveBoxxSplitter(core::BaseForm& form, int index, double Y);
-// Lays the "Show Files" cover over the file list.
-void PlaceShowFiles(core::BaseForm& form, int index);
 
 // The menu bar of a box names what it lists; its drop-down, the ItemsPanel,
 // offers one row per drive, "Special Folders" and "Running Programs".
@@ -267,46 +215,24 @@ void PlaceShowFiles(core::BaseForm& form, int index);
 // Moves the ItemsPanel under box Index's menu bar and rebuilds its rows from
 // the drives mounted now; it stays shown or hidden as it was.
 void PlaceItemsPanel(core::BaseForm& form, int Index);
-void DrawItemsPanel(core::BaseForm& form);
-// The first ItemsPanel row that stands for root sdrive, which comes back as
-// the row's root would read; 1 when no row matches, 0 before any row exists.
-int GetItemIndex(core::BaseForm& form, QString& sdrive);
-// ItemsPanel row Index's caption and icon, and for drives and Running
-// Programs the gauge, into the menu bar of the box the panel was placed for.
-void UpdateItemBar(core::BaseForm& form, int Index, const QString& root);
 
 // A box's inner tray: a press over the menu bar goes to the bar, Shift with
 // the primary button drags the box, a press between the folder list and the
 // filter drags the splitter, a secondary click on a plain folder box opens
 // its Available Actions box.
 void BoxxTray_MouseDown(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
-void BoxxTray_MouseMove(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
 void BoxxTray_MouseUp(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
 
 // Box list icons: the shared folder and Fancy kind pictures, and the 16-pixel
 // pictures of list entries.
 
-constexpr int MaxShellIconNumber = 1000;
 // Once at start-up: the folder pictures and the Command Runner's kind picture.
 void LoadBoxxImageLists(core::BaseForm& form);
-// Draws shell icon which (0 to 1000) into where, replacing its picture: 32
-// pixels into the trash, the printer and button icons, 16 into the rest.
-void GetShellDLLIcon(core::BaseForm& form, forms::Surface& where, int which);
 // The picture of a file or folder, of a web address (its site's icon for
 // button Index), or of a Fancy kind word; blank for anything else.
 QImage GetIconAndDrawToPix(core::BaseForm& form, QString fName, int Index);
 // The picture of an entry without an icon.
 QImage BlankListImage();
-// A window's list picture: its small icon, else its big one at the small
-// size, else blank.
-QImage WindowListIcon(const QImage& small, const QImage& big);
-// A square of one colour at the size of a list picture.
-QImage SquareListImage(const QColor& color);
-// A picture at the size of a list picture.
-QImage ListImageOf(const QImage& picture);
-
-// The tick of a box's "Storage Device Not Ready" notice.
-void TimerSF_Timer(core::BaseForm& form, int Index);
 
 // Lists the running application windows in Running Programs box lidx, topmost
 // first, filtered by caption. The tracker is refreshed every time; the list is
@@ -334,15 +260,8 @@ void PopulateRunningList(core::BaseForm& form, int lidx);
 int SubForSelectedItems(core::BaseForm& form, forms::ListView& itemList, const QString& ActionSub, bool noPointer,
                         int inData = 0);
 // The paths of the selected entries of box lidx's file list (the items of
-// their keys) or folder list (the box's folder and the entry's name), each
-// followed by one NUL; empty for no selection. A folder entry without a plain
-// name yields nothing.
+// their keys), each followed by one NUL; empty for no selection.
 QString SelectedFiles(const core::BaseForm& form, int lidx);
-QString SelectedFolders(const core::BaseForm& form, int lidx);
-// The item of the first selected entry of box lidx's file list, or empty.
-QString SelectedFile(const core::BaseForm& form, int lidx);
-// Whether any entry's text holds text, ignoring case.
-bool IsTextInList(const forms::ListView& list, const QString& text);
 
 // The file operations on a box's items. Copies never replace an existing item
 // without asking, and refuse a copy into itself or its own subfolder; deletes
@@ -354,8 +273,6 @@ void shfileCOPY(core::BaseForm& form, const QString& sources, const QString& des
 // The selected entries of box lidx's file list to the trash; the main window
 // comes forward again.
 void shfileDELETE(core::BaseForm& form, int lidx);
-// The selected entries of box lidx's folder list to the trash.
-void shfolderDELETE(core::BaseForm& form, int lidx);
 // Box list entries thrown on the trash: a folder box's files or folders go
 // to the trash and the box lists its folder again; running programs are
 // asked to close. False when Source is no box list.

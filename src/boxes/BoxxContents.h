@@ -18,5 +18,15 @@ void WidenScratchK(core::BaseForm& form, const QStringList& texts);
 // Puts up box lidx's "Storage Device Not Ready" notice for five seconds,
 // restarting the time of every notice still up.
 void StartNotReadyNotice(core::BaseForm& form, int lidx);
+// Adds an entry without icon: text fName, key from the full path fFname;
+// inBidx 0 stands for lidx.
+void GetFileInfoAndAddToListPlain(core::BaseForm& form, const QString& fFname, const QString& fName, int lidx,
+                                  int inBidx);
+// The width of a list's column that fills the list.
+double FullColumnWidth(const forms::ListView& list);
+// Sizes the first column to the widest entry added since ScratchK was reset.
+void SizeListColumn(core::BaseForm& form, forms::ListView& list);
+// The tick of a box's "Storage Device Not Ready" notice.
+void TimerSF_Timer(core::BaseForm& form, int Index);
 
 } // namespace boxes

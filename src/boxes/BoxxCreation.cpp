@@ -1,7 +1,9 @@
 #include "boxes/BoxxCreation.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/BoxxDrawing.h"
 #include "boxes/BoxxPlacement.h"
+#include "boxes/FolderBoxxLayout.h"
 #include "boxes/FolderHistory.h"
 #include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"

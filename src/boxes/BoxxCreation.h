@@ -23,5 +23,7 @@ void LoadBoxxListControls(core::BaseForm& form, int lidx);
 void LoadBoxxGauge(core::BaseForm& form, int lidx);
 void LoadBoxxSplitter(core::BaseForm& form, int lidx);
 void LoadFoldHistTray(core::BaseForm& form, int lidx);
+// The end of removing a CLIF result box.
+void UnloadBoxx(core::BaseForm& form, int index);
 
 } // namespace boxes

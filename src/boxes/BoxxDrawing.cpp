@@ -1,4 +1,7 @@
+#include "boxes/BoxxDrawing.h"
+
 #include "boxes/Boxes.h"
+#include "boxes/MenuBar.h"
 
 #include "boxes/BoxxLists.h"
 #include "boxes/FolderBoxxLayout.h"

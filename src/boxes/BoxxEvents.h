@@ -81,5 +81,9 @@ void SetNewBoxxButIcons(core::BaseForm& form);
 
 // A click on an action box's entry finds the button it came from.
 void ConnectButtonEntryClicks(core::BaseForm& form);
+// The frame lines and separators for the strip's size; then the refresh.
+void BoxxTop_Resize(core::BaseForm& form);
+// The arrow keys move box index from now on.
+void FocusBoxx(core::BaseForm& form, int index);
 
 } // namespace boxes

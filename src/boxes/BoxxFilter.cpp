@@ -3,6 +3,7 @@
 #include "boxes/Boxes.h"
 #include "boxes/BoxxContents.h"
 #include "boxes/BoxxLists.h"
+#include "boxes/BoxxTitle.h"
 #include "boxes/ItemOperations.h"
 #include "boxes/ListEvents.h"
 #include "boxes/MenuBar.h"

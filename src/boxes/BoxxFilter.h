@@ -15,5 +15,7 @@ QString FilterHelpText(const core::BaseForm& form, int lidx);
 // Selects every entry of the list the filter narrows.
 void SelectFilteredItems(core::BaseForm& form, int lidx);
 void ConnectFilterEvents(core::BaseForm& form);
+// The filter text that stands for no files.
+QString ShowNoFilesText();
 
 } // namespace boxes

@@ -1,3 +1,5 @@
+#include "boxes/BoxxSize.h"
+
 #include "boxes/Boxes.h"
 
 #include "boxes/BoxxPlacement.h"

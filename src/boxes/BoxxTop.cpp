@@ -1,4 +1,6 @@
 #include "boxes/Boxes.h"
+#include "boxes/BoxxEvents.h"
+#include "boxes/BoxxSize.h"
 
 #include "core/BaseForm.h"
 #include "window/Window.h"

@@ -1,4 +1,7 @@
+#include "boxes/ButtonEntries.h"
+
 #include "boxes/Boxes.h"
+#include "boxes/ListIcons.h"
 
 #include "buttons/Buttons.h"
 #include "core/BaseForm.h"

@@ -1,6 +1,7 @@
 #include "actions/Actions.h"
 #include "boxes/Boxes.h"
 #include "boxes/BoxxEvents.h"
+#include "boxes/ButtonEntries.h"
 
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"

@@ -1,4 +1,5 @@
 #include "boxes/Boxes.h"
+#include "boxes/BoxxEvents.h"
 
 #include "BoxxEvents.h"
 

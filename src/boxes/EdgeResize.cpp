@@ -1,6 +1,8 @@
 #include "BoxxEvents.h"
 
+#include "boxes/BoxxEvents.h"
 #include "boxes/BoxxPlacement.h"
+#include "boxes/FolderBoxxLayout.h"
 #include "core/BoxxModel.h"
 
 #include "infobar/InfoBar.h"

@@ -1,4 +1,5 @@
 #include "boxes/Boxes.h"
+#include "boxes/FolderBoxxLayout.h"
 
 #include "boxes/BoxxContents.h"
 #include "boxes/BoxxLists.h"

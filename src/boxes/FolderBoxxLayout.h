@@ -22,5 +22,13 @@ bool IsFolderListAtMax(core::BaseForm& form, int Index);
 void FitFolderListColumns(core::BaseForm& form, int Index);
 // Both the box's width and its height differ from the size of its last drawing.
 bool SizeChangedSinceDrawn(const core::BaseForm& form, int Index);
+// Menu bar, title bar and tray; then the tray's parts shown.
+void SetBoxxVis(core::BaseForm& form, int lidx, bool vis);
+// The parts inside the tray; a part the box's kind lacks is passed over.
+void SetTrayVis(core::BaseForm& form, int index, bool bSwitch);
+// Moves the splitter to Y, the filter and the lists following it.
+void MoveBoxxSplitter(core::BaseForm& form, int index, double Y);
+// Lays the "Show Files" cover over the file list.
+void PlaceShowFiles(core::BaseForm& form, int index);
 
 } // namespace boxes

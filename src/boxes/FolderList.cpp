@@ -1,4 +1,5 @@
 #include "boxes/Boxes.h"
+#include "boxes/BoxxTitle.h"
 
 #include "boxes/BoxxLists.h"
 #include "boxes/FolderBoxxLayout.h"

@@ -1,4 +1,5 @@
 #include "boxes/ListEvents.h"
+#include "boxes/MenuBar.h"
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
@@ -194,9 +195,11 @@ void ConnectFolderListEvents(core::BaseForm& form)
             HighlightCopyTarget(form, c.Index(), x, y);
     };
     on.OLEDragOver = [&form](Control& c, forms::DataObject&, int& Effect, int, int, double x, double y, int) {
-        // Nothing can be copied into a box without a folder: no hint, no drop.
+        // Nothing can be copied into a box without a folder: no drop, and the
+        // hint of the area the drag crossed last does not stay to promise one.
         if (!TakesCopiedItems(form, c.Index())) {
             Effect = forms::vbDropEffectNone;
+            infobar::SetMainTitle(form, QStringLiteral("Nothing will happen if this is dropped here."));
             return;
         }
         HighlightCopyTarget(form, c.Index(), x, y);

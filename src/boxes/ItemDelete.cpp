@@ -1,4 +1,5 @@
 #include "boxes/Boxes.h"
+#include "boxes/ItemOperations.h"
 
 #include "actions/Actions.h"
 #include "boxes/BoxxLists.h"

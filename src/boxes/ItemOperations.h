@@ -38,5 +38,11 @@ void FolderList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataOb
 // name; on any failure the edit is cancelled (Cancel 1) and the user told.
 void FileList_AfterLabelEdit(core::BaseForm& form, int Index, int& Cancel, const QString& NewString);
 void FolderList_AfterLabelEdit(core::BaseForm& form, int Index, int& Cancel, const QString& NewString);
+// The paths of the selected entries of box lidx's folder list (the box's
+// folder and the entry's name), each followed by one NUL; empty for no
+// selection. A folder entry without a plain name yields nothing.
+QString SelectedFolders(const core::BaseForm& form, int lidx);
+// The selected entries of box lidx's folder list to the trash.
+void shfolderDELETE(core::BaseForm& form, int lidx);
 
 } // namespace boxes

@@ -1,3 +1,6 @@
+#include "boxes/BoxxDrawing.h"
+#include "boxes/FolderBoxxLayout.h"
+#include "boxes/ListIcons.h"
 #include "boxes/MenuBar.h"
 
 #include "boxes/Boxes.h"

@@ -1,4 +1,5 @@
 #include "boxes/Boxes.h"
+#include "boxes/ButtonEntries.h"
 
 #include "buttons/Buttons.h"
 

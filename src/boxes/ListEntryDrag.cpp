@@ -1,6 +1,7 @@
 #include "boxes/ListEntryDrag.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/ItemOperations.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/FileExistence.h"

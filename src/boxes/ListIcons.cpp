@@ -1,3 +1,5 @@
+#include "boxes/ListIcons.h"
+
 #include "boxes/Boxes.h"
 
 #include "buttons/Buttons.h"

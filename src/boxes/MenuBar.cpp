@@ -2,6 +2,7 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxSpace.h"
+#include "boxes/ListIcons.h"
 
 #include "infobar/InfoBar.h"
 

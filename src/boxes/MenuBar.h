@@ -51,5 +51,16 @@ double BoxxActionsTop(const core::BaseForm& form, int index);
 
 // The events of the menu bars, the ItemsPanel, the trays and the arrows.
 void ConnectMenuBarEvents(core::BaseForm& form);
+// Rebuilds the ItemsPanel's rows from the drives mounted now.
+void DrawItemsPanel(core::BaseForm& form);
+// The first ItemsPanel row that stands for root sdrive, which comes back as
+// the row's root would read; 1 when no row matches, 0 before any row exists.
+int GetItemIndex(core::BaseForm& form, QString& sdrive);
+// ItemsPanel row Index's caption and icon, and for drives and Running
+// Programs the gauge, into the menu bar of the box the panel was placed for.
+void UpdateItemBar(core::BaseForm& form, int Index, const QString& root);
+// Over the menu bar the bar's own move; elsewhere the hint of a plain folder
+// box's tray, or the splitter's drag.
+void BoxxTray_MouseMove(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
 
 } // namespace boxes

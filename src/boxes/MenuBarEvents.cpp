@@ -1,3 +1,4 @@
+#include "boxes/BoxxEvents.h"
 #include "boxes/MenuBar.h"
 
 #include "boxes/Boxes.h"

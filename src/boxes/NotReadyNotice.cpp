@@ -1,4 +1,5 @@
 #include "boxes/BoxxContents.h"
+#include "boxes/FolderBoxxLayout.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"

@@ -1,5 +1,7 @@
 #include "boxes/Boxes.h"
 #include "boxes/BoxxSpace.h"
+#include "boxes/BoxxTitle.h"
+#include "boxes/ListIcons.h"
 
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"

@@ -1,4 +1,5 @@
 #include "boxes/Boxes.h"
+#include "boxes/ItemOperations.h"
 
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
@@ -244,21 +245,6 @@ QString SelectedFolders(const core::BaseForm& form, int lidx)
             if (const auto path = FolderEntryPath(root, entry->Text()))
                 paths += *path + QChar(0);
     return paths;
-}
-
-QString SelectedFile(const core::BaseForm& form, int lidx)
-{
-    const forms::ListView& list = form.FileList[lidx];
-    const int first = FirstSelected(list);
-    return first == 0 ? QString() : ItemFromKey(list.ListItems().item(first).Key(), 2);
-}
-
-bool IsTextInList(const forms::ListView& list, const QString& text)
-{
-    for (const auto& entry : list.ListItems())
-        if (entry->Text().contains(text, Qt::CaseInsensitive))
-            return true;
-    return false;
 }
 
 } // namespace boxes

@@ -2,6 +2,7 @@
 
 #include "ItemOperations.h"
 #include "boxes/Boxes.h"
+#include "boxes/BoxxEvents.h"
 #include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
 
@@ -57,9 +58,14 @@ void BoxxTitleTray_MouseDown(core::BaseForm& form, int i, int, int, double X, do
 
 void BoxxTitleTray_MouseMove(core::BaseForm& form, int i, int Button, int Shift, double X, double Y)
 {
-    if (const forms::TextBox* filter = form.Filter.find(i))
-        infobar::SetMainTitle(form, QStringLiteral("Click to drag Box: \"") + form.BoxxTitleText[i].Tag +
-                                        filter->Text() + QStringLiteral("\"") + GetBoxxActionsHint(form, i, false));
+    if (const forms::TextBox* filter = form.Filter.find(i)) {
+        // A folder's root ends in a separator and reads on into its pattern;
+        // the Running Programs box's root is a name, kept apart from its filter.
+        const QString& root = form.BoxxTitleText[i].Tag;
+        const QString joint = root.endsWith(u'/') ? QString() : QStringLiteral(": ");
+        infobar::SetMainTitle(form, QStringLiteral("Click to drag Box: \"") + root + joint + filter->Text() +
+                                        QStringLiteral("\"") + GetBoxxActionsHint(form, i, false));
+    }
     if (core::CurrentBoxx(form) == i)
         PlaceBoxxTop(form, i);
     core::SetPointer(form, 1);

@@ -1,6 +1,8 @@
 #include "BoxxEvents.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/BoxxEvents.h"
+#include "boxes/BoxxSize.h"
 #include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
 

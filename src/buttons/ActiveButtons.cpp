@@ -4,7 +4,9 @@
 #include "Nicknames.h"
 #include "Stacking.h"
 #include "boxes/Boxes.h"
+#include "buttons/ButtonLayout.h"
 #include "buttons/Buttons.h"
+#include "buttons/Stacking.h"
 #include "core/ButtonModel.h"
 
 #include "core/ActiveClass.h"

@@ -16,5 +16,9 @@ namespace buttons {
 // Draws the window's rectangle and title bar into the miniature of button
 // bidx and marks the foreground window. force redraws an unchanged rectangle.
 void DrawWinPlacement(core::BaseForm& form, platform::WindowId hwnd, int bidx, bool force);
+// Renews an active button from its window, or removes it when the window is
+// gone or hidden; an ActiveStack button's removal also closes the stack's gap
+// and sweeps the pages for the window's other buttons.
+void RefreshActiveButt(core::BaseForm& form, int bidx);
 
 } // namespace buttons

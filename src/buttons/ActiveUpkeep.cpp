@@ -1,3 +1,4 @@
+#include "buttons/ActiveButtons.h"
 #include "buttons/Buttons.h"
 
 #include "ActiveButtons.h"
@@ -108,12 +109,6 @@ void RemoveOldActiveButt(core::BaseForm& form, int bidx)
     if (tray && tray->Name() == u"SidePanelTray" && IsActiveClass(form, bidx) &&
         !form.Runners.IsActive(GetButtonWindow(form, bidx)))
         RemoveClosedFromPage(form, bidx);
-}
-
-void StartGroupOpenJob(core::BaseForm& form)
-{
-    form.TimerBC.Tag = QStringLiteral("SHFILEOPENGROUPASYNC");
-    form.TimerBC.setEnabled(true);
 }
 
 } // namespace buttons

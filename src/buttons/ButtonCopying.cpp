@@ -1,7 +1,9 @@
 #include "buttons/ButtonCopying.h"
 
+#include "buttons/ButtonLayout.h"
 #include "buttons/Buttons.h"
 #include "buttons/FavIcons.h"
+#include "buttons/Stacking.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"

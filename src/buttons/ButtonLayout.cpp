@@ -1,3 +1,5 @@
+#include "buttons/ButtonLayout.h"
+
 #include "buttons/Buttons.h"
 
 #include "buttons/ActiveButtons.h"

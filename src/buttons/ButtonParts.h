@@ -26,5 +26,7 @@ void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Da
 // A drag over a button: it is the hovered button, and the PageMenu goes away
 // off the pages.
 void ButtTray_DragOver(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y, int State);
+// The body's mouse move, to which every part passes its own.
+void ButtTray_MouseMove(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
 
 } // namespace buttons

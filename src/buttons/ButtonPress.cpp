@@ -1,3 +1,4 @@
+#include "buttons/ButtonParts.h"
 #include "buttons/Buttons.h"
 
 #include "actions/Actions.h"

@@ -1,3 +1,4 @@
+#include "buttons/ButtonLayout.h"
 #include "buttons/Buttons.h"
 
 #include "buttons/Nicknames.h"

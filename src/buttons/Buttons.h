@@ -10,7 +10,6 @@ class BaseForm;
 namespace forms {
 class Container;
 class Control;
-class Line;
 class DataObject;
 class CheckBox;
 class PictureBox;
@@ -44,12 +43,9 @@ void SetActiveIconAndInfo(core::BaseForm& form, platform::WindowId hwnd, int bid
 // removed once it no longer counts as a running program.
 
 // Renews an active button from its window, or removes it when the window is
-// gone or hidden; an ActiveStack button's removal also closes the stack's gap
-// and sweeps the pages for the window's other buttons.
-void RefreshActiveButt(core::BaseForm& form, int bidx);
-// The same, except that an ActiveStack button's removal leaves the stack as
-// it is, for one RestackActiveButtons after many removals. True when an
-// ActiveStack button was removed.
+// gone or hidden, leaving the ActiveStack as it is, for one
+// RestackActiveButtons after many removals. True when an ActiveStack button
+// was removed.
 bool RefreshActiveButtLeavingStack(core::BaseForm& form, int bidx);
 // Closes the gaps removals left in the ActiveStack and sweeps the pages for
 // the gone windows' other buttons.
@@ -59,8 +55,6 @@ void RemoveOldActiveButt(core::BaseForm& form, int bidx);
 // Starts (or ends) the period in which new windows also get a button on page
 // cidx. The number has no effect.
 void SetLaunchedFromPage(core::BaseForm& form, bool flag, double number, int cidx);
-// Sets the deferred job that presses every button of ButtonMoveList.
-void StartGroupOpenJob(core::BaseForm& form);
 
 // Moves box lidx's element to the end of its Box Section's chain ("a" before
 // the index of a Running Programs box); during start-up it only appends.
@@ -113,16 +107,9 @@ void LoadButton(core::BaseForm& form, int bidx, int buttClass, const QString& in
 // Sizes, colours and drop mode by class and container; safe to repeat. The
 // class and the frame's Container must be set first.
 void SetButtonType(core::BaseForm& form, int bidx);
-void SetButtonLabelColors(core::BaseForm& form, int bidx);
-// 0 none, 1 manual, for every part of the button.
-void SetButtonOLEDropMode(core::BaseForm& form, int bidx, int mode);
-void SetBoxxButtonLook(core::BaseForm& form, int bidx);
-// The two rules of a Separator Line across its frame.
-void SetUpFancySeparator(core::BaseForm& form, forms::Line& sepTop, forms::Line& sepBot);
 
 // Shows the parts the class and kind show, then the frame.
 void ShowButtonParts(core::BaseForm& form, int bidx);
-void ShowActiveButtonMarkers(core::BaseForm& form, int bidx);
 // On load: an active button whose window already has one in the ActiveStack
 // gets the kind "dupe".
 void MarkDupeActive(core::BaseForm& form, int bidx);
@@ -153,7 +140,6 @@ void ConnectButtonEvents(core::BaseForm& form);
 // X and Y are twips in the frame of ButtTray(Index).
 
 void ButtTray_MouseDown(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
-void ButtTray_MouseMove(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
 void ButtTray_MouseUp(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
 
 // Lays the parts of button bidx out again for its size and kind: a strip's
@@ -217,11 +203,6 @@ void SetButtonFullname(core::BaseForm& form, int bidx, const QString& text);
 // Centres the nickname at the bottom of the button's frame and shows it; a
 // Button Strip forgets which member's nickname it showed.
 void PlaceNickname(core::BaseForm& form, int bidx);
-double NickCenterLeft(const core::BaseForm& form, int bidx);
-// Shows a strip member's nickname under its strip, the others hidden.
-void ShowStripNick(core::BaseForm& form, int bidx);
-// For a strip member: shows its nickname afresh and rewrites its hover hint.
-void ReshowStripNick(core::BaseForm& form, int bidx);
 
 // One button's stroke on the miniature of page button bidx's icon: a white
 // pixel line ending at (X, Y), drawn again in the Button Section's shadow
@@ -237,26 +218,18 @@ void RefreshPageButton(core::BaseForm& form, int bidx);
 // nickname follows the box.
 void RefreshBoxxButton(core::BaseForm& form, int bidx);
 
-// Putting a button into a Button Strip, and moving a dropped button within
-// its own tray or strip.
+// Putting a button into a Button Strip.
 
 // Puts the button into ButtStrip(s) at X (less MouseDownX), in the strip's
 // colours and without its full name, and chains it there. False when the
 // button is gone: an active button whose window has closed is removed.
 bool PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, double X);
-// Moves a button dropped at X, Y within the tray or strip that holds it and
-// restacks; a drop anywhere else is left to the creators.
-void PlaceDroppedButton(core::BaseForm& form, forms::Control& Source, double X, double Y,
-                        forms::Container& inContainer);
 
 // A Text Block opened as a text file: the note goes into a temporary file in
 // a private folder and the default text editor opens it. The files live
 // until the program ends (or, after a crash, until the next start), so the
 // editor always finds them.
 
-// The private folder of the temporary files: 0700, owned by this user, never
-// a link. Empty (and error set) when it cannot be made or is not ours.
-QString TextBlockFolder(QString* error);
 // At exit: removes the files opened in this run.
 void RemoveTextBlockFiles(core::BaseForm& form);
 // At start: removes the files a previous run left behind.

@@ -5,6 +5,7 @@
 #include "buttons/Buttons.h"
 #include "buttons/OutsideDrops.h"
 #include "buttons/ReferenceButtons.h"
+#include "buttons/Stacking.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"

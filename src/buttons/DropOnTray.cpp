@@ -1,3 +1,4 @@
+#include "buttons/Stacking.h"
 #include "buttons/TrayDrops.h"
 
 #include "buttons/BoxxListDrops.h"

@@ -1,6 +1,7 @@
 #include "buttons/NicknameEdit.h"
 
 #include "buttons/Buttons.h"
+#include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"

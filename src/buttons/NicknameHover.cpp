@@ -1,6 +1,7 @@
 #include "NicknameHover.h"
 
 #include "buttons/ButtonActions.h"
+#include "buttons/ButtonParts.h"
 #include "buttons/Buttons.h"
 #include "buttons/Nicknames.h"
 #include "buttons/ReferenceButtons.h"

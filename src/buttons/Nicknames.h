@@ -23,5 +23,11 @@ QString GetButtonHelpTail();
 // "Click to " + the press verb + the quoted nickname and its tail, then
 // middle (a rename piece or nothing) and the help tail.
 QString GetNamedButtonHint(const core::BaseForm& form, int bidx, double y, const QString& middle);
+// The Left that centres the nickname under the button's frame.
+double NickCenterLeft(const core::BaseForm& form, int bidx);
+// Shows a strip member's nickname under its strip, the others hidden.
+void ShowStripNick(core::BaseForm& form, int bidx);
+// For a strip member: shows its nickname afresh and rewrites its hover hint.
+void ReshowStripNick(core::BaseForm& form, int bidx);
 
 } // namespace buttons

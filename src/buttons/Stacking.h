@@ -6,8 +6,9 @@ namespace core {
 class BaseForm;
 }
 namespace forms {
+class Container;
 class Control;
-}
+} // namespace forms
 
 // Keeping the buttons of one tray in a vertical stack without overlaps after
 // a tray was changed.
@@ -22,13 +23,9 @@ void CreateMoveList(core::BaseForm& form, const forms::Control& sobject);
 // container's height.
 void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject);
 
-// For a PageMenu entry being removed: the entries below close up over it.
-// For a button: the members whose bottom edge lies within it are moved above
-// it, each 2 pixels above the one moved before.
-void ShuffleUpRest(core::BaseForm& form, forms::Control& sobject);
-
-// Places a PageMenu entry dropped on another: above it when dropped on the
-// insertion line, else bottom-aligned with it.
-void ShuffleUpInit(core::BaseForm& form, forms::Control& moved, const forms::Control& dropped_on);
+// Moves a button dropped at X, Y within the tray or strip that holds it and
+// restacks; a drop anywhere else is left to the creators.
+void PlaceDroppedButton(core::BaseForm& form, forms::Control& Source, double X, double Y,
+                        forms::Container& inContainer);
 
 } // namespace buttons

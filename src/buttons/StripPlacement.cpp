@@ -1,4 +1,6 @@
+#include "buttons/ButtonLayout.h"
 #include "buttons/Buttons.h"
+#include "buttons/Stacking.h"
 
 #include "ActiveButtons.h"
 #include "Nicknames.h"

@@ -20,5 +20,8 @@ namespace buttons {
 void OpenTextBlockAsFile(core::BaseForm& form, int bidx);
 // text without CR LF pairs and without \ / : * ? < > | and the double quote.
 QString SafeFileNamePart(QString text);
+// The private folder of the temporary files: 0700, owned by this user, never
+// a link. Empty (and error set) when it cannot be made or is not ours.
+QString TextBlockFolder(QString* error);
 
 } // namespace buttons

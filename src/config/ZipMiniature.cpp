@@ -154,14 +154,6 @@ std::array<Slider, 4> Sliders(core::BaseForm& form)
 
 } // namespace
 
-void ShowSlidersFromLines(core::BaseForm& form)
-{
-    for (const Slider& s : Sliders(form)) {
-        s.showLine();
-        s.check().setValue(s.zip().SliderChecked ? forms::vbChecked : forms::vbUnchecked);
-    }
-}
-
 void PlaceSlider(core::BaseForm& form, int k, double start, double end, bool enabled)
 {
     const Slider s = Sliders(form)[std::size_t(k)];

@@ -68,16 +68,6 @@ void SetPointer(forms::Control& form, int ptype)
 
 bool IfArrayObject(const forms::Object& dObject) { return dObject.array() != nullptr; }
 
-bool IsInContainer(const forms::Control& obj, const forms::Control& container)
-{
-    const forms::Container* current = obj.container();
-    if (!current || OnMainWindow(obj))
-        return false;
-    if (IfArrayObject(container))
-        return IfArrayObject(*current) && current->Name() == container.Name() && current->Index() == container.Index();
-    return current->Name() == container.Name();
-}
-
 void PutInContainer(forms::Control& obj, forms::Container& target, int& HoverBidx)
 {
     const forms::Container* current = obj.container();

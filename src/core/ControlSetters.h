@@ -42,21 +42,11 @@ void SetCaptionIfChanged(CaptionControl& obj, const QString& s)
         obj.setCaption(s);
 }
 
-template <class TextControl>
-void SetTextIfChanged(TextControl& obj, const QString& s)
-{
-    if (obj.Text() != s)
-        obj.setText(s);
-}
-
 void SetTimerAAEnabled(forms::Timer& TimerAA, bool enabled);
 void SetPointer(forms::Control& form, int ptype);
 
 // An element of a control array (the main window is none).
 bool IfArrayObject(const forms::Object& dObject);
-
-// obj sits directly in container; never for a control on the main window.
-bool IsInContainer(const forms::Control& obj, const forms::Control& container);
 
 // Moves obj into target, hidden and in front, unless it already sits there;
 // a move clears HoverBidx. The caller shows obj again.

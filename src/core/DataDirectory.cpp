@@ -47,13 +47,6 @@ bool CheckStartupFiles(QString* error)
     return MakePrivatePath(dir, error) && MakePrivatePath(dir + QLatin1String(CacheFolderName), error);
 }
 
-bool DataFilesExist()
-{
-    const QString dir = PMDirectory();
-    return QFileInfo::exists(dir + QLatin1String(ButtonsFileName)) &&
-           QFileInfo::exists(dir + QLatin1String(BoxesFileName));
-}
-
 bool EnsureHtmIconFile(QString* error)
 {
     return CreateEmptyFile(PMDirectory() + QLatin1String(HtmIconFileName), error);

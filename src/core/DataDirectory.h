@@ -22,9 +22,6 @@ QString PMDirectory();
 // start-up must stop before anything is written.
 bool CheckStartupFiles(QString* error);
 
-// Both the buttons file and the boxes file are there: not a first start.
-bool DataFilesExist();
-
 // The empty file whose name stands for web links.
 bool EnsureHtmIconFile(QString* error = nullptr);
 

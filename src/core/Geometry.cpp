@@ -21,8 +21,6 @@ double GetSafeValue(double inValue, double low, double high)
     return r;
 }
 
-bool IsLongerThan(const QString& text, double n) { return text.size() > n; }
-
 QString ErrorOopsey() { return QStringLiteral("'Minor Oopsey' error in "); }
 
 QString TrappedErrorText(const QString& where, int number, const QString& description)

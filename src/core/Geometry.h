@@ -11,9 +11,6 @@ double SnapToPixels(double v);
 // come back below 0 when low is 0, even when high is negative.
 double GetSafeValue(double inValue, double low, double high);
 
-// More than n characters.
-bool IsLongerThan(const QString& text, double n);
-
 // The words recoverable error messages start with.
 QString ErrorOopsey();
 // The message of an error trapped in a routine ("where"): a missing

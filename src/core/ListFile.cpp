@@ -56,15 +56,6 @@ RecordBuffer ListLineRecord(QString row)
     return line;
 }
 
-QByteArray FormatListFile(const QStringList& rows)
-{
-    QByteArray contents;
-    contents.reserve(rows.size() * ListLineLength);
-    for (const QString& row : rows)
-        contents += ListLineRecord(row).bytes();
-    return contents;
-}
-
 bool WriteListFile(const QString& path, const QStringList& rows, QString* error)
 {
     RecordWriter writer(path, ListLineLength);
@@ -77,7 +68,5 @@ bool WriteListFile(const QString& path, const QStringList& rows, QString* error)
 }
 
 bool IsInList(const QStringList& rows, const QString& text) { return text.isEmpty() || rows.contains(text); }
-
-QString ShowAllProgramsText() { return QStringLiteral("Show All Programs"); }
 
 } // namespace core

@@ -25,17 +25,12 @@ std::optional<QStringList> ReadListFile(const QString& path, QString* error = nu
 // One entry as its line record.
 RecordBuffer ListLineRecord(QString row);
 
-// The file image of rows: line breaks in an entry are dropped and a longer
-// entry is cut on a character boundary.
-QByteArray FormatListFile(const QStringList& rows);
-
-// Replaces the file at path whole; on failure the old file stays and error says why.
+// Replaces the file at path whole; on failure the old file stays and error
+// says why. Line breaks in an entry are dropped and a longer entry is cut on a
+// character boundary.
 bool WriteListFile(const QString& path, const QStringList& rows, QString* error = nullptr);
 
 // True when rows hold text exactly; an empty text always counts as held.
 bool IsInList(const QStringList& rows, const QString& text);
-
-// The caption of the Running Programs box's switch.
-QString ShowAllProgramsText();
 
 } // namespace core

@@ -32,8 +32,6 @@ QString GetTagItem(int endPos, int startPos, const QString& text)
     return DropMark(text.mid(startPos - 1, endPos - startPos));
 }
 
-QString GetListItem(int endPos, int startPos, const QString& text) { return GetTagItem(endPos, startPos, text); }
-
 QStringList ChainItems(const QString& text)
 {
     QStringList items;

@@ -16,7 +16,6 @@ int NextChainComma(int pos, const QString& text);
 
 // The element from startPos up to its closing "," at endPos, without its "a".
 QString GetTagItem(int endPos, int startPos, const QString& text);
-QString GetListItem(int endPos, int startPos, const QString& text);
 
 // The element texts in the order a walk visits them; text after the last ","
 // is never visited.

@@ -6,11 +6,6 @@
 
 namespace engine {
 
-int GetTagItemIndex(int endPos, int startPos, const forms::Object& obj)
-{
-    return core::StrictInt16(core::GetTagItem(endPos, startPos, obj.Tag));
-}
-
 void RemoveFromTagChain(const QString& text, const forms::Control& obj)
 {
     forms::Container* container = obj.container();

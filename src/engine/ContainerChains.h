@@ -13,10 +13,6 @@
 // Chain operations on the Tags of containers.
 namespace engine {
 
-// The element between startPos and endPos of obj's Tag as an index; an element
-// that is not a number raises run-time error 13.
-int GetTagItemIndex(int endPos, int startPos, const forms::Object& obj);
-
 // Appends the page-marker button remembered in the Tag of SortListNeg to its
 // container's chain, when that button still exists.
 template <class T>

@@ -67,10 +67,6 @@ QVariant FunctionLoop(core::BaseForm& form, const QString& stag, const QString& 
 // Frames obj; its container must already hold the border (PlaceButtonBorder).
 // keepHidden leaves the border's visibility as it is.
 void PlaceHoverBorder(core::BaseForm& form, forms::Control& obj, bool keepHidden);
-// True when the mark already names obj; otherwise marks obj and returns false.
-bool HasButtonBorder(core::BaseForm& form, const forms::Control& obj);
-// The Button Strip's members are spaced too tightly for a border.
-bool IsStripCrowded(const core::BaseForm& form, int strip);
 // Moves a four-line border array into iObject, loading missing lines, and
 // recolours the hover border. Nothing changes when it already lies there.
 void PlaceButtonBorder(core::BaseForm& form, forms::ControlArray<forms::Line>& bobject, forms::Container& iObject);
@@ -160,12 +156,8 @@ QStringList TrashItems(core::BaseForm& form, const QStringList& paths);
 // with it. Every control of the button is unloaded; the index is free again.
 void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk);
 
-// The rows of the hidden position lists SortListNeg and SortListPos that a
-// re-sort fills: the position right-aligned in six characters (wider when it
-// needs more), ",", the button index.
-
-QString StackSortKey(double position, int index);
-// The index behind a row's key.
+// The button index behind a row of the hidden position lists SortListNeg and
+// SortListPos that a re-sort fills.
 int StackRowIndex(const QString& row);
 
 } // namespace engine

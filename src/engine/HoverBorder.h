@@ -22,5 +22,9 @@ namespace engine {
 
 // Colours the hover border raised (light top and left) or sunken from base.
 void ShadeHoverBorder(core::BaseForm& form, forms::OleColor base, bool sunken);
+// True when the mark already names obj; otherwise marks obj and returns false.
+bool HasButtonBorder(core::BaseForm& form, const forms::Control& obj);
+// The Button Strip's members are spaced too tightly for a border.
+bool IsStripCrowded(const core::BaseForm& form, int strip);
 
 } // namespace engine

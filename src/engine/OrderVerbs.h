@@ -43,4 +43,9 @@ void StartNeededWidth(LoopCall& call);
 void RaiseNeededWidth(LoopCall& call, int i);
 void RaiseNeededWidthInStrip(LoopCall& call, int i);
 
+// A row of the hidden position lists SortListNeg and SortListPos that a
+// re-sort fills: the position right-aligned in six characters (wider when it
+// needs more), ",", the button index.
+QString StackSortKey(double position, int index);
+
 } // namespace engine

@@ -74,6 +74,9 @@ public:
     virtual QSizeF textSize(const QFont& font, const QString& text) const = 0;
     // The width of the widest of texts; 0 for none.
     virtual double widestWidth(const QFont& font, const QStringList& texts) const;
+    // From one line's top to the next one's: the height plus the font's
+    // leading, as painted lines are set apart.
+    virtual double lineSpacing(const QFont& font) const = 0;
 };
 
 class ScreenMetrics {

@@ -129,6 +129,7 @@ ControlRef InputRouter::press(Form& form, QPointF pos, Qt::MouseButton button, Q
     }
     if (first) {
         capture_ = ControlRef(hitTest(form, pos).control);
+        pressForm_ = &form;
         sequenceTaken_ = false;
         afterDoubleClick_ = false;
     }
@@ -151,8 +152,13 @@ ControlRef InputRouter::doubleClick(Form& form, QPointF pos, Qt::MouseButton but
         return {};
     }
     if (first) {
-        capture_ = ControlRef(hitTest(form, pos).control);
-        sequenceTaken_ = false;
+        // A click that closed a window and showed this one under the pointer
+        // (a screen's exit) is not the start of a double click here: the
+        // second click does nothing, with its release.
+        const bool begunElsewhere = pressForm_ != &form;
+        capture_ = ControlRef(begunElsewhere ? nullptr : hitTest(form, pos).control);
+        pressForm_ = &form;
+        sequenceTaken_ = begunElsewhere;
     }
     if (sequenceTaken_)
         return {};

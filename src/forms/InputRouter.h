@@ -97,6 +97,9 @@ private:
     QPointF pointer_;
     Qt::MouseButtons held_;
     ControlRef capture_;
+    // The form of the last press, compared and never used: the second click
+    // of a double click that began on another form belongs to neither.
+    const Form* pressForm_ = nullptr;
     bool sequenceTaken_ = false;
     bool afterDoubleClick_ = false;
     ControlRef oleTarget_;

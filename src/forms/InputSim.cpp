@@ -73,6 +73,16 @@ void InputSim::dblClick(Control& control, std::optional<QPointF> at, int shift)
     Form& form = control.form();
     const QPointF pos = formPixels(control, at);
     click(control, at, vbLeftButton, shift);
+    secondClickAt(form, pos, shift);
+}
+
+void InputSim::secondClick(Control& control, std::optional<QPointF> at, int shift)
+{
+    secondClickAt(control.form(), formPixels(control, at), shift);
+}
+
+void InputSim::secondClickAt(Form& form, QPointF pos, int shift)
+{
     InputRouter& router = app_.input();
     const ControlRef target = router.doubleClick(form, pos, Qt::LeftButton, qtModifiers(shift));
     mouseToWidget(target, QEvent::MouseButtonDblClick, Qt::LeftButton);

@@ -32,6 +32,9 @@ public:
     void click(Control& control, std::optional<QPointF> at = {}, int button = vbLeftButton, int shift = 0);
     // Press, release, double click, release with the primary button.
     void dblClick(Control& control, std::optional<QPointF> at = {}, int shift = 0);
+    // The second click of a double click whose first click went to another
+    // control, perhaps on another form: the press comes as a double click.
+    void secondClick(Control& control, std::optional<QPointF> at = {}, int shift = 0);
 
     // Gives the control the focus and presses and releases a key by its
     // classic code (letters and digits type their character).
@@ -59,6 +62,7 @@ public:
     static QPointF formPixels(Control& control, std::optional<QPointF> at = {});
 
 private:
+    void secondClickAt(Form& form, QPointF pos, int shift);
     void mouseToWidget(const ControlRef& target, int type, Qt::MouseButton button);
     void keyToWidget(const ControlRef& target, int type, int qtKey, Qt::KeyboardModifiers modifiers,
                      const QString& text);

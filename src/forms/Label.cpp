@@ -124,20 +124,25 @@ void Label::fit()
         return horizontal ? p.x() - origin.x() : p.y() - origin.y();
     };
     const QStringList paragraphs = shownText().split(QLatin1Char('\n'));
+    // Painted lines stand a whole number of pixels apart, each a line spacing
+    // below the last; the last one needs only its own height.
     const double lineHeight = measurer.textSize(qfont, QStringLiteral("X")).height();
+    const double spacing = std::ceil(std::max(lineHeight, measurer.lineSpacing(qfont)));
+    const auto linesHeight = [&](qsizetype lines) {
+        return toUnits(std::ceil((lines - 1) * spacing + lineHeight) + border, false);
+    };
     if (wordWrap_) {
         const double available = pixelRect().width() - border;
         qsizetype lines = 0;
         for (const QString& paragraph : paragraphs)
             lines += wrapped(paragraph, available, measurer, qfont).size();
-        Move(Left(), Top(), Width(), toUnits(std::ceil(lines * lineHeight) + border, false));
+        Move(Left(), Top(), Width(), linesHeight(lines));
         return;
     }
     double width = 0;
     for (const QString& paragraph : paragraphs)
         width = std::max(width, measurer.textSize(qfont, paragraph).width());
-    Move(Left(), Top(), toUnits(std::ceil(width) + border, true),
-         toUnits(std::ceil(paragraphs.size() * lineHeight) + border, false));
+    Move(Left(), Top(), toUnits(std::ceil(width) + border, true), linesHeight(paragraphs.size()));
 }
 
 void Label::paint(QPainter& painter)

@@ -133,6 +133,8 @@ FontMeasurer::Measured& FontMeasurer::of(const QFont& font) const
     return *measured;
 }
 
+double FontMeasurer::lineSpacing(const QFont& font) const { return of(font).metrics.lineSpacing(); }
+
 QSizeF FontMeasurer::textSize(const QFont& font, const QString& text) const
 {
     // Bounded, for a long session of ever new captions.

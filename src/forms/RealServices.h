@@ -64,6 +64,7 @@ class FontMeasurer : public TextMeasurer {
 public:
     QSizeF textSize(const QFont& font, const QString& text) const override;
     double widestWidth(const QFont& font, const QStringList& texts) const override;
+    double lineSpacing(const QFont& font) const override;
 
 private:
     struct Measured {

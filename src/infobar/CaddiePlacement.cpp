@@ -116,7 +116,8 @@ void PlaceInTray(core::BaseForm& form, forms::PictureBox& obj, double x, double 
     }
     core::PutInContainer(f, obj, form.HoverBidx);
     f.ZOrder(1);
-    engine::PlaceButtonBorder(form, form.butbord, obj);
+    // The frame lies on the Caddie, so it goes wherever the Caddie goes.
+    engine::PlaceButtonBorder(form, form.butbord, f);
     DrawFloater(form);
     KeepBesideHoveredButton(form, y);
     FollowPointer(form, obj, x, y);

@@ -41,5 +41,8 @@ void ConnectCLIFEvents(core::BaseForm& form);
 // The InfoBar's double click (caption, bar or field): the background's
 // double-click action at the recorded X, then CLIF hidden.
 void InfoTray_DblClick(core::BaseForm& form);
+// Shows the InfoTip centred on x, kept one pixel inside the window, with its
+// top at y; never over the open PageMenu. The Caddie goes meanwhile.
+void PlaceInfoTip(core::BaseForm& form, double x, double y);
 
 } // namespace infobar

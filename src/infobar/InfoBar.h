@@ -108,9 +108,6 @@ void Timer4title_Timer(core::BaseForm& form);
 // The ending of hover hints of areas where a secondary click opens the
 // PageMenu; x is the pointer's X in the window.
 QString PageMenuHint(const core::BaseForm& form, double x);
-// Shows the InfoTip centred on x, kept one pixel inside the window, with its
-// top at y; never over the open PageMenu. The Caddie goes meanwhile.
-void PlaceInfoTip(core::BaseForm& form, double x, double y);
 
 // The InfoBar's events: its size, the presses on its caption, the tip, and
 // CLIF's field.

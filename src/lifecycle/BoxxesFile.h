@@ -30,5 +30,11 @@ core::BoxxRecord SavedBoxxRecord(const core::BaseForm& form, int lidx);
 // BoxxesSave in two steps, as ButtonsRecords and ButtonsWritten.
 std::optional<core::RecordWriter> BoxxesRecords(core::BaseForm& form);
 bool BoxxesWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written);
+// Counts the records for the splash.
+void BoxxesCheck(core::BaseForm& form);
+// Start-up, after the buttons file has created the pages: recreates the
+// boxes, those whose folder is missing too. Damaged records and boxes of a
+// missing page are skipped and reported; no box is current afterwards.
+void BoxxesLoad(core::BaseForm& form);
 
 } // namespace lifecycle

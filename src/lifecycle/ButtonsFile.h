@@ -41,5 +41,11 @@ void BlankPageButtonFields(core::ButtRecord& record);
 // then what follows the writing (an error said, or the file checked).
 std::optional<core::RecordWriter> ButtonsRecords(core::BaseForm& form);
 bool ButtonsWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written);
+// Counts the records for the splash.
+void ButtonsCheck(core::BaseForm& form);
+// Start-up: creates the pages and the buttons of the file, then puts strip
+// members into their strips and gives every page a page marker. Damaged
+// records are skipped and reported; so is a file that gives no page.
+void ButtonsLoad(core::BaseForm& form);
 
 } // namespace lifecycle

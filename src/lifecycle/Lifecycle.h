@@ -17,22 +17,10 @@ namespace lifecycle {
 // Rewrites the file; false (after saying so) when it could not be written,
 // the old file then stays as it was.
 bool BoxxesSave(core::BaseForm& form);
-// Counts the records for the splash.
-void BoxxesCheck(core::BaseForm& form);
-// Start-up, after the buttons file has created the pages: recreates the
-// boxes, those whose folder is missing too. Damaged records and boxes of a
-// missing page are skipped and reported; no box is current afterwards.
-void BoxxesLoad(core::BaseForm& form);
 
 // Rewrites the file from the buttons in memory; false (after saying so) when
 // it could not be written, the old file then stays as it was.
 bool ButtonsSave(core::BaseForm& form);
-// Counts the records for the splash.
-void ButtonsCheck(core::BaseForm& form);
-// Start-up: creates the pages and the buttons of the file, then puts strip
-// members into their strips and gives every page a page marker. Damaged
-// records are skipped and reported; so is a file that gives no page.
-void ButtonsLoad(core::BaseForm& form);
 
 // Page files: one TaskPage written out whole and read back as a new page,
 // here or in another installation.
@@ -54,9 +42,6 @@ void PageLoad(core::BaseForm& form, const QString& path);
 void AddPageButtonRecord(core::BaseForm& form, int bidx);
 void AddPageBoxxRecord(core::BaseForm& form, int lidx);
 
-// Start-up, before the colours and the buttons: defaults first, then the
-// file's values, the edge widths clamped to 3 to 20 pixels.
-void SettingsLoad(core::BaseForm& form);
 // Rewrites the file; false (after saying so) when it could not be written,
 // the old file then stays as it was.
 bool SettingsSave(core::BaseForm& form);
@@ -84,11 +69,16 @@ void Form_Activate(core::BaseForm& form);
 void Form_KeyDown(core::BaseForm& form, int KeyCode, int Shift);
 void Form_KeyUp(core::BaseForm& form, int KeyCode, int Shift);
 
+// The 300 ms tick: the running windows, the clipboard and the boxes, and at
+// the first tick the end of start-up.
 void TimerAA_Timer(core::BaseForm& form);
-void TimerDate_Timer(core::BaseForm& form);
-void TimerBC_Timer(core::BaseForm& form);
-void Timer4Bars_Timer(core::BaseForm& form);
+// The running-window share of every TimerAA tick: re-lists the windows and,
+// only when the list changed (a window opened, closed, moved, was renamed or
+// raised), makes buttons for new windows and refreshes or removes those of
+// the current page and the ActiveStack. Without a window list it says so once.
+// True when the list changed.
+bool WatchRunningWindows(core::BaseForm& form);
+// Deletes the temporary files queued in TimerRmF's Tag.
 void TimerRmF_Timer(core::BaseForm& form);
-void TimerSFP_Timer(core::BaseForm& form);
 
 } // namespace lifecycle

@@ -1,4 +1,4 @@
-#include "RunningWindows.h"
+#include "lifecycle/Lifecycle.h"
 
 #include "core/BaseForm.h"
 

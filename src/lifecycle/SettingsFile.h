@@ -19,5 +19,8 @@ namespace lifecycle {
 // SettingsSave in two steps, as ButtonsRecords and ButtonsWritten.
 std::optional<core::RecordWriter> SettingsRecords(core::BaseForm& form);
 bool SettingsWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written);
+// Start-up, before the colours and the buttons: defaults first, then the
+// file's values, the edge widths clamped to 3 to 20 pixels.
+void SettingsLoad(core::BaseForm& form);
 
 } // namespace lifecycle

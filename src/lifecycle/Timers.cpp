@@ -8,7 +8,7 @@
 #include "core/TextHelpers.h"
 #include "forms/App.h"
 #include "forms/DragManager.h"
-#include "lifecycle/RunningWindows.h"
+#include "lifecycle/Lifecycle.h"
 
 #include "actions/Actions.h"
 #include "boxes/Boxes.h"
@@ -137,8 +137,6 @@ void TimerBC_Timer(core::BaseForm& form)
     }
     form.TimerBC.setEnabled(false);
 }
-
-void StartTimerBC(core::BaseForm& form, int) { SetTimerBCOn(form); }
 
 void Timer4Bars_Timer(core::BaseForm& form)
 {

@@ -16,10 +16,13 @@ namespace lifecycle {
 // Connects the tick handlers to the main window's timers.
 void ConnectTimers(core::BaseForm& form);
 
-// Arms the deferred job of TimerBC; the number is not used.
-void StartTimerBC(core::BaseForm& form, int unused = 0);
-
 // The first TimerAA tick: shows the window's areas and the saved page.
 void FinishStartUp(core::BaseForm& form);
+// The clock tick, the end of the period after a launch from a page, the
+// deferred job and the click job.
+void TimerDate_Timer(core::BaseForm& form);
+void TimerBC_Timer(core::BaseForm& form);
+void Timer4Bars_Timer(core::BaseForm& form);
+void TimerSFP_Timer(core::BaseForm& form);
 
 } // namespace lifecycle

@@ -1,3 +1,5 @@
+#include "pages/AllPagesBroadcasts.h"
+
 #include "pages/Pages.h"
 
 #include "core/BaseForm.h"

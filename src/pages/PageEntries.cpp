@@ -4,6 +4,7 @@
 #include "PageNameField.h"
 #include "PageOrder.h"
 #include "PageShow.h"
+#include "pages/PageShow.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"

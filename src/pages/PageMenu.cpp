@@ -1,3 +1,5 @@
+#include "pages/PageMenu.h"
+
 #include "PageMenu.h"
 
 #include "PageCreation.h"

@@ -21,5 +21,9 @@ int PageNameWidth(const core::BaseForm& form, const QString& text);
 
 // The loader's step for a page first met in the buttons file.
 void SetLoadedPageMenuItem(core::BaseForm& form, const LoadedPageRecord& record);
+// The PageMenu as wide as its widest entry.
+void SetPageMenuWidth(core::BaseForm& form);
+// Moves the PageMenu's base to X, Y.
+void MovePageMenuBase(core::BaseForm& form, double X, double Y);
 
 } // namespace pages

@@ -4,6 +4,7 @@
 #include "PageMenu.h"
 #include "PageOrder.h"
 #include "PageShow.h"
+#include "pages/PageMenu.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"

@@ -104,16 +104,6 @@ int GetPrevPageCidx(core::BaseForm& form, bool move)
     return RowPage(form, row);
 }
 
-int GetNextPageCidx(core::BaseForm& form, bool move)
-{
-    int row = form.PageCursor + 1;
-    if (row > RowCount(form))
-        row = 1;
-    if (move)
-        form.PageCursor = row;
-    return RowPage(form, row);
-}
-
 void SetPageCursorFromIndex(core::BaseForm& form, int cidx)
 {
     const forms::PictureBox* entry = form.PageMenuItem.find(cidx);

@@ -26,10 +26,9 @@ void RestackPageMenu(core::BaseForm& form);
 // NextPageMenuTop 2 pixels below the last entry.
 void SetNextPageMenuTop(core::BaseForm& form);
 
-// The page of the row before (after) PageCursor, wrapping; with move set the
-// cursor goes there.
+// The page of the row before PageCursor, wrapping; with move set the cursor
+// goes there.
 int GetPrevPageCidx(core::BaseForm& form, bool move);
-int GetNextPageCidx(core::BaseForm& form, bool move);
 void SetPageCursorFromIndex(core::BaseForm& form, int cidx);
 
 } // namespace pages

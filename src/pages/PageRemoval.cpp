@@ -1,3 +1,6 @@
+#include "pages/AllPagesBroadcasts.h"
+#include "pages/PageShow.h"
+#include "pages/PageTurner.h"
 #include "pages/Pages.h"
 
 #include "PageMenu.h"

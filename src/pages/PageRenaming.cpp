@@ -2,6 +2,7 @@
 
 #include "PageCreation.h"
 #include "PageMenu.h"
+#include "pages/PageMenu.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"

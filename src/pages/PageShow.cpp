@@ -1,3 +1,5 @@
+#include "pages/PageShow.h"
+
 #include "PageShow.h"
 
 #include "PageMenu.h"

@@ -14,5 +14,9 @@ void viewer_Resize(core::BaseForm& form);
 void viewer_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void viewer_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void viewer_MouseUp(core::BaseForm& form, int Button, int Shift, double X, double Y);
+// " (n of m)": the current page's row and the number of pages.
+void SetTopPageButCount(core::BaseForm& form);
+// Stretches page p's Button Section down to the bottom of its viewport.
+void FillSidePanelTrayHeight(core::BaseForm& form, int p);
 
 } // namespace pages

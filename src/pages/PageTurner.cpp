@@ -1,3 +1,5 @@
+#include "pages/PageTurner.h"
+
 #include "pages/Pages.h"
 
 #include "PageShow.h"

@@ -1,14 +1,19 @@
 #pragma once
 
+namespace core {
+class BaseForm;
+}
 namespace forms {
 class Image;
 class PictureBox;
 } // namespace forms
 
-// The page turner's arrows at the InfoBar's left end.
+// The page turner: its arrows at the InfoBar's left end, and turning to a page.
 namespace pages {
 
 // An arrow's picture stays in the middle of its arrow.
 void CentreTurnerArrow(forms::PictureBox& arrow, forms::Image& picture);
+// A full switch to page n that keeps the split.
+void TurnToPage(core::BaseForm& form, int n);
 
 } // namespace pages

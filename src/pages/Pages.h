@@ -37,8 +37,6 @@ void RefreshPageButtonsHere(core::BaseForm& form);
 void RefreshAllBoxxesAutoDraw(core::BaseForm& form);
 // "SETBABCAPS" over the current page's boxes.
 void RefreshBABs(core::BaseForm& form);
-// Page buttons whose page has gone leave every page and the Stored Section.
-void RemoveAllOldPageButtons(core::BaseForm& form);
 // Every folder box of every page lists its files.
 void RefreshAllShowFiles(core::BaseForm& form);
 // Every box of every page drawn again, at least at its smallest size.
@@ -112,13 +110,11 @@ void PopPageMenuForDrag(core::BaseForm& form);
 // Beside the Clipboard Caddie, the current page's entry level with Y; or
 // closes the PageMenu when it shows.
 void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);
-void SetPageMenuWidth(core::BaseForm& form);
 void SetPageMenuHeight(core::BaseForm& form, double h);
 // The full list height.
 double GetPageMenuListHeight(const core::BaseForm& form);
 // PageNameMaxW, PageNameMaxW2 and the entry widths from the page names.
 void MeasurePageNames(core::BaseForm& form);
-void MovePageMenuBase(core::BaseForm& form, double X, double Y);
 
 // The page order: the top-to-bottom order of the PageMenu entries, mirrored in
 // the hidden sorted list cat_list, one PageSortKey row per page; PageCursor is
@@ -141,18 +137,13 @@ void SetPageMenuHeightAfterLoad(core::BaseForm& form);
 // screen; noTidy keeps the present split of the window. An index that is not
 // a loaded page is refused.
 void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy);
-// " (n of m)": the current page's row and the number of pages.
-void SetTopPageButCount(core::BaseForm& form);
-// Stretches page p's Button Section down to the bottom of its viewport.
-void FillSidePanelTrayHeight(core::BaseForm& form, int p);
 
-// The page turner: a full switch that keeps the split, and the layout of the
-// turner's two arrows at the InfoBar's left end.
+// The divider and the page turner.
 
-void TurnToPage(core::BaseForm& form, int n);
 // The divider's double click: the Button Section over the whole window, or,
 // when it fills the window already, the Box Section and the MainPanel back.
 void viewer_DblClick(core::BaseForm& form);
+// The page turner's two arrows at the InfoBar's left end.
 void SizePageTurnerArrows(core::BaseForm& form);
 
 } // namespace pages

@@ -1,3 +1,4 @@
+#include "window/Colors.h"
 #include "window/Window.h"
 
 #include "core/BaseForm.h"

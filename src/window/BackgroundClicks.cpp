@@ -2,6 +2,7 @@
 
 #include "window/Layout.h"
 #include "window/MainPanel.h"
+#include "window/SectionWidths.h"
 #include "window/Window.h"
 
 #include "core/BaseForm.h"
@@ -92,7 +93,8 @@ void BigButton_MouseDown(core::BaseForm& form, int Button, double X, double Y)
 {
     engine::SetMouseDownObject(form, form.BigButton);
     // The secondary and middle buttons' numbers are their jobs' numbers.
-    static_assert(forms::vbRightButton == core::ClickJobAreaActionBox && forms::vbMiddleButton == core::ClickJobClif);
+    static_assert(int(forms::vbRightButton) == core::ClickJobAreaActionBox &&
+                  int(forms::vbMiddleButton) == core::ClickJobClif);
     const int job = Button == forms::vbLeftButton ? core::ClickJobConfigScreen : Button;
     pages::TogglePageMenuAtPoint(form, job, form.BigButton.Left() + X, form.BigButton.Top() + Y);
 }

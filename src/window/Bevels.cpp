@@ -1,3 +1,4 @@
+#include "window/Layout.h"
 #include "window/Window.h"
 
 #include "core/BaseForm.h"

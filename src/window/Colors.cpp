@@ -1,3 +1,5 @@
+#include "window/Colors.h"
+
 #include "window/Window.h"
 
 #include "core/BaseForm.h"
@@ -101,24 +103,6 @@ OleColor Shade(OleColor color, const QString& which)
     return ColorFromText(GetColors(QString::number(qint32(color)), which));
 }
 
-QString Dec(const QString& hexval)
-{
-    double sum = 0;
-    double weight = 1;
-    for (qsizetype i = hexval.size(); i > 0; --i) {
-        sum += HexDigitValue(hexval.mid(i - 1, 1)) * weight;
-        weight *= 16;
-    }
-    return QString::number(sum, 'f', 0);
-}
-
-int HexDigitValue(const QString& digit)
-{
-    bool ok = false;
-    const int v = digit.toInt(&ok, 16);
-    return ok && digit.size() == 1 ? v : 0;
-}
-
 void SetColors(core::BaseForm& form)
 {
     SetAreaColors(form, QStringLiteral("TopBar"), GetColors(DefaultTopBarColor(form), QStringLiteral("Safe")));
@@ -129,12 +113,6 @@ void SetColors(core::BaseForm& form)
         ColorFromText(GetColors(DecimalText(form.ButtNickname[0].ForeColor()), QStringLiteral("HighLightSlighter")));
     form.cr[0].setForeColor(fore);
     form.CommandRunner[0].setForeColor(fore);
-}
-
-void ColorToHex(QString& colour)
-{
-    colour = QString::number(core::TranslateColor(ColorFromText(colour)));
-    colour = QString::number(quint32(colour.toInt()), 16).toUpper();
 }
 
 } // namespace window

@@ -47,5 +47,13 @@ void SetMainPanelWidth(core::BaseForm& form, double& w);
 
 // target - tolerance <= value <= target + tolerance.
 bool IsNear(double value, double target, double tolerance);
+// The new-box button's frame: three rings of lines from the outside in.
+void FixUpNewBoxxBut(core::BaseForm& form);
+// The page heading text inside its tray, the count beside it.
+void PlaceTopPageButText(core::BaseForm& form);
+// The ActiveStack hidden, and its two arrow actions.
+bool IsActiveStackHidden(const core::BaseForm& form);
+void MPdaAction(core::BaseForm& form, int Button, int Shift, double x, double y);
+void MPuaAction(core::BaseForm& form, int Button, int Shift, double x, double y);
 
 } // namespace window

@@ -43,5 +43,9 @@ void MainPanel_DragDrop(core::BaseForm& form, forms::Control& Source, double x, 
 // Connects the MainPanel's own handlers: its resize and background, the
 // splitter, the edge strip, the arrows and the stacks' viewports.
 void ConnectMainPanelEvents(core::BaseForm& form);
+// The MainPanel is within 2 pixels of the width its buttons need.
+bool IsMainPanelTidy(const core::BaseForm& form);
+// Redraws the borders of both stacks' buttons.
+void RefreshMPButtonBorders(core::BaseForm& form);
 
 } // namespace window

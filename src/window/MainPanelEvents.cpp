@@ -1,6 +1,7 @@
 #include "window/BackgroundClicks.h"
 #include "window/Layout.h"
 #include "window/MainPanel.h"
+#include "window/SectionWidths.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"

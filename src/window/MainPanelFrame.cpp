@@ -1,5 +1,6 @@
 #include "window/Layout.h"
 #include "window/MainPanel.h"
+#include "window/SectionWidths.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"

@@ -1,3 +1,4 @@
+#include "window/SectionWidths.h"
 #include "window/Window.h"
 
 #include "core/BaseForm.h"

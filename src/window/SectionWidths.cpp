@@ -1,3 +1,5 @@
+#include "window/SectionWidths.h"
+
 #include "window/Window.h"
 
 #include "window/BackgroundClicks.h"

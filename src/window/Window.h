@@ -27,11 +27,9 @@ namespace window {
 // colour) or "&H" and hexadecimal digits BBGGRR. Both give the same value.
 forms::OleColor ColorFromText(const QString& text);
 
-// The base colours of the top bar, the page areas and the MainPanel, as
-// decimal text; system colours when "Use Operating System Colors" is checked.
-QString DefaultTopBarColor(const core::BaseForm& form);
+// The base colour of the page areas, as decimal text; the system colour when
+// "Use Operating System Colors" is checked.
 QString DefaultSidePanelColor(const core::BaseForm& form);
-QString DefaultMainPanelColor(const core::BaseForm& form);
 
 // The named shade of a colour, as "&H" and six upper-case digits BBGGRR:
 // "HighLight", "HighLightBluish", "HighLightSlight", "HighLightSlighter",
@@ -40,24 +38,14 @@ QString DefaultMainPanelColor(const core::BaseForm& form);
 QString GetColors(const QString& inColor, const QString& which);
 // The named shade of a colour value, as a colour value.
 forms::OleColor Shade(forms::OleColor color, const QString& which);
-// The value of hexadecimal digits as decimal text; other characters count 0.
-QString Dec(const QString& hexval);
-int HexDigitValue(const QString& digit);
 
 // Applies the scheme once, at start-up, before buttons and boxes are loaded.
 void SetColors(core::BaseForm& form);
-// Colours the templates and single controls of one area ("TopBar",
-// "SidePanel", "MainPanel" or "BoxxArea") from its base colour.
-void SetAreaColors(core::BaseForm& form, const QString& area, const QString& backColor);
-// Rewrites the colour as the hexadecimal digits of its RGB value.
-void ColorToHex(QString& colour);
 
 // One-pixel frames drawn on the box's surface; each erases earlier drawing.
 void DrawBevel(forms::PictureBox& inWhere);
 void DrawInset(forms::PictureBox& inWhere);
-// The new-box button's frame: three rings of lines from the outside in, and
-// their raised and pressed looks.
-void FixUpNewBoxxBut(core::BaseForm& form);
+// The new-box button's raised and pressed looks.
 void DrawNewBoxxButUp(core::BaseForm& form);
 void DrawNewBoxxButDown(core::BaseForm& form);
 
@@ -76,17 +64,12 @@ double GetTextWidth(core::BaseForm& form, const QString& text);
 void InitAutoRedraw(core::BaseForm& form);
 // The first placement of the window and its areas.
 void InitLayout(core::BaseForm& form);
-// The page heading text inside its tray, the count beside it.
-void PlaceTopPageButText(core::BaseForm& form);
 // The page heading row runs up to the MainPanel.
 void ArrangeTopPageBut(core::BaseForm& form, bool noShow);
 
-// The ActiveStack: fitted to its buttons, hidden, and the two arrow actions.
+// The ActiveStack fitted to its buttons, and whether it shows whole.
 void FitActiveStack(core::BaseForm& form);
-bool IsActiveStackHidden(const core::BaseForm& form);
 bool IsActiveStackFullyShown(const core::BaseForm& form);
-void MPdaAction(core::BaseForm& form, int Button, int Shift, double x, double y);
-void MPuaAction(core::BaseForm& form, int Button, int Shift, double x, double y);
 
 // Connects the window's own handlers: resize, drags, splitter, arrows, keys.
 void ConnectWindowEvents(core::BaseForm& form);
@@ -134,10 +117,6 @@ double GetMinSPWidth();
 // drag of its divider; the Box Section starts 1 pixel to its right. Wide
 // changes away from the minimum refresh the miniatures (SETDTLARGE).
 void SetSPWidth(core::BaseForm& form, double width);
-// The same drag without the release, under the PageBack curtain.
-void SetSPWidthNoRelease(core::BaseForm& form, double width);
-// The Button Section as wide as the Box Section allows.
-void ExpandSPToMainPanel(core::BaseForm& form);
 // Room for boxes of width w: from the Button Section first, then from the
 // MainPanel.
 void SetBoxxAreaWidth(core::BaseForm& form, double width);
@@ -148,16 +127,7 @@ void SetBoxxAreaWidth(core::BaseForm& form, double width, bool fromSP, bool from
 
 // Width tests of the current page.
 bool IsSPAtMinWidth(const core::BaseForm& form);
-bool IsSPAtMaxW(const core::BaseForm& form);
 bool IsSPWiderThanMaxW(const core::BaseForm& form);
-bool IsBoxxAreaEmpty(const core::BaseForm& form);
-bool IsBoxxAreaAtMaxW(const core::BaseForm& form);
-bool IsBoxxAreaWiderThanMaxW(const core::BaseForm& form);
-bool IsBoxxAreaTooNarrow(const core::BaseForm& form);
-bool IsMainPanelAtMinWidth(const core::BaseForm& form);
-bool IsMainPanelFullForm(const core::BaseForm& form);
-// The MainPanel is within 2 pixels of the width its buttons need.
-bool IsMainPanelTidy(const core::BaseForm& form);
 
 // What a click or double click on the bare background at form X does: the
 // area there, the divider strip or the MainPanel edge. With textOnly nothing
@@ -170,8 +140,6 @@ QString TidyMainPanel(core::BaseForm& form, bool textOnly, const QString& clickS
 // The MainPanel to the width its buttons need, then the page's Box Section;
 // when all is tidy already, the MainPanel compressed. textOnly: only the hint.
 QString TidyMainPanelThenBoxxArea(core::BaseForm& form, bool textOnly, const QString& clickString);
-// Redraws the borders of both stacks' buttons.
-void RefreshMPButtonBorders(core::BaseForm& form);
 
 // BoxxAreaMaxW of the current page (of every page): its boxes' largest right edge.
 void SetMaxWBoxxArea(core::BaseForm& form);
@@ -204,16 +172,6 @@ void SetMaxWMain(core::BaseForm& form, int bidx);
 
 using core::ZipLineForm;
 
-// A button dropped on a line is remembered by it; any other control is not.
-void TagDrop(core::BaseForm& form, forms::Control& source, ZipLineForm& zForm);
-// Brings the program back (the configuration screen when it is open);
-// Button 1 then shows CLIF and holds the InfoBar hint, Button 2 hides CLIF.
-void ZipClick(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
-void ZipDragOver(core::BaseForm& form, ZipLineForm& zForm, forms::Control& source, double X, double Y, int State);
-// The line's InfoBar hint, naming what a double click would press.
-void ZipMouseMove(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
-// Presses the remembered button, after showing its page.
-void ZipAction(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
 // Puts the four lines above every other window.
 void Zips2Top(core::BaseForm& form);
 

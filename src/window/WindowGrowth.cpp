@@ -1,4 +1,5 @@
 #include "window/Layout.h"
+#include "window/SectionWidths.h"
 
 #include "core/BaseForm.h"
 

@@ -1,4 +1,5 @@
 #include "ZipLines.h"
+#include "window/ZipLines.h"
 
 #include "core/BaseForm.h"
 #include "forms/App.h"

@@ -1,3 +1,5 @@
+#include "window/ZipLines.h"
+
 #include "ZipLines.h"
 
 #include "core/ZipLineForm.h"

@@ -22,5 +22,15 @@ void ConnectZipLineEvents(core::BaseForm& form);
 
 // OnTop: keeps one of the program's windows above all others, or lets it go.
 void SetTopmost(core::BaseForm& form, forms::Form& window, bool onTop);
+// A button dropped on a line is remembered by it; any other control is not.
+void TagDrop(core::BaseForm& form, forms::Control& source, ZipLineForm& zForm);
+// Brings the program back (the configuration screen when it is open);
+// Button 1 then shows CLIF and holds the InfoBar hint, Button 2 hides CLIF.
+void ZipClick(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
+void ZipDragOver(core::BaseForm& form, ZipLineForm& zForm, forms::Control& source, double X, double Y, int State);
+// The line's InfoBar hint, naming what a double click would press.
+void ZipMouseMove(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
+// Presses the remembered button, after showing its page.
+void ZipAction(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
 
 } // namespace window

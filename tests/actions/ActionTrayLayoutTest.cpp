@@ -1,6 +1,7 @@
 #include "boxes/BoxxInputFixture.h"
 
 #include "actions/ActionBoxes.h"
+#include "actions/ActionTrayLayout.h"
 #include "actions/Actions.h"
 #include "actions/ListUpkeep.h"
 #include "boxes/BoxxCreation.h"

@@ -1,6 +1,8 @@
 #include "FolderBrowseFixture.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/BoxxFilter.h"
+#include "boxes/FolderBoxxLayout.h"
 
 #include "forms/KeyCodes.h"
 

@@ -70,6 +70,31 @@ TEST_F(BoxxMoveTest, ADraggedBoxLandsWithItsGrabPointAtTheDrop)
     EXPECT_LT(form.Boxx[i].Left(), 0) << "the drop does not hold the box inside the Box Section";
 }
 
+// A quick drag: the first move the program sees is already far down the
+// box. The box is held where the title bar was pressed, and a drop near the
+// top keeps its title bar in the Box Section.
+TEST_F(BoxxMoveTest, AQuickDragHoldsTheBoxWhereItsTitleWasPressed)
+{
+    const int i = box(600, 1800, 3000, 3990);
+    const forms::PictureBox& bar = form.BoxxTitleTray[i];
+    const QPointF down(1200, 100);
+    for (const QPointF drop : {QPointF(4500, 4500), QPointF(4500, 150)}) {
+        SCOPED_TRACE(drop.y());
+        input.press(form.BoxxTitleTray[i], down);
+        // The press in the box's own coordinates, on the pixel the pointer is on.
+        const QPointF pressed(form.MouseDownX, form.MouseDownY);
+        EXPECT_NEAR(pressed.x(), bar.Left() + form.BoxxTray[i].Left() + down.x(), px);
+        EXPECT_NEAR(pressed.y(), bar.Top() + form.BoxxTray[i].Top() + down.y(), px);
+        input.move(form.BoxxTitleTray[i], down + QPointF(300, 2400));
+        ASSERT_TRUE(app.drag().dragging());
+        EXPECT_EQ(QPointF(form.GrabX, form.GrabY), pressed) << "the grab point is the press";
+        dropOn(form.BoxxArea[1], drop);
+        const QPointF landed = snapped(drop - QPointF(3 * px, 3 * px) - pressed);
+        EXPECT_EQ(form.Boxx[i].Left(), landed.x());
+        EXPECT_EQ(form.Boxx[i].Top(), std::max(0.0, landed.y())) << "never above the Box Section";
+    }
+}
+
 TEST_F(BoxxMoveTest, AShortDragEndingOnTheBoxItselfMovesItByTheTravel)
 {
     const int i = box(600, 600, 3000, 3990);
@@ -244,4 +269,24 @@ TEST_F(BoxxMoveTest, ThePointerOverTheBareBoxSection)
     input.move(form.BoxxArea[1], QPointF(3300, 6000));
     EXPECT_EQ(form.MainPanel.Left(), left + 300);
     input.release(form.MPedge[1], QPointF{60, 2000});
+}
+
+TEST_F(BoxxMoveTest, TheTitleBarHintNamesTheBoxAndItsFilterApart)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    const int folder = box(0, 0, 4000, 3000, core::KindFolder, root);
+    const int running = box(4500, 0, 4000, 3000, core::KindRunning, QStringLiteral("Running Programs"));
+    struct Case {
+        int box;
+        QString named;
+    } const cases[] = {
+        {folder, u'"' + root + form.Filter[folder].Text() + u'"'},
+        {running, QStringLiteral("\"Running Programs: Show All Programs\"")},
+    };
+    for (const Case& c : cases) {
+        input.move(form.BoxxTitleTray[c.box], QPointF(600, 100));
+        EXPECT_EQ(form.InfoCaption.Caption().left(QStringLiteral("Click to drag Box: ").size() + c.named.size()),
+                  QStringLiteral("Click to drag Box: ") + c.named);
+    }
 }

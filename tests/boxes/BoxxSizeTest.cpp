@@ -2,6 +2,7 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
+#include "boxes/BoxxSize.h"
 #include "core/BoxxModel.h"
 
 using namespace boxes;

@@ -1,6 +1,7 @@
 #include "BoxxInputFixture.h"
 
 #include "boxes/BoxxEvents.h"
+#include "boxes/BoxxSize.h"
 #include "core/TagChain.h"
 
 using namespace boxes;

@@ -1,6 +1,7 @@
 #include "BoxxInputFixture.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/ListIcons.h"
 #include "core/BoxxModel.h"
 #include "core/PageLookup.h"
 #include "engine/Engine.h"

@@ -167,6 +167,38 @@ TEST_F(FileListing, ADriveNotReadyKeepsTheListAndSaysSoForFiveSeconds)
     EXPECT_FALSE(form.TimerSF[lidx]->Enabled());
 }
 
+// The notice's "Show Files" cover pressed while the drive is still not ready
+// says so again and again ends by itself; once ready, a press lists the files.
+TEST_F(FileListing, PressingShowFilesWhileTheDriveIsNotReadySaysSoAgainForFiveSeconds)
+{
+    makeFiles(numbered(2));
+    const int lidx = folderBox(folder.path());
+    boxes::SetCurrentBoxx(form, lidx);
+    os.files.notReady.insert(folder.path());
+    relist(lidx, QStringLiteral("*"));
+    services.clock.advance(5100);
+    forms::PictureBox& cover = form.ShowFiles[lidx];
+    forms::Label& text = form.ShowFilesText[lidx];
+    ASSERT_EQ(text.Caption(), QStringLiteral("Show Files"));
+    ASSERT_TRUE(cover.Visible());
+
+    input.click(cover, QPointF(cover.Width() / 2, forms::Px(3)));
+    EXPECT_EQ(text.Caption(), QStringLiteral("Storage Device Not Ready")) << "at once";
+    EXPECT_TRUE(text.font().Bold);
+    services.clock.advance(4900);
+    EXPECT_EQ(text.Caption(), QStringLiteral("Storage Device Not Ready"));
+    services.clock.advance(200);
+    EXPECT_EQ(text.Caption(), QStringLiteral("Show Files")) << "the notice ends by itself";
+    EXPECT_FALSE(text.font().Bold);
+    EXPECT_FALSE(form.TimerSF[lidx]->Enabled());
+    EXPECT_TRUE(cover.Visible()) << "the cover stays to be pressed again";
+
+    os.files.notReady.clear();
+    input.click(cover, QPointF(cover.Width() / 2, forms::Px(3)));
+    EXPECT_FALSE(cover.Visible());
+    EXPECT_EQ(texts(lidx), (QStringList{QStringLiteral("Shown f01.txt"), QStringLiteral("Shown f02.txt")}));
+}
+
 // Another program makes and removes files in the listed folder: the box
 // follows within moments, as a file manager does, without an F5.
 TEST_F(FileListing, AFolderChangedByAnotherProgramIsListedAgain)

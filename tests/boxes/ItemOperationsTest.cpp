@@ -1,4 +1,5 @@
 #include "ItemsFixture.h"
+#include "boxes/FolderBoxxLayout.h"
 
 #include "engine/Engine.h"
 #include "forms/Environment.h"
@@ -222,9 +223,10 @@ TEST_F(ItemOperations, NothingIsCopiedIntoARunningProgramsBox)
     forms::ListView& programs = form.FolderList[running];
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(at("a/b"))});
-    form.InfoCaption.setCaption(QString());
+    // The drag came across the MainPanel, whose hint promises a button.
+    form.InfoCaption.setCaption(QStringLiteral("Drop items here to create a Button for it."));
     EXPECT_EQ(input.oleOver(programs, data, QPointF(600, 600)), forms::vbDropEffectNone);
-    EXPECT_FALSE(form.InfoCaption.Caption().startsWith(QStringLiteral("Drop to copy")));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Nothing will happen if this is dropped here."));
     input.oleDrop(programs, data, QPointF(600, 600));
     EXPECT_TRUE(services.prompt.shown().isEmpty()) << "no copy was tried";
 

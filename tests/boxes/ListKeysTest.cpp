@@ -1,6 +1,7 @@
 #include "BoxxFixture.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/ButtonEntries.h"
 #include "core/BoxxModel.h"
 
 using namespace boxes;

@@ -1,6 +1,7 @@
 #include "MenuBarFixture.h"
 
 #include "boxes/BoxxSpace.h"
+#include "boxes/MenuBar.h"
 
 namespace {
 
@@ -52,6 +53,56 @@ TEST_F(MenuBar, ClickOpensTheItemsPanelWithARowPerMountedDrive)
     clickMenuBar(i);
     EXPECT_EQ(row(QStringLiteral("/mnt/cd/  (CD-ROM Disk)")), 0);
     EXPECT_EQ(row(QStringLiteral("Special Folders")), 3);
+}
+
+// A stick mounted, then two drives unmounted while the program runs: each
+// opening builds the rows from the drives of that moment, every row whole and
+// none left over from the opening before.
+TEST_F(MenuBar, TheItemsPanelFollowsDrivesMountedAndUnmounted)
+{
+    using platform::DriveType;
+    const int i = folderBox(300, 300, folder(QStringLiteral("a")));
+    const auto rowsShown = [&] {
+        QStringList shown;
+        const double whole = form.BoxxMenuItem_tray[0].Height();
+        double bottom = form.BoxxMenuItem_tray[0].Top() + whole;
+        for (int n = 1; form.BoxxMenuItem_tray.exists(n); ++n) {
+            const forms::PictureBox& tray = form.BoxxMenuItem_tray[n];
+            EXPECT_GT(tray.Top(), bottom) << n << " overlaps the row above";
+            bottom = tray.Top() + tray.Height();
+            if (!tray.Visible()) {
+                EXPECT_EQ(tray.Height(), whole / 2) << "the spacer";
+                shown << QString();
+                continue;
+            }
+            EXPECT_EQ(tray.Height(), whole) << form.BoxxMenuItem_text[n].Caption().toStdString();
+            shown << form.BoxxMenuItem_text[n].Caption();
+        }
+        EXPECT_EQ(form.ItemsPanel.Height(), bottom - whole + forms::Px(32)) << "the panel ends below its last row";
+        return shown;
+    };
+    const QStringList tail{QStringLiteral("Special Folders"), QString(), QStringLiteral("Active"),
+                           QStringLiteral("Running Programs")};
+    const QString usb = QStringLiteral("/media/usb/  (Removable Disk)");
+    const QString root = QStringLiteral("/  (Local Hard Disk)");
+    const QString cd = QStringLiteral("/mnt/cd/  (CD-ROM Disk)");
+    const QString stick = QStringLiteral("/media/stick/  (Removable Disk)");
+
+    clickMenuBar(i);
+    EXPECT_EQ(rowsShown(), QStringList({usb, root, cd}) + tail);
+    clickMenuBar(i);
+
+    os.files.driveList.append(
+        {QStringLiteral("/media/stick"), QStringLiteral("/dev/sdc1"), "vfat", DriveType::Removable});
+    clickMenuBar(i);
+    EXPECT_EQ(rowsShown(), QStringList({usb, root, cd, stick}) + tail) << "mounted";
+    clickMenuBar(i);
+
+    os.files.driveList.removeFirst();
+    os.files.driveList.removeLast();
+    clickMenuBar(i);
+    EXPECT_EQ(rowsShown(), QStringList({root, cd}) + tail) << "unmounted";
+    EXPECT_FALSE(form.BoxxMenuItem_pic[row(QStringLiteral("Active"))].Visible()) << "the Active header has no icon";
 }
 
 TEST_F(MenuBar, ClickOnAnotherBoxMovesTheOpenPanelThere)

@@ -1,6 +1,7 @@
 #include "BoxxInputFixture.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/ItemOperations.h"
 #include "core/BoxxModel.h"
 #include "engine/Engine.h"
 
@@ -170,8 +171,6 @@ TEST_F(SelectedItems, AnEmptyListAnswersNothingAndLeavesThePointerAlone)
         EXPECT_EQ(boxes::SubForSelectedItems(form, files(), Text(word), true), 0) << word;
     EXPECT_EQ(form.MousePointer, 7);
     EXPECT_EQ(boxes::SelectedFiles(form, lidx), QString());
-    EXPECT_EQ(boxes::SelectedFile(form, lidx), QString());
-    EXPECT_FALSE(boxes::IsTextInList(files(), QStringLiteral("a")));
 }
 
 TEST_F(SelectedItems, RemoveLeavesAButtonThatTookAFreedIndex)
@@ -189,7 +188,6 @@ TEST_F(SelectedItems, SelectedPathsAreNulSeparated)
     fill(core::KindStoredAction);
     const QChar nul(0);
     EXPECT_EQ(boxes::SelectedFiles(form, lidx), "/data/a/b.txt" + QString(nul) + "http://example.org/x" + nul);
-    EXPECT_EQ(boxes::SelectedFile(form, lidx), QStringLiteral("/data/a/b.txt"));
 
     form.BoxxTitleText[lidx].Tag = QStringLiteral("/data/a");
     forms::ListItemCollection& folders = form.FolderList[lidx].ListItems();
@@ -198,9 +196,6 @@ TEST_F(SelectedItems, SelectedPathsAreNulSeparated)
         folders.Add({}, {}, Text(name)).setSelected(true);
     EXPECT_EQ(boxes::SelectedFolders(form, lidx), "/data/a/sub" + QString(nul) + "/data/a/two" + nul)
         << "an entry without a plain name never yields the folder itself or one outside it";
-
-    EXPECT_TRUE(boxes::IsTextInList(files(), QStringLiteral("HOM")));
-    EXPECT_FALSE(boxes::IsTextInList(files(), QStringLiteral("d.txt")));
 }
 
 } // namespace

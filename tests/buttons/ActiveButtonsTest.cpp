@@ -8,7 +8,7 @@
 #include "core/DataDirectory.h"
 #include "core/TagChain.h"
 #include "engine/Engine.h"
-#include "lifecycle/RunningWindows.h"
+#include "lifecycle/Lifecycle.h"
 
 #include <QDir>
 #include <QFile>

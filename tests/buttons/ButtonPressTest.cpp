@@ -1,4 +1,5 @@
 #include "PressFixture.h"
+#include "window/SectionWidths.h"
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"

@@ -8,7 +8,6 @@
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
 #include "lifecycle/Lifecycle.h"
-#include "lifecycle/RunningWindows.h"
 #include "lifecycle/StartUp.h"
 #include "lifecycle/Timers.h"
 #include "pages/PageCreation.h"

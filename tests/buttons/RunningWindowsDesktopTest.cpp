@@ -8,7 +8,7 @@
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
-#include "lifecycle/RunningWindows.h"
+#include "lifecycle/Lifecycle.h"
 #include "pages/PageCreation.h"
 #include "window/Window.h"
 

@@ -110,48 +110,4 @@ TEST_F(StackingTest, EmptyListsRestackNothing)
     EXPECT_EQ(form.CompMaxW[1], 99999);
 }
 
-TEST_F(StackingTest, ShuffleUpClosesThePageMenuOverARemovedEntry)
-{
-    form.MaxPageCidx = 3;
-    for (int c = 1; c <= 3; ++c) {
-        forms::PictureBox& item = form.PageMenuItem.load(c);
-        item.Move(40, 45 + (c - 1) * 285, 495, 255);
-    }
-    buttons::ShuffleUpRest(form, form.PageMenuItem[2]);
-    EXPECT_EQ(form.PageMenuItem[1].Top(), 45);
-    EXPECT_EQ(form.PageMenuItem[2].Top(), 330);
-    EXPECT_EQ(form.PageMenuItem[3].Top(), 615 - 255 - 30);
-}
-
-TEST_F(StackingTest, ShuffleUpMovesOverlappingButtonsAboveInACascade)
-{
-    button(1, one, 1000, 600); // the reference
-    button(2, one, 700, 600);  // bottom 1300 lies within it
-    button(3, one, 0, 400);    // bottom 400 lies within 2's new place
-    button(4, one, 3000, 600);
-    form.TimerAA.setEnabled(false);
-    const QString chain = one.Tag;
-    buttons::ShuffleUpRest(form, form.ButtTray[1]);
-    EXPECT_EQ(top(2), 1000 - 600 - 30);
-    EXPECT_EQ(top(3), 370 - 400 - 30);
-    EXPECT_EQ(top(4), 3000);
-    EXPECT_EQ(one.Tag, chain);
-    EXPECT_TRUE(form.TimerAA.Enabled());
-}
-
-TEST_F(StackingTest, ShuffleUpInitPlacesADroppedEntry)
-{
-    forms::PictureBox& moved = form.PageMenuItem.load(1);
-    forms::PictureBox& target = form.PageMenuItem.load(2);
-    moved.Move(40, 900, 495, 255);
-    target.Move(40, 300, 495, 300);
-    buttons::ShuffleUpInit(form, moved, target);
-    EXPECT_EQ(moved.Top(), 300 + 300 - 255);
-    form.divider.setY1(285);
-    buttons::ShuffleUpInit(form, moved, target);
-    EXPECT_EQ(moved.Top(), 300 - 255 - 30);
-    buttons::ShuffleUpInit(form, target, target);
-    EXPECT_EQ(target.Top(), 300);
-}
-
 } // namespace

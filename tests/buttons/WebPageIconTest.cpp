@@ -3,6 +3,7 @@
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
 #include "core/TestPlatform.h"
+#include "lifecycle/ButtonsFile.h"
 #include "lifecycle/Lifecycle.h"
 #include "pages/Pages.h"
 #include "platform/QtHttp.h"

@@ -26,6 +26,35 @@ TEST_F(ConfigScreen, MoreOptionsOpensTheScreenInsteadOfTheMainWindowAndTheExitLa
     EXPECT_TRUE(QFileInfo::exists(path(QLatin1String(core::SettingsFileName))));
 }
 
+// A double click on the exit label: its second click lands on the main
+// window that the first one brought back, on the page heading or the page's
+// background. It opens no PageMenu and changes no width there, where a
+// double click made wholly on the main window acts.
+TEST_F(ConfigScreen, TheSecondClickOfADoubleClickOnTheExitDoesNothingInTheMainWindow)
+{
+    const QPointF heading(600, 100), background(form.viewer.Left() + 300, 60);
+    const struct {
+        const char* what;
+        forms::Control* under;
+        QPointF at;
+    } cases[] = {{"the page heading", &form.TopPageButTray, heading},
+                 {"the page background", &form.PageBack, background}};
+    const double buttons = form.SidePanelTray_tray.Width(), boxes = form.viewer.Width();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        exit();
+        input.secondClick(*c.under, c.at);
+        services.clock.advance(1000);
+        EXPECT_FALSE(form.PageMenuTray_tray.Visible());
+        EXPECT_FALSE(form.Timer4Bars.Enabled());
+        EXPECT_EQ(form.SidePanelTray_tray.Width(), buttons);
+        EXPECT_EQ(form.viewer.Width(), boxes);
+    }
+    input.dblClick(form.PageBack, background);
+    EXPECT_EQ(form.viewer.Left(), 0) << "the Box Section over the window";
+}
+
 TEST_F(ConfigScreen, AReleaseOnTheBareBackgroundReturnsAsTheExitLabelDoes)
 {
     open();

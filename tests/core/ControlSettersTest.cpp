@@ -83,10 +83,6 @@ TEST(ControlSetters, LineEndsCaptionsAndTexts)
     auto& label = t.BaseForm.create<forms::Label>(QStringLiteral("InfoBar"), &t.BaseForm);
     core::SetCaptionIfChanged(label, "Tom && Jerry");
     EXPECT_EQ(label.Caption(), "Tom && Jerry");
-    auto& box = t.BaseForm.create<forms::TextBox>(QStringLiteral("CLIF"), &t.BaseForm);
-    core::SetTextIfChanged(box, "abc");
-    core::SetTextIfChanged(box, "ABC");
-    EXPECT_EQ(box.Text(), "ABC");
 }
 
 TEST(ControlSetters, PutInContainerMovesOnlyIntoAnotherContainer)
@@ -116,15 +112,9 @@ TEST(ControlSetters, PutInContainerMovesOnlyIntoAnotherContainer)
     EXPECT_EQ(HoverBidx, 0);
 }
 
-TEST(ControlSetters, IsInContainerTable)
+TEST(ControlSetters, IfArrayObjectTable)
 {
     Trays t;
-    EXPECT_TRUE(core::IsInContainer(t.ButtTray[1], t.SidePanelTray[1]));
-    EXPECT_FALSE(core::IsInContainer(t.ButtTray[1], t.SidePanelTray[2]));
-    EXPECT_FALSE(core::IsInContainer(t.ButtTray[1], t.viewer));
-    // A control on the main window is in no container, not even the main window.
-    EXPECT_FALSE(core::IsInContainer(t.SidePanelTray[1], t.BaseForm));
-    EXPECT_TRUE(core::IsInContainer(t.ButtTray[0], t.SidePanelTray[1]));
     EXPECT_TRUE(core::IfArrayObject(t.ButtTray[1]));
     EXPECT_FALSE(core::IfArrayObject(t.viewer));
     EXPECT_FALSE(core::IfArrayObject(t.BaseForm));

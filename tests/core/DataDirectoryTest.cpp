@@ -57,7 +57,6 @@ TEST(DataDirectory, StartupCreatesTheWholePathPrivately)
     ASSERT_TRUE(core::CheckStartupFiles(&error)) << error.toStdString();
     for (const char* dir : {"a", "a/b", "a/b/Pendrowmack", "a/b/Pendrowmack/cache"})
         EXPECT_EQ(Mode(tmp.filePath(dir)), 0700u) << dir;
-    EXPECT_FALSE(core::DataFilesExist());
     ASSERT_TRUE(core::CheckStartupFiles(&error));
 }
 
@@ -72,7 +71,7 @@ TEST(DataDirectory, StartupReportsAFolderThatCannotBeMade)
     EXPECT_TRUE(error.contains(tmp.filePath("file/Pendrowmack"))) << error.toStdString();
 }
 
-TEST(DataDirectory, DataFilesAndTheWebLinkFile)
+TEST(DataDirectory, TheWebLinkFile)
 {
     QTemporaryDir tmp;
     const DataHome home(tmp.path());
@@ -81,9 +80,4 @@ TEST(DataDirectory, DataFilesAndTheWebLinkFile)
     ASSERT_TRUE(core::EnsureHtmIconFile());
     EXPECT_EQ(QFileInfo(dir + "_PM.htm").size(), 0);
     EXPECT_EQ(Mode(dir + "_PM.htm"), 0600u);
-
-    QFile(dir + "_PMbuttons.dat").open(QIODevice::WriteOnly);
-    EXPECT_FALSE(core::DataFilesExist());
-    QFile(dir + "_PMboxes.dat").open(QIODevice::WriteOnly);
-    EXPECT_TRUE(core::DataFilesExist());
 }

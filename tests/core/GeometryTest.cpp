@@ -27,10 +27,4 @@ TEST(Geometry, GetSafeValueTable)
         EXPECT_EQ(core::GetSafeValue(c.in, c.low, c.high), c.out) << c.in << " " << c.low << " " << c.high;
 }
 
-TEST(Geometry, OneLiners)
-{
-    EXPECT_TRUE(core::IsLongerThan("abcd", 3));
-    EXPECT_FALSE(core::IsLongerThan("abc", 3));
-    EXPECT_TRUE(core::IsLongerThan("abc", 2.5));
-    EXPECT_EQ(core::ErrorOopsey(), "'Minor Oopsey' error in ");
-}
+TEST(Geometry, OneLiners) { EXPECT_EQ(core::ErrorOopsey(), "'Minor Oopsey' error in "); }

@@ -43,7 +43,10 @@ TEST(ListFile, EntriesLoseOuterSpacesLineBreaksAndWhatDoesNotFit)
 {
     // 509 ASCII characters then "é" (2 bytes): the character does not fit and goes whole.
     const QString longEntry = QString(509, QLatin1Char('x')) + QStringLiteral(u"éyz");
-    const QByteArray image = core::FormatListFile({"  spaced  ", "two\r\nlines", longEntry});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("_PMcommands.dat");
+    ASSERT_TRUE(core::WriteListFile(path, {"  spaced  ", "two\r\nlines", longEntry}));
+    const QByteArray image = ReadAll(path);
     EXPECT_EQ(image.size(), 3 * 512);
     EXPECT_EQ(image.mid(1024, 512), QByteArray(509, 'x') + " \r\n");
     EXPECT_EQ(core::ParseListFile(image), (QStringList{"spaced", "twolines", QString(509, 'x')}));

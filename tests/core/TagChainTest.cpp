@@ -41,7 +41,6 @@ TEST(TagChain, CommaAndCutPositionsAreOneBased)
     EXPECT_EQ(core::NextChainComma(4, chain), 6);
     EXPECT_EQ(core::NextChainComma(8, chain), 0);
     EXPECT_EQ(core::GetTagItem(6, 4, chain), "5");
-    EXPECT_EQ(core::GetListItem(3, 2, chain), "3");
 }
 
 TEST(TagChain, RemoveTable)

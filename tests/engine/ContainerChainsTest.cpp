@@ -38,19 +38,6 @@ TEST(ContainerChains, RemoveWritesTheContainersTag)
     EXPECT_EQ(tray.Tag, ",3,7,");
 }
 
-TEST(ContainerChains, TagItemIndexIsStrict)
-{
-    Chains c;
-    c.SidePanelTray[1].Tag = ",3,a5,x,";
-    EXPECT_EQ(engine::GetTagItemIndex(6, 4, c.SidePanelTray[1]), 5);
-    try {
-        engine::GetTagItemIndex(8, 7, c.SidePanelTray[1]);
-        ADD_FAILURE() << "no error";
-    } catch (const forms::RuntimeError& e) {
-        EXPECT_EQ(e.number(), forms::errTypeMismatch);
-    }
-}
-
 TEST(ContainerChains, SortListNegMarkerIsAppendedOnlyWhenItExists)
 {
     Chains c;

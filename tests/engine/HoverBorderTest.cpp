@@ -5,6 +5,7 @@
 #include "pages/PageCreation.h"
 #include "window/Window.h"
 
+#include "forms/Units.h"
 #include "support/BaseFormFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double Px = 15;
+using forms::Px;
 
 struct HoverBorder : BaseFormFixture, ::testing::Test {
     HoverBorder()
@@ -68,11 +69,11 @@ TEST_F(HoverBorder, FrameAndWidthFollowTheKindOfControl)
 {
     const Case cases[] = {
         {"page button", [](HoverBorder& t) -> forms::Control& { return t.button(1, t.form.SidePanelTray[1]); }, 30,
-         2925 + Px, 300 - Px, 750 + Px, 2925},
+         2925 + Px(), 300 - Px(), 750 + Px(), 2925},
         {"page strip", [](HoverBorder& t) -> forms::Control& { return t.form.ButtTray[(t.strip(2), 2)]; }, 30,
-         2940 + Px, 300 - Px, 750 + Px, 2940},
+         2940 + Px(), 300 - Px(), 750 + Px(), 2940},
         {"stored section button", [](HoverBorder& t) -> forms::Control& { return t.button(3, t.form.AllStoredTray); },
-         30, 2370 + Px, 300 - Px, 750 + Px, 2370},
+         30, 2370 + Px(), 300 - Px(), 750 + Px(), 2370},
         {"strip member",
          [](HoverBorder& t) -> forms::Control& {
              t.strip(4);
@@ -80,7 +81,7 @@ TEST_F(HoverBorder, FrameAndWidthFollowTheKindOfControl)
              m.Move(600, 30, 300, 400);
              return m;
          },
-         600, 600 + 300 + Px, 30 - Px, 430 + Px, 300},
+         600, 600 + 300 + Px(), 30 - Px(), 430 + Px(), 300},
         {"page menu entry",
          [](HoverBorder& t) -> forms::Control& {
              forms::PictureBox& e =
@@ -89,33 +90,33 @@ TEST_F(HoverBorder, FrameAndWidthFollowTheKindOfControl)
              e.Move(45, 100, 500, 240);
              return e;
          },
-         45, 2000 - 90 - 2 * Px + 3 * Px, 100 - Px, 340 + Px, 2000 - 90 - 2 * Px},
+         45, 2000 - 90 - Px(2) + Px(3), 100 - Px(), 340 + Px(), 2000 - 90 - Px(2)},
         {"more options",
          [](HoverBorder& t) -> forms::Control& {
              t.form.BigButton.Move(9000, 60, 1800, 260);
              return t.form.BigButton;
          },
-         9000, 9000 + 1800 + Px, 60 - 4 * Px, 320 + Px, 1800},
+         9000, 9000 + 1800 + Px(), 60 - Px(4), 320 + Px(), 1800},
         {"scroll arrow",
          [](HoverBorder& t) -> forms::Control& {
              t.form.Bpanel_Up.Move(45, 600, 615, 100);
              return t.form.Bpanel_Up;
          },
-         45, 45 + 615 + Px, 600 - 25 * Px, 600 - 25 * Px + 100 + 2 * Px, 615},
-        {"sizer image", [](HoverBorder& t) -> forms::Control& { return t.form.MPsizer[7]; }, 20, 20 + 240 + Px, 40 - Px,
-         280, 240},
-        {"page turner arrow", [](HoverBorder& t) -> forms::Control& { return t.form.Comp_nex; }, 285, 285 + 285 + Px,
-         -20 - Px, 300, 285},
-        {"new box button", [](HoverBorder& t) -> forms::Control& { return t.form.NewBoxxBut; }, 1800, 1800 + 780 + Px,
-         8040 - Px, 8860 + Px, 780},
+         45, 45 + 615 + Px(), 600 - Px(25), 600 - Px(25) + 100 + Px(2), 615},
+        {"sizer image", [](HoverBorder& t) -> forms::Control& { return t.form.MPsizer[7]; }, 20, 20 + 240 + Px(),
+         40 - Px(), 280, 240},
+        {"page turner arrow", [](HoverBorder& t) -> forms::Control& { return t.form.Comp_nex; }, 285, 285 + 285 + Px(),
+         -20 - Px(), 300, 285},
+        {"new box button", [](HoverBorder& t) -> forms::Control& { return t.form.NewBoxxBut; }, 1800, 1800 + 780 + Px(),
+         8040 - Px(), 8860 + Px(), 780},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         forms::Control& obj = c.make(*this);
         hover(obj);
-        EXPECT_EQ(frame(), QRectF(QPointF(c.x1 - Px, c.top), QPointF(c.x2, c.bottom)));
+        EXPECT_EQ(frame(), QRectF(QPointF(c.x1 - Px(), c.top), QPointF(c.x2, c.bottom)));
         EXPECT_EQ(form.butbord[1].X1(), c.x1);
-        EXPECT_EQ(form.butbord[3].X2(), c.x2 + Px);
+        EXPECT_EQ(form.butbord[3].X2(), c.x2 + Px());
         EXPECT_EQ(obj.Width(), c.width);
         EXPECT_TRUE(shown());
         EXPECT_EQ(form.butbord[1].container(), obj.container());
@@ -128,8 +129,8 @@ TEST_F(HoverBorder, PageHeadingFrameEndsWhereTheHeadingEnds)
     form.TopPageButText.Move(105, 45, 900, 240);
     form.TopPageButTray.Move(15, 20, 600, 300);
     hover(form.TopPageButText);
-    EXPECT_EQ(form.butbord[2].X1(), 105 + 900 + 4 * Px);
-    EXPECT_EQ(window::GetPageHeadingRight(form), 105 + 900 + 4 * Px);
+    EXPECT_EQ(form.butbord[2].X1(), 105 + 900 + Px(4));
+    EXPECT_EQ(window::GetPageHeadingRight(form), 105 + 900 + Px(4));
 }
 
 TEST_F(HoverBorder, TheMarkKeepsARepeatedHoverFromMovingTheBorder)
@@ -144,7 +145,7 @@ TEST_F(HoverBorder, TheMarkKeepsARepeatedHoverFromMovingTheBorder)
     EXPECT_EQ(form.butbord[1].Y1(), 5);
     hover(b);
     EXPECT_EQ(form.butbord[1].Tag, "ButtTray2");
-    EXPECT_EQ(form.butbord[1].Y1(), 1000 - Px);
+    EXPECT_EQ(form.butbord[1].Y1(), 1000 - Px());
     // Hidden from outside, the same control gets no border back ...
     engine::SetHoverBorderVis(form, false);
     hover(b);
@@ -234,8 +235,8 @@ TEST_F(HoverBorder, ItemsPanelFrameHasSixLinesAlongTheInsideEdges)
         EXPECT_TRUE(ipanel_line[i].Visible());
         EXPECT_EQ(ipanel_line[i].container(), &panel);
     }
-    EXPECT_EQ(ipanel_line[5].X1(), ipanel_line[2].X1() - Px);
-    EXPECT_EQ(ipanel_line[6].Y1(), ipanel_line[3].Y1() - Px);
+    EXPECT_EQ(ipanel_line[5].X1(), ipanel_line[2].X1() - Px());
+    EXPECT_EQ(ipanel_line[6].Y1(), ipanel_line[3].Y1() - Px());
     EXPECT_EQ(ipanel_line[2].BorderColor(), forms::SystemColor(forms::vb3DDKShadow));
 }
 

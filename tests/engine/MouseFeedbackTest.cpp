@@ -7,12 +7,13 @@
 #include "support/BaseFormFixture.h"
 
 #include "forms/DragManager.h"
+#include "forms/Units.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr double Px = 15;
+using forms::Px;
 
 struct MouseFeedback : BaseFormFixture, ::testing::Test {
     MouseFeedback()
@@ -35,8 +36,8 @@ TEST_F(MouseFeedback, ADragStartsAfterMoreThanTwoPixelsWithThePrimaryButtonAlone
         bool drags;
     };
     const Case cases[] = {
-        {2 * Px, 0, 1, false}, {0, 2 * Px, 1, false}, {2 * Px, 2 * Px, 1, false}, {3 * Px, 0, 1, true},
-        {0, 3 * Px, 1, true},  {0, -3 * Px, 1, true}, {9 * Px, 9 * Px, 2, false}, {9 * Px, 9 * Px, 3, false},
+        {Px(2), 0, 1, false}, {0, Px(2), 1, false}, {Px(2), Px(2), 1, false}, {Px(3), 0, 1, true},
+        {0, Px(3), 1, true},  {0, -Px(3), 1, true}, {Px(9), Px(9), 2, false}, {Px(9), Px(9), 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " button " << c.button);
@@ -85,8 +86,8 @@ TEST_F(MouseFeedback, PressAndReleaseMoveThePartsOnePixelAndBack)
     engine::PressButton(form, parts[0], parts[1], parts[2], parts[3]);
     n = 0;
     for (forms::Control* p : parts) {
-        EXPECT_EQ(p->Left(), 100 + n + Px) << p->Name().toStdString();
-        EXPECT_EQ(p->Top(), 50 + n + Px) << p->Name().toStdString();
+        EXPECT_EQ(p->Left(), 100 + n + Px()) << p->Name().toStdString();
+        EXPECT_EQ(p->Top(), 50 + n + Px()) << p->Name().toStdString();
         n += 10;
     }
     EXPECT_EQ(form.butbord[1].BorderColor(), form.butbord[4].BorderColor());
@@ -111,8 +112,8 @@ TEST_F(MouseFeedback, PartsRepeatingTheFirstOnesNameMoveOnce)
     pic.Move(0, 0);
     text.Move(300, 0);
     engine::PressButton(form, &pic, &text, &pic, &pic);
-    EXPECT_EQ(pic.Left(), Px);
-    EXPECT_EQ(text.Left(), 300 + Px);
+    EXPECT_EQ(pic.Left(), Px());
+    EXPECT_EQ(text.Left(), 300 + Px());
     engine::ReleaseButton(form, &pic, &text, &pic, &pic);
     EXPECT_EQ(pic.Left(), 0);
     EXPECT_EQ(text.Left(), 300);

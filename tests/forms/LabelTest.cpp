@@ -1,6 +1,9 @@
 #include "forms/Label.h"
 #include "FormsFixture.h"
 #include "forms/PictureBox.h"
+#include "forms/RealServices.h"
+
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,55 @@ TEST_F(Labels, AutoSizeWithWordWrapKeepsTheWidthAndGrowsDown)
     EXPECT_EQ(label.Height(), 2 * 13 * 15) << "\"one two\" and \"three four\"";
     label.setCaption(QStringLiteral("unbreakablewordhere"));
     EXPECT_EQ(label.Height(), 13 * 15) << "a long word keeps its own line";
+}
+
+// Lines stand a line spacing apart, the last one only its own height tall.
+TEST_F(Labels, AutoSizeSetsLinesALineSpacingApart)
+{
+    services.measurer.leading = 2;
+    label.Move(0, 0, 10 * 6 * 15, 100);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("one\ntwo\nthree"));
+    EXPECT_EQ(label.Height(), (2 * 15 + 13) * 15);
+    label.setWordWrap(true);
+    label.setWidth(10 * 6 * 15);
+    label.setCaption(QStringLiteral("one two three four five six"));
+    EXPECT_EQ(label.Height(), (2 * 15 + 13) * 15) << "three wrapped lines";
+}
+
+// Measured in the real font, a word-wrapped paragraph gets the height that
+// painting it takes, so its last line is never cut.
+TEST(LabelInARealFont, AWrappedTextIsAsTallAsItsPaintedLines)
+{
+    forms::TestServices services;
+    forms::FontMeasurer measurer;
+    forms::Environment environment = services.environment();
+    environment.measurer = &measurer;
+    forms::App app{environment};
+    services.app = &app;
+    forms::Form form{app, QStringLiteral("TestForm")};
+    Label& label = form.create<Label>(QStringLiteral("Text"), &form);
+    const QString text = QStringLiteral(
+        "Pendrowmack is a new streamlined application that can be used to effectively organize files, bookmarks "
+        "and running applications.  It provides the functions of a task manager, a file manager, a bookmark "
+        "manager and a program launcher all in one standalone program.  It can be thought of as an alternative "
+        "to the file manager, the desktop's application menu, web browser bookmarks, the desktop's task bar, task "
+        "manager and the desktop.");
+    for (const double size : {8.25, 9.75, 12.0}) {
+        SCOPED_TRACE(size);
+        label.setFont(Font{QStringLiteral("Arial"), size});
+        label.setAutoSize(false);
+        label.Move(0, 0, 4695, 100);
+        label.setWordWrap(true);
+        label.setAutoSize(true);
+        label.setCaption(text);
+        const QRect shown = label.pixelRect();
+        const QRect painted =
+            QFontMetrics(label.font().qfont()).boundingRect(QRect(0, 0, shown.width(), 10000), Qt::TextWordWrap, text);
+        EXPECT_GE(shown.height(), painted.height());
+        EXPECT_LE(shown.height(), painted.height() + 2 * QFontMetrics(label.font().qfont()).lineSpacing())
+            << "no blank lines below the text";
+    }
 }
 
 // Measured at 6 pixels a character but painted in a real font, where "w" is

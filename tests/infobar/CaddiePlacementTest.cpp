@@ -140,6 +140,36 @@ TEST_F(CaddiePlacement, RemovedPageParksIt)
     EXPECT_TRUE(form.Floater.Visible());
 }
 
+// The hover frame lies on the Caddie and goes with it: once the pointer has
+// left for the top bar, which hides the Caddie, and double clicked there, no
+// frame is left on show in the Button Section.
+TEST_F(CaddiePlacement, TheHoverFrameGoesWithTheCaddie)
+{
+    forms::PictureBox& tray = form.SidePanelTray[1];
+    const auto frameInSection = [&] {
+        for (int i = 1; i <= 4; ++i) {
+            const forms::Line& line = form.butbord[i];
+            if (line.isShowing() && (line.container() == &tray || line.container() == &form.Floater))
+                return true;
+        }
+        return false;
+    };
+    for (const char* copied : {"", "note"}) {
+        SCOPED_TRACE(copied);
+        const QPointF topBar(form.MainPanel.Left() + 600, 10);
+        copy(QString::fromLatin1(copied));
+        over(tray, 100 * px, 100 * px);
+        over(tray, 200 * px, 200 * px);
+        ASSERT_TRUE(form.Floater.Visible());
+        EXPECT_TRUE(frameInSection()) << "the half under the pointer is framed";
+        input.move(form, topBar);
+        EXPECT_FALSE(form.Floater.Visible());
+        EXPECT_FALSE(frameInSection());
+        input.dblClick(form, topBar);
+        EXPECT_FALSE(frameInSection());
+    }
+}
+
 // Over a page's Button Section the InfoBar names what a click on the
 // background does there, then the secondary click.
 TEST_F(CaddiePlacement, PageHint)

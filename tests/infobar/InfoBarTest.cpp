@@ -1,6 +1,7 @@
 #include "buttons/PressFixture.h"
 
 #include "core/Geometry.h"
+#include "infobar/Clif.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
 

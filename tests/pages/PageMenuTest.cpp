@@ -1,5 +1,6 @@
 #include "PageFixture.h"
 
+#include "pages/PageMenu.h"
 #include "pages/PageNameField.h"
 #include "pages/PageShow.h"
 

@@ -89,7 +89,7 @@ TEST_F(PageOrderTest, EmptyListCreatesExactlyOneFirstPage)
     EXPECT_EQ(form.SidePanelTray[1].Tag, ",1,");
 }
 
-TEST_F(PageOrderTest, PreviousAndNextWrap)
+TEST_F(PageOrderTest, PreviousWraps)
 {
     page(4, 45);
     page(2, 330);
@@ -98,10 +98,8 @@ TEST_F(PageOrderTest, PreviousAndNextWrap)
     form.PageCursor = 1;
     EXPECT_EQ(GetPrevPageCidx(form, false), 9);
     EXPECT_EQ(form.PageCursor, 1);
-    EXPECT_EQ(GetNextPageCidx(form, true), 2);
-    EXPECT_EQ(form.PageCursor, 2);
-    form.PageCursor = 3;
-    EXPECT_EQ(GetNextPageCidx(form, true), 4);
+    form.PageCursor = 2;
+    EXPECT_EQ(GetPrevPageCidx(form, true), 4);
     EXPECT_EQ(form.PageCursor, 1);
     EXPECT_EQ(GetPrevPageCidx(form, true), 9);
     EXPECT_EQ(form.PageCursor, 3);
@@ -113,7 +111,6 @@ TEST_F(PageOrderTest, OnePageIsItsOwnNeighbour)
     RestackPageMenu(form);
     form.PageCursor = 1;
     EXPECT_EQ(GetPrevPageCidx(form, true), 5);
-    EXPECT_EQ(GetNextPageCidx(form, true), 5);
     EXPECT_EQ(form.PageCursor, 1);
 }
 

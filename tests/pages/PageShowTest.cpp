@@ -1,6 +1,7 @@
 #include "PageFixture.h"
 
 #include "pages/PageShow.h"
+#include "pages/PageTurner.h"
 #include "pages/Pages.h"
 
 #include <gtest/gtest.h>

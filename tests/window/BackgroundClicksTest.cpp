@@ -1,6 +1,7 @@
 #include "buttons/PressFixture.h"
 
 #include "window/BackgroundClicks.h"
+#include "window/Layout.h"
 #include "window/MainPanel.h"
 
 #include "core/Geometry.h"

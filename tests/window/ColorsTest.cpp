@@ -1,3 +1,4 @@
+#include "window/Colors.h"
 #include "window/Window.h"
 
 #include "support/BaseFormFixture.h"
@@ -44,16 +45,6 @@ TEST(GetColors, SystemColoursResolveThroughTheTable)
     const QString desktop = QString::number(qint32(forms::SystemColor(forms::vbDesktop)));
     EXPECT_EQ(GetColors(desktop, QStringLiteral("Safe")), QLatin1String("&HA56E3A")); // RGB(58, 110, 165)
     EXPECT_EQ(window::ColorFromText(QStringLiteral("&HA56E3A")), window::ColorFromText(QStringLiteral("10841658")));
-}
-
-TEST(Dec, HexadecimalDigitsAsDecimalText)
-{
-    EXPECT_EQ(window::Dec(QStringLiteral("FF")), "255");
-    EXPECT_EQ(window::Dec(QStringLiteral("1g")), "16");
-    EXPECT_EQ(window::Dec(QString()), "0");
-    EXPECT_EQ(window::Dec(QStringLiteral("a56e3a")), "10841658");
-    EXPECT_EQ(window::HexDigitValue(QStringLiteral("f")), 15);
-    EXPECT_EQ(window::HexDigitValue(QStringLiteral("-")), 0);
 }
 
 struct SchemeTest : BaseFormFixture, ::testing::Test {};
@@ -114,16 +105,6 @@ TEST_F(SchemeTest, UnknownAreaChangesNothing)
     const forms::OleColor before = form.viewer.BackColor();
     window::SetAreaColors(form, QStringLiteral("Boxxarea"), QStringLiteral("255"));
     EXPECT_EQ(form.viewer.BackColor(), before);
-}
-
-TEST_F(SchemeTest, ColorToHexWritesTheRgbDigits)
-{
-    QString colour = QString::number(qint32(forms::SystemColor(forms::vbDesktop)));
-    window::ColorToHex(colour);
-    EXPECT_EQ(colour, "A56E3A");
-    colour = QStringLiteral("255");
-    window::ColorToHex(colour);
-    EXPECT_EQ(colour, "FF");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "buttons/PressFixture.h"
 
+#include "window/Layout.h"
 #include "window/MainPanel.h"
 
 #include "core/Geometry.h"

@@ -1,5 +1,6 @@
 #include "FirstStartFixture.h"
 
+#include "forms/Units.h"
 #include "pages/Pages.h"
 #include "window/ScrollArrows.h"
 #include "window/Window.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr double Px = 15;
+using forms::Px;
 
 // One scrolled area: its content, the viewport's height to use, its arrows
 // and where the height its rows need is kept.
@@ -43,7 +44,7 @@ std::vector<Area> Areas()
          [](FirstStart& t, bool down) -> forms::PictureBox& {
              return down ? t.form.PageMenu_down : t.form.PageMenu_up;
          },
-         [](FirstStart& t, double h) { t.form.NextPageMenuTop = h - t.form.PageMenuItem[0].Height() - 10 * Px; }},
+         [](FirstStart& t, double h) { t.form.NextPageMenuTop = h - t.form.PageMenuItem[0].Height() - Px(10); }},
     };
 }
 
@@ -98,12 +99,12 @@ TEST(ScrollArrows, EveryAreaShowsItsOwnPair)
     const bool bpanelShown = form.Bpanel_down.Visible();
     form.AllStoredTray_tray.setHeight(1500);
     form.StoredStackH = 3000;
-    form.AllStoredTray.setTop(-Px);
+    form.AllStoredTray.setTop(-Px());
     window::SetScrollArrows(form, form.AllStoredTray);
     EXPECT_TRUE(form.AllStored_down.Visible());
     EXPECT_TRUE(form.AllStored_up.Visible());
-    EXPECT_EQ(form.AllStored_down.Top(), form.AllStoredTray_tray.Top() + 1500 + 1.5 * Px);
-    EXPECT_EQ(form.AllStored_up.Top(), form.AllStoredTray_tray.Top() - form.AllStored_up.Height() - 2 * Px);
+    EXPECT_EQ(form.AllStored_down.Top(), form.AllStoredTray_tray.Top() + 1500 + Px(1.5));
+    EXPECT_EQ(form.AllStored_up.Top(), form.AllStoredTray_tray.Top() - form.AllStored_up.Height() - Px(2));
     EXPECT_EQ(form.Bpanel_down.Top(), bpanelTop);
     EXPECT_EQ(form.Bpanel_down.Visible(), bpanelShown);
 
@@ -115,8 +116,8 @@ TEST(ScrollArrows, EveryAreaShowsItsOwnPair)
     EXPECT_FALSE(form.AllStored_down.Visible());
     EXPECT_FALSE(form.AllStored_up.Visible());
     form.StoredStackH = 3000;
-    form.AllStoredTray.setTop(-Px);
-    form.AllStoredTray_tray.setHeight(15 * Px);
+    form.AllStoredTray.setTop(-Px());
+    form.AllStoredTray_tray.setHeight(Px(15));
     window::SetScrollArrows(form, form.AllStoredTray);
     EXPECT_FALSE(form.AllStored_down.Visible());
     EXPECT_FALSE(form.AllStored_up.Visible());
@@ -148,7 +149,7 @@ TEST(ScrollArrows, HoverNamesTheActiveStackUpArrowsContainer)
     FirstStart t;
     t.form.AllActiveTray_tray.setHeight(1500);
     t.form.ActiveStackH = 3000;
-    t.form.AllActiveTray.setTop(-Px);
+    t.form.AllActiveTray.setTop(-Px());
     window::SetScrollArrows(t.form, t.form.AllActiveTray);
     t.form.Timer4title.setEnabled(false);
     t.input.move(t.form.AllActive_up);
@@ -171,7 +172,7 @@ TEST(ScrollArrows, DragsJiggledOverTheTinyPictureScrollOneStepAtATime)
     forms::Image& picture = form.AllStored_down_img;
     ASSERT_TRUE(box.Visible());
     EXPECT_EQ(picture.Left(), box.Width() / 2 - picture.Width() / 2);
-    EXPECT_EQ(picture.Top(), 2 * Px);
+    EXPECT_EQ(picture.Top(), Px(2));
     EXPECT_FALSE(picture.Picture().isNull());
 
     QMimeData text;

@@ -1,5 +1,6 @@
 #include "FirstStartFixture.h"
 
+#include "window/SectionWidths.h"
 #include "window/Window.h"
 
 #include <gtest/gtest.h>

@@ -11,12 +11,13 @@
 #include "forms/DataObject.h"
 #include "forms/InputSim.h"
 #include "infobar/InfoBar.h"
-#include "lifecycle/RunningWindows.h"
+#include "lifecycle/Lifecycle.h"
 #include "lifecycle/Timers.h"
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
 #include "pages/PageShow.h"
 #include "window/Window.h"
+#include "window/ZipLines.h"
 
 #include <QDir>
 #include <QFile>

@@ -82,6 +82,8 @@ QSizeF FixedMeasurer::textSize(const QFont& font, const QString& text) const
     return QSizeF(charWidth * text.size(), lineHeight);
 }
 
+double FixedMeasurer::lineSpacing(const QFont& font) const { return textSize(font, QString()).height() + leading; }
+
 int RecordedDrag::exec(std::unique_ptr<QMimeData> data, const QImage& picture, int allowedEffects)
 {
     handed.push_back({std::shared_ptr<QMimeData>(std::move(data)), picture, allowedEffects});

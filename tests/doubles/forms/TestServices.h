@@ -80,10 +80,13 @@ private:
 };
 
 // Every character is the same width: 6 pixels at an 11-pixel font, in
-// proportion at other sizes; lines are 13 pixels at 11.
+// proportion at other sizes; lines are 13 pixels at 11, set leading pixels
+// apart.
 class FixedMeasurer : public TextMeasurer {
 public:
     QSizeF textSize(const QFont& font, const QString& text) const override;
+    double lineSpacing(const QFont& font) const override;
+    double leading = 0;
 };
 
 class FixedScreen : public ScreenMetrics {

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace core {
+class BaseForm;
+}
+
+// The widths of the current page's Button Section and Box Section and of the
+// MainPanel, and the tests of them that the background clicks and the tidy
+// actions ask.
+namespace window {
+
+// SetSPWidth without the release, under the PageBack curtain.
+void SetSPWidthNoRelease(core::BaseForm& form, double width);
+// The Button Section as wide as the Box Section allows.
+void ExpandSPToMainPanel(core::BaseForm& form);
+
+// Width tests of the current page.
+bool IsSPAtMaxW(const core::BaseForm& form);
+bool IsBoxxAreaEmpty(const core::BaseForm& form);
+bool IsBoxxAreaAtMaxW(const core::BaseForm& form);
+bool IsBoxxAreaWiderThanMaxW(const core::BaseForm& form);
+bool IsBoxxAreaTooNarrow(const core::BaseForm& form);
+bool IsMainPanelAtMinWidth(const core::BaseForm& form);
+bool IsMainPanelFullForm(const core::BaseForm& form);
+
+} // namespace window
