@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,7 +46,9 @@ public:
         if (xcb_connection_has_error(c_))
             return;
         root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        idMask_ = xcb_get_setup(c_)->resource_id_mask;
         clientList_ = atom("_NET_CLIENT_LIST");
+        wmCheck_ = atom("_NET_SUPPORTING_WM_CHECK");
         wmName_ = atom("_NET_WM_NAME");
         utf8_ = atom("UTF8_STRING");
     }
@@ -55,10 +58,24 @@ public:
 
     bool connected() const { return root_ != 0; }
 
+    // True once a window manager has taken the screen (its check window is
+    // on the root window).
+    bool managed() { return !property<xcb_window_t>(root_, wmCheck_, XCB_ATOM_WINDOW).empty(); }
+
+    // Every client window of the window manager's list.
+    std::vector<xcb_window_t> clients() { return property<xcb_window_t>(root_, clientList_, XCB_ATOM_WINDOW); }
+
+    // True while the list holds a window of the X client that made win.
+    bool listsClientOf(xcb_window_t win)
+    {
+        const uint32_t base = win & ~idMask_;
+        return std::ranges::any_of(clients(), [&](xcb_window_t w) { return (w & ~idMask_) == base; });
+    }
+
     // The viewable client window of that title larger than w x h.
     std::optional<xcb_window_t> findWindow(const QString& title, int w, int h)
     {
-        for (const xcb_window_t win : property<xcb_window_t>(root_, clientList_, XCB_ATOM_WINDOW)) {
+        for (const xcb_window_t win : clients()) {
             const std::vector<char> name = property<char>(win, wmName_, utf8_);
             if (QString::fromUtf8(name.data(), qsizetype(name.size())) != title)
                 continue;
@@ -128,7 +145,8 @@ private:
 
     xcb_connection_t* c_;
     xcb_window_t root_ = 0;
-    xcb_atom_t clientList_ = 0, wmName_ = 0, utf8_ = 0;
+    uint32_t idMask_ = 0;
+    xcb_atom_t clientList_ = 0, wmCheck_ = 0, wmName_ = 0, utf8_ = 0;
 };
 
 // CPU time of every thread of the process, in ms.
@@ -150,9 +168,25 @@ struct Run {
     QImage first, last;
 };
 
+// Polls `done` every millisecond for up to `ms`.
+bool PollFor(const std::function<bool()>& done, qint64 ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
 // One start of the program with XDG_DATA_HOME at `data`, measured until a
-// quiet second; then it is killed, so nothing it would save is written.
-std::optional<Run> Start(X11Session& session, Screen& screen, const QString& data)
+// quiet second; then it is killed, so nothing it would save is written, and
+// the window manager has let go of its windows before the next start (the X
+// server hands the next client the same window ids). Nothing, with `failure`
+// saying why, when the main window does not appear.
+std::optional<Run> Start(X11Session& session, Screen& screen, const QString& data, QString* failure)
 {
     constexpr qint64 FramePeriodMs = 10, BusyWindowMs = 100, QuietMs = 1000, GiveUpMs = 30000;
     constexpr double BusyCpuMs = 10;
@@ -166,8 +200,20 @@ std::optional<Run> Start(X11Session& session, Screen& screen, const QString& dat
     Run run;
     std::optional<xcb_window_t> window;
     while (!(window = screen.findWindow(QStringLiteral("Pendrowmack"), 640, 200))) {
-        if (clock.elapsed() > GiveUpMs || program->state() == QProcess::NotRunning)
+        // Without an event loop only a wait tells the process's end.
+        if (program->waitForFinished(0)) {
+            *failure = QStringLiteral("the program ended before its main window appeared (exit code %1)")
+                           .arg(program->exitCode());
             return std::nullopt;
+        }
+        if (clock.elapsed() > GiveUpMs) {
+            *failure = QStringLiteral("the program's main window did not appear in %1 s (%2 client windows listed)")
+                           .arg(GiveUpMs / 1000)
+                           .arg(screen.clients().size());
+            program->kill();
+            program->waitForFinished(5000);
+            return std::nullopt;
+        }
         QThread::usleep(500);
     }
     run.shown = double(clock.nsecsElapsed()) / 1e6;
@@ -203,6 +249,7 @@ std::optional<Run> Start(X11Session& session, Screen& screen, const QString& dat
     }
     program->kill();
     program->waitForFinished(5000);
+    PollFor([&] { return !screen.listsClientOf(*window); }, GiveUpMs);
 
     // The page is the last picture; it was painted where its last run began.
     size_t pictures = 0;
@@ -236,6 +283,11 @@ void Measure(benchmark::State& state, bool withTaskBook, const QString& name)
         state.SkipWithError("the private X display cannot be reached");
         return;
     }
+    // A start before openbox has taken the screen would time its start too.
+    if (!PollFor([&] { return screen.managed(); }, 30000)) {
+        state.SkipWithError("openbox did not take the screen");
+        return;
+    }
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), data = qgetenv("XDG_DATA_HOME");
     double shown = 0, painted = 0, quiet = 0, cpu = 0, before = 0;
     bool pictured = false;
@@ -245,9 +297,10 @@ void Measure(benchmark::State& state, bool withTaskBook, const QString& name)
         if (withTaskBook)
             WriteTaskBook(home.path());
         state.ResumeTiming();
-        const std::optional<Run> run = Start(session, screen, home.path());
+        QString failure;
+        const std::optional<Run> run = Start(session, screen, home.path(), &failure);
         if (!run) {
-            state.SkipWithError("the program's main window did not appear");
+            state.SkipWithError(failure.toStdString().c_str());
             break;
         }
         state.SetIterationTime(run->painted / 1e3);

@@ -3,7 +3,9 @@
 // current page whose box lists a folder of 1,000, 10,000 or 100,000 empty
 // files (two thirds "document-NNNNNN.txt", one third "photo-NNNNNN.jpg")
 // through a "*.*" filter. The time is from the click until the new box's list
-// is painted; added_KiB is the resident memory the open box holds.
+// is painted; cpu_ms the process's CPU time (user and system) in that time,
+// a figure a busy machine does not inflate; added_KiB is the resident memory
+// the open box holds.
 #include "Settled.h"
 #include "TaskBook.h"
 
@@ -27,7 +29,17 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace {
+
+double CpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 long ResidentKiB()
 {
@@ -81,16 +93,22 @@ void ClickBoxCloneButton(benchmark::State& state)
     PaintCounter counter;
     QElapsedTimer clock;
     long added = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const long before = ResidentKiB();
+        const double cpuBefore = CpuMs();
         clock.start();
         input.click(form.ButtTray[bidx]);
-        state.SetIterationTime(counter.settle(clock, 100) / 1e3);
+        const double painted = counter.settle(clock, 100);
+        // The quiet wait after the last paint costs next to nothing.
+        cpu += CpuMs() - cpuBefore;
+        state.SetIterationTime(painted / 1e3);
         added = ResidentKiB() - before;
         boxes::RemoveBoxx(form, form.NewBoxxIdx);
         QApplication::processEvents();
     }
     state.counters["files"] = files;
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
     state.counters["added_KiB"] = double(added);
     form.DataLoaded = false;
 }

@@ -93,8 +93,10 @@ void PopulateFileListPlain(core::BaseForm& form, int lidx, const QString& root, 
     RemoveColumns(list);
     list.ColumnHeaders().item(1).setWidth(FullColumnWidth(list));
     form.ScratchK = 0;
+    const QDir folder(root);
     for (const QString& name : names)
-        GetFileInfoAndAddToListPlain(form, QDir(root).filePath(name), name, lidx, 0);
+        GetFileInfoAndAddToListPlain(form, folder.filePath(name), name, lidx, 0);
+    WidenScratchK(form, names);
     SizeListColumn(form, list);
 }
 
@@ -130,6 +132,8 @@ void GetFileInfoAndAddToList(core::BaseForm& form, const QString& fName, int lid
     WidenScratchK(form, text);
 }
 
+// The listing widens ScratchK once for all the names it added: only the
+// widest of them is measured.
 void GetFileInfoAndAddToListPlain(core::BaseForm& form, const QString& fFname, const QString& fName, int lidx,
                                   int inBidx)
 {
@@ -137,7 +141,6 @@ void GetFileInfoAndAddToListPlain(core::BaseForm& form, const QString& fFname, c
         inBidx = lidx;
     const QString key = ItemKeyPrefix(inBidx, BoxxKindOf(form, lidx)) + fFname;
     form.FileList[lidx].ListItems().Add({}, key, fName);
-    WidenScratchK(form, fName);
 }
 
 void PopulateItemLister(core::BaseForm& form, int lidx, bool)

@@ -60,6 +60,12 @@ void WidenScratchK(core::BaseForm& form, const QString& text)
     form.ScratchK = std::max(form.ScratchK, EntryTextWidth(form, text));
 }
 
+void WidenScratchK(core::BaseForm& form, const QStringList& texts)
+{
+    const double widest = form.app().env().measurer->widestWidth(form.FileList[0].font().qfont(), texts);
+    form.ScratchK = std::max(form.ScratchK, widest * forms::Px());
+}
+
 double FullColumnWidth(const forms::ListView& list)
 {
     return std::max(0.0, list.Width() - ColumnMarginPixels * forms::Px());

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace core {
@@ -44,7 +45,11 @@ void RecordWriter::append(const RecordBuffer& record)
 {
     if (record.length() != recordLength_)
         throw std::invalid_argument("record of the wrong length");
-    contents_ += record.bytes();
+    // Doubled as it fills: an append that only made room for itself would
+    // copy the whole file so far for every record.
+    if (contents_.capacity() - contents_.size() < recordLength_)
+        contents_.reserve(std::max<qsizetype>(2 * contents_.capacity(), 64 * qsizetype(recordLength_)));
+    contents_.append(record.bytes());
 }
 
 bool RecordWriter::commit() { return platform::replaceFile(path_, contents_, &error_); }

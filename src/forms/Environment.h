@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -71,6 +72,8 @@ class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     virtual QSizeF textSize(const QFont& font, const QString& text) const = 0;
+    // The width of the widest of texts; 0 for none.
+    virtual double widestWidth(const QFont& font, const QStringList& texts) const;
     // From one line's top to the next one's: the height plus the font's
     // leading, as painted lines are set apart.
     virtual double lineSpacing(const QFont& font) const = 0;

@@ -152,6 +152,11 @@ QSizeF FontMeasurer::textSize(const QFont& font, const QString& text) const
         .value();
 }
 
+double FontMeasurer::widestWidth(const QFont& font, const QStringList& texts) const
+{
+    return of(font).widest.of(texts);
+}
+
 PrimaryScreen::PrimaryScreen(App*& app) : app_(app)
 {
     if (!qGuiApp)

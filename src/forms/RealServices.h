@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Environment.h"
+#include "WidestText.h"
 
 #include <QElapsedTimer>
 #include <QFont>
@@ -62,13 +63,15 @@ private:
 class FontMeasurer : public TextMeasurer {
 public:
     QSizeF textSize(const QFont& font, const QString& text) const override;
+    double widestWidth(const QFont& font, const QStringList& texts) const override;
     double lineSpacing(const QFont& font) const override;
 
 private:
     struct Measured {
-        explicit Measured(const QFont& font) : metrics(font) {}
+        explicit Measured(const QFont& font) : metrics(font), widest(font) {}
         QFontMetricsF metrics;
         QHash<QString, QSizeF> sizes;
+        WidestText widest;
     };
     Measured& of(const QFont& font) const;
 
