@@ -17,6 +17,7 @@
 
 #include "forms/App.h"
 #include "forms/KeyCodes.h"
+#include "forms/Pictures.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -39,7 +40,7 @@ void DrawFolderIcon(core::BaseForm& form, forms::PictureBox& picture)
     const QIcon icon = form.os().icons->shellIcon(kFolderIcon);
     if (icon.isNull())
         return;
-    QImage image(16, 16, QImage::Format_ARGB32);
+    QImage image = forms::newPicture(QSize(16, 16));
     image.fill(Qt::transparent);
     QPainter(&image).drawPixmap(0, 0, icon.pixmap(16));
     picture.setPicture(image);
@@ -100,7 +101,7 @@ void StartEntryDrag(core::BaseForm& form, int fidx)
 {
     forms::Label& label = form.FoldHist_text[fidx];
     const forms::PictureBox& picture = form.FoldHist_Pic[fidx];
-    QImage icon(32, 32, QImage::Format_ARGB32);
+    QImage icon = forms::newPicture(QSize(32, 32));
     icon.fill(Qt::transparent);
     QPainter(&icon).drawImage(4, 0, picture.Picture());
     label.DragIcon = icon;

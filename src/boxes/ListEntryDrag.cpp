@@ -11,6 +11,7 @@
 #include "forms/ImageList.h"
 #include "forms/InputRouter.h"
 #include "forms/ListView.h"
+#include "forms/Pictures.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -61,7 +62,7 @@ void SetDragIcons(core::BaseForm& form, forms::ListView& itemList, const forms::
     const int n = int(selected.size());
     const bool folders = &imageList == &form.FolderImages;
 
-    QImage picture(PicturePixels, PicturePixels, QImage::Format_ARGB32);
+    QImage picture = forms::newPicture(QSize(PicturePixels, PicturePixels));
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);

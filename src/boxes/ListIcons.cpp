@@ -8,6 +8,7 @@
 #include "core/TextHelpers.h"
 
 #include "forms/App.h"
+#include "forms/Pictures.h"
 
 namespace boxes {
 
@@ -32,7 +33,7 @@ QImage ShellIconPicture(const core::BaseForm& form, int which, int pixels)
 
 QImage BlankListImage()
 {
-    QImage blank(SmallIconPixels, SmallIconPixels, QImage::Format_ARGB32);
+    QImage blank = forms::newPicture(QSize(SmallIconPixels, SmallIconPixels));
     blank.fill(Qt::transparent);
     return blank;
 }
@@ -41,16 +42,14 @@ QImage ListImageOf(const QImage& picture)
 {
     if (picture.isNull())
         return BlankListImage();
-    return picture.size() == QSize(SmallIconPixels, SmallIconPixels)
-               ? picture
-               : picture.scaled(SmallIconPixels, SmallIconPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return forms::sizedPicture(picture, QSize(SmallIconPixels, SmallIconPixels));
 }
 
 QImage WindowListIcon(const QImage& small, const QImage& big) { return ListImageOf(small.isNull() ? big : small); }
 
 QImage SquareListImage(const QColor& color)
 {
-    QImage square(SmallIconPixels, SmallIconPixels, QImage::Format_ARGB32);
+    QImage square = forms::newPicture(QSize(SmallIconPixels, SmallIconPixels));
     square.fill(color);
     return square;
 }

@@ -6,6 +6,7 @@
 #include "core/DataDirectory.h"
 
 #include "forms/App.h"
+#include "forms/Pictures.h"
 
 #include <QImageReader>
 
@@ -27,7 +28,10 @@ QImage SiteIconImage(const QString& path, int size)
     const QImage image = reader.read();
     if (image.isNull())
         return {};
-    return image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const double ratio = forms::devicePixelRatio();
+    QImage scaled = image.scaled(QSize(size, size) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
 }
 
 bool IsCachedSiteIcon(const QString& path)
@@ -59,7 +63,8 @@ void SetStoredIcon(core::BaseForm& form, const QString& target, int bidx, bool y
     if (picture.isNull())
         return;
     const double px = form.app().env().screen->TwipsPerPixelX();
-    icon.PaintPicture(picture, 0, 0, picture.width() * px, picture.height() * px);
+    const QSize shown = forms::pictureSize(picture);
+    icon.PaintPicture(picture, 0, 0, shown.width() * px, shown.height() * px);
 }
 
 } // namespace buttons

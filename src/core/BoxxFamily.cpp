@@ -3,6 +3,7 @@
 #include "PageFamily.h"
 
 #include "forms/Form.h"
+#include "forms/Pictures.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -21,7 +22,7 @@ constexpr OleColor kTitleBack = RGB(58, 110, 165);
 // with a bar on the side the arrow points to when withBar.
 QImage ArrowPicture(bool up, bool withBar)
 {
-    QImage image(16, 16, QImage::Format_ARGB32);
+    QImage image = newPicture(QSize(16, 16));
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

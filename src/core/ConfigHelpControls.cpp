@@ -1,6 +1,8 @@
 #include "ConfigHelpControls.h"
 #include "ProductPictures.h"
 
+#include "forms/Pictures.h"
+
 namespace core {
 
 using namespace forms;
@@ -133,7 +135,7 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
     Version.setAlignment(2);
     Version.setBackStyle(0);
     Version.setCaption(QStringLiteral("Version 1.0.0.0"));
-    ProductIcon.setPicture(ProductPicture(32));
+    ProductIcon.setPicture(ProductPicture(32, devicePixelRatio()));
     ProductIcon.setVisible(false);
 
     HelpInfoBox.Move(0, 0, 5100, 2190);

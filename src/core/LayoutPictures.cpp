@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/PictureBox.h"
+#include "forms/Pictures.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -49,7 +50,7 @@ const QColor Ink(40, 40, 40);
 // A clear picture of the sizers' size, drawn in ink by draw.
 QImage Drawn(const std::function<void(QPainter&)>& draw)
 {
-    QImage image(Size, Size, QImage::Format_ARGB32);
+    QImage image = forms::newPicture(QSize(Size, Size));
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,8 @@
 #include "MainWindowControls.h"
 #include "LayoutPictures.h"
 
+#include "forms/Pictures.h"
+
 #include <QPainter>
 #include <QPolygon>
 
@@ -38,7 +40,7 @@ Timer& StoppedTimer(Form& form, const QString& name, int intervalMs)
 // the heading opens.
 QImage PageMenuMark()
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
+    QImage image = newPicture(QSize(32, 32));
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,7 @@
 #include "ProductPictures.h"
 
+#include "forms/Pictures.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -15,9 +17,10 @@ const QColor ButtonFill(255, 236, 150);
 
 } // namespace
 
-QImage ProductPicture(int size)
+QImage ProductPicture(int size, double ratio)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
+    QImage image(QSize(size, size) * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -46,13 +49,13 @@ QIcon ProductIcon()
 
 QImage LogoPicture(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image = forms::newPicture(QSize(width, height));
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const int icon = height * 3 / 4;
     const int top = (height - icon) / 2;
-    p.drawImage(QPoint(0, top), ProductPicture(icon));
+    p.drawImage(QPoint(0, top), ProductPicture(icon, image.devicePixelRatio()));
     const QString name = QStringLiteral("Pendrowmack");
     const QRect room(icon + height / 5, 0, width - icon - height / 5, height);
     // The name as large as the room allows, at most half the logo's height.

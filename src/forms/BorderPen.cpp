@@ -1,5 +1,8 @@
 #include "BorderPen.h"
 
+#include <QPaintDevice>
+#include <QPainter>
+
 namespace forms {
 
 QPen borderPen(OleColor color, int width, int style)
@@ -25,6 +28,12 @@ QPen borderPen(OleColor color, int width, int style)
     }
     QPen pen(toQColor(color), qt == Qt::SolidLine ? width : 1, qt, Qt::FlatCap, Qt::MiterJoin);
     return pen;
+}
+
+void centreOnPixels(QPainter& painter)
+{
+    if (painter.device() && painter.device()->devicePixelRatio() != 1.0)
+        painter.translate(0.5, 0.5);
 }
 
 } // namespace forms

@@ -1,5 +1,7 @@
 #include "DragPicture.h"
 
+#include "Pictures.h"
+
 #include <QBitmap>
 #include <QPainter>
 #include <QRegion>
@@ -20,10 +22,12 @@ DragPicture::DragPicture(const QImage& icon, QSize outline, QPointF grab)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (!icon_.isNull()) {
-        resize(icon_.size());
-        hotSpot_ = QPoint(icon_.width() / 2, icon_.height() / 2);
+        const QSize size = pictureSize(icon_);
+        resize(size);
+        hotSpot_ = QPoint(size.width() / 2, size.height() / 2);
+        // The mask is in logical pixels, as the window is.
         if (icon_.hasAlphaChannel())
-            setMask(QBitmap::fromImage(icon_.createAlphaMask()));
+            setMask(QBitmap::fromImage(icon_.createAlphaMask().scaled(size)));
     } else {
         const QSize size = outline.expandedTo(QSize(2 * OutlineWidth + 1, 2 * OutlineWidth + 1));
         resize(size);

@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "BorderPen.h"
 #include "RuntimeError.h"
 
 #include <QFontMetrics>
@@ -39,10 +40,13 @@ void Frame::paint(QPainter& painter)
     if (borderStyle_ == 1) {
         // The etched edge: a shadow line with a highlight line inside it.
         const QRect edge = r.adjusted(0, textHeight / 2, -2, -2);
+        painter.save();
+        centreOnPixels(painter);
         painter.setPen(toQColor(SystemColor(vbButtonShadow)));
         painter.drawRect(edge);
         painter.setPen(toQColor(SystemColor(vb3DHighlight)));
         painter.drawRect(edge.translated(1, 1));
+        painter.restore();
         if (!text.isNull())
             painter.fillRect(text, toQColor(BackColor()));
     }

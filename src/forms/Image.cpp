@@ -1,6 +1,8 @@
 #include "Image.h"
 
+#include "BorderPen.h"
 #include "Container.h"
+#include "Pictures.h"
 #include "RuntimeError.h"
 
 #include <QPainter>
@@ -37,7 +39,8 @@ void Image::fitPicture()
     if (stretch_ || picture_.isNull())
         return;
     const int b = 2 * borderPixels();
-    const QPointF px(picture_.width() + b, picture_.height() + b);
+    const QSize picture = pictureSize(picture_);
+    const QPointF px(picture.width() + b, picture.height() + b);
     QPointF size = px * TwipsPerPixel;
     if (container())
         size = container()->fromPixels(px) - container()->fromPixels(QPointF(0, 0));
@@ -55,6 +58,7 @@ void Image::paint(QPainter& painter)
             painter.drawImage(b, b, picture_);
     }
     if (b) {
+        centreOnPixels(painter);
         painter.setPen(toQColor(SystemColor(vbWindowFrame)));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }

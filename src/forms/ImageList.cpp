@@ -1,5 +1,7 @@
 #include "ImageList.h"
 
+#include "Pictures.h"
+
 namespace forms {
 
 ListImage& ListImageCollection::Add(std::optional<int> index, const QString& key, const QImage& picture)
@@ -7,13 +9,12 @@ ListImage& ListImageCollection::Add(std::optional<int> index, const QString& key
     if (picture.isNull())
         throw RuntimeError::classic(errInvalidCall, QStringLiteral("no picture"));
     const std::size_t at = placeFor(index, key);
+    // Sizes are logical pixels; a picture keeps its device pixel ratio.
     if (owner_.imageWidth_ == 0 || owner_.imageHeight_ == 0) {
-        owner_.imageWidth_ = picture.width();
-        owner_.imageHeight_ = picture.height();
+        owner_.imageWidth_ = pictureSize(picture).width();
+        owner_.imageHeight_ = pictureSize(picture).height();
     }
-    const QSize size(owner_.imageWidth_, owner_.imageHeight_);
-    QImage sized =
-        picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage sized = sizedPicture(picture, QSize(owner_.imageWidth_, owner_.imageHeight_));
     return insertAt(at, std::make_unique<ListImage>(owner_, key, std::move(sized)));
 }
 

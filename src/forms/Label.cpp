@@ -1,6 +1,7 @@
 #include "Label.h"
 
 #include "App.h"
+#include "BorderPen.h"
 #include "Container.h"
 #include "RuntimeError.h"
 
@@ -152,8 +153,11 @@ void Label::paint(QPainter& painter)
         painter.fillRect(r, toQColor(BackColor()));
     const int b = borderPixels();
     if (b) {
+        painter.save();
+        centreOnPixels(painter);
         painter.setPen(toQColor(SystemColor(vbWindowFrame)));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.restore();
     }
     // Text that does not fit the width wraps at blanks, as classic labels do;
     // an auto-sized label without WordWrap is as wide as its lines, which

@@ -14,6 +14,7 @@ namespace {
 QPixmap faded(const QImage& icon)
 {
     QImage out(icon.size(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(icon.devicePixelRatio());
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setOpacity(0.5);

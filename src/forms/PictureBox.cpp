@@ -1,5 +1,7 @@
 #include "PictureBox.h"
 
+#include "BorderPen.h"
+
 #include <QPainter>
 
 namespace forms {
@@ -40,6 +42,7 @@ void PictureBox::paint(QPainter& painter)
     if (b == 0)
         return;
     const QRect r(0, 0, outer.width(), outer.height());
+    centreOnPixels(painter);
     if (b == 1) {
         painter.setPen(Qt::black);
         painter.drawRect(r.adjusted(0, 0, -1, -1));

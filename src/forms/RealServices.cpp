@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "InputRouter.h"
+#include "Pictures.h"
 #include "Timer.h"
 
 #include <QClipboard>
@@ -200,7 +201,8 @@ int SystemDrag::exec(std::unique_ptr<QMimeData> data, const QImage& picture, int
     drag->setMimeData(data.release());
     if (!picture.isNull()) {
         drag->setPixmap(QPixmap::fromImage(picture));
-        drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+        const QSize size = pictureSize(picture);
+        drag->setHotSpot(QPoint(size.width() / 2, size.height() / 2));
     }
     Qt::DropActions actions;
     if (allowedEffects & vbDropEffectCopy)

@@ -2,12 +2,33 @@
 
 #include "App.h"
 #include "Environment.h"
+#include "Pictures.h"
 
 #include <QPainter>
 #include <cmath>
 #include <cstdlib>
 
 namespace forms {
+
+namespace {
+
+// The device pixels of logical pixel (x, y) take the colour: one at a ratio
+// of 1, a block of them on a scaled screen.
+void plot(QImage& canvas, int x, int y, QRgb rgb)
+{
+    const double ratio = canvas.devicePixelRatio();
+    if (ratio == 1.0) {
+        canvas.setPixel(x, y, rgb);
+        return;
+    }
+    const int right = std::min(qRound((x + 1) * ratio), canvas.width());
+    const int bottom = std::min(qRound((y + 1) * ratio), canvas.height());
+    for (int dy = qRound(y * ratio); dy < bottom; ++dy)
+        for (int dx = qRound(x * ratio); dx < right; ++dx)
+            canvas.setPixel(dx, dy, rgb);
+}
+
+} // namespace
 
 quint64 Surface::newLook()
 {
@@ -61,7 +82,7 @@ void Surface::draw(Stroke stroke)
         pending_.push_back({QRect(QPoint(0, 0), size_), std::move(stroke)});
     } else {
         materialise();
-        stroke(canvas_, canvas_.rect());
+        stroke(canvas_, QRect(QPoint(0, 0), size_));
     }
     update();
 }
@@ -70,7 +91,7 @@ void Surface::materialise() const
 {
     if (!canvas_.isNull())
         return;
-    canvas_ = QImage(size_, QImage::Format_RGB32);
+    canvas_ = newPicture(size_, QImage::Format_RGB32);
     canvas_.fill(toQColor(BackColor()));
     if (!picture_.isNull()) {
         QPainter p(&canvas_);
@@ -110,6 +131,13 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Ole
             p.setClipRect(clip);
             if (style == LineBoxFill) {
                 p.fillRect(r, c);
+            } else if (width == 1) {
+                // Both corners lie on the outline, filled as pixels so a
+                // scaled screen shows it where it shows the pixels.
+                p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+                p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+                p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+                p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
             } else {
                 p.setPen(QPen(c, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
                 // Both corners lie on the outline.
@@ -136,7 +164,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Ole
         int err = dx + dy;
         while (x != b.x() || y != b.y()) {
             if (clip.contains(x, y))
-                img.setPixel(x, y, rgb);
+                plot(img, x, y, rgb);
             const int e2 = 2 * err;
             if (e2 >= dy) {
                 err += dy;
@@ -154,7 +182,7 @@ void Surface::PSet(double x, double y, std::optional<OleColor> color)
 {
     draw([p = toCanvas(x, y), rgb = toQColor(color.value_or(ForeColor())).rgb()](QImage& img, const QRect& clip) {
         if (clip.contains(p))
-            img.setPixel(p, rgb);
+            plot(img, p.x(), p.y(), rgb);
     });
     CurrentX = x;
     CurrentY = y;
@@ -166,9 +194,10 @@ OleColor Surface::Point(double x, double y) const
     if (!drawn_)
         return BackColor();
     materialise();
-    if (!canvas_.rect().contains(p))
+    if (!QRect(QPoint(0, 0), size_).contains(p))
         return OleColor(-1);
-    return fromQColor(canvas_.pixelColor(p));
+    const double ratio = canvas_.devicePixelRatio();
+    return fromQColor(canvas_.pixelColor(qRound(p.x() * ratio), qRound(p.y() * ratio)));
 }
 
 void Surface::Print(const QString& text)
@@ -193,7 +222,7 @@ void Surface::Print(const QString& text)
 void Surface::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width,
                            std::optional<double> height)
 {
-    QSize size = picture.size();
+    QSize size = pictureSize(picture);
     if (width || height) {
         const QRect r = toPixelRect(x, y, width.value_or(0), height.value_or(0));
         size = QSize(width ? r.width() : size.width(), height ? r.height() : size.height());

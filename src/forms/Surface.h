@@ -30,11 +30,12 @@ public:
 
     const QImage& Picture() const { return picture_; }
     void setPicture(const QImage& picture);
-    // The persistent drawing, with every stroke so far in its pixels.
+    // The persistent drawing, with every stroke so far in its pixels: device
+    // pixels, at the screen's device pixel ratio.
     QImage& Image();
     bool hasDrawing() const { return drawn_; }
     // The size of the drawing, which follows the client area as it resizes.
-    QSize drawingSize() const { return canvas_.isNull() ? size_ : canvas_.size(); }
+    QSize drawingSize() const { return size_; }
     // Changes whenever what the surface shows may have changed (a stroke, an
     // erase, a picture, a colour, a size), and differs between surfaces: a
     // caller that drew it can tell whether it still shows that drawing.
@@ -86,7 +87,7 @@ private:
     quint64 look_ = newLook();
     QImage picture_;
     bool drawn_ = false; // something was drawn: the surface shows its drawing from then on
-    QSize size_;         // of the drawing while it has no pixels yet
+    QSize size_;         // of the drawing, in logical pixels
     mutable QImage canvas_;
     mutable std::vector<Pending> pending_;
 };

@@ -149,7 +149,8 @@ QPixmap render(DrawnIcon which, int size)
 QIcon drawnIcon(DrawnIcon which)
 {
     QIcon icon;
-    for (const int size : {16, 32})
+    // 64 for 32-pixel icons on a screen scaled by 2.
+    for (const int size : {16, 32, 64})
         icon.addPixmap(render(which, size));
     return icon;
 }

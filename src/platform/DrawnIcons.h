@@ -19,7 +19,7 @@ enum class DrawnIcon {
     Computer,
 };
 
-// Our own small pictures, used where the icon theme has none: 16 and 32 px.
+// Our own small pictures, used where the icon theme has none: 16, 32 and 64 px.
 QIcon drawnIcon(DrawnIcon which);
 
 } // namespace platform

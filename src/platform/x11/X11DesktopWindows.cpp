@@ -5,6 +5,7 @@
 #include "platform/NetWmIcon.h"
 #include "platform/XdgDirs.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QProcessEnvironment>
 #include <QSysInfo>
@@ -488,22 +489,29 @@ std::optional<WindowInfo> X11DesktopWindows::info(WindowId id)
     if (info.caption.isEmpty())
         return std::nullopt;
 
+    // The icons hold the screen's device pixels (twice their size in each
+    // direction at a ratio of 2), so a scaled screen shows them sharp.
+    const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const int big = qRound(BigIconSize * ratio);
+    const int small = qRound(SmallIconSize * ratio);
     const auto iconData = cardinalsIn(iconReply);
-    info.icon = iconFromNetWmIcon(iconData, BigIconSize);
-    info.smallIcon = iconFromNetWmIcon(iconData, SmallIconSize);
+    info.icon = iconFromNetWmIcon(iconData, big);
+    info.smallIcon = iconFromNetWmIcon(iconData, small);
     if (const QImage hinted = info.icon.isNull() ? x->hintsIcon(hintsReply) : QImage(); !hinted.isNull()) {
-        info.icon = squareIcon(hinted, BigIconSize);
-        info.smallIcon = squareIcon(hinted, SmallIconSize);
+        info.icon = squareIcon(hinted, big);
+        info.smallIcon = squareIcon(hinted, small);
     }
     if (info.icon.isNull()) {
         QIcon fallback = x->desktopEntryIcon(classReply);
         if (fallback.isNull())
             fallback = QIcon::fromTheme("application-x-executable");
-        for (auto [image, size] : {std::pair{&info.icon, BigIconSize}, {&info.smallIcon, SmallIconSize}}) {
-            const QImage themed = fallback.pixmap(size).toImage();
+        for (auto [image, size] : {std::pair{&info.icon, big}, {&info.smallIcon, small}}) {
+            const QImage themed = fallback.pixmap(QSize(size, size), 1.0).toImage();
             *image = themed.isNull() ? genericWindowIcon(size) : squareIcon(themed, size);
         }
     }
+    info.icon.setDevicePixelRatio(ratio);
+    info.smallIcon.setDevicePixelRatio(ratio);
     return info;
 }
 
