@@ -1,4 +1,5 @@
 #include "core/ListFile.h"
+#include "core/RecordBuffer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QStringList rows = core::ParseListFile(QByteArrayView(data, qsizetype(size)));
-    const QByteArray image = core::FormatListFile(rows);
+    QByteArray image;
+    for (const QString& row : rows)
+        image += core::ListLineRecord(row).bytes();
     if (image.size() != rows.size() * core::ListLineLength)
         throw std::logic_error("a list line is not 512 bytes");
     const QStringList back = core::ParseListFile(image);

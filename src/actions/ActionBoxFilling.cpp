@@ -183,7 +183,7 @@ void PopulateSABForPath(core::BaseForm& form, const QString& path, int lidx)
 void PopulateAAB(core::BaseForm& form, const QString& path, int bidx)
 {
     const int n = form.NewBoxxIdx;
-    forms::ListView& list = StartAAB(form, n);
+    StartAAB(form, n);
     if (!core::HeadsGroup(form, bidx))
         boxes::AddButtToBoxxList(form, bidx, QString());
     else if (!form.AListActive.isEmpty())

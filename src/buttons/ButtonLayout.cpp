@@ -185,7 +185,7 @@ void SetBoxxButtonLook(core::BaseForm& form, int bidx)
     dt.setVisible(true);
 }
 
-void SetUpFancySeparator(core::BaseForm& form, forms::Line& sepTop, forms::Line& sepBot)
+void SetUpFancySeparator(forms::Line& sepTop, forms::Line& sepBot)
 {
     const forms::Container& frame = *sepTop.container();
     const forms::Container& tray = *frame.container();

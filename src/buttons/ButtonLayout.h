@@ -18,7 +18,7 @@ void SetButtonOLEDropMode(core::BaseForm& form, int bidx, int mode);
 // A box button's icon and miniature pictures.
 void SetBoxxButtonLook(core::BaseForm& form, int bidx);
 // The two rules of a Separator Line across its frame.
-void SetUpFancySeparator(core::BaseForm& form, forms::Line& sepTop, forms::Line& sepBot);
+void SetUpFancySeparator(forms::Line& sepTop, forms::Line& sepBot);
 // An active button's window markers and miniature, after its window is
 // renewed.
 void ShowActiveButtonMarkers(core::BaseForm& form, int bidx);

@@ -27,7 +27,7 @@ void ButtTray_Resize(core::BaseForm& form, int bidx)
         window::DrawInset(tray);
     }
     if (form.SepTop.exists(bidx) && kind == u"Separator Line")
-        SetUpFancySeparator(form, form.SepTop[bidx], form.SepBot[bidx]);
+        SetUpFancySeparator(form.SepTop[bidx], form.SepBot[bidx]);
     if (form.CommandRunner.exists(bidx) && kind == u"Command Runner") {
         forms::Label& label = form.cr[bidx];
         label.setLeft(tray.Width() - label.Width() - 3 * px);

@@ -44,7 +44,7 @@ void SeparatorLine(core::BaseForm& form, int bidx, forms::PictureBox& frame)
     form.SepTop[0].setBorderColor(Shade(frame.BackColor(), "Shadow"));
     LoadInto(form.SepTop, bidx, frame);
     LoadInto(form.SepBot, bidx, frame);
-    SetUpFancySeparator(form, form.SepTop[bidx], form.SepBot[bidx]);
+    SetUpFancySeparator(form.SepTop[bidx], form.SepBot[bidx]);
 }
 
 void GroupTitle(core::BaseForm& form, int bidx, forms::PictureBox& frame, double templateHeight)

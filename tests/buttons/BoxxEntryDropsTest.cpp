@@ -174,8 +174,9 @@ TEST_F(BoxxEntryDrops, WhatAnEntryBecomesWhereItIsDropped)
         EXPECT_TRUE(chained(*c.madeIn, b));
         EXPECT_EQ(form.ButtTray[b].Tag, c.cls);
         EXPECT_EQ(form.ButtIcon[b].Tag, c.kind);
-        if (c.lidx == sab)
+        if (c.lidx == sab) {
             EXPECT_EQ(form.ButtFullname[b].Tag, QStringLiteral("https://example.org/"));
+        }
         EXPECT_TRUE(form.ButtTray[b].Visible());
     }
 }

@@ -115,7 +115,7 @@ TEST_F(ButtonLayoutTest, SeparatorRulesSpanTheTray)
         forms::Line& bottom = form.SepBot.load(bidx);
         top.setContainer(form.ButtTray[bidx]);
         bottom.setContainer(form.ButtTray[bidx]);
-        SetUpFancySeparator(form, top, bottom);
+        SetUpFancySeparator(top, bottom);
         ++bidx;
     }
     EXPECT_DOUBLE_EQ(form.SepTop[1].X1(), 120);

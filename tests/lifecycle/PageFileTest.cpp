@@ -116,9 +116,10 @@ TEST_F(PageFile, ExportThenImportGivesAnEqualPage)
     EXPECT_EQ(boxxes(imported), exportedBoxxes);
     for (const QString& item : core::ChainItems(form.SidePanelTray[imported].Tag)) {
         const int b = item.toInt();
-        if (core::IsBoxxButton(form, b))
+        if (core::IsBoxxButton(form, b)) {
             EXPECT_EQ(form.Boxx[form.ButtIcon[b].Tag.toInt()].container(), &form.BoxxArea[imported])
                 << "the box button opens the new page's own box";
+        }
     }
     EXPECT_TRUE(services.prompt.allAnswered());
 

@@ -44,8 +44,9 @@ TEST(PageKeyRepair, AKeyThatIsNotAPlainNumberInPlaceIsRepaired)
         EXPECT_EQ(t.form.NextPageMenuTop, 615);
         t.form.Unload();
         for (const core::ButtRecord& r : ButtonRecords(data.read(Buttons))) {
-            if (r.containerIndex == 1 && r.containerCode.trimmed().contains(u','))
+            if (r.containerIndex == 1 && r.containerCode.trimmed().contains(u',')) {
                 EXPECT_EQ(r.containerCode.trimmed(), "330,1");
+            }
         }
     }
 }
