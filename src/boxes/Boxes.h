@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace core {
 class BaseForm;
@@ -26,9 +27,10 @@ namespace boxes {
 
 // Makes a box of kind for root at the first free index, left in NewBoxxIdx,
 // and makes it current; it stays hidden until the caller shows it. The four
-// values come back snapped to whole pixels.
+// values come back snapped to whole pixels. A filter given is the box's
+// before its root is listed, when the box has a filter.
 void CreateBoxx(core::BaseForm& form, double& Left, double& Top, double& Width, double& Height, int kind,
-                const QString& root, bool init);
+                const QString& root, bool init, const std::optional<QString>& filter = std::nullopt);
 // A folder box for path at (x, y) in the Box Section, made current; nothing
 // when the path does not exist.
 void NewBoxxForPath(core::BaseForm& form, const QString& path, double x, double y);

@@ -2,6 +2,7 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxDrawing.h"
+#include "boxes/BoxxFilter.h"
 #include "boxes/BoxxPlacement.h"
 #include "boxes/FolderBoxxLayout.h"
 #include "boxes/FolderHistory.h"
@@ -92,7 +93,7 @@ void Refuse(core::BaseForm& form, const QString& why)
 } // namespace
 
 void CreateBoxx(core::BaseForm& form, double& Left, double& Top, double& Width, double& Height, int kind,
-                const QString& root, bool init)
+                const QString& root, bool init, const std::optional<QString>& filter)
 {
     PlaceActiveColors(form, 0, CurrentBoxx(form));
     form.NewBoxxIdx = NextAvllidx(form);
@@ -102,6 +103,8 @@ void CreateBoxx(core::BaseForm& form, double& Left, double& Top, double& Width, 
     PlaceBoxx(form, ref, lidx, Left, Top, Width, Height, init);
     FitBoxxInBoxxArea(form, lidx);
     DrawBoxx(form, lidx, kind, false);
+    if (filter && form.Filter.exists(lidx))
+        PresetFilter(form, lidx, *filter);
     if (kind == core::KindFolder || kind == core::KindRunning || kind == core::KindItemFind)
         OpenBoxxRoot(form, lidx, root);
     SetBoxxVis(form, lidx, true);
@@ -154,7 +157,7 @@ bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)
     const double savedWidth = std::max(saved.Width, SmallestDrawableWidth(form));
     box.Move(saved.Left, saved.Top, savedWidth, saved.Height);
     if (form.Filter.exists(lidx) && (kind == core::KindFolder || kind == core::KindRunning))
-        form.Filter[lidx].setText(saved.filter);
+        PresetFilter(form, lidx, saved.filter);
     form.OldBoxxTop[std::size_t(lidx)] = int(std::lrint(saved.OldTop));
     form.OldBoxxHeight[std::size_t(lidx)] = int(std::lrint(saved.OldHeight));
     double left = saved.Left, top = saved.Top, width = savedWidth, height = saved.Height;

@@ -17,6 +17,8 @@
 #include "forms/DataObject.h"
 #include "forms/KeyCodes.h"
 
+#include <utility>
+
 namespace boxes {
 
 namespace {
@@ -29,6 +31,8 @@ constexpr int kKeyD = 68;
 // and that is no moment to explain typing.
 void Filter_Change(core::BaseForm& form, int lidx)
 {
+    if (form.FilterPresetBoxx == lidx)
+        return;
     const bool typed = !form.StartingUp;
     switch (core::BoxxKindOf(form, lidx)) {
     case core::KindFolder:
@@ -167,6 +171,13 @@ void SelectFilteredItems(core::BaseForm& form, int lidx)
         return;
     for (const auto& item : list->ListItems())
         item->setSelected(true);
+}
+
+void PresetFilter(core::BaseForm& form, int lidx, const QString& text)
+{
+    const int was = std::exchange(form.FilterPresetBoxx, lidx);
+    form.Filter[lidx].setText(text);
+    form.FilterPresetBoxx = was;
 }
 
 void ShowFiles_MouseDown(core::BaseForm& form, int Index, int Button, int, double X, double Y)

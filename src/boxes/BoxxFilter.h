@@ -14,6 +14,9 @@ namespace boxes {
 QString FilterHelpText(const core::BaseForm& form, int lidx);
 // Selects every entry of the list the filter narrows.
 void SelectFilteredItems(core::BaseForm& form, int lidx);
+// Sets the filter of a box whose files are about to be listed: that listing
+// takes the text, the filter's Change lists nothing.
+void PresetFilter(core::BaseForm& form, int lidx, const QString& text);
 void ConnectFilterEvents(core::BaseForm& form);
 // The filter text that stands for no files.
 QString ShowNoFilesText();

@@ -167,14 +167,10 @@ void CloneBoxxOfButton(core::BaseForm& form, int bidx)
     double top = actions::GetActionBoxxTop(form, bidx);
     double width = actions::GetActionBoxxWidth(form, bidx);
     double height = 5000;
-    boxes::CreateBoxx(form, left, top, width, height, kind, root, true);
+    // The box lists its root once, through the button's filter.
+    boxes::CreateBoxx(form, left, top, width, height, kind, root, true, GetButtonKind(form, bidx));
     const int lidx = form.NewBoxxIdx;
     actions::KeepBoxxInContainer(form, lidx);
-    // The box listed its files as it was made; a model's filter that differs
-    // from the box's lists them again as it is set, so they need no third
-    // listing here.
-    if (forms::TextBox* filter = form.Filter.find(lidx))
-        filter->setText(GetButtonKind(form, bidx));
     if (core::IsFolderBoxx(form, lidx) && !core::IsSpecialBoxx(form, lidx))
         boxes::HideFolderListAndHist(form, lidx);
     boxes::SetCurrentBoxx(form, lidx);

@@ -64,6 +64,9 @@ struct FormState {
     // clockwise to 8 left), and the pointer at the last edge-drag step.
     int BoxxEdgeZone = 0;
     int EdgeDragX = 0, EdgeDragY = 0;
+    // The box whose filter is being set for the listing about to come,
+    // which takes it: the filter's Change lists nothing meanwhile.
+    int FilterPresetBoxx = 0;
     // 1 from a press on a folder box's splitter until the next release on
     // its tray; the grab offset is kept in DragDistY meanwhile.
     int SplitterDrag = 0;

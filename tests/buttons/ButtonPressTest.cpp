@@ -249,16 +249,17 @@ TEST_F(ButtonPress, BoxCloneButtonMakesANewBoxWithItsRootAndFilter)
 {
     form.BoxxArea[1].Move(3000, 0, 9000, 8000);
     QTemporaryDir folder;
-    os.files.addFolder(folder.path());
     for (const char* name : {"a.txt", "b.md"})
         QFile(folder.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    // The box walks down to the folder from "/".
+    os.files.addRealTree(folder.path());
     const int b = button(70, 25, QStringLiteral("*.txt"), form.AllStoredTray);
     form.ButtFullname[b].Tag = folder.path();
     click(b);
     const int lidx = form.NewBoxxIdx;
     ASSERT_TRUE(form.Boxx.exists(lidx));
     EXPECT_EQ(form.Boxx[lidx].Tag, QStringLiteral("0"));
-    EXPECT_EQ(form.BoxxTitleText[lidx].Tag, folder.path());
+    EXPECT_EQ(form.BoxxTitleText[lidx].Tag, folder.path() + u'/');
     EXPECT_EQ(form.Filter[lidx].Text(), QStringLiteral("*.txt"));
     ASSERT_EQ(form.FileList[lidx].ListItems().Count(), 1) << "the filter shown is the filter applied";
     EXPECT_EQ(form.FileList[lidx].ListItems().item(1).Text(), QStringLiteral("a.txt"));
