@@ -10,8 +10,13 @@
 #include "infobar/InfoBar.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringBuilder>
+
+#include <algorithm>
+#include <vector>
 
 namespace boxes {
 
@@ -50,14 +55,34 @@ bool IsListableFolder(const QString& root)
     return info.isAbsolute() && info.isDir();
 }
 
-// The files of root that match the filter, hidden ones included; none for a
-// root that is not an absolute folder here.
+// The files of root that match the filter, hidden ones included, by name
+// regardless of case; none for a root that is not an absolute folder here.
+// The names are gathered one at a time and sorted on their own: a sorted
+// QDir listing holds a file information record for every file meanwhile.
 QStringList FileNames(const QString& root, const QString& filter)
 {
     if (!IsListableFolder(root))
         return {};
-    return QDir(root).entryList(FilePatterns(filter), QDir::Files | QDir::Hidden | QDir::System,
-                                QDir::Name | QDir::IgnoreCase);
+    struct Entry {
+        QString folded;
+        QString name;
+    };
+    std::vector<Entry> entries;
+    QDirIterator it(root, FilePatterns(filter), QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        QString name = it.fileName();
+        entries.push_back({name.toLower(), std::move(name)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int c = a.folded.compare(b.folded);
+        return c != 0 ? c < 0 : a.name < b.name;
+    });
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (Entry& e : entries)
+        names.append(std::move(e.name));
+    return names;
 }
 
 void PopulateFileListIcons(core::BaseForm& form, int lidx, const QString& root, const QStringList& names,
@@ -139,7 +164,8 @@ void GetFileInfoAndAddToListPlain(core::BaseForm& form, const QString& fFname, c
 {
     if (inBidx == 0)
         inBidx = lidx;
-    const QString key = ItemKeyPrefix(inBidx, BoxxKindOf(form, lidx)) + fFname;
+    // Built at its size: a large folder's keys are most of its listing.
+    const QString key = ItemKeyPrefix(inBidx, BoxxKindOf(form, lidx)) % fFname;
     form.FileList[lidx].ListItems().Add({}, key, fName);
 }
 

@@ -55,14 +55,15 @@ private:
 
     void changed();
 
+    // Ordered so that a list of a hundred thousand entries wastes no padding.
     ListView& view_;
     QString key_;
-    int index_ = 0;
     QString text_;
     QStringList subItems_;
     QVariant icon_;
     QVariant smallIcon_;
     quint64 serial_ = 0; // never reused, unlike addresses
+    int index_ = 0;
     bool selected_ = false;
     bool ghosted_ = false;
 };

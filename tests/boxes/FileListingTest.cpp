@@ -101,6 +101,29 @@ TEST_F(FileListing, TheFilterPicksTheNames)
     }
 }
 
+// Names run by letter whatever their case (an upper-case name before its
+// lower-case twin); links to files and broken links are listed, folders and
+// links to them are not.
+TEST_F(FileListing, NamesRunByLetterAndOnlyFilesAndLinksToFilesAreListed)
+{
+    makeFiles({QStringLiteral("b"), QStringLiteral("a.md"), QStringLiteral("C"), QStringLiteral("A.md")});
+    QDir(folder.path()).mkdir(QStringLiteral("sub"));
+    const struct {
+        const char* link;
+        const char* target;
+    } links[] = {{"link-to-file", "b"}, {"link-to-folder", "sub"}, {"dangling", "gone"}};
+    for (const auto& l : links) {
+        const QString path = folder.filePath(QString::fromLatin1(l.link));
+        ASSERT_TRUE(QFile::link(QString::fromLatin1(l.target), path));
+        os.files.addFile(path);
+        os.files.displayNames.insert(path, QStringLiteral("Shown ") + QString::fromLatin1(l.link));
+    }
+    const int lidx = folderBox(folder.path());
+    relist(lidx, QString());
+    EXPECT_EQ(texts(lidx),
+              (QStringList{"Shown A.md", "Shown a.md", "Shown b", "Shown C", "Shown dangling", "Shown link-to-file"}));
+}
+
 TEST_F(FileListing, TheColumnFitsTheWidestName)
 {
     makeFiles({QStringLiteral("a"), QStringLiteral("b")});
