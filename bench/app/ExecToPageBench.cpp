@@ -1,19 +1,23 @@
 // A start as the user meets it: the real executable launched on a private X
 // display with openbox, from exec until the page is on the screen. StartUp
-// starts it on the start-up TaskBook (a fresh copy each run), FirstStart with
-// no data folder. Counters, in ms from exec:
+// starts it on the start-up TaskBook of 20 pages (2,040 buttons) or 324
+// pages (32,744 buttons, next to the most a TaskBook holds), a fresh copy
+// each run, FirstStart with no data folder; BareWindow is the floor, a bare
+// Qt window of the same title and size. Counters, in ms from exec:
 //   shown_ms    the main window mapped and viewable;
 //   painted_ms  the window's pixels as they stay once start-up is done (the
 //               iteration time);
 //   quiet_ms    the end of the last busy 100 ms (10 ms of CPU or more)
 //               before a quiet second;
-//   cpu_ms      the program's CPU until then.
+//   cpu_ms      the program's CPU until then;
+//   rss_MiB     its resident memory then, peak_MiB the most it held.
 // frames_before_page counts the different pictures the window showed before
 // the page: 0 when its first frame already held the page. With
 // PM_BENCH_PICTURES naming a folder, the first frame grabbed after the window
 // was mapped and the last one are saved there. PM_BENCH_EXECUTABLE names
 // another build's executable to measure in its place.
 #include "TaskBook.h"
+#include "XScreen.h"
 
 #include "platform/X11Session.h"
 
@@ -32,122 +36,11 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// The few questions asked of the X server: which client window is the
-// program's main window, and what it shows.
-class Screen {
-public:
-    explicit Screen(const QByteArray& display) : c_(xcb_connect(display.constData(), nullptr))
-    {
-        if (xcb_connection_has_error(c_))
-            return;
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        idMask_ = xcb_get_setup(c_)->resource_id_mask;
-        clientList_ = atom("_NET_CLIENT_LIST");
-        wmCheck_ = atom("_NET_SUPPORTING_WM_CHECK");
-        wmName_ = atom("_NET_WM_NAME");
-        utf8_ = atom("UTF8_STRING");
-    }
-    ~Screen() { xcb_disconnect(c_); }
-    Screen(const Screen&) = delete;
-    Screen& operator=(const Screen&) = delete;
-
-    bool connected() const { return root_ != 0; }
-
-    // True once a window manager has taken the screen (its check window is
-    // on the root window).
-    bool managed() { return !property<xcb_window_t>(root_, wmCheck_, XCB_ATOM_WINDOW).empty(); }
-
-    // Every client window of the window manager's list.
-    std::vector<xcb_window_t> clients() { return property<xcb_window_t>(root_, clientList_, XCB_ATOM_WINDOW); }
-
-    // True while the list holds a window of the X client that made win.
-    bool listsClientOf(xcb_window_t win)
-    {
-        const uint32_t base = win & ~idMask_;
-        return std::ranges::any_of(clients(), [&](xcb_window_t w) { return (w & ~idMask_) == base; });
-    }
-
-    // The viewable client window of that title larger than w x h.
-    std::optional<xcb_window_t> findWindow(const QString& title, int w, int h)
-    {
-        for (const xcb_window_t win : clients()) {
-            const std::vector<char> name = property<char>(win, wmName_, utf8_);
-            if (QString::fromUtf8(name.data(), qsizetype(name.size())) != title)
-                continue;
-            const QSize size = sizeOf(win);
-            if (size.width() > w && size.height() > h && viewable(win))
-                return win;
-        }
-        return std::nullopt;
-    }
-
-    QImage grab(xcb_window_t win)
-    {
-        const QSize size = sizeOf(win);
-        xcb_get_image_reply_t* reply =
-            xcb_get_image_reply(c_,
-                                xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, win, 0, 0, uint16_t(size.width()),
-                                              uint16_t(size.height()), ~0u),
-                                nullptr);
-        if (!reply)
-            return {};
-        QImage image(xcb_get_image_data(reply), size.width(), size.height(), QImage::Format_RGB32);
-        QImage copy = image.copy();
-        std::free(reply);
-        return copy;
-    }
-
-private:
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(qstrlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    }
-
-    template <class T>
-    std::vector<T> property(xcb_window_t win, xcb_atom_t prop, xcb_atom_t type)
-    {
-        xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(c_, xcb_get_property(c_, 0, win, prop, type, 0, 4096), nullptr);
-        std::vector<T> out;
-        if (reply) {
-            const auto* data = static_cast<const T*>(xcb_get_property_value(reply));
-            out.assign(data, data + xcb_get_property_value_length(reply) / int(sizeof(T)));
-            std::free(reply);
-        }
-        return out;
-    }
-
-    QSize sizeOf(xcb_window_t win)
-    {
-        xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, win), nullptr);
-        const QSize size = reply ? QSize(reply->width, reply->height) : QSize();
-        std::free(reply);
-        return size;
-    }
-
-    bool viewable(xcb_window_t win)
-    {
-        xcb_get_window_attributes_reply_t* reply =
-            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, win), nullptr);
-        const bool shown = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(reply);
-        return shown;
-    }
-
-    xcb_connection_t* c_;
-    xcb_window_t root_ = 0;
-    uint32_t idMask_ = 0;
-    xcb_atom_t clientList_ = 0, wmCheck_ = 0, wmName_ = 0, utf8_ = 0;
-};
 
 // CPU time of every thread of the process, in ms.
 double CpuMs(qint64 pid)
@@ -162,31 +55,36 @@ double CpuMs(qint64 pid)
     return ns / 1e6;
 }
 
+// The resident memory of a process now and at its peak, in MiB.
+std::pair<double, double> ResidentMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    double now = 0, peak = 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const double kib = line.mid(6).trimmed().split(' ').value(0).toDouble();
+        if (line.startsWith("VmRSS:"))
+            now = kib / 1024;
+        else if (line.startsWith("VmHWM:"))
+            peak = kib / 1024;
+    }
+    return {now, peak};
+}
+
 struct Run {
-    double shown = 0, painted = 0, quiet = 0, cpu = 0;
+    double shown = 0, painted = 0, quiet = 0, cpu = 0, rss = 0, peak = 0;
     int framesBeforePage = 0;
     QImage first, last;
 };
-
-// Polls `done` every millisecond for up to `ms`.
-bool PollFor(const std::function<bool()>& done, qint64 ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // One start of the program with XDG_DATA_HOME at `data`, measured until a
 // quiet second; then it is killed, so nothing it would save is written, and
 // the window manager has let go of its windows before the next start (the X
 // server hands the next client the same window ids). Nothing, with `failure`
 // saying why, when the main window does not appear.
-std::optional<Run> Start(X11Session& session, Screen& screen, const QString& data, QString* failure)
+std::optional<Run> Start(X11Session& session, XScreen& screen, const QString& executable, const QString& data,
+                         QString* failure)
 {
     constexpr qint64 FramePeriodMs = 10, BusyWindowMs = 100, QuietMs = 1000, GiveUpMs = 30000;
     constexpr double BusyCpuMs = 10;
@@ -194,8 +92,7 @@ std::optional<Run> Start(X11Session& session, Screen& screen, const QString& dat
     qputenv("QT_QPA_PLATFORM", "xcb");
     QElapsedTimer clock;
     clock.start();
-    QProcess* program =
-        session.startClient(qEnvironmentVariable("PM_BENCH_EXECUTABLE", QStringLiteral(PM_EXECUTABLE)), {});
+    QProcess* program = session.startClient(executable, {});
     const qint64 pid = program->processId();
     Run run;
     std::optional<xcb_window_t> window;
@@ -247,6 +144,7 @@ std::optional<Run> Start(X11Session& session, Screen& screen, const QString& dat
         run.cpu = now.cpu;
         QThread::msleep(FramePeriodMs);
     }
+    std::tie(run.rss, run.peak) = ResidentMiB(pid);
     program->kill();
     program->waitForFinished(5000);
     PollFor([&] { return !screen.listsClientOf(*window); }, GiveUpMs);
@@ -271,34 +169,26 @@ void SavePictures(const Run& run, const QString& name)
     run.last.save(QStringLiteral("%1/exec-%2-page.png").arg(folder, name));
 }
 
-void Measure(benchmark::State& state, bool withTaskBook, const QString& name)
+void Measure(benchmark::State& state, const QString& executable, int pages, const QString& name)
 {
     X11Session session;
-    if (!session.startServer() || !session.startWindowManager()) {
-        state.SkipWithError("Xvfb and openbox cannot start here");
+    QString failure;
+    const std::unique_ptr<XScreen> desktop = StartDesktop(session, &failure);
+    if (!desktop) {
+        state.SkipWithError(failure.toStdString().c_str());
         return;
     }
-    Screen screen(session.display());
-    if (!screen.connected()) {
-        state.SkipWithError("the private X display cannot be reached");
-        return;
-    }
-    // A start before openbox has taken the screen would time its start too.
-    if (!PollFor([&] { return screen.managed(); }, 30000)) {
-        state.SkipWithError("openbox did not take the screen");
-        return;
-    }
+    XScreen& screen = *desktop;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), data = qgetenv("XDG_DATA_HOME");
-    double shown = 0, painted = 0, quiet = 0, cpu = 0, before = 0;
+    double shown = 0, painted = 0, quiet = 0, cpu = 0, rss = 0, peak = 0, before = 0;
     bool pictured = false;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir home;
-        if (withTaskBook)
-            WriteTaskBook(home.path());
+        if (pages > 0)
+            WriteTaskBook(home.path(), pages);
         state.ResumeTiming();
-        QString failure;
-        const std::optional<Run> run = Start(session, screen, home.path(), &failure);
+        const std::optional<Run> run = Start(session, screen, executable, home.path(), &failure);
         if (!run) {
             state.SkipWithError(failure.toStdString().c_str());
             break;
@@ -308,6 +198,8 @@ void Measure(benchmark::State& state, bool withTaskBook, const QString& name)
         painted += run->painted;
         quiet += run->quiet;
         cpu += run->cpu;
+        rss += run->rss;
+        peak = std::max(peak, run->peak);
         before += run->framesBeforePage;
         if (!std::exchange(pictured, true))
             SavePictures(*run, name);
@@ -319,13 +211,27 @@ void Measure(benchmark::State& state, bool withTaskBook, const QString& name)
     state.counters["painted_ms"] = painted / runs;
     state.counters["quiet_ms"] = quiet / runs;
     state.counters["cpu_ms"] = cpu / runs;
+    state.counters["rss_MiB"] = rss / runs;
+    state.counters["peak_MiB"] = peak;
     state.counters["frames_before_page"] = before / runs;
 }
 
-void StartUp(benchmark::State& state) { Measure(state, true, QStringLiteral("StartUp")); }
-BENCHMARK(StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+QString Program() { return qEnvironmentVariable("PM_BENCH_EXECUTABLE", QStringLiteral(PM_EXECUTABLE)); }
 
-void FirstStart(benchmark::State& state) { Measure(state, false, QStringLiteral("FirstStart")); }
+void StartUp(benchmark::State& state)
+{
+    const int pages = int(state.range(0));
+    Measure(state, Program(), pages, QStringLiteral("StartUp-%1").arg(pages));
+}
+BENCHMARK(StartUp)->Arg(TaskBookPages)->Arg(324)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void FirstStart(benchmark::State& state) { Measure(state, Program(), 0, QStringLiteral("FirstStart")); }
 BENCHMARK(FirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BareWindow(benchmark::State& state)
+{
+    Measure(state, QStringLiteral(PM_BARE_WINDOW), 0, QStringLiteral("BareWindow"));
+}
+BENCHMARK(BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -5,7 +5,10 @@
 // through a "*.*" filter. The time is from the click until the new box's list
 // is painted; cpu_ms the process's CPU time (user and system) in that time,
 // a figure a busy machine does not inflate; added_KiB is the resident memory
-// the open box holds.
+// the open box holds, peak_added_KiB the most the click held above what was
+// there before it (both for the first box, which takes fresh memory). LsFloor
+// is `ls -l` of the same folder, run from the same process: its time, its
+// CPU and its peak resident memory (max_KiB).
 #include "Settled.h"
 #include "TaskBook.h"
 
@@ -22,46 +25,70 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <sys/resource.h>
 
 namespace {
 
+double Ms(const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; }
+
 double CpuMs()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    return Ms(usage.ru_utime) + Ms(usage.ru_stime);
 }
 
-long ResidentKiB()
+// The resident memory now and its peak since the last ResetPeak, in KiB.
+std::pair<long, long> ResidentKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
+        return {};
+    long now = 0, peak = 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const long kib = line.mid(6).trimmed().split(' ').value(0).toLong();
         if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
+            now = kib;
+        else if (line.startsWith("VmHWM:"))
+            peak = kib;
+    }
+    return {now, peak};
 }
 
-void ClickBoxCloneButton(benchmark::State& state)
+void ResetPeak()
 {
-    QTemporaryDir home, folder;
-    const int files = int(state.range(0));
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The folder of `files` empty files.
+void WriteFolder(const QTemporaryDir& folder, int files)
+{
     for (int f = 0; f < files; ++f) {
         QFile file(folder.path() + (f % 3 == 2 ? QStringLiteral("/photo-%1.jpg") : QStringLiteral("/document-%1.txt"))
                                        .arg(f, 6, 10, QLatin1Char('0')));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write the folder's files");
     }
+}
+
+void ClickBoxCloneButton(benchmark::State& state)
+{
+    QTemporaryDir home, folder;
+    const int files = int(state.range(0));
+    WriteFolder(folder, files);
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     WriteTaskBook(home.path());
     forms::RealServices services;
@@ -92,10 +119,11 @@ void ClickBoxCloneButton(benchmark::State& state)
     forms::InputSim input(program.app());
     PaintCounter counter;
     QElapsedTimer clock;
-    long added = 0;
+    long added = 0, peak = 0;
     double cpu = 0;
     for (auto _ : state) {
-        const long before = ResidentKiB();
+        ResetPeak();
+        const long before = ResidentKiB().first;
         const double cpuBefore = CpuMs();
         clock.start();
         input.click(form.ButtTray[bidx]);
@@ -103,13 +131,17 @@ void ClickBoxCloneButton(benchmark::State& state)
         // The quiet wait after the last paint costs next to nothing.
         cpu += CpuMs() - cpuBefore;
         state.SetIterationTime(painted / 1e3);
-        added = ResidentKiB() - before;
+        // The first box takes fresh memory; later ones reuse what it freed.
+        const auto [now, high] = ResidentKiB();
+        added = std::max(added, now - before);
+        peak = std::max(peak, high - before);
         boxes::RemoveBoxx(form, form.NewBoxxIdx);
         QApplication::processEvents();
     }
     state.counters["files"] = files;
     state.counters["cpu_ms"] = cpu / double(state.iterations());
     state.counters["added_KiB"] = double(added);
+    state.counters["peak_added_KiB"] = double(peak);
     form.DataLoaded = false;
 }
 BENCHMARK(ClickBoxCloneButton)
@@ -119,5 +151,39 @@ BENCHMARK(ClickBoxCloneButton)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+void LsFloor(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    WriteFolder(folder, int(state.range(0)));
+    const QString report = folder.filePath(QStringLiteral(".peak"));
+    QElapsedTimer clock;
+    double cpu = 0;
+    long peak = 0;
+    for (auto _ : state) {
+        rusage before{};
+        getrusage(RUSAGE_CHILDREN, &before);
+        clock.start();
+        // Through time(1): a child of this process would count this
+        // process's memory as its own until it runs ls.
+        QProcess ls;
+        ls.setStandardOutputFile(QProcess::nullDevice());
+        ls.start(QStringLiteral("/usr/bin/time"), {QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"),
+                                                   report, QStringLiteral("ls"), QStringLiteral("-l"), folder.path()});
+        if (!ls.waitForFinished(60000) || ls.exitCode() != 0)
+            qFatal("ls -l failed");
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        rusage after{};
+        getrusage(RUSAGE_CHILDREN, &after);
+        cpu += Ms(after.ru_utime) + Ms(after.ru_stime) - Ms(before.ru_utime) - Ms(before.ru_stime);
+        QFile peakFile(report);
+        if (peakFile.open(QIODevice::ReadOnly))
+            peak = std::max(peak, peakFile.readAll().trimmed().toLong());
+    }
+    state.counters["files"] = double(state.range(0));
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
+    state.counters["max_KiB"] = double(peak);
+}
+BENCHMARK(LsFloor)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -24,6 +24,8 @@ public:
     bool startServer();
     // Starts openbox; false when it does not start.
     bool startWindowManager();
+    // The window manager's process id; 0 when it is not running.
+    qint64 windowManagerPid() const { return windowManager_ ? windowManager_->processId() : 0; }
     // Kills the window manager at once, as a crash would end it.
     void killWindowManager();
     // Starts an X client on the display; the process stays owned by the session.
