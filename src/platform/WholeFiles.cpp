@@ -91,14 +91,21 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
             *error = QStringLiteral("Cannot read %1: it is not a regular file").arg(path);
         return std::nullopt;
     }
-    QByteArray contents;
     // The size is a hint only: the file may still grow or shrink while read,
-    // and a huge one is not taken at its word.
-    constexpr qint64 MaxReserve = qint64(64) << 20;
-    contents.reserve(qsizetype(std::clamp<qint64>(info.st_size, 0, MaxReserve)));
-    char chunk[65536];
+    // and a huge one is not taken at its word. Reads go straight into the
+    // buffer, which doubles when a growing file fills it: appending chunk by
+    // chunk would copy what was read so far again and again.
+    constexpr qint64 MaxHint = qint64(64) << 20;
+    constexpr qsizetype MinRead = 65536;
+    QByteArray contents;
+    // One byte more than the size, so that the read that finds the end
+    // needs no larger buffer.
+    contents.resize(qsizetype(std::clamp<qint64>(info.st_size, 0, MaxHint)) + 1);
+    qsizetype filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (filled == contents.size())
+            contents.resize(std::max(contents.size() * 2, MinRead));
+        const ssize_t n = ::read(fd, contents.data() + filled, size_t(contents.size() - filled));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -108,8 +115,9 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
         }
         if (n == 0)
             break;
-        contents.append(chunk, n);
+        filled += n;
     }
+    contents.truncate(filled);
     ::close(fd);
     return contents;
 }

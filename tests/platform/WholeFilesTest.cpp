@@ -140,3 +140,26 @@ TEST(WholeFiles, OnlyRegularFilesAreRead)
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
     }
 }
+
+// A file is read whole whatever its size says: larger than one read, empty,
+// or a /proc file whose size says nothing at all.
+TEST(WholeFiles, AFileIsReadWholeWhateverItsSizeSays)
+{
+    QTemporaryDir dir;
+    QByteArray large(3 * 65536 + 17, '\0');
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char('a' + i % 26);
+    const struct {
+        const char* name;
+        QByteArray contents;
+    } files[] = {{"large", large}, {"empty", QByteArray()}, {"one", "x"}};
+    for (const auto& f : files) {
+        WriteAll(dir.filePath(f.name), f.contents);
+        EXPECT_EQ(platform::readRegularFile(dir.filePath(f.name)).value_or("<none>"), f.contents) << f.name;
+    }
+    QFile cmdline(QStringLiteral("/proc/self/cmdline"));
+    ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+    const QByteArray expected = cmdline.readAll();
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(platform::readRegularFile(cmdline.fileName()).value_or("<none>"), expected);
+}
