@@ -172,14 +172,11 @@ void SavePictures(const Run& run, const QString& name)
 void Measure(benchmark::State& state, const QString& executable, int pages, const QString& name)
 {
     X11Session session;
-    QString failure;
-    const std::unique_ptr<XScreen> desktop = StartDesktop(session, &failure);
-    if (!desktop) {
-        state.SkipWithError(failure.toStdString().c_str());
+    const std::unique_ptr<XScreen> desktop = StartDesktop(session, state);
+    if (!desktop)
         return;
-    }
     XScreen& screen = *desktop;
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), data = qgetenv("XDG_DATA_HOME");
+    const KeptEnvironment kept;
     double shown = 0, painted = 0, quiet = 0, cpu = 0, rss = 0, peak = 0, before = 0;
     bool pictured = false;
     for (auto _ : state) {
@@ -188,6 +185,7 @@ void Measure(benchmark::State& state, const QString& executable, int pages, cons
         if (pages > 0)
             WriteTaskBook(home.path(), pages);
         state.ResumeTiming();
+        QString failure;
         const std::optional<Run> run = Start(session, screen, executable, home.path(), &failure);
         if (!run) {
             state.SkipWithError(failure.toStdString().c_str());
@@ -204,8 +202,6 @@ void Measure(benchmark::State& state, const QString& executable, int pages, cons
         if (!std::exchange(pictured, true))
             SavePictures(*run, name);
     }
-    qputenv("QT_QPA_PLATFORM", platform);
-    qputenv("XDG_DATA_HOME", data);
     const double runs = double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["shown_ms"] = shown / runs;
     state.counters["painted_ms"] = painted / runs;

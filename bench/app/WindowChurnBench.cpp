@@ -28,14 +28,11 @@ constexpr int ChangePeriodMs = 100;
 void WindowChurn(benchmark::State& state)
 {
     X11Session session;
-    QString failure;
-    const std::unique_ptr<XScreen> desktop = StartDesktop(session, &failure);
-    if (!desktop) {
-        state.SkipWithError(failure.toStdString().c_str());
+    const std::unique_ptr<XScreen> desktop = StartDesktop(session, state);
+    if (!desktop)
         return;
-    }
     const qint64 openbox = session.windowManagerPid();
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), data = qgetenv("XDG_DATA_HOME");
+    const KeptEnvironment kept;
     double program = 0, manager = 0;
     for (auto _ : state) {
         QTemporaryDir home;
@@ -92,8 +89,6 @@ void WindowChurn(benchmark::State& state)
         pm->kill();
         pm->waitForFinished(5000);
     }
-    qputenv("QT_QPA_PLATFORM", platform);
-    qputenv("XDG_DATA_HOME", data);
     const double runs = double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["program_ms_per_s"] = program / runs;
     state.counters["openbox_ms_per_s"] = manager / runs;

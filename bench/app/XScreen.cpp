@@ -20,20 +20,20 @@ bool PollFor(const std::function<bool()>& done, qint64 ms)
     return true;
 }
 
-std::unique_ptr<XScreen> StartDesktop(X11Session& session, QString* failure)
+std::unique_ptr<XScreen> StartDesktop(X11Session& session, benchmark::State& state)
 {
     if (!session.startServer() || !session.startWindowManager()) {
-        *failure = QStringLiteral("Xvfb and openbox cannot start here");
+        state.SkipWithError("Xvfb and openbox cannot start here");
         return nullptr;
     }
     auto screen = std::make_unique<XScreen>(session.display());
     if (!screen->connected()) {
-        *failure = QStringLiteral("the private X display cannot be reached");
+        state.SkipWithError("the private X display cannot be reached");
         return nullptr;
     }
     // A start before openbox has taken the screen would time its start too.
     if (!PollFor([&] { return screen->managed(); }, 30000)) {
-        *failure = QStringLiteral("openbox did not take the screen");
+        state.SkipWithError("openbox did not take the screen");
         return nullptr;
     }
     return screen;

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -132,8 +133,26 @@ private:
 bool PollFor(const std::function<bool()>& done, qint64 ms);
 
 // A private display with openbox on it, once openbox has taken the screen;
-// nothing, with `failure` saying why, when it cannot be had.
-std::unique_ptr<XScreen> StartDesktop(X11Session& session, QString* failure);
+// nothing, with the benchmark skipped and the reason given, when it cannot
+// be had.
+std::unique_ptr<XScreen> StartDesktop(X11Session& session, benchmark::State& state);
+
+// The environment the started programs take (their platform plugin and data
+// folder), put back as it was when the benchmark ends.
+class KeptEnvironment {
+public:
+    KeptEnvironment() : platform_(qgetenv("QT_QPA_PLATFORM")), data_(qgetenv("XDG_DATA_HOME")) {}
+    ~KeptEnvironment()
+    {
+        qputenv("QT_QPA_PLATFORM", platform_);
+        qputenv("XDG_DATA_HOME", data_);
+    }
+    KeptEnvironment(const KeptEnvironment&) = delete;
+    KeptEnvironment& operator=(const KeptEnvironment&) = delete;
+
+private:
+    QByteArray platform_, data_;
+};
 
 // CPU time (user and system) of a process so far, its ended threads
 // included, in ms.

@@ -43,7 +43,10 @@ void DrawFolderIcon(core::BaseForm& form, forms::PictureBox& picture)
     QImage image = forms::newPicture(QSize(16, 16));
     image.fill(Qt::transparent);
     QPainter(&image).drawPixmap(0, 0, icon.pixmap(16));
-    picture.setPicture(image);
+    // A copy: the image painted on keeps its paint engine, larger than the
+    // picture itself, for as long as it lives, and every history entry of
+    // every box has one.
+    picture.setPicture(image.copy());
 }
 
 // The box a history entry belongs to: the index of the tray holding it.

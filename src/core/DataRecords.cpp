@@ -86,6 +86,8 @@ void EncodePositionAndCode(RecordBuffer& r, double position, const QString& code
 
 } // namespace
 
+qint16 ButtRecordIndex(const RecordBuffer& r) { return r.int16At(BIndex); }
+
 ButtRecord DecodeButtRecord(const RecordBuffer& r)
 {
     ButtRecord b;

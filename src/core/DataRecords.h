@@ -34,6 +34,9 @@ struct ButtRecord {
 };
 
 ButtRecord DecodeButtRecord(const RecordBuffer& record);
+// The index alone, without decoding the texts: counting a file's records
+// needs no more.
+qint16 ButtRecordIndex(const RecordBuffer& record);
 RecordBuffer EncodeButtRecord(const ButtRecord& record);
 
 // The ten saved class codes.

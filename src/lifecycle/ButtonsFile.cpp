@@ -62,7 +62,7 @@ void ReportNoPageLoaded(core::BaseForm& form)
 qsizetype ButtonRecordCount(const QByteArray& contents, SkippedRecords& skipped)
 {
     return RecordsBeforeEnd(
-        contents, core::ButtRecordLength, [](const core::RecordBuffer& r) { return DecodeButtRecord(r).index == 0; },
+        contents, core::ButtRecordLength, [](const core::RecordBuffer& r) { return core::ButtRecordIndex(r) == 0; },
         skipped);
 }
 
