@@ -21,11 +21,15 @@
 #include "forms/KeyCodes.h"
 
 #include <QDir>
+#include <QMimeData>
 #include <QRandomGenerator>
+#include <QUrl>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -596,6 +600,57 @@ TEST(StartUp, ThePageShownComesBackWithTheWidthsLeft)
     }
     EXPECT_GT(nicknames, 0);
     t.form.DataLoaded = false;
+}
+
+// Every button of the page shown, by index: the pixel row of its top in its
+// container.
+std::map<int, int> PixelTops(const core::BaseForm& form)
+{
+    std::map<int, int> tops;
+    for (const QString& item : core::ChainItems(form.SidePanelTray[core::GetCurrentPage(form)].Tag))
+        tops[item.toInt()] = form.ButtTray[item.toInt()].pixelRect().top();
+    return tops;
+}
+
+// A file dropped on the lower half of a button lands two and a half pixels
+// below it: under a button whose bottom is on a whole pixel, between two
+// pixels. A restart shows every button on the pixel it was left at.
+TEST(StartUp, DroppedButtonsComeBackOnThePixelsTheyWereLeftAt)
+{
+    DataFolder data;
+    const QStringList files{"/data/a.txt", "/data/b.txt", "/data/c.txt", "/data/d.txt"};
+    std::map<int, int> left;
+    {
+        StartedForm first;
+        for (const QString& file : files)
+            first.os.files.addFile(file);
+        first.start();
+        core::BaseForm& form = first.form;
+        form.Show();
+        lifecycle::TimerAA_Timer(form);
+        AddPageNamed(form, QStringLiteral("Drops"));
+        forms::PictureBox& page = form.SidePanelTray[core::GetCurrentPage(form)];
+        forms::InputSim input{first.app};
+        double y = forms::Px(20);
+        for (const QString& file : files) {
+            QMimeData drop;
+            drop.setUrls({QUrl::fromLocalFile(file)});
+            input.oleDrop(page, drop, QPointF(forms::Px(20), y));
+            ASSERT_EQ(form.ButtIcon[form.NewBidx].Tag, file);
+            const forms::PictureBox& dropped = form.ButtTray[form.NewBidx];
+            y = dropped.Top() + dropped.Height() * 3 / 4;
+        }
+        left = PixelTops(form);
+        form.Unload();
+    }
+    StartedForm t;
+    for (const QString& file : files)
+        t.os.files.addFile(file);
+    t.start();
+    t.form.Show();
+    lifecycle::TimerAA_Timer(t.form);
+    EXPECT_EQ(PixelTops(t.form), left);
+    t.form.Unload();
 }
 
 struct Damage {
