@@ -9,8 +9,9 @@
 #include "core/NumberText.h"
 #include "infobar/InfoBar.h"
 
+#include "platform/FolderEntries.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace boxes {
@@ -42,22 +43,14 @@ QStringList FilePatterns(const QString& text)
     return patterns;
 }
 
-// A root the file system can list: absolute, and a folder here. A relative
-// root is never read against the working folder.
-bool IsListableFolder(const QString& root)
-{
-    const QFileInfo info(root);
-    return info.isAbsolute() && info.isDir();
-}
-
 // The files of root that match the filter, hidden ones included; none for a
-// root that is not an absolute folder here.
+// root that is not an absolute folder here. A relative root is never read
+// against the working folder.
 QStringList FileNames(const QString& root, const QString& filter)
 {
-    if (!IsListableFolder(root))
+    if (!QDir::isAbsolutePath(root))
         return {};
-    return QDir(root).entryList(FilePatterns(filter), QDir::Files | QDir::Hidden | QDir::System,
-                                QDir::Name | QDir::IgnoreCase);
+    return platform::folderEntries(root, platform::EntryKind::NonFolders, FilePatterns(filter));
 }
 
 void PopulateFileListIcons(core::BaseForm& form, int lidx, const QString& root, const QStringList& names,

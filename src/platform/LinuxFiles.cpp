@@ -1,13 +1,13 @@
 #include "LinuxFiles.h"
 
 #include "Figures.h"
+#include "FileNames.h"
 #include "NoReplaceRename.h"
 #include "SafeCopier.h"
 #include "SpecialFolders.h"
 #include "Trash.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -29,10 +29,11 @@ bool isValidName(const QString& name)
 
 FileDetails LinuxFiles::details(const QString& path) const
 {
-    const QFileInfo item(path);
+    const QByteArray local = encodeFileName(path);
+    struct stat info {};
     FileDetails details;
-    details.exists = !path.isEmpty() && (item.exists() || item.isSymLink());
-    details.isFolder = details.exists && item.isDir();
+    details.exists = !path.isEmpty() && ::lstat(local.constData(), &info) == 0;
+    details.isFolder = details.exists && ::stat(local.constData(), &info) == 0 && S_ISDIR(info.st_mode);
     const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
     details.displayName = name.isEmpty() ? QDir::cleanPath(path) : name;
     return details;
@@ -40,7 +41,7 @@ FileDetails LinuxFiles::details(const QString& path) const
 
 bool LinuxFiles::isNotReady(const QString& path) const
 {
-    const QByteArray local = QFile::encodeName(path);
+    const QByteArray local = encodeFileName(path);
     struct stat info {};
     if (::stat(local.constData(), &info) != 0)
         return isNotReadyError(errno);

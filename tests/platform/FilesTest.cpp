@@ -1,3 +1,4 @@
+#include "platform/FileNames.h"
 #include "platform/LinuxFiles.h"
 
 #include <QDir>
@@ -9,6 +10,11 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +37,26 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Through the system's own calls, for names Qt cannot give it.
+void writeRaw(const QByteArray& path, const QByteArray& content)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0) << path.toHex().toStdString();
+    ASSERT_EQ(::write(fd, content.constData(), content.size()), content.size());
+    ::close(fd);
+}
+
+QByteArray readRaw(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0)
+        return "<missing>";
+    char buffer[4096];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    return QByteArray(buffer, std::max<ssize_t>(got, 0));
+}
+
 // A private home and data folder, so the trash the files go to is ours to inspect.
 class FilesTest : public ::testing::Test {
 protected:
@@ -48,6 +74,8 @@ protected:
     }
     void TearDown() override
     {
+        // QTemporaryDir cannot remove names that are not UTF-8.
+        std::filesystem::remove_all(QFile::encodeName(root.path()).toStdString());
         qputenv("HOME", savedHome);
         restore("XDG_DATA_HOME", savedData);
         restore("XDG_CONFIG_HOME", savedConfig);
@@ -100,18 +128,21 @@ bool TrashCliRequired()
     return !value.isEmpty() && value != "0" && value != "false";
 }
 
-QString RunTool(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+QByteArray RunTool(const QString& program, const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess tool;
     tool.start(program, arguments);
     tool.write(input);
     tool.closeWriteChannel();
     tool.waitForFinished(30000);
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    return tool.readAllStandardOutput();
 }
 
 // Another freedesktop trash client sees what we trashed under its original
-// path, escaped as the trash keeps it, and can put it back there.
+// path, escaped byte by byte as the trash keeps it, and can put it back there.
+// Names that are not UTF-8 are kept the same way; trash-cli 0.17 lists them,
+// but would put them back under a name with replacement characters (it reads
+// the escaped bytes as UTF-8), so they are not restored through it.
 TEST_F(FilesTest, ATrashedFileIsListedAndRestoredByAnotherTrashClient)
 {
     const QString list = QStandardPaths::findExecutable(QStringLiteral("trash-list"));
@@ -121,22 +152,34 @@ TEST_F(FilesTest, ATrashedFileIsListedAndRestoredByAnotherTrashClient)
             FAIL() << "trash-cli is not installed, and the test command requires it";
         GTEST_SKIP() << "trash-cli is not installed";
     }
-    for (const QString name :
-         {QStringLiteral("notes with space.txt"), QStringLiteral("%41 odd%.txt"), QStringLiteral("a#b?c&d=e+f.txt"),
-          QStringLiteral("Ελληνικά.txt"), QStringLiteral("emoji 😀🏳️‍🌈.txt")}) {
-        SCOPED_TRACE(name.toStdString());
-        const QString original = at(name);
-        writeFile(original, "restore me");
+    for (const QByteArray& name :
+         {QByteArray("notes with space.txt"), QByteArray("%41 odd%.txt"), QByteArray("a#b?c&d=e+f.txt"),
+          QByteArray("Ελληνικά.txt"), QByteArray("emoji 😀🏳️‍🌈.txt"), QByteArray("caf\xe9"),
+          QByteArray("\xff\xfe"), QByteArray("x\xc3(y"), QByteArray("sub\xff")}) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        const QByteArray bytes = QFile::encodeName(tree()) + '/' + name;
+        const QString original = platform::decodeFileName(bytes);
+        const bool isFolder = name.startsWith("sub");
+        if (isFolder) {
+            ASSERT_EQ(::mkdir(bytes.constData(), 0700), 0);
+        }
+        writeRaw(isFolder ? bytes + "/inner" : bytes, "restore me");
 
         ASSERT_EQ(files.moveToTrash({original}).trashed, QStringList{original});
 
-        const QByteArray info = readFile(dataHome() + QStringLiteral("/Trash/info/") + name + ".trashinfo");
+        struct stat gone {};
+        EXPECT_NE(::lstat(bytes.constData(), &gone), 0);
+        EXPECT_EQ(readRaw(QFile::encodeName(dataHome()) + "/Trash/files/" + name + (isFolder ? "/inner" : "")),
+                  "restore me");
+        const QByteArray info = readRaw(QFile::encodeName(dataHome()) + "/Trash/info/" + name + ".trashinfo");
         const QByteArray path = info.mid(info.indexOf("\nPath=") + 6).split('\n').first();
-        EXPECT_EQ(QUrl::fromPercentEncoding(path), original) << info.constData();
-        EXPECT_TRUE(RunTool(list, {}).contains(original));
+        EXPECT_EQ(QByteArray::fromPercentEncoding(path), bytes) << info.constData();
+        EXPECT_TRUE(RunTool(list, {}).contains(platform::readableFileName(original).toUtf8()));
+        if (platform::hasUndecodableBytes(original))
+            continue;
         RunTool(restore, {tree()}, "0\n");
-        EXPECT_EQ(readFile(original), "restore me");
-        EXPECT_FALSE(RunTool(list, {}).contains(original));
+        EXPECT_EQ(readRaw(bytes), "restore me");
+        EXPECT_FALSE(RunTool(list, {}).contains(bytes));
     }
 }
 
