@@ -2,6 +2,7 @@
 
 #include "ImageList.h"
 #include "ListView.h"
+#include "ShownText.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -49,6 +50,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
     const ListItem& item = view_.ListItems().item(index.row() + 1);
     switch (role) {
     case Qt::DisplayRole:
+        return shownText(index.column() == 0 ? item.Text() : item.SubItems(index.column()));
     case Qt::EditRole:
         return index.column() == 0 ? item.Text() : item.SubItems(index.column());
     case Qt::DecorationRole: {

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "InputRouter.h"
 #include "Pictures.h"
+#include "ShownText.h"
 #include "Timer.h"
 
 #include <QClipboard>
@@ -48,7 +49,7 @@ int MessageBoxPrompt::MsgBox(const QString& prompt, int style, const QString& ti
     QMessageBox box;
     box.setWindowTitle(boxTitle(title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(prompt);
+    box.setText(shownText(prompt));
     switch (style & 0x70) {
     case vbCritical:
         box.setIcon(QMessageBox::Critical);

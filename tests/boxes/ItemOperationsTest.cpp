@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "forms/Environment.h"
 #include "forms/KeyCodes.h"
+#include "platform/FileNames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,6 +14,11 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -297,6 +303,45 @@ TEST_F(ItemOperations, ADeletedFileLandsInTheTrash)
     dragEntries(files, "xray.txt", form.Recycletray, QPointF(150, 150));
     EXPECT_TRUE(QFileInfo::exists(at("a/xray.txt")));
     EXPECT_TRUE(form.UserAborted);
+}
+
+// Names that are not UTF-8 are listed, shown readably, and each entry still
+// names its own file: thrown on the trash, that very file goes.
+TEST_F(ItemOperations, NamesThatAreNotUtf8AreListedAndThrownOnTheTrash)
+{
+    const QByteArray folder = QFile::encodeName(at("a"));
+    QStringList names;
+    for (const QByteArray& name : {QByteArray("caf\xe9"), QByteArray("\xff\xfe"), QByteArray("x\xc3(y")}) {
+        ASSERT_EQ(::close(::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0600)), 0);
+        os.files.addFile(platform::decodeFileName(folder + '/' + name));
+        names << platform::decodeFileName(name);
+    }
+    ASSERT_EQ(::mkdir((folder + "/sub\xff").constData(), 0700), 0);
+    const QString sub = platform::decodeFileName("sub\xff");
+    os.files.addFolder(at("a/") + sub);
+    const int c = folderBox(at("a/"), 5000, 3600);
+    forms::ListView& files = form.FileList[c];
+    forms::ListView& folders = form.FolderList[c];
+    for (const QString& name : names)
+        EXPECT_NE(entry(files, name), nullptr);
+    ASSERT_NE(entry(folders, sub), nullptr);
+    const QAbstractItemModel* shown = qobject_cast<QTreeView*>(files.widget())->model();
+    EXPECT_EQ(shown->data(shown->index(entry(files, names[0])->Index() - 1, 0)).toString(), u"caf\xfffd"_qs);
+
+    select(files, names);
+    services.prompt.expect(QStringLiteral("Move these 3 items to the trash?"), forms::vbYes);
+    dragEntries(files, names[0], form.Recycletray, QPointF(150, 150));
+    select(folders, {sub});
+    services.prompt.expect(QStringLiteral("Move this item to the trash?"), forms::vbYes);
+    dragEntries(folders, sub, form.Recycletray, QPointF(150, 150));
+
+    for (const QByteArray& name :
+         {QByteArray("caf\xe9"), QByteArray("\xff\xfe"), QByteArray("x\xc3(y"), QByteArray("sub\xff")}) {
+        struct stat info {};
+        EXPECT_NE(::lstat((folder + '/' + name).constData(), &info), 0) << name.toHex().toStdString();
+        EXPECT_EQ(::lstat((QFile::encodeName(dataHome()) + "/Trash/files/" + name).constData(), &info), 0);
+    }
+    std::filesystem::remove_all(QFile::encodeName(dataHome()).toStdString());
 }
 
 // Selected files dropped on the printer print, each once; on the way over
