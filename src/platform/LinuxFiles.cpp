@@ -3,6 +3,7 @@
 #include "Figures.h"
 #include "FileNames.h"
 #include "NoReplaceRename.h"
+#include "PathStat.h"
 #include "SafeCopier.h"
 #include "SpecialFolders.h"
 #include "Trash.h"
@@ -29,11 +30,10 @@ bool isValidName(const QString& name)
 
 FileDetails LinuxFiles::details(const QString& path) const
 {
-    const QByteArray local = encodeFileName(path);
-    struct stat info {};
+    const PathStat item = pathStat(path);
     FileDetails details;
-    details.exists = !path.isEmpty() && ::lstat(local.constData(), &info) == 0;
-    details.isFolder = details.exists && ::stat(local.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    details.exists = item.exists;
+    details.isFolder = item.isFolder;
     const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
     details.displayName = name.isEmpty() ? QDir::cleanPath(path) : name;
     return details;

@@ -1,11 +1,17 @@
 #include "LinuxShell.h"
 
+#include "FileNames.h"
+#include "PathStat.h"
 #include "ProcessStarter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QUrl>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -44,21 +50,39 @@ bool isFullPath(const QString& item)
     return QDir::isAbsolutePath(url.isLocalFile() ? url.toLocalFile() : item);
 }
 
-bool isProgram(const QFileInfo& file)
+// By name and contents. Qt cannot open a name that is not UTF-8: its
+// contents are read here.
+QMimeType mimeTypeOf(const QString& path)
 {
-    if (!file.isFile() || !file.isExecutable())
+    if (!hasUndecodableBytes(path))
+        return QMimeDatabase().mimeTypeForFile(path);
+    if (pathStat(path).isFolder)
+        return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory"));
+    constexpr qsizetype HeadSize = 16384;
+    QByteArray head(HeadSize, Qt::Uninitialized);
+    const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const ssize_t got = fd < 0 ? 0 : ::read(fd, head.data(), HeadSize);
+    if (fd >= 0)
+        ::close(fd);
+    head.truncate(std::max<ssize_t>(got, 0));
+    return QMimeDatabase().mimeTypeForFileNameAndData(readableFileName(path), head);
+}
+
+bool isProgram(const QString& path, const PathStat& file)
+{
+    if (!file.isExecutable)
         return false;
     // Files on Windows-formatted drives often carry the execute bit whatever they are.
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    const QMimeType type = mimeTypeOf(path);
     return type.inherits("application/x-executable") || type.inherits("application/x-sharedlib");
 }
 
 QString nearestExistingFolder(const QString& path)
 {
-    QFileInfo info(path);
-    while (!info.isDir() && !info.isRoot())
-        info = QFileInfo(info.absolutePath());
-    return info.absoluteFilePath();
+    QString folder = QDir::cleanPath(path);
+    while (!pathStat(folder).isFolder && folder != QLatin1String("/"))
+        folder = QFileInfo(folder).absolutePath();
+    return folder;
 }
 
 } // namespace
@@ -111,15 +135,15 @@ ShellResult LinuxShell::openItem(const QString& item)
     if (item.trimmed().isEmpty())
         return ShellResult::failed(QObject::tr("There is nothing to open."));
     const QString path = absolutePath(item);
-    const QFileInfo file(path);
-    if (!file.exists())
+    const PathStat file = pathStat(path);
+    if (!file.exists || file.isDangling)
         return showInFolder(item);
-    if (file.isDir())
+    if (file.isFolder)
         return openFolder(path);
-    if (isProgram(file))
-        return run(path, {}, file.absolutePath());
+    if (isProgram(path, file))
+        return run(path, {}, QFileInfo(path).absolutePath());
 
-    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    const QString type = mimeTypeOf(path).name();
     const OpenWithChooser apps = chooser();
     if (const DesktopEntry* entry = apps.defaultFor(type))
         return launch(apps, *entry, path);
@@ -138,7 +162,7 @@ ShellResult LinuxShell::openWith(const QString& path)
 {
     const QString absolute = absolutePath(path);
     const OpenWithChooser apps = chooser();
-    const auto choices = apps.choicesFor(QMimeDatabase().mimeTypeForFile(absolute).name());
+    const auto choices = apps.choicesFor(mimeTypeOf(absolute).name());
     if (choices.empty())
         return ShellResult::failed(QObject::tr("No program is installed that could open this item."));
     const DesktopEntry* picked = picker_(absolute, choices);
