@@ -36,7 +36,7 @@ QStringList folderEntries(const QString& folder, EntryKind kind, const QStringLi
         const QByteArrayView bytes(entry->d_name);
         if (bytes == "." || bytes == "..")
             continue;
-        if (isFolder(::dirfd(handle.get()), *entry) != (kind == EntryKind::Folders))
+        if (kind != EntryKind::Any && isFolder(::dirfd(handle.get()), *entry) != (kind == EntryKind::Folders))
             continue;
         const QString name = decodeFileName(bytes);
         if (patterns.isEmpty() || QDir::match(patterns, readableFileName(name)))

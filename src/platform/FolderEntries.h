@@ -8,6 +8,7 @@ namespace platform {
 enum class EntryKind {
     Folders,    // folders, and links to folders
     NonFolders, // everything else: files, links to them, broken links, devices, pipes, sockets
+    Any,
 };
 
 // The names of folder's entries of one kind, hidden ones included, "." and

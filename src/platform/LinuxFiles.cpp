@@ -88,17 +88,17 @@ RenameResult LinuxFiles::rename(const QString& path, const QString& newName)
         result.status = RenameStatus::InvalidName;
         return result;
     }
-    const QFileInfo item(QDir::cleanPath(path));
-    if (!item.exists() && !item.isSymLink()) {
+    const QString item = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    if (!pathStat(item).exists) {
         result.status = RenameStatus::SourceMissing;
         return result;
     }
-    result.newPath = QDir(item.absolutePath()).filePath(newName);
-    if (result.newPath == item.absoluteFilePath()) {
+    result.newPath = QDir(QFileInfo(item).absolutePath()).filePath(newName);
+    if (result.newPath == item) {
         result.status = RenameStatus::Done;
         return result;
     }
-    const int error = renameNoReplace(item.absoluteFilePath(), result.newPath);
+    const int error = renameNoReplace(item, result.newPath);
     switch (error) {
     case 0:
         result.status = RenameStatus::Done;

@@ -306,8 +306,8 @@ TEST_F(ItemOperations, ADeletedFileLandsInTheTrash)
 }
 
 // Names that are not UTF-8 are listed, shown readably, and each entry still
-// names its own file: thrown on the trash, that very file goes.
-TEST_F(ItemOperations, NamesThatAreNotUtf8AreListedAndThrownOnTheTrash)
+// names its own file: copied, renamed and thrown on the trash as it is.
+TEST_F(ItemOperations, NamesThatAreNotUtf8AreListedAndHandledAsTheyAre)
 {
     const QByteArray folder = QFile::encodeName(at("a"));
     QStringList names;
@@ -327,21 +327,36 @@ TEST_F(ItemOperations, NamesThatAreNotUtf8AreListedAndThrownOnTheTrash)
     ASSERT_NE(entry(folders, sub), nullptr);
     const QAbstractItemModel* shown = qobject_cast<QTreeView*>(files.widget())->model();
     EXPECT_EQ(shown->data(shown->index(entry(files, names[0])->Index() - 1, 0)).toString(), u"caf\xfffd"_qs);
+    const auto there = [](const QByteArray& path) {
+        struct stat info {};
+        return ::lstat(path.constData(), &info) == 0;
+    };
 
-    select(files, names);
-    services.prompt.expect(QStringLiteral("Move these 3 items to the trash?"), forms::vbYes);
+    select(files, {names[0]});
+    dragEntries(files, names[0], form.FileList[b], QPointF(600, 600));
+    EXPECT_TRUE(there(folder + "/b/caf\xe9"));
+    EXPECT_NE(entry(form.FileList[b], names[0]), nullptr);
+
+    select(files, {names[1]});
+    files.setSelectedItem(entry(files, names[1]));
+    RenameInPlace(input, files, QStringLiteral("renamed"));
+    EXPECT_TRUE(there(folder + "/renamed"));
+    EXPECT_FALSE(there(folder + "/\xff\xfe"));
+    EXPECT_NE(entry(files, QStringLiteral("renamed")), nullptr);
+
+    select(files, {names[0], names[2]});
+    services.prompt.expect(QStringLiteral("Move these 2 items to the trash?"), forms::vbYes);
     dragEntries(files, names[0], form.Recycletray, QPointF(150, 150));
     select(folders, {sub});
     services.prompt.expect(QStringLiteral("Move this item to the trash?"), forms::vbYes);
     dragEntries(folders, sub, form.Recycletray, QPointF(150, 150));
-
-    for (const QByteArray& name :
-         {QByteArray("caf\xe9"), QByteArray("\xff\xfe"), QByteArray("x\xc3(y"), QByteArray("sub\xff")}) {
-        struct stat info {};
-        EXPECT_NE(::lstat((folder + '/' + name).constData(), &info), 0) << name.toHex().toStdString();
-        EXPECT_EQ(::lstat((QFile::encodeName(dataHome()) + "/Trash/files/" + name).constData(), &info), 0);
+    for (const QByteArray& name : {QByteArray("caf\xe9"), QByteArray("x\xc3(y"), QByteArray("sub\xff")}) {
+        EXPECT_FALSE(there(folder + '/' + name)) << name.toHex().toStdString();
+        EXPECT_TRUE(there(QFile::encodeName(dataHome()) + "/Trash/files/" + name));
     }
-    std::filesystem::remove_all(QFile::encodeName(dataHome()).toStdString());
+    EXPECT_EQ(entry(files, names[0]), nullptr);
+    // QTemporaryDir cannot remove names that are not UTF-8.
+    std::filesystem::remove_all(QFile::encodeName(dir.path()).toStdString());
 }
 
 // Selected files dropped on the printer print, each once; on the way over

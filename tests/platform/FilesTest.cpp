@@ -1,4 +1,5 @@
 #include "platform/FileNames.h"
+#include "platform/FolderEntries.h"
 #include "platform/LinuxFiles.h"
 
 #include <QDir>
@@ -316,6 +317,55 @@ TEST_F(FilesTest, RenameNeverReplacesAnExistingName)
     EXPECT_EQ(readFile(at("c d.txt")), "a");
     EXPECT_EQ(files.rename(at("folder"), QStringLiteral("renamed")).status, RenameStatus::Done);
     EXPECT_TRUE(QFileInfo(at("renamed")).isDir());
+}
+
+// Names that are not UTF-8 are found, copied (files, folders and links, the
+// link's own bytes too) and renamed as the bytes they are.
+TEST_F(FilesTest, NamesThatAreNotUtf8AreCopiedAndRenamedAsTheyAre)
+{
+    const QByteArray top = QFile::encodeName(tree());
+    const auto named = [&](const QByteArray& relative) { return platform::decodeFileName(top + '/' + relative); };
+    ASSERT_EQ(::mkdir((top + "/sub\xff").constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((top + "/dst\xe9").constData(), 0700), 0);
+    writeRaw(top + "/sub\xff/caf\xe9", "c");
+    writeRaw(top + "/\xff\xfe", "f");
+    ASSERT_EQ(::symlink("caf\xe9", (top + "/sub\xff/x\xc3(y").constData()), 0);
+
+    EXPECT_TRUE(files.details(named("sub\xff")).isFolder);
+    EXPECT_TRUE(files.details(named("\xff\xfe")).exists);
+    EXPECT_FALSE(files.details(named("\xff\xfe")).isFolder);
+    EXPECT_FALSE(files.details(named("\xff")).exists);
+
+    platform::CopyResult result = files.copy({named("\xff\xfe"), named("sub\xff")}, named("dst\xe9"), {});
+    EXPECT_EQ(result.status, CopyStatus::Done) << result.failures.join('\n').toStdString();
+    EXPECT_EQ(readRaw(top + "/dst\xe9/\xff\xfe"), "f");
+    EXPECT_EQ(readRaw(top + "/dst\xe9/sub\xff/caf\xe9"), "c");
+    EXPECT_EQ(readRaw(top + "/dst\xe9/sub\xff/x\xc3(y"), "c");
+    EXPECT_EQ(std::filesystem::read_symlink((top + "/dst\xe9/sub\xff/x\xc3(y").toStdString()), "caf\xe9");
+
+    // A replacement is asked about under the same name.
+    QStringList asked;
+    CopyCallbacks callbacks;
+    callbacks.askReplace = [&](const QString& target) {
+        asked << target;
+        return ReplaceAnswer::Replace;
+    };
+    writeRaw(top + "/\xff\xfe", "f2");
+    result = files.copy({named("\xff\xfe")}, named("dst\xe9"), callbacks);
+    EXPECT_EQ(result.status, CopyStatus::Done);
+    EXPECT_EQ(asked, QStringList{named("dst\xe9/\xff\xfe")});
+    EXPECT_EQ(readRaw(top + "/dst\xe9/\xff\xfe"), "f2");
+    EXPECT_EQ(platform::folderEntries(named("dst\xe9"), platform::EntryKind::Any),
+              QStringList({platform::decodeFileName("sub\xff"), platform::decodeFileName("\xff\xfe")}));
+
+    platform::RenameResult renamed = files.rename(named("sub\xff/caf\xe9"), QStringLiteral("café"));
+    EXPECT_EQ(renamed.status, RenameStatus::Done);
+    EXPECT_EQ(readRaw(top + "/sub\xff/café"), "c");
+    renamed = files.rename(named("\xff\xfe"), platform::decodeFileName("new\xe9"));
+    EXPECT_EQ(renamed.status, RenameStatus::Done);
+    EXPECT_EQ(renamed.newPath, named("new\xe9"));
+    EXPECT_EQ(readRaw(top + "/new\xe9"), "f2");
+    EXPECT_EQ(files.rename(named("sub\xff"), platform::decodeFileName("dst\xe9")).status, RenameStatus::TargetExists);
 }
 
 TEST_F(FilesTest, DetailsAndFigures)
