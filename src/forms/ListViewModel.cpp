@@ -2,7 +2,8 @@
 
 #include "ImageList.h"
 #include "ListView.h"
-#include "ShownText.h"
+
+#include "names/FileNames.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -50,7 +51,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
     const ListItem& item = view_.ListItems().item(index.row() + 1);
     switch (role) {
     case Qt::DisplayRole:
-        return shownText(index.column() == 0 ? item.Text() : item.SubItems(index.column()));
+        return names::readableFileName(index.column() == 0 ? item.Text() : item.SubItems(index.column()));
     case Qt::EditRole:
         return index.column() == 0 ? item.Text() : item.SubItems(index.column());
     case Qt::DecorationRole: {

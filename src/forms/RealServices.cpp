@@ -3,8 +3,9 @@
 #include "App.h"
 #include "InputRouter.h"
 #include "Pictures.h"
-#include "ShownText.h"
 #include "Timer.h"
+
+#include "names/FileNames.h"
 
 #include <QClipboard>
 #include <QDrag>
@@ -49,7 +50,7 @@ int MessageBoxPrompt::MsgBox(const QString& prompt, int style, const QString& ti
     QMessageBox box;
     box.setWindowTitle(boxTitle(title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(shownText(prompt));
+    box.setText(names::readableFileName(prompt));
     switch (style & 0x70) {
     case vbCritical:
         box.setIcon(QMessageBox::Critical);

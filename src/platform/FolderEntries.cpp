@@ -1,6 +1,6 @@
 #include "FolderEntries.h"
 
-#include "FileNames.h"
+#include "names/FileNames.h"
 
 #include <QDir>
 
@@ -28,7 +28,7 @@ bool isFolder(int folderFd, const dirent& entry)
 
 QStringList folderEntries(const QString& folder, EntryKind kind, const QStringList& patterns)
 {
-    const std::unique_ptr<DIR, int (*)(DIR*)> handle(::opendir(encodeFileName(folder).constData()), ::closedir);
+    const std::unique_ptr<DIR, int (*)(DIR*)> handle(::opendir(names::encodeFileName(folder).constData()), ::closedir);
     if (!handle)
         return {};
     QStringList names;
@@ -38,8 +38,8 @@ QStringList folderEntries(const QString& folder, EntryKind kind, const QStringLi
             continue;
         if (kind != EntryKind::Any && isFolder(::dirfd(handle.get()), *entry) != (kind == EntryKind::Folders))
             continue;
-        const QString name = decodeFileName(bytes);
-        if (patterns.isEmpty() || QDir::match(patterns, readableFileName(name)))
+        const QString name = names::decodeFileName(bytes);
+        if (patterns.isEmpty() || QDir::match(patterns, names::readableFileName(name)))
             names << name;
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {

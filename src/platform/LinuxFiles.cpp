@@ -1,12 +1,12 @@
 #include "LinuxFiles.h"
 
 #include "Figures.h"
-#include "FileNames.h"
 #include "NoReplaceRename.h"
 #include "PathStat.h"
 #include "SafeCopier.h"
 #include "SpecialFolders.h"
 #include "Trash.h"
+#include "names/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +41,7 @@ FileDetails LinuxFiles::details(const QString& path) const
 
 bool LinuxFiles::isNotReady(const QString& path) const
 {
-    const QByteArray local = encodeFileName(path);
+    const QByteArray local = names::encodeFileName(path);
     struct stat info {};
     if (::stat(local.constData(), &info) != 0)
         return isNotReadyError(errno);

@@ -1,8 +1,8 @@
 #include "LinuxShell.h"
 
-#include "FileNames.h"
 #include "PathStat.h"
 #include "ProcessStarter.h"
+#include "names/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,18 +54,18 @@ bool isFullPath(const QString& item)
 // contents are read here.
 QMimeType mimeTypeOf(const QString& path)
 {
-    if (!hasUndecodableBytes(path))
+    if (!names::hasUndecodableBytes(path))
         return QMimeDatabase().mimeTypeForFile(path);
     if (pathStat(path).isFolder)
         return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory"));
     constexpr qsizetype HeadSize = 16384;
     QByteArray head(HeadSize, Qt::Uninitialized);
-    const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(names::encodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     const ssize_t got = fd < 0 ? 0 : ::read(fd, head.data(), HeadSize);
     if (fd >= 0)
         ::close(fd);
     head.truncate(std::max<ssize_t>(got, 0));
-    return QMimeDatabase().mimeTypeForFileNameAndData(readableFileName(path), head);
+    return QMimeDatabase().mimeTypeForFileNameAndData(names::readableFileName(path), head);
 }
 
 bool isProgram(const QString& path, const PathStat& file)

@@ -1,6 +1,6 @@
 #include "PathStat.h"
 
-#include "FileNames.h"
+#include "names/FileNames.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@ PathStat pathStat(const QString& path)
     PathStat facts;
     if (path.isEmpty())
         return facts;
-    const QByteArray local = encodeFileName(path);
+    const QByteArray local = names::encodeFileName(path);
     struct stat info {};
     if (::lstat(local.constData(), &info) != 0)
         return facts;

@@ -1,7 +1,7 @@
 #include "ProcessStarter.h"
 
-#include "FileNames.h"
 #include "PathStat.h"
+#include "names/FileNames.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -38,14 +38,14 @@ bool QProcessStarter::start(const QString& program, const QStringList& arguments
     const QString found = findProgram(program);
     if (found.isEmpty())
         return false;
-    std::vector<QByteArray> bytes{encodeFileName(found)};
+    std::vector<QByteArray> bytes{names::encodeFileName(found)};
     for (const QString& argument : arguments)
-        bytes.push_back(encodeFileName(argument));
+        bytes.push_back(names::encodeFileName(argument));
     std::vector<char*> argv;
     for (QByteArray& argument : bytes)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    const QByteArray folder = encodeFileName(workingDirectory);
+    const QByteArray folder = names::encodeFileName(workingDirectory);
 
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)

@@ -1,9 +1,9 @@
 #include "SafeCopier.h"
 
-#include "FileNames.h"
 #include "FolderEntries.h"
 #include "NoReplaceRename.h"
 #include "PathStat.h"
+#include "names/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +32,7 @@ bool isInside(const QString& path, const QString& folder)
 
 std::filesystem::path localPath(const QString& path)
 {
-    return std::filesystem::path(encodeFileName(path).toStdString());
+    return std::filesystem::path(names::encodeFileName(path).toStdString());
 }
 
 QString absolute(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
@@ -40,9 +40,9 @@ QString absolute(const QString& path) { return QDir::cleanPath(QDir::current().a
 // The path with every link resolved; empty when it is not there.
 QString canonical(const QString& path)
 {
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(encodeFileName(path).constData(), nullptr),
-                                                               std::free);
-    return resolved ? decodeFileName(resolved.get()) : QString();
+    const std::unique_ptr<char, decltype(&std::free)> resolved(
+        ::realpath(names::encodeFileName(path).constData(), nullptr), std::free);
+    return resolved ? names::decodeFileName(resolved.get()) : QString();
 }
 
 // Replacing is one atomic rename; otherwise the name must still be free.
@@ -50,7 +50,7 @@ int moveIntoPlace(const QString& from, const QString& to, bool replace)
 {
     if (!replace)
         return renameNoReplace(from, to);
-    return std::rename(encodeFileName(from).constData(), encodeFileName(to).constData()) == 0 ? 0 : errno;
+    return std::rename(names::encodeFileName(from).constData(), names::encodeFileName(to).constData()) == 0 ? 0 : errno;
 }
 
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -158,7 +158,7 @@ SafeCopier::Step SafeCopier::copyFolder(const QString& source, const QString& ta
             fail(target, QStringLiteral("a file of that name is in the way"));
             return Step::Go;
         }
-    } else if (::mkdir(encodeFileName(target).constData(), 0777) != 0) {
+    } else if (::mkdir(names::encodeFileName(target).constData(), 0777) != 0) {
         fail(target, QStringLiteral("cannot create the folder"));
         return Step::Go;
     }
@@ -166,14 +166,14 @@ SafeCopier::Step SafeCopier::copyFolder(const QString& source, const QString& ta
     const Step step = copyFolderContents(source, target);
     // A read-only source folder would have locked us out while filling the copy.
     struct stat info {};
-    if (created && ::stat(encodeFileName(source).constData(), &info) == 0)
-        ::chmod(encodeFileName(target).constData(), info.st_mode & 0777);
+    if (created && ::stat(names::encodeFileName(source).constData(), &info) == 0)
+        ::chmod(names::encodeFileName(target).constData(), info.st_mode & 0777);
     return step;
 }
 
 SafeCopier::Step SafeCopier::copyFolderContents(const QString& source, const QString& target)
 {
-    if (::access(encodeFileName(source).constData(), R_OK | X_OK) != 0)
+    if (::access(names::encodeFileName(source).constData(), R_OK | X_OK) != 0)
         fail(source, QStringLiteral("cannot read the folder"));
     for (const QString& name : folderEntries(source, EntryKind::Any)) {
         if (copyItem(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name) == Step::Stop)
@@ -225,7 +225,7 @@ SafeCopier::Step SafeCopier::copyFile(const QString& source, const QString& targ
     if (pathStat(target).exists && !replace)
         return Step::Go;
 
-    Descriptor input{::open(encodeFileName(source).constData(), O_RDONLY | O_CLOEXEC)};
+    Descriptor input{::open(names::encodeFileName(source).constData(), O_RDONLY | O_CLOEXEC)};
     struct stat info {};
     if (input.fd < 0 || ::fstat(input.fd, &info) != 0) {
         fail(source, errnoText(errno));
@@ -234,7 +234,7 @@ SafeCopier::Step SafeCopier::copyFile(const QString& source, const QString& targ
     // Written beside the target under a hidden name, then renamed into place.
     const QFileInfo targetInfo(target);
     QByteArray temporary =
-        encodeFileName(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()) + ".XXXXXX";
+        names::encodeFileName(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()) + ".XXXXXX";
     Descriptor output{::mkostemp(temporary.data(), O_CLOEXEC)};
     if (output.fd < 0) {
         fail(target, errnoText(errno));
@@ -276,7 +276,7 @@ SafeCopier::Step SafeCopier::copyFile(const QString& source, const QString& targ
     if (::close(std::exchange(output.fd, -1)) != 0)
         return abandon(target, errno);
 
-    if (const int error = moveIntoPlace(decodeFileName(temporary), target, replace); error != 0) {
+    if (const int error = moveIntoPlace(names::decodeFileName(temporary), target, replace); error != 0) {
         ::unlink(temporary.constData());
         fail(target, errnoText(error));
         return Step::Go;

@@ -1,6 +1,6 @@
 #include "Trash.h"
 
-#include "FileNames.h"
+#include "names/FileNames.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,7 +25,7 @@ bool trashWithGio(const QString& path, QString& error)
 {
     QProcess gio;
     gio.start(QStringLiteral("gio"),
-              {QStringLiteral("trash"), QStringLiteral("--"), QString::fromLatin1(fileUri(path))});
+              {QStringLiteral("trash"), QStringLiteral("--"), QString::fromLatin1(names::fileUri(path))});
     if (!gio.waitForFinished(GioTimeoutMs)) {
         error = gio.errorString();
         gio.kill();
@@ -162,7 +162,7 @@ TrashResult moveToTrash(const QStringList& paths)
 {
     TrashResult result;
     for (const QString& path : paths) {
-        const QByteArray item = encodeFileName(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+        const QByteArray item = names::encodeFileName(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
         struct stat info {};
         if (::lstat(item.constData(), &info) != 0) {
             result.failed.append(path + QStringLiteral(": not found"));

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "forms/Environment.h"
 #include "forms/KeyCodes.h"
-#include "platform/FileNames.h"
+#include "names/FileNames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -313,11 +313,11 @@ TEST_F(ItemOperations, NamesThatAreNotUtf8AreListedAndHandledAsTheyAre)
     QStringList names;
     for (const QByteArray& name : {QByteArray("caf\xe9"), QByteArray("\xff\xfe"), QByteArray("x\xc3(y")}) {
         ASSERT_EQ(::close(::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0600)), 0);
-        os.files.addFile(platform::decodeFileName(folder + '/' + name));
-        names << platform::decodeFileName(name);
+        os.files.addFile(names::decodeFileName(folder + '/' + name));
+        names << names::decodeFileName(name);
     }
     ASSERT_EQ(::mkdir((folder + "/sub\xff").constData(), 0700), 0);
-    const QString sub = platform::decodeFileName("sub\xff");
+    const QString sub = names::decodeFileName("sub\xff");
     os.files.addFolder(at("a/") + sub);
     const int c = folderBox(at("a/"), 5000, 3600);
     forms::ListView& files = form.FileList[c];

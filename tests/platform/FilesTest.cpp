@@ -1,4 +1,4 @@
-#include "platform/FileNames.h"
+#include "names/FileNames.h"
 #include "platform/FolderEntries.h"
 #include "platform/LinuxFiles.h"
 
@@ -159,7 +159,7 @@ TEST_F(FilesTest, ATrashedFileIsListedAndRestoredByAnotherTrashClient)
           QByteArray("\xff\xfe"), QByteArray("x\xc3(y"), QByteArray("sub\xff")}) {
         SCOPED_TRACE(name.toHex().toStdString());
         const QByteArray bytes = QFile::encodeName(tree()) + '/' + name;
-        const QString original = platform::decodeFileName(bytes);
+        const QString original = names::decodeFileName(bytes);
         const bool isFolder = name.startsWith("sub");
         if (isFolder) {
             ASSERT_EQ(::mkdir(bytes.constData(), 0700), 0);
@@ -175,8 +175,8 @@ TEST_F(FilesTest, ATrashedFileIsListedAndRestoredByAnotherTrashClient)
         const QByteArray info = readRaw(QFile::encodeName(dataHome()) + "/Trash/info/" + name + ".trashinfo");
         const QByteArray path = info.mid(info.indexOf("\nPath=") + 6).split('\n').first();
         EXPECT_EQ(QByteArray::fromPercentEncoding(path), bytes) << info.constData();
-        EXPECT_TRUE(RunTool(list, {}).contains(platform::readableFileName(original).toUtf8()));
-        if (platform::hasUndecodableBytes(original))
+        EXPECT_TRUE(RunTool(list, {}).contains(names::readableFileName(original).toUtf8()));
+        if (names::hasUndecodableBytes(original))
             continue;
         RunTool(restore, {tree()}, "0\n");
         EXPECT_EQ(readRaw(bytes), "restore me");
@@ -324,7 +324,7 @@ TEST_F(FilesTest, RenameNeverReplacesAnExistingName)
 TEST_F(FilesTest, NamesThatAreNotUtf8AreCopiedAndRenamedAsTheyAre)
 {
     const QByteArray top = QFile::encodeName(tree());
-    const auto named = [&](const QByteArray& relative) { return platform::decodeFileName(top + '/' + relative); };
+    const auto named = [&](const QByteArray& relative) { return names::decodeFileName(top + '/' + relative); };
     ASSERT_EQ(::mkdir((top + "/sub\xff").constData(), 0700), 0);
     ASSERT_EQ(::mkdir((top + "/dst\xe9").constData(), 0700), 0);
     writeRaw(top + "/sub\xff/caf\xe9", "c");
@@ -356,16 +356,16 @@ TEST_F(FilesTest, NamesThatAreNotUtf8AreCopiedAndRenamedAsTheyAre)
     EXPECT_EQ(asked, QStringList{named("dst\xe9/\xff\xfe")});
     EXPECT_EQ(readRaw(top + "/dst\xe9/\xff\xfe"), "f2");
     EXPECT_EQ(platform::folderEntries(named("dst\xe9"), platform::EntryKind::Any),
-              QStringList({platform::decodeFileName("sub\xff"), platform::decodeFileName("\xff\xfe")}));
+              QStringList({names::decodeFileName("sub\xff"), names::decodeFileName("\xff\xfe")}));
 
     platform::RenameResult renamed = files.rename(named("sub\xff/caf\xe9"), QStringLiteral("café"));
     EXPECT_EQ(renamed.status, RenameStatus::Done);
     EXPECT_EQ(readRaw(top + "/sub\xff/café"), "c");
-    renamed = files.rename(named("\xff\xfe"), platform::decodeFileName("new\xe9"));
+    renamed = files.rename(named("\xff\xfe"), names::decodeFileName("new\xe9"));
     EXPECT_EQ(renamed.status, RenameStatus::Done);
     EXPECT_EQ(renamed.newPath, named("new\xe9"));
     EXPECT_EQ(readRaw(top + "/new\xe9"), "f2");
-    EXPECT_EQ(files.rename(named("sub\xff"), platform::decodeFileName("dst\xe9")).status, RenameStatus::TargetExists);
+    EXPECT_EQ(files.rename(named("sub\xff"), names::decodeFileName("dst\xe9")).status, RenameStatus::TargetExists);
 }
 
 TEST_F(FilesTest, DetailsAndFigures)

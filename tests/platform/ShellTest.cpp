@@ -1,6 +1,6 @@
 #include "XdgTree.h"
+#include "names/FileNames.h"
 #include "platform/FakeProcessStarter.h"
-#include "platform/FileNames.h"
 #include "platform/LinuxShell.h"
 
 #include <QFile>
@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 using namespace platform;
+using names::decodeFileName;
 using Started = FakeProcessStarter::Started;
 
 namespace {

@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QUrl>
 
-namespace platform {
+namespace names {
 
 // A file name is bytes; a path in the program is text. Names that are valid
 // UTF-8 read as Qt reads them. Each byte of a name that does not decode is
@@ -24,7 +25,11 @@ bool hasUndecodableBytes(const QString& path);
 // replacement character (Qt's text functions refuse lone surrogates).
 QString readableFileName(const QString& path);
 
+// The path of a local file address, its escaped bytes read as
+// decodeFileName reads them (QUrl::toLocalFile reads them as UTF-8).
+QString pathOfFileUri(const QUrl& url);
+
 // The file address of path, its bytes escaped one by one ("file:///caf%E9").
 QByteArray fileUri(const QString& path);
 
-} // namespace platform
+} // namespace names

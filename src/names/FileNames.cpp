@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
-namespace platform {
+namespace names {
 
 namespace {
 
@@ -108,4 +108,11 @@ QString readableFileName(const QString& path)
 
 QByteArray fileUri(const QString& path) { return "file://" + encodeFileName(path).toPercentEncoding("/"); }
 
-} // namespace platform
+QString pathOfFileUri(const QUrl& url)
+{
+    const QString host = url.host(QUrl::FullyEncoded);
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return (host.isEmpty() ? QString() : QStringLiteral("//") + host) + decodeFileName(path);
+}
+
+} // namespace names
