@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -355,8 +354,6 @@ TEST_F(ItemOperations, NamesThatAreNotUtf8AreListedAndHandledAsTheyAre)
         EXPECT_TRUE(there(QFile::encodeName(dataHome()) + "/Trash/files/" + name));
     }
     EXPECT_EQ(entry(files, names[0]), nullptr);
-    // QTemporaryDir cannot remove names that are not UTF-8.
-    std::filesystem::remove_all(QFile::encodeName(dir.path()).toStdString());
 }
 
 // Selected files dropped on the printer print, each once; on the way over

@@ -1,5 +1,6 @@
 #include "platform/FolderEntries.h"
 #include "names/FileNames.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@ TEST(FolderEntries, NamesThatAreNotUtf8AreListedAndSorted)
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QByteArray folder = QFile::encodeName(root.path());
+    const RemovedAtEnd removed{folder};
     for (const QByteArray& name : {QByteArray("caf\xe9"), QByteArray("\xff\xfe"), QByteArray("x\xc3(y"),
                                    QByteArray("B.txt"), QByteArray(".hidden")}) {
         const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
@@ -45,8 +47,6 @@ TEST(FolderEntries, NamesThatAreNotUtf8AreListedAndSorted)
     ASSERT_EQ(::close(::open((folder + "/sub\xff/inner\xe9").constData(), O_WRONLY | O_CREAT, 0600)), 0);
     EXPECT_EQ(platform::folderEntries(inside, platform::EntryKind::NonFolders),
               QStringList{decodeFileName("inner\xe9")});
-    // QTemporaryDir cannot remove names that are not UTF-8.
-    std::filesystem::remove_all(folder.toStdString());
 }
 
 } // namespace

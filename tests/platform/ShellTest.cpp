@@ -2,6 +2,7 @@
 #include "names/FileNames.h"
 #include "platform/FakeProcessStarter.h"
 #include "platform/LinuxShell.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QThread>
@@ -37,6 +38,9 @@ protected:
                                  return e;
                          return static_cast<const DesktopEntry*>(nullptr);
                      }};
+
+    // QTemporaryDir cannot remove names that are not UTF-8.
+    void TearDown() override { std::filesystem::remove_all(QFile::encodeName(items.path()).toStdString()); }
 
     void SetUp() override
     {
@@ -121,7 +125,6 @@ TEST_F(ShellTest, NamesThatAreNotUtf8AreOpenedAsTheyAre)
         {"files", {decodeFileName(folder)}, {}},
     };
     EXPECT_EQ(starter.started, expected);
-    std::filesystem::remove_all(folder.toStdString());
 }
 
 TEST_F(ShellTest, RelativeItemsBecomeAbsoluteSoNoneIsReadAsAnOption)
@@ -379,6 +382,7 @@ TEST(QProcessStarter, PassesArgumentsToTheProgramUntouched)
     // A name that is not UTF-8 reaches the program as its own bytes, in a
     // working folder named so too.
     const QByteArray folder = QFile::encodeName(dir.path()) + "/sub\xff";
+    const RemovedAtEnd removed{folder};
     ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
     ASSERT_TRUE(starter.start(touch, {"--", decodeFileName("caf\xe9")}, decodeFileName(folder)));
     struct stat made {};
@@ -387,5 +391,4 @@ TEST(QProcessStarter, PassesArgumentsToTheProgramUntouched)
     EXPECT_EQ(::lstat((folder + "/caf\xe9").constData(), &made), 0);
     EXPECT_FALSE(starter.start(QStringLiteral("/no/such/program"), {}, {}));
     EXPECT_FALSE(starter.start(touch, {}, dir.filePath(QStringLiteral("no such folder"))));
-    std::filesystem::remove_all(folder.toStdString());
 }
