@@ -1,17 +1,13 @@
 #include "LinuxShell.h"
 
+#include "FileType.h"
 #include "PathStat.h"
 #include "ProcessStarter.h"
-#include "names/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QUrl>
-
-#include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -50,30 +46,12 @@ bool isFullPath(const QString& item)
     return QDir::isAbsolutePath(url.isLocalFile() ? url.toLocalFile() : item);
 }
 
-// By name and contents. Qt cannot open a name that is not UTF-8: its
-// contents are read here.
-QMimeType mimeTypeOf(const QString& path)
-{
-    if (!names::hasUndecodableBytes(path))
-        return QMimeDatabase().mimeTypeForFile(path);
-    if (pathStat(path).isFolder)
-        return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory"));
-    constexpr qsizetype HeadSize = 16384;
-    QByteArray head(HeadSize, Qt::Uninitialized);
-    const int fd = ::open(names::encodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    const ssize_t got = fd < 0 ? 0 : ::read(fd, head.data(), HeadSize);
-    if (fd >= 0)
-        ::close(fd);
-    head.truncate(std::max<ssize_t>(got, 0));
-    return QMimeDatabase().mimeTypeForFileNameAndData(names::readableFileName(path), head);
-}
-
 bool isProgram(const QString& path, const PathStat& file)
 {
     if (!file.isExecutable)
         return false;
     // Files on Windows-formatted drives often carry the execute bit whatever they are.
-    const QMimeType type = mimeTypeOf(path);
+    const QMimeType type = fileMimeType(QMimeDatabase(), path);
     return type.inherits("application/x-executable") || type.inherits("application/x-sharedlib");
 }
 
@@ -143,7 +121,7 @@ ShellResult LinuxShell::openItem(const QString& item)
     if (isProgram(path, file))
         return run(path, {}, QFileInfo(path).absolutePath());
 
-    const QString type = mimeTypeOf(path).name();
+    const QString type = fileMimeType(QMimeDatabase(), path).name();
     const OpenWithChooser apps = chooser();
     if (const DesktopEntry* entry = apps.defaultFor(type))
         return launch(apps, *entry, path);
@@ -162,7 +140,7 @@ ShellResult LinuxShell::openWith(const QString& path)
 {
     const QString absolute = absolutePath(path);
     const OpenWithChooser apps = chooser();
-    const auto choices = apps.choicesFor(mimeTypeOf(absolute).name());
+    const auto choices = apps.choicesFor(fileMimeType(QMimeDatabase(), absolute).name());
     if (choices.empty())
         return ShellResult::failed(QObject::tr("No program is installed that could open this item."));
     const DesktopEntry* picked = picker_(absolute, choices);
