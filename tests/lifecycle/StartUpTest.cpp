@@ -5,6 +5,7 @@
 #include "boxes/MenuBar.h"
 #include "buttons/Buttons.h"
 #include "core/DataRecords.h"
+#include "core/Geometry.h"
 #include "core/RecordFile.h"
 #include "core/TagChain.h"
 #include "lifecycle/BoxxesFile.h"
@@ -16,6 +17,7 @@
 #include "pages/PageOrder.h"
 #include "window/ZipLines.h"
 
+#include "forms/InputSim.h"
 #include "forms/KeyCodes.h"
 
 #include <QDir>
@@ -514,6 +516,85 @@ TEST(SettingsFile, TheWindowComesBackAsLeft)
     StartedForm t;
     t.start();
     EXPECT_EQ(QRectF(t.form.Left(), t.form.Top(), t.form.Width(), t.form.Height()), firstLayout);
+    t.form.DataLoaded = false;
+}
+
+// The widths of what a page shows, as a user sees them: in whole pixels.
+struct Split {
+    double buttons, boxesLeft, boxesWidth, mainPanelLeft, mainPanelWidth;
+    bool operator==(const Split&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Split& s)
+{
+    return out << s.buttons << " | " << s.boxesLeft << " + " << s.boxesWidth << " | " << s.mainPanelLeft << " + "
+               << s.mainPanelWidth;
+}
+Split SplitOf(const core::BaseForm& form)
+{
+    using core::SnapToPixels;
+    return {SnapToPixels(form.SidePanelTray_tray.Width()), SnapToPixels(form.viewer.Left()),
+            SnapToPixels(form.viewer.Width()), SnapToPixels(form.MainPanel.Left()),
+            SnapToPixels(form.MainPanel.Width())};
+}
+
+// The user widens the Button Section by its divider and narrows the
+// MainPanel by its edge: a restart gives the page shown both back as left.
+// A file that keeps only the window's place, as older ones do, gives the
+// page the width its buttons need, with every nickname whole.
+TEST(StartUp, ThePageShownComesBackWithTheWidthsLeft)
+{
+    DataFolder data;
+    Split left{};
+    {
+        StartedForm first;
+        first.start();
+        core::BaseForm& form = first.form;
+        form.Show();
+        lifecycle::TimerAA_Timer(form);
+        const Split computed = SplitOf(form);
+        forms::InputSim input{first.app};
+        const auto drag = [&input](forms::Control& divider, QPointF grab, double by) {
+            input.press(divider, grab);
+            input.move(divider, grab + QPointF(by, 0));
+            input.release(divider, grab + QPointF(by, 0));
+        };
+        drag(form.viewer, {90, 3000}, 1500);
+        drag(form.MPedge[1], {90, 3000}, 900);
+        left = SplitOf(form);
+        ASSERT_EQ(left.buttons, computed.buttons + 1500);
+        ASSERT_EQ(left.mainPanelLeft, computed.mainPanelLeft + 900);
+        form.Unload();
+    }
+    {
+        StartedForm t;
+        t.start();
+        t.form.Show();
+        lifecycle::TimerAA_Timer(t.form);
+        EXPECT_EQ(SplitOf(t.form), left);
+        t.form.Unload();
+    }
+
+    QByteArray settings = data.read(Settings);
+    const core::SettingRecord place =
+        core::DecodeSettingRecord(core::RecordReader(settings, core::SettingRecordLength).record(1));
+    settings.replace(0, core::SettingRecordLength,
+                     core::EncodeSettingRecord({place.key, place.value.section(u',', 0, 5)}).bytes());
+    data.write(Settings, settings);
+    StartedForm t;
+    t.start();
+    t.form.Show();
+    lifecycle::TimerAA_Timer(t.form);
+    const int page = core::GetCurrentPage(t.form);
+    EXPECT_EQ(t.form.SidePanelTray_tray.Width(), t.form.CompMaxW[page]);
+    int nicknames = 0;
+    for (const QString& item : core::ChainItems(t.form.SidePanelTray[page].Tag)) {
+        const forms::Label& nickname = t.form.ButtNickname[item.toInt()];
+        if (!nickname.Visible())
+            continue;
+        ++nicknames;
+        EXPECT_EQ(nickname.Caption(), nickname.Tag);
+    }
+    EXPECT_GT(nicknames, 0);
     t.form.DataLoaded = false;
 }
 
