@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a source file includes across the layers.
 
-forms and platform know nothing above them, core sees only forms and
+names (how a file name's bytes are kept in text) is below everything, forms
+and platform know nothing above them, core sees only forms and
 platform, and a subsystem reaches another only through that one's public
 header. Only the X11 backend in platform/x11 sees xcb. The programs in
 tools/ and the benchmarks in bench/ sit above the program's own folder and
@@ -20,7 +21,12 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SRC = ROOT / "src"
 # The folders above the program's own, each checked as one folder.
 ABOVE = [ROOT / "tools", ROOT / "bench"]
-LAYERS = {"forms": {"forms"}, "platform": {"platform"}, "core": {"forms", "platform", "core"}}
+LAYERS = {
+    "names": {"names"},
+    "forms": {"names", "forms"},
+    "platform": {"names", "platform"},
+    "core": {"names", "forms", "platform", "core"},
+}
 PUBLIC = {
     "engine": "Engine.h",
     "window": "Window.h",

@@ -17,9 +17,13 @@
 
 #include "forms/App.h"
 #include "forms/KeyCodes.h"
+#include "names/FileNames.h"
 
-#include <QDir>
-#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace actions {
 
@@ -253,14 +257,17 @@ void CreateNewItem(core::BaseForm& form, int lidx)
         Tell(form, Quoted(path) + QStringLiteral(" already exists."));
         engine::ShellOpenItem(form, path);
     } else {
-        QFile file(path);
-        const bool made = item.isFolder() ? QDir().mkdir(path) : file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        if (!made) {
-            const QString why = item.isFolder() ? QString() : QStringLiteral(": ") + file.errorString();
+        // The folder's own bytes: its name need not be UTF-8.
+        const QByteArray local = names::encodeFileName(path);
+        const int made = item.isFolder() ? ::mkdir(local.constData(), 0777)
+                                         : ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (made < 0) {
+            const QString why = QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
             Tell(form, Quoted(path) + QStringLiteral(" could not be created") + why + u'.');
             return;
         }
-        file.close();
+        if (!item.isFolder())
+            ::close(made);
         engine::ShellOpenItem(form, path);
     }
     RefreshSABSourceBoxx(form, lidx);

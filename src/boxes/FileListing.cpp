@@ -9,14 +9,11 @@
 #include "core/NumberText.h"
 #include "infobar/InfoBar.h"
 
+#include "platform/FolderEntries.h"
+
 #include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringBuilder>
-
-#include <algorithm>
-#include <vector>
 
 namespace boxes {
 
@@ -47,42 +44,14 @@ QStringList FilePatterns(const QString& text)
     return patterns;
 }
 
-// A root the file system can list: absolute, and a folder here. A relative
-// root is never read against the working folder.
-bool IsListableFolder(const QString& root)
-{
-    const QFileInfo info(root);
-    return info.isAbsolute() && info.isDir();
-}
-
-// The files of root that match the filter, hidden ones included, by name
-// regardless of case; none for a root that is not an absolute folder here.
-// The names are gathered one at a time and sorted on their own: a sorted
-// QDir listing holds a file information record for every file meanwhile.
+// The files of root that match the filter, hidden ones included; none for a
+// root that is not an absolute folder here. A relative root is never read
+// against the working folder.
 QStringList FileNames(const QString& root, const QString& filter)
 {
-    if (!IsListableFolder(root))
+    if (!QDir::isAbsolutePath(root))
         return {};
-    struct Entry {
-        QString folded;
-        QString name;
-    };
-    std::vector<Entry> entries;
-    QDirIterator it(root, FilePatterns(filter), QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        QString name = it.fileName();
-        entries.push_back({name.toLower(), std::move(name)});
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const int c = a.folded.compare(b.folded);
-        return c != 0 ? c < 0 : a.name < b.name;
-    });
-    QStringList names;
-    names.reserve(qsizetype(entries.size()));
-    for (Entry& e : entries)
-        names.append(std::move(e.name));
-    return names;
+    return platform::folderEntries(root, platform::EntryKind::NonFolders, FilePatterns(filter));
 }
 
 void PopulateFileListIcons(core::BaseForm& form, int lidx, const QString& root, const QStringList& names,

@@ -9,6 +9,7 @@
 #include "window/Window.h"
 
 #include "forms/KeyCodes.h"
+#include "platform/FolderEntries.h"
 
 #include <QDir>
 
@@ -54,7 +55,7 @@ void PopulateFolderList(core::BaseForm& form, QString& path, int index)
     window::CopyFontToWidthBuddy(form, list);
     double widest = 0;
     // Hidden folders are listed too; "." and ".." are not.
-    const QStringList names = QDir(path).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names = platform::folderEntries(path, platform::EntryKind::Folders);
     for (const QString& name : names) {
         const QString text = core::GetShellDisplayName(files, path + name);
         const QString key = FolderKey(path, text);

@@ -17,6 +17,7 @@
 
 #include "forms/App.h"
 #include "forms/DataObject.h"
+#include "names/FileNames.h"
 
 #include <QFileInfo>
 
@@ -71,7 +72,7 @@ void CreateWebLink(core::BaseForm& form, forms::Container& container, const QStr
 
 bool IsKeptWhole(core::BaseForm& form, const QString& item)
 {
-    const qsizetype bytes = item.toUtf8().size();
+    const qsizetype bytes = names::encodeFileName(item).size();
     if (bytes <= core::ButtItemBytes)
         return true;
     form.app().env().prompt->MsgBox(

@@ -3,6 +3,7 @@
 #include "core/RecordBuffer.h"
 #include "core/RecordFile.h"
 
+#include "names/FileNames.h"
 #include "platform/WholeFiles.h"
 
 namespace core {
@@ -28,7 +29,7 @@ QStringList ParseListFile(QByteArrayView contents)
         qsizetype end = pos;
         while (end < contents.size() && contents[end] != '\r' && contents[end] != '\n')
             ++end;
-        rows.append(QString::fromUtf8(TrimSpaces(contents.sliced(pos, end - pos))));
+        rows.append(names::decodeFileName(TrimSpaces(contents.sliced(pos, end - pos))));
         pos = end;
         if (pos < contents.size() && contents[pos] == '\r')
             ++pos;

@@ -19,7 +19,7 @@ struct PlatformServices {
     platform::LinuxFiles files;
     platform::ThemeIcons icons;
     platform::QtHttp http{QStringLiteral("Pendrowmack")};
-    platform::QtFolderWatch folders;
+    platform::InotifyFolderWatch folders;
 
     Platform platform() { return Platform{&windows, &shell, &files, &icons, &http, &folders}; }
 };

@@ -1,5 +1,7 @@
 #include "core/RecordBuffer.h"
 
+#include "names/FileNames.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -12,10 +14,12 @@ namespace core {
 
 namespace {
 
-// The UTF-8 bytes of text, at most maxBytes long, cut on a character boundary.
-QByteArray Utf8Prefix(QStringView text, int maxBytes)
+// The bytes of text, at most maxBytes long, cut on a character boundary.
+// Text is kept as file names are (names::encodeFileName): UTF-8, and a
+// path's bytes that are not UTF-8 as they were read.
+QByteArray BytesPrefix(const QString& text, int maxBytes)
 {
-    QByteArray utf8 = text.toUtf8();
+    QByteArray utf8 = names::encodeFileName(text);
     if (utf8.size() <= maxBytes)
         return utf8;
     qsizetype cut = std::max(maxBytes, 0);
@@ -94,13 +98,13 @@ QString RecordBuffer::textAt(int offset, int width, Trim trim) const
     if (trim == Trim::Both)
         while (begin < end && field[begin] == ' ')
             ++begin;
-    return QString::fromUtf8(field.sliced(begin, end - begin));
+    return names::decodeFileName(field.sliced(begin, end - begin));
 }
 
 void RecordBuffer::setText(int offset, int width, QStringView text)
 {
     checkField(offset, width);
-    const QByteArray utf8 = Utf8Prefix(text, width);
+    const QByteArray utf8 = BytesPrefix(text.toString(), width);
     char* field = bytes_.data() + offset;
     std::copy(utf8.begin(), utf8.end(), field);
     std::fill(field + utf8.size(), field + width, ' ');

@@ -1,5 +1,7 @@
 #include "DataObject.h"
 
+#include "names/FileNames.h"
+
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -45,7 +47,7 @@ DataObject DataObject::fromMime(const QMimeData& mime)
     QString otherUri;
     for (const QUrl& url : mime.urls()) {
         if (url.isLocalFile())
-            files.push_back(url.toLocalFile());
+            files.push_back(names::pathOfFileUri(url));
         else if (otherUri.isEmpty() && url.isValid() && !url.isEmpty())
             otherUri = url.toString();
     }
@@ -81,7 +83,7 @@ std::unique_ptr<QMimeData> DataObject::toMime() const
     auto mime = std::make_unique<QMimeData>();
     QList<QUrl> urls;
     for (const QString& path : files_)
-        urls.push_back(QUrl::fromLocalFile(path));
+        urls.push_back(QUrl::fromEncoded(names::fileUri(path), QUrl::StrictMode));
     mime->setUrls(urls);
     return mime;
 }

@@ -5,6 +5,8 @@
 #include "Container.h"
 #include "RuntimeError.h"
 
+#include "names/FileNames.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -166,7 +168,7 @@ void Label::paint(QPainter& painter)
     if (wordWrap_ || !autoSize_)
         flags |= Qt::TextWordWrap;
     flags |= alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    QString text = caption_;
+    QString text = names::readableFileName(caption_);
     if (!useMnemonic_)
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     painter.setFont(font().qfont());

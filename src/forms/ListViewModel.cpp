@@ -3,6 +3,8 @@
 #include "ImageList.h"
 #include "ListView.h"
 
+#include "names/FileNames.h"
+
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -49,6 +51,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
     const ListItem& item = view_.ListItems().item(index.row() + 1);
     switch (role) {
     case Qt::DisplayRole:
+        return names::readableFileName(index.column() == 0 ? item.Text() : item.SubItems(index.column()));
     case Qt::EditRole:
         return index.column() == 0 ? item.Text() : item.SubItems(index.column());
     case Qt::DecorationRole: {

@@ -5,6 +5,8 @@
 #include "Pictures.h"
 #include "Timer.h"
 
+#include "names/FileNames.h"
+
 #include <QClipboard>
 #include <QDrag>
 #include <QFontMetricsF>
@@ -48,7 +50,7 @@ int MessageBoxPrompt::MsgBox(const QString& prompt, int style, const QString& ti
     QMessageBox box;
     box.setWindowTitle(boxTitle(title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(prompt);
+    box.setText(names::readableFileName(prompt));
     switch (style & 0x70) {
     case vbCritical:
         box.setIcon(QMessageBox::Critical);

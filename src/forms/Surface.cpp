@@ -4,6 +4,8 @@
 #include "Environment.h"
 #include "Pictures.h"
 
+#include "names/FileNames.h"
+
 #include <QPainter>
 #include <cmath>
 #include <cstdlib>
@@ -213,7 +215,7 @@ void Surface::Print(const QString& text)
         p.setPen(fore);
         if (back.isValid())
             p.fillRect(box, back);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, names::readableFileName(text));
     });
     CurrentY += TextHeight(text);
     CurrentX = ScaleLeft();

@@ -3,17 +3,16 @@
 #include "core/BaseForm.h"
 
 #include "forms/ListView.h"
-
-#include <QDir>
+#include "platform/FolderEntries.h"
 
 namespace infobar {
 
 namespace {
 
-// The folder's file names in the listing's order.
+// The folder's file names as its box lists them.
 QStringList FolderFileNames(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return platform::folderEntries(folder, platform::EntryKind::NonFolders);
 }
 
 } // namespace

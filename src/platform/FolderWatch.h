@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QMultiHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class QFileSystemWatcher;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -23,18 +23,24 @@ public:
     std::function<void(const QString& folder)> changed;
 };
 
-class QtFolderWatch final : public QObject, public FolderWatch {
+// On inotify directly, with each folder's own bytes (QFileSystemWatcher
+// passes a path through UTF-8, so a folder whose name is not UTF-8 could not
+// be watched).
+class InotifyFolderWatch final : public QObject, public FolderWatch {
     Q_OBJECT
 public:
-    QtFolderWatch();
-    ~QtFolderWatch() override;
+    InotifyFolderWatch();
+    ~InotifyFolderWatch() override;
     void watch(const QStringList& folders) override;
 
 private:
+    void readEvents();
     void note(const QString& folder);
     void tell();
 
-    QFileSystemWatcher* watcher_;
+    int fd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+    QMultiHash<int, QString> folders_; // by watch; two names of one folder share it
     QStringList pending_;
 };
 

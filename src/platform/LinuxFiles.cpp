@@ -2,12 +2,13 @@
 
 #include "Figures.h"
 #include "NoReplaceRename.h"
+#include "PathStat.h"
 #include "SafeCopier.h"
 #include "SpecialFolders.h"
 #include "Trash.h"
+#include "names/FileNames.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -29,10 +30,10 @@ bool isValidName(const QString& name)
 
 FileDetails LinuxFiles::details(const QString& path) const
 {
-    const QFileInfo item(path);
+    const PathStat item = pathStat(path);
     FileDetails details;
-    details.exists = !path.isEmpty() && (item.exists() || item.isSymLink());
-    details.isFolder = details.exists && item.isDir();
+    details.exists = item.exists;
+    details.isFolder = item.isFolder;
     const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
     details.displayName = name.isEmpty() ? QDir::cleanPath(path) : name;
     return details;
@@ -40,7 +41,7 @@ FileDetails LinuxFiles::details(const QString& path) const
 
 bool LinuxFiles::isNotReady(const QString& path) const
 {
-    const QByteArray local = QFile::encodeName(path);
+    const QByteArray local = names::encodeFileName(path);
     struct stat info {};
     if (::stat(local.constData(), &info) != 0)
         return isNotReadyError(errno);
@@ -87,17 +88,17 @@ RenameResult LinuxFiles::rename(const QString& path, const QString& newName)
         result.status = RenameStatus::InvalidName;
         return result;
     }
-    const QFileInfo item(QDir::cleanPath(path));
-    if (!item.exists() && !item.isSymLink()) {
+    const QString item = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    if (!pathStat(item).exists) {
         result.status = RenameStatus::SourceMissing;
         return result;
     }
-    result.newPath = QDir(item.absolutePath()).filePath(newName);
-    if (result.newPath == item.absoluteFilePath()) {
+    result.newPath = QDir(QFileInfo(item).absolutePath()).filePath(newName);
+    if (result.newPath == item) {
         result.status = RenameStatus::Done;
         return result;
     }
-    const int error = renameNoReplace(item.absoluteFilePath(), result.newPath);
+    const int error = renameNoReplace(item, result.newPath);
     switch (error) {
     case 0:
         result.status = RenameStatus::Done;

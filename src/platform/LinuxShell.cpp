@@ -1,5 +1,7 @@
 #include "LinuxShell.h"
 
+#include "FileType.h"
+#include "PathStat.h"
 #include "ProcessStarter.h"
 
 #include <QDir>
@@ -44,21 +46,21 @@ bool isFullPath(const QString& item)
     return QDir::isAbsolutePath(url.isLocalFile() ? url.toLocalFile() : item);
 }
 
-bool isProgram(const QFileInfo& file)
+bool isProgram(const QString& path, const PathStat& file)
 {
-    if (!file.isFile() || !file.isExecutable())
+    if (!file.isExecutable)
         return false;
     // Files on Windows-formatted drives often carry the execute bit whatever they are.
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    const QMimeType type = fileMimeType(QMimeDatabase(), path);
     return type.inherits("application/x-executable") || type.inherits("application/x-sharedlib");
 }
 
 QString nearestExistingFolder(const QString& path)
 {
-    QFileInfo info(path);
-    while (!info.isDir() && !info.isRoot())
-        info = QFileInfo(info.absolutePath());
-    return info.absoluteFilePath();
+    QString folder = QDir::cleanPath(path);
+    while (!pathStat(folder).isFolder && folder != QLatin1String("/"))
+        folder = QFileInfo(folder).absolutePath();
+    return folder;
 }
 
 } // namespace
@@ -111,15 +113,15 @@ ShellResult LinuxShell::openItem(const QString& item)
     if (item.trimmed().isEmpty())
         return ShellResult::failed(QObject::tr("There is nothing to open."));
     const QString path = absolutePath(item);
-    const QFileInfo file(path);
-    if (!file.exists())
+    const PathStat file = pathStat(path);
+    if (!file.exists || file.isDangling)
         return showInFolder(item);
-    if (file.isDir())
+    if (file.isFolder)
         return openFolder(path);
-    if (isProgram(file))
-        return run(path, {}, file.absolutePath());
+    if (isProgram(path, file))
+        return run(path, {}, QFileInfo(path).absolutePath());
 
-    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    const QString type = fileMimeType(QMimeDatabase(), path).name();
     const OpenWithChooser apps = chooser();
     if (const DesktopEntry* entry = apps.defaultFor(type))
         return launch(apps, *entry, path);
@@ -138,7 +140,7 @@ ShellResult LinuxShell::openWith(const QString& path)
 {
     const QString absolute = absolutePath(path);
     const OpenWithChooser apps = chooser();
-    const auto choices = apps.choicesFor(QMimeDatabase().mimeTypeForFile(absolute).name());
+    const auto choices = apps.choicesFor(fileMimeType(QMimeDatabase(), absolute).name());
     if (choices.empty())
         return ShellResult::failed(QObject::tr("No program is installed that could open this item."));
     const DesktopEntry* picked = picker_(absolute, choices);

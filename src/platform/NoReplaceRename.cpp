@@ -1,6 +1,6 @@
 #include "NoReplaceRename.h"
 
-#include <QFile>
+#include "names/FileNames.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,8 +12,8 @@ namespace platform {
 
 int renameNoReplace(const QString& from, const QString& to)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
+    const QByteArray source = names::encodeFileName(from);
+    const QByteArray target = names::encodeFileName(to);
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)

@@ -1,6 +1,7 @@
 #include "OpenWithChooser.h"
 
 #include "ProcessStarter.h"
+#include "names/FileNames.h"
 
 #include <QFileInfo>
 #include <QInputDialog>
@@ -162,7 +163,8 @@ const DesktopEntry* pickApplicationInDialog(const QString& path, const std::vect
     bool ok = false;
     const QString picked = QInputDialog::getItem(
         nullptr, QObject::tr("Open With"),
-        QObject::tr("Choose the program to open %1:").arg(QFileInfo(path).fileName()), names, 0, false, &ok);
+        QObject::tr("Choose the program to open %1:").arg(names::readableFileName(QFileInfo(path).fileName())), names,
+        0, false, &ok);
     const qsizetype at = names.indexOf(picked);
     return ok && at >= 0 ? choices[size_t(at)] : nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include "Files.h"
 
-#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +10,8 @@ namespace platform {
 // Copies files and folders into a folder. Refuses, before touching anything, a copy
 // onto itself or into its own subfolder; asks before replacing a file; can be
 // cancelled between files and between chunks of a file. A file appears under its
-// name only when it is complete.
+// name only when it is complete. Every name is given to the system as its own
+// bytes (encodeFileName), so names that are not UTF-8 are copied as they are.
 class SafeCopier {
 public:
     explicit SafeCopier(CopyCallbacks callbacks);
@@ -22,11 +22,11 @@ private:
     enum class Step { Go, Stop };
 
     QString refusal(const QStringList& sources, const QString& destination) const;
-    Step copyItem(const QFileInfo& source, const QString& target);
-    Step copyFolder(const QFileInfo& source, const QString& target);
-    Step copyFolderContents(const QFileInfo& source, const QString& target);
-    Step copyFile(const QFileInfo& source, const QString& target);
-    Step copyLink(const QFileInfo& source, const QString& target);
+    Step copyItem(const QString& source, const QString& target);
+    Step copyFolder(const QString& source, const QString& target);
+    Step copyFolderContents(const QString& source, const QString& target);
+    Step copyFile(const QString& source, const QString& target);
+    Step copyLink(const QString& source, const QString& target);
     // Whether an existing target may be replaced; Stop when the user cancelled.
     Step mayReplace(const QString& target, bool& replace);
     bool cancelled();

@@ -1,5 +1,8 @@
 #include "ThemeIcons.h"
 
+#include "FileType.h"
+#include "PathStat.h"
+
 #include <QFileInfo>
 
 namespace platform {
@@ -57,10 +60,10 @@ std::optional<ShellIconName> shellIconName(int number)
 
 QIcon ThemeIcons::fileIcon(const QString& path)
 {
-    const QFileInfo item(path);
-    if (path.isEmpty() || (!item.exists() && !item.isSymLink()))
+    const PathStat item = pathStat(path);
+    if (!item.exists)
         return {};
-    if (item.isDir()) {
+    if (item.isFolder) {
         const QIcon folder = m_provider.icon(QAbstractFileIconProvider::Folder);
         return folder.isNull() ? drawnIcon(DrawnIcon::Folder) : folder;
     }
@@ -69,7 +72,7 @@ QIcon ThemeIcons::fileIcon(const QString& path)
 
 QIcon ThemeIcons::mimeIcon(const QString& path)
 {
-    const QMimeType mime = m_mimes.mimeTypeForFile(path);
+    const QMimeType mime = fileMimeType(m_mimes, path);
     // An icon file shows itself, as a cached web-site icon should.
     if (mime.name() == QLatin1String("image/vnd.microsoft.icon")) {
         const QIcon own(path);

@@ -1,11 +1,17 @@
 #include "Trash.h"
 
-#include "WholeFiles.h"
+#include "names/FileNames.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -13,10 +19,13 @@ namespace {
 
 constexpr int GioTimeoutMs = 30000;
 
+QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
 bool trashWithGio(const QString& path, QString& error)
 {
     QProcess gio;
-    gio.start(QStringLiteral("gio"), {QStringLiteral("trash"), QStringLiteral("--"), path});
+    gio.start(QStringLiteral("gio"),
+              {QStringLiteral("trash"), QStringLiteral("--"), QString::fromLatin1(names::fileUri(path))});
     if (!gio.waitForFinished(GioTimeoutMs)) {
         error = gio.errorString();
         gio.kill();
@@ -30,29 +39,120 @@ bool trashWithGio(const QString& path, QString& error)
     return true;
 }
 
-// The trash keeps an item's original path escaped as in URLs, so a name
-// holding "%" or "#" comes back as it was; Qt writes it as it stands. The
-// trash's info file for itemInTrash is rewritten with the escaped path.
-void EscapeTrashInfoPath(const QString& itemInTrash, const QString& original)
+QByteArray parentOf(const QByteArray& path)
 {
-    const QFileInfo item(itemInTrash);
-    const QString info =
-        item.dir().filePath(QStringLiteral("../info/") + item.fileName() + QStringLiteral(".trashinfo"));
-    const std::optional<QByteArray> contents = readRegularFile(info);
-    if (!contents)
-        return;
-    QList<QByteArray> lines = contents->split('\n');
-    const QByteArray raw = QFile::encodeName(original);
-    for (QByteArray& line : lines) {
-        if (!line.startsWith("Path="))
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+bool makeFolder(const QByteArray& path)
+{
+    if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST)
+        return true;
+    if (errno != ENOENT || path == parentOf(path))
+        return false;
+    return makeFolder(parentOf(path)) && (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST);
+}
+
+// A trash folder: its files and info folders, and the folder the paths it
+// keeps are relative to (empty: kept absolute).
+struct TrashFolder {
+    QByteArray root;
+    QByteArray base;
+};
+
+bool isUsable(const QByteArray& root, dev_t device)
+{
+    struct stat info {};
+    return makeFolder(root + "/files") && makeFolder(root + "/info") &&
+           ::stat((root + "/files").constData(), &info) == 0 && info.st_dev == device;
+}
+
+QByteArray homeTrash()
+{
+    QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    if (!dataHome.startsWith('/'))
+        dataHome = qgetenv("HOME") + "/.local/share";
+    return dataHome + "/Trash";
+}
+
+// The top folder of the mount that holds path, on device.
+QByteArray mountTop(QByteArray path, dev_t device)
+{
+    struct stat info {};
+    while (path != "/") {
+        const QByteArray parent = parentOf(path);
+        if (::stat(parent.constData(), &info) != 0 || info.st_dev != device)
+            break;
+        path = parent;
+    }
+    return path;
+}
+
+// The home trash when it is on the item's file system, else the mount's own
+// trash: the shared ".Trash/<uid>" where the administrator made one (a real
+// folder with the sticky bit), else ".Trash-<uid>".
+std::optional<TrashFolder> trashFor(const QByteArray& item, dev_t device)
+{
+    if (const QByteArray home = homeTrash(); isUsable(home, device))
+        return TrashFolder{home, {}};
+    const QByteArray top = mountTop(parentOf(item), device);
+    const QByteArray prefix = top == "/" ? QByteArray() : top;
+    const QByteArray uid = QByteArray::number(::getuid());
+    struct stat shared {};
+    if (::lstat((prefix + "/.Trash").constData(), &shared) == 0 && S_ISDIR(shared.st_mode) &&
+        (shared.st_mode & S_ISVTX) && isUsable(prefix + "/.Trash/" + uid, device))
+        return TrashFolder{prefix + "/.Trash/" + uid, top};
+    struct stat own {};
+    const QByteArray mine = prefix + "/.Trash-" + uid;
+    if (isUsable(mine, device) && ::lstat(mine.constData(), &own) == 0 && S_ISDIR(own.st_mode) &&
+        own.st_uid == ::getuid())
+        return TrashFolder{mine, top};
+    return std::nullopt;
+}
+
+// "report.txt", then "report 2.txt", "report 3.txt", ...
+QByteArray nameInTrash(const QByteArray& name, int attempt)
+{
+    if (attempt == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf('.');
+    const qsizetype end = dot > 0 ? dot : name.size();
+    return name.left(end) + ' ' + QByteArray::number(attempt) + name.mid(end);
+}
+
+// Moves item into trash: first its info file is made under a free name,
+// which reserves that name, then the item is renamed into the files folder.
+// Zero, or the errno of what failed.
+int moveInto(const TrashFolder& trash, const QByteArray& item)
+{
+    const QByteArray kept = trash.base.isEmpty() ? item : item.mid(trash.base == "/" ? 1 : trash.base.size() + 1);
+    const QByteArray info = "[Trash Info]\nPath=" + kept.toPercentEncoding("/") + "\nDeletionDate=" +
+                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() +
+                            '\n';
+    const QByteArray name = item.mid(item.lastIndexOf('/') + 1);
+    for (int attempt = 1;; ++attempt) {
+        const QByteArray candidate = nameInTrash(name, attempt);
+        const QByteArray infoPath = trash.root + "/info/" + candidate + ".trashinfo";
+        const QByteArray filesPath = trash.root + "/files/" + candidate;
+        const int fd = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
             continue;
-        const QByteArray value = line.sliced(5);
-        // Written already escaped where nothing in it needs escaping.
-        if (value.isEmpty() || !raw.endsWith(value))
-            return;
-        line = "Path=" + value.toPercentEncoding("/");
-        replaceFile(info, lines.join('\n'));
-        return;
+        if (fd < 0)
+            return errno;
+        struct stat taken {};
+        int error = ::lstat(filesPath.constData(), &taken) == 0 ? EEXIST : 0;
+        if (error == 0 && ::write(fd, info.constData(), info.size()) != info.size())
+            error = errno != 0 ? errno : EIO;
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        if (error == 0 && ::rename(item.constData(), filesPath.constData()) != 0)
+            error = errno;
+        if (error == 0)
+            return 0;
+        ::unlink(infoPath.constData());
+        if (error != EEXIST)
+            return error;
     }
 }
 
@@ -62,17 +162,22 @@ TrashResult moveToTrash(const QStringList& paths)
 {
     TrashResult result;
     for (const QString& path : paths) {
-        const QFileInfo item(path);
-        if (!item.exists() && !item.isSymLink()) {
+        const QByteArray item = names::encodeFileName(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+        struct stat info {};
+        if (::lstat(item.constData(), &info) != 0) {
             result.failed.append(path + QStringLiteral(": not found"));
             continue;
         }
         QString error;
-        QString inTrash;
-        if (QFile::moveToTrash(path, &inTrash)) {
-            EscapeTrashInfoPath(inTrash, path);
-            result.trashed.append(path);
-        } else if (trashWithGio(path, error))
+        if (const std::optional<TrashFolder> trash = trashFor(item, info.st_dev)) {
+            const int failure = moveInto(*trash, item);
+            if (failure == 0) {
+                result.trashed.append(path);
+                continue;
+            }
+            error = errnoText(failure);
+        }
+        if (trashWithGio(path, error))
             result.trashed.append(path);
         else
             result.failed.append(path + QStringLiteral(": ") +

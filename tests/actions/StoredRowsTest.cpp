@@ -3,12 +3,15 @@
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
 #include "core/ListControls.h"
+#include "names/FileNames.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -205,6 +208,30 @@ TEST_F(StoredRows, NewFileIsCreatedExclusively)
     EXPECT_TRUE(QFile::exists(root + QStringLiteral("/Letter.txt")));
     EXPECT_TRUE(QDir(root + QStringLiteral("/Letters")).exists());
     EXPECT_EQ(form.SAB_New[lidx].Caption(), "Create and Open this new folder:");
+}
+
+// In a folder whose name is not UTF-8, the new item is made in that very folder.
+TEST_F(StoredRows, NewItemsAreMadeInAFolderWhoseNameIsNotUtf8)
+{
+    QTemporaryDir dir;
+    const QByteArray odd = QFile::encodeName(dir.path()) + "/sub\xff";
+    const RemovedAtEnd removed{odd};
+    ASSERT_EQ(::mkdir(odd.constData(), 0700), 0);
+    os.files.addFolder(names::decodeFileName(odd));
+    const int folder = button(43, 0, names::decodeFileName(odd), form.SidePanelTray[1], 1200);
+    for (const char* made : {"Letter.txt", "Letters/"}) {
+        const int lidx = openFor(folder);
+        ASSERT_TRUE(form.SAB_New[lidx].Visible());
+        form.SAB_NewDD[lidx].setText(QString::fromLatin1(made));
+        shell.calls.clear();
+        clickCaption(form.SAB_New[lidx]);
+        EXPECT_EQ(shell.calls.size(), 1) << made;
+    }
+    struct stat info {};
+    EXPECT_EQ(::stat((odd + "/Letter.txt").constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(::stat((odd + "/Letters").constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
 }
 
 // The Active Action rows act on the selected windows once per press:

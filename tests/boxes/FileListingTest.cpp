@@ -4,11 +4,17 @@
 #include "core/BoxxModel.h"
 
 #include "forms/ImageList.h"
+#include "names/FileNames.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -223,25 +229,35 @@ TEST_F(FileListing, PressingShowFilesWhileTheDriveIsNotReadySaysSoAgainForFiveSe
 }
 
 // Another program makes and removes files in the listed folder: the box
-// follows within moments, as a file manager does, without an F5.
+// follows within moments, as a file manager does, without an F5. A folder
+// whose name is not UTF-8 is followed too.
 TEST_F(FileListing, AFolderChangedByAnotherProgramIsListedAgain)
 {
     makeFiles({QStringLiteral("a.txt")});
     const int lidx = folderBox(folder.path());
     ASSERT_EQ(texts(lidx), QStringList{QStringLiteral("Shown a.txt")});
     // The change arrives from the system's watch, as an event.
-    const auto listsSoon = [&](const QStringList& wanted) {
+    const auto listsSoon = [&](int box, const QStringList& wanted) {
         QElapsedTimer clock;
         clock.start();
-        while (texts(lidx) != wanted && clock.elapsed() < 10000)
+        while (texts(box) != wanted && clock.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return texts(lidx);
+        return texts(box);
     };
     makeFiles({QStringLiteral("b.txt")});
-    EXPECT_EQ(listsSoon({QStringLiteral("Shown a.txt"), QStringLiteral("Shown b.txt")}),
+    EXPECT_EQ(listsSoon(lidx, {QStringLiteral("Shown a.txt"), QStringLiteral("Shown b.txt")}),
               (QStringList{QStringLiteral("Shown a.txt"), QStringLiteral("Shown b.txt")}));
     QFile::remove(folder.filePath(QStringLiteral("a.txt")));
-    EXPECT_EQ(listsSoon({QStringLiteral("Shown b.txt")}), QStringList{QStringLiteral("Shown b.txt")});
+    EXPECT_EQ(listsSoon(lidx, {QStringLiteral("Shown b.txt")}), QStringList{QStringLiteral("Shown b.txt")});
+
+    const QByteArray odd = QFile::encodeName(folder.path()) + "/sub\xff";
+    const RemovedAtEnd removed{odd};
+    ASSERT_EQ(::mkdir(odd.constData(), 0700), 0);
+    os.files.addFolder(names::decodeFileName(odd));
+    const int inOdd = folderBox(names::decodeFileName(odd));
+    ASSERT_EQ(texts(inOdd), QStringList());
+    ASSERT_EQ(::close(::open((odd + "/caf\xe9").constData(), O_WRONLY | O_CREAT, 0600)), 0);
+    EXPECT_EQ(listsSoon(inOdd, {names::decodeFileName("caf\xe9")}), QStringList{names::decodeFileName("caf\xe9")});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "forms/Environment.h"
 #include "forms/KeyCodes.h"
+#include "names/FileNames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,6 +14,10 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -297,6 +302,58 @@ TEST_F(ItemOperations, ADeletedFileLandsInTheTrash)
     dragEntries(files, "xray.txt", form.Recycletray, QPointF(150, 150));
     EXPECT_TRUE(QFileInfo::exists(at("a/xray.txt")));
     EXPECT_TRUE(form.UserAborted);
+}
+
+// Names that are not UTF-8 are listed, shown readably, and each entry still
+// names its own file: copied, renamed and thrown on the trash as it is.
+TEST_F(ItemOperations, NamesThatAreNotUtf8AreListedAndHandledAsTheyAre)
+{
+    const QByteArray folder = QFile::encodeName(at("a"));
+    QStringList names;
+    for (const QByteArray& name : {QByteArray("caf\xe9"), QByteArray("\xff\xfe"), QByteArray("x\xc3(y")}) {
+        ASSERT_EQ(::close(::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0600)), 0);
+        os.files.addFile(names::decodeFileName(folder + '/' + name));
+        names << names::decodeFileName(name);
+    }
+    ASSERT_EQ(::mkdir((folder + "/sub\xff").constData(), 0700), 0);
+    const QString sub = names::decodeFileName("sub\xff");
+    os.files.addFolder(at("a/") + sub);
+    const int c = folderBox(at("a/"), 5000, 3600);
+    forms::ListView& files = form.FileList[c];
+    forms::ListView& folders = form.FolderList[c];
+    for (const QString& name : names)
+        EXPECT_NE(entry(files, name), nullptr);
+    ASSERT_NE(entry(folders, sub), nullptr);
+    const QAbstractItemModel* shown = qobject_cast<QTreeView*>(files.widget())->model();
+    EXPECT_EQ(shown->data(shown->index(entry(files, names[0])->Index() - 1, 0)).toString(), u"caf\xfffd"_qs);
+    const auto there = [](const QByteArray& path) {
+        struct stat info {};
+        return ::lstat(path.constData(), &info) == 0;
+    };
+
+    select(files, {names[0]});
+    dragEntries(files, names[0], form.FileList[b], QPointF(600, 600));
+    EXPECT_TRUE(there(folder + "/b/caf\xe9"));
+    EXPECT_NE(entry(form.FileList[b], names[0]), nullptr);
+
+    select(files, {names[1]});
+    files.setSelectedItem(entry(files, names[1]));
+    RenameInPlace(input, files, QStringLiteral("renamed"));
+    EXPECT_TRUE(there(folder + "/renamed"));
+    EXPECT_FALSE(there(folder + "/\xff\xfe"));
+    EXPECT_NE(entry(files, QStringLiteral("renamed")), nullptr);
+
+    select(files, {names[0], names[2]});
+    services.prompt.expect(QStringLiteral("Move these 2 items to the trash?"), forms::vbYes);
+    dragEntries(files, names[0], form.Recycletray, QPointF(150, 150));
+    select(folders, {sub});
+    services.prompt.expect(QStringLiteral("Move this item to the trash?"), forms::vbYes);
+    dragEntries(folders, sub, form.Recycletray, QPointF(150, 150));
+    for (const QByteArray& name : {QByteArray("caf\xe9"), QByteArray("x\xc3(y"), QByteArray("sub\xff")}) {
+        EXPECT_FALSE(there(folder + '/' + name)) << name.toHex().toStdString();
+        EXPECT_TRUE(there(QFile::encodeName(dataHome()) + "/Trash/files/" + name));
+    }
+    EXPECT_EQ(entry(files, names[0]), nullptr);
 }
 
 // Selected files dropped on the printer print, each once; on the way over

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 // The tree of FolderBrowseFixture changed for real: trash, copy and rename
 // act on the disk, and the trash is a private one inside the tree's folder.
 // Box A lists a/, box B lists a/b/, side by side in view.
@@ -31,6 +33,8 @@ struct ItemsFixture : FolderBrowseFixture {
     }
     ~ItemsFixture() override
     {
+        // QTemporaryDir cannot remove names that are not UTF-8.
+        std::filesystem::remove_all(QFile::encodeName(dir.path()).toStdString());
         if (savedData.isNull())
             qunsetenv("XDG_DATA_HOME");
         else

@@ -1,5 +1,7 @@
 #include "core/DataRecords.h"
 
+#include "names/FileNames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,4 +55,26 @@ TEST(ButtRecord, OlderRecordsReadAsBefore)
         bytes.setInt16(1284, -32768);
         EXPECT_EQ(core::DecodeButtRecord(bytes).position, -32768);
     }
+}
+
+// A button's item and a box's root and filter keep the bytes of names that
+// are not UTF-8: written as they were read from the folder, read back the same.
+TEST(Records, PathsThatAreNotUtf8KeepTheirBytes)
+{
+    core::ButtRecord b = Button(0, QStringLiteral("AS"));
+    b.text = names::decodeFileName("/home/ann/caf\xe9");
+    b.nickname = names::decodeFileName("caf\xe9");
+    const core::RecordBuffer button = core::EncodeButtRecord(b);
+    EXPECT_TRUE(button.bytes().contains("/home/ann/caf\xe9 "));
+    EXPECT_EQ(core::DecodeButtRecord(button).text, b.text);
+    EXPECT_EQ(core::DecodeButtRecord(button).nickname, b.nickname);
+
+    core::BoxxRecord x;
+    x.root = names::decodeFileName("/data/sub\xff/");
+    x.filter = names::decodeFileName("x\xc3(y");
+    const core::RecordBuffer box = core::EncodeBoxxRecord(x);
+    EXPECT_TRUE(box.bytes().contains("/data/sub\xff/ "));
+    EXPECT_TRUE(box.bytes().contains("x\xc3(y "));
+    EXPECT_EQ(core::DecodeBoxxRecord(box).root, x.root);
+    EXPECT_EQ(core::DecodeBoxxRecord(box).filter, x.filter);
 }

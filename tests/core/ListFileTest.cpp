@@ -64,7 +64,7 @@ TEST(ListFile, ReaderTakesAnyLineEndAndDamagedBytes)
         {QByteArray("\xff"
                     "ok\0z",
                     5),
-         {QStringLiteral(u"\uFFFDok") + QChar(0) + "z"}},
+         {QChar(0xDCFF) + QStringLiteral("ok") + QChar(0) + "z"}}, // the byte kept as a file name's is
     };
     for (const auto& c : cases)
         EXPECT_EQ(core::ParseListFile(c.in), c.out) << c.in.toHex().constData();

@@ -1,5 +1,7 @@
 #include "core/RecordBuffer.h"
 
+#include "names/FileNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,13 +68,20 @@ TEST(RecordBuffer, TextIsPaddedCutOnCharactersAndTrimmedOnReading)
 
 TEST(RecordBuffer, DamagedTextNeverFails)
 {
-    // A never-written field reads empty; invalid UTF-8 becomes replacement characters.
+    // A never-written field reads empty; bytes that are not UTF-8 (a path's,
+    // or damage) are kept as a file name's are, and written back the same.
     EXPECT_EQ(RecordBuffer(6).textAt(0, 6, Trim::Both), "");
     const RecordBuffer garbage(QByteArray("\xff\xfe"
                                           "ab\0z",
                                           6),
                                6);
-    EXPECT_EQ(garbage.textAt(0, 6, Trim::Right), QStringLiteral(u"\uFFFD\uFFFDab"));
+    const QString text = garbage.textAt(0, 6, Trim::Right);
+    EXPECT_EQ(text, names::decodeFileName("\xff\xfe"
+                                          "ab"));
+    RecordBuffer again(6);
+    again.setText(0, 6, text);
+    EXPECT_EQ(again.bytes(), QByteArray("\xff\xfe"
+                                        "ab  "));
 }
 
 TEST(RecordBuffer, ShortInputReadsAsZeros)

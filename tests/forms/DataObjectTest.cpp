@@ -3,6 +3,7 @@
 #include "FormsFixture.h"
 #include "forms/InputSim.h"
 #include "forms/PictureBox.h"
+#include "names/FileNames.h"
 
 #include <QMimeData>
 #include <QStringEncoder>
@@ -31,6 +32,10 @@ TEST(DataObjectFromMime, LocalFilesWinOverTextAndLinksFallBackInOrder)
          {{"text/uri-list", "file:///home/u/a.txt\r\nfile:///home/u/b%20c.pdf\r\n"},
           {"text/plain", "/home/u/a.txt\n/home/u/b c.pdf"}},
          {"/home/u/a.txt", "/home/u/b c.pdf"},
+         {}},
+        {"file manager: a name that is not UTF-8",
+         {{"text/uri-list", "file:///home/u/caf%E9\r\nfile:///home/u/%C3%A9\r\n"}},
+         {names::decodeFileName("/home/u/caf\xe9"), QStringLiteral("/home/u/é")},
          {}},
         {"browser link: x-moz-url first line",
          {{"text/x-moz-url", utf16("https://example.org/page\nExample page")},
@@ -62,6 +67,15 @@ TEST(DataObjectFromMime, LocalFilesWinOverTextAndLinksFallBackInOrder)
         EXPECT_EQ(data.GetFormat(vbCFFiles), !c.files.isEmpty()) << c.what;
         EXPECT_EQ(data.GetFormat(vbCFText), !c.text.isEmpty()) << c.what;
     }
+}
+
+// Files dragged out to other programs are addresses of their own bytes.
+TEST(DataObjectToMime, FileAddressesKeepEachNamesBytes)
+{
+    const DataObject data({names::decodeFileName("/home/u/caf\xe9"), QStringLiteral("/home/u/b c#.txt")}, {});
+    const std::unique_ptr<QMimeData> mime = data.toMime();
+    EXPECT_EQ(mime->data(QStringLiteral("text/uri-list")), "file:///home/u/caf%E9\r\nfile:///home/u/b%20c%23.txt\r\n");
+    EXPECT_EQ(DataObject::fromMime(*mime).Files(), data.Files());
 }
 
 // Drops go to the deepest control under the point whose OLEDropMode is

@@ -1,3 +1,5 @@
+#include "names/FileNames.h"
+#include "platform/FolderEntries.h"
 #include "platform/LinuxFiles.h"
 
 #include <QDir>
@@ -9,6 +11,11 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +38,26 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Through the system's own calls, for names Qt cannot give it.
+void writeRaw(const QByteArray& path, const QByteArray& content)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0) << path.toHex().toStdString();
+    ASSERT_EQ(::write(fd, content.constData(), content.size()), content.size());
+    ::close(fd);
+}
+
+QByteArray readRaw(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0)
+        return "<missing>";
+    char buffer[4096];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    return QByteArray(buffer, std::max<ssize_t>(got, 0));
+}
+
 // A private home and data folder, so the trash the files go to is ours to inspect.
 class FilesTest : public ::testing::Test {
 protected:
@@ -48,6 +75,8 @@ protected:
     }
     void TearDown() override
     {
+        // QTemporaryDir cannot remove names that are not UTF-8.
+        std::filesystem::remove_all(QFile::encodeName(root.path()).toStdString());
         qputenv("HOME", savedHome);
         restore("XDG_DATA_HOME", savedData);
         restore("XDG_CONFIG_HOME", savedConfig);
@@ -100,18 +129,21 @@ bool TrashCliRequired()
     return !value.isEmpty() && value != "0" && value != "false";
 }
 
-QString RunTool(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+QByteArray RunTool(const QString& program, const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess tool;
     tool.start(program, arguments);
     tool.write(input);
     tool.closeWriteChannel();
     tool.waitForFinished(30000);
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    return tool.readAllStandardOutput();
 }
 
 // Another freedesktop trash client sees what we trashed under its original
-// path, escaped as the trash keeps it, and can put it back there.
+// path, escaped byte by byte as the trash keeps it, and can put it back there.
+// Names that are not UTF-8 are kept the same way; trash-cli 0.17 lists them,
+// but would put them back under a name with replacement characters (it reads
+// the escaped bytes as UTF-8), so they are not restored through it.
 TEST_F(FilesTest, ATrashedFileIsListedAndRestoredByAnotherTrashClient)
 {
     const QString list = QStandardPaths::findExecutable(QStringLiteral("trash-list"));
@@ -121,22 +153,34 @@ TEST_F(FilesTest, ATrashedFileIsListedAndRestoredByAnotherTrashClient)
             FAIL() << "trash-cli is not installed, and the test command requires it";
         GTEST_SKIP() << "trash-cli is not installed";
     }
-    for (const QString name :
-         {QStringLiteral("notes with space.txt"), QStringLiteral("%41 odd%.txt"), QStringLiteral("a#b?c&d=e+f.txt"),
-          QStringLiteral("Ελληνικά.txt"), QStringLiteral("emoji 😀🏳️‍🌈.txt")}) {
-        SCOPED_TRACE(name.toStdString());
-        const QString original = at(name);
-        writeFile(original, "restore me");
+    for (const QByteArray& name :
+         {QByteArray("notes with space.txt"), QByteArray("%41 odd%.txt"), QByteArray("a#b?c&d=e+f.txt"),
+          QByteArray("Ελληνικά.txt"), QByteArray("emoji 😀🏳️‍🌈.txt"), QByteArray("caf\xe9"),
+          QByteArray("\xff\xfe"), QByteArray("x\xc3(y"), QByteArray("sub\xff")}) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        const QByteArray bytes = QFile::encodeName(tree()) + '/' + name;
+        const QString original = names::decodeFileName(bytes);
+        const bool isFolder = name.startsWith("sub");
+        if (isFolder) {
+            ASSERT_EQ(::mkdir(bytes.constData(), 0700), 0);
+        }
+        writeRaw(isFolder ? bytes + "/inner" : bytes, "restore me");
 
         ASSERT_EQ(files.moveToTrash({original}).trashed, QStringList{original});
 
-        const QByteArray info = readFile(dataHome() + QStringLiteral("/Trash/info/") + name + ".trashinfo");
+        struct stat gone {};
+        EXPECT_NE(::lstat(bytes.constData(), &gone), 0);
+        EXPECT_EQ(readRaw(QFile::encodeName(dataHome()) + "/Trash/files/" + name + (isFolder ? "/inner" : "")),
+                  "restore me");
+        const QByteArray info = readRaw(QFile::encodeName(dataHome()) + "/Trash/info/" + name + ".trashinfo");
         const QByteArray path = info.mid(info.indexOf("\nPath=") + 6).split('\n').first();
-        EXPECT_EQ(QUrl::fromPercentEncoding(path), original) << info.constData();
-        EXPECT_TRUE(RunTool(list, {}).contains(original));
+        EXPECT_EQ(QByteArray::fromPercentEncoding(path), bytes) << info.constData();
+        EXPECT_TRUE(RunTool(list, {}).contains(names::readableFileName(original).toUtf8()));
+        if (names::hasUndecodableBytes(original))
+            continue;
         RunTool(restore, {tree()}, "0\n");
-        EXPECT_EQ(readFile(original), "restore me");
-        EXPECT_FALSE(RunTool(list, {}).contains(original));
+        EXPECT_EQ(readRaw(bytes), "restore me");
+        EXPECT_FALSE(RunTool(list, {}).contains(bytes));
     }
 }
 
@@ -273,6 +317,55 @@ TEST_F(FilesTest, RenameNeverReplacesAnExistingName)
     EXPECT_EQ(readFile(at("c d.txt")), "a");
     EXPECT_EQ(files.rename(at("folder"), QStringLiteral("renamed")).status, RenameStatus::Done);
     EXPECT_TRUE(QFileInfo(at("renamed")).isDir());
+}
+
+// Names that are not UTF-8 are found, copied (files, folders and links, the
+// link's own bytes too) and renamed as the bytes they are.
+TEST_F(FilesTest, NamesThatAreNotUtf8AreCopiedAndRenamedAsTheyAre)
+{
+    const QByteArray top = QFile::encodeName(tree());
+    const auto named = [&](const QByteArray& relative) { return names::decodeFileName(top + '/' + relative); };
+    ASSERT_EQ(::mkdir((top + "/sub\xff").constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((top + "/dst\xe9").constData(), 0700), 0);
+    writeRaw(top + "/sub\xff/caf\xe9", "c");
+    writeRaw(top + "/\xff\xfe", "f");
+    ASSERT_EQ(::symlink("caf\xe9", (top + "/sub\xff/x\xc3(y").constData()), 0);
+
+    EXPECT_TRUE(files.details(named("sub\xff")).isFolder);
+    EXPECT_TRUE(files.details(named("\xff\xfe")).exists);
+    EXPECT_FALSE(files.details(named("\xff\xfe")).isFolder);
+    EXPECT_FALSE(files.details(named("\xff")).exists);
+
+    platform::CopyResult result = files.copy({named("\xff\xfe"), named("sub\xff")}, named("dst\xe9"), {});
+    EXPECT_EQ(result.status, CopyStatus::Done) << result.failures.join('\n').toStdString();
+    EXPECT_EQ(readRaw(top + "/dst\xe9/\xff\xfe"), "f");
+    EXPECT_EQ(readRaw(top + "/dst\xe9/sub\xff/caf\xe9"), "c");
+    EXPECT_EQ(readRaw(top + "/dst\xe9/sub\xff/x\xc3(y"), "c");
+    EXPECT_EQ(std::filesystem::read_symlink((top + "/dst\xe9/sub\xff/x\xc3(y").toStdString()), "caf\xe9");
+
+    // A replacement is asked about under the same name.
+    QStringList asked;
+    CopyCallbacks callbacks;
+    callbacks.askReplace = [&](const QString& target) {
+        asked << target;
+        return ReplaceAnswer::Replace;
+    };
+    writeRaw(top + "/\xff\xfe", "f2");
+    result = files.copy({named("\xff\xfe")}, named("dst\xe9"), callbacks);
+    EXPECT_EQ(result.status, CopyStatus::Done);
+    EXPECT_EQ(asked, QStringList{named("dst\xe9/\xff\xfe")});
+    EXPECT_EQ(readRaw(top + "/dst\xe9/\xff\xfe"), "f2");
+    EXPECT_EQ(platform::folderEntries(named("dst\xe9"), platform::EntryKind::Any),
+              QStringList({names::decodeFileName("sub\xff"), names::decodeFileName("\xff\xfe")}));
+
+    platform::RenameResult renamed = files.rename(named("sub\xff/caf\xe9"), QStringLiteral("café"));
+    EXPECT_EQ(renamed.status, RenameStatus::Done);
+    EXPECT_EQ(readRaw(top + "/sub\xff/café"), "c");
+    renamed = files.rename(named("\xff\xfe"), names::decodeFileName("new\xe9"));
+    EXPECT_EQ(renamed.status, RenameStatus::Done);
+    EXPECT_EQ(renamed.newPath, named("new\xe9"));
+    EXPECT_EQ(readRaw(top + "/new\xe9"), "f2");
+    EXPECT_EQ(files.rename(named("sub\xff"), names::decodeFileName("dst\xe9")).status, RenameStatus::TargetExists);
 }
 
 TEST_F(FilesTest, DetailsAndFigures)

@@ -1,4 +1,6 @@
+#include "names/FileNames.h"
 #include "platform/ThemeIcons.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -7,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,6 +54,15 @@ TEST(IconsTest, FileAndFolderIcons)
     EXPECT_TRUE(hasBothSizes(icons.fileIcon(text)));
     EXPECT_TRUE(icons.fileIcon(dir.filePath(QStringLiteral("missing.txt"))).isNull());
     EXPECT_TRUE(icons.fileIcon(QString()).isNull());
+
+    // Names that are not UTF-8 are found and typed by their bytes.
+    const QByteArray odd = QFile::encodeName(dir.path()) + "/sub\xff";
+    const RemovedAtEnd removed{odd};
+    ASSERT_EQ(::mkdir(odd.constData(), 0700), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(text).constData(), (odd + "/caf\xe9").constData()), 0);
+    EXPECT_TRUE(hasBothSizes(icons.fileIcon(names::decodeFileName(odd))));
+    EXPECT_TRUE(hasBothSizes(icons.fileIcon(names::decodeFileName(odd + "/caf\xe9"))));
+    EXPECT_TRUE(icons.fileIcon(names::decodeFileName(odd + "/gone\xe9")).isNull());
 
     // An icon file shows its own picture.
     const QImage shown = icons.fileIcon(ico).pixmap(16, 16).toImage();

@@ -1,6 +1,8 @@
 #include "XdgTree.h"
+#include "names/FileNames.h"
 #include "platform/FakeProcessStarter.h"
 #include "platform/LinuxShell.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QThread>
@@ -8,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace platform;
+using names::decodeFileName;
 using Started = FakeProcessStarter::Started;
 
 namespace {
@@ -30,6 +38,9 @@ protected:
                                  return e;
                          return static_cast<const DesktopEntry*>(nullptr);
                      }};
+
+    // QTemporaryDir cannot remove names that are not UTF-8.
+    void TearDown() override { std::filesystem::remove_all(QFile::encodeName(items.path()).toStdString()); }
 
     void SetUp() override
     {
@@ -91,6 +102,29 @@ TEST_F(ShellTest, AwkwardFileNamesTravelAsOneUnchangedArgument)
         EXPECT_EQ(starter.started, expected) << name;
         expectNoShell();
     }
+}
+
+// A name that is not UTF-8 is found, typed by its contents, and handed over
+// as the same path; a missing one shows its folder, named so too.
+TEST_F(ShellTest, NamesThatAreNotUtf8AreOpenedAsTheyAre)
+{
+    const QByteArray folder = QFile::encodeName(items.path()) + "/sub\xff";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const int fd = ::open((folder + "/caf\xe9").constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_EQ(::write(fd, "plain text\n", 11), 11);
+    ::close(fd);
+    const QString file = decodeFileName(folder + "/caf\xe9");
+    const QString missing = decodeFileName(folder + "/gone\xe9");
+
+    EXPECT_TRUE(shell.openItem(file).started());
+    EXPECT_TRUE(shell.openItem(missing).started());
+    EXPECT_TRUE(shell.openItem(decodeFileName(folder)).started());
+    const std::vector<Started> expected{
+        {"viewer", {"--open", file}, {}},
+        {"files", {decodeFileName(folder)}, {}},
+        {"files", {decodeFileName(folder)}, {}},
+    };
+    EXPECT_EQ(starter.started, expected);
 }
 
 TEST_F(ShellTest, RelativeItemsBecomeAbsoluteSoNoneIsReadAsAnOption)
@@ -344,4 +378,17 @@ TEST(QProcessStarter, PassesArgumentsToTheProgramUntouched)
     ASSERT_TRUE(starter.start(touch, {"--", name}, dir.path()));
     EXPECT_TRUE(waitUntilExists(name));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(name).fileName()});
+
+    // A name that is not UTF-8 reaches the program as its own bytes, in a
+    // working folder named so too.
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/sub\xff";
+    const RemovedAtEnd removed{folder};
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    ASSERT_TRUE(starter.start(touch, {"--", decodeFileName("caf\xe9")}, decodeFileName(folder)));
+    struct stat made {};
+    for (int i = 0; i < 250 && ::lstat((folder + "/caf\xe9").constData(), &made) != 0; ++i)
+        QThread::msleep(20);
+    EXPECT_EQ(::lstat((folder + "/caf\xe9").constData(), &made), 0);
+    EXPECT_FALSE(starter.start(QStringLiteral("/no/such/program"), {}, {}));
+    EXPECT_FALSE(starter.start(touch, {}, dir.filePath(QStringLiteral("no such folder"))));
 }

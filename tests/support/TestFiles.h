@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sys/stat.h>
 
 // Small file helpers of the file tests.
@@ -28,3 +29,10 @@ inline mode_t Mode(const QString& path)
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
+
+// Removes a folder tree when it goes, names that are not UTF-8 included:
+// QTemporaryDir cannot remove those.
+struct RemovedAtEnd {
+    QByteArray path;
+    ~RemovedAtEnd() { std::filesystem::remove_all(path.toStdString()); }
+};

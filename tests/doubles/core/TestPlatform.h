@@ -24,7 +24,7 @@ struct TestPlatform {
     platform::FakeFiles files;
     platform::ThemeIcons icons;
     platform::FakeHttp http;
-    platform::QtFolderWatch folders;
+    platform::InotifyFolderWatch folders;
 
     Platform platform() { return Platform{&windows, &shell, &files, &icons, &http, &folders}; }
 };

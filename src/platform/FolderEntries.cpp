@@ -1,0 +1,63 @@
+#include "FolderEntries.h"
+
+#include "names/FileNames.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <vector>
+#include <sys/stat.h>
+
+namespace platform {
+
+namespace {
+
+bool isFolder(int folderFd, const dirent& entry)
+{
+    if (entry.d_type == DT_DIR)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat info {};
+    return ::fstatat(folderFd, entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+QStringList folderEntries(const QString& folder, EntryKind kind, const QStringList& patterns)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> handle(::opendir(names::encodeFileName(folder).constData()), ::closedir);
+    if (!handle)
+        return {};
+    // Each name is folded once: folding inside the comparison would fold
+    // every name again at each of the sort's comparisons.
+    struct Entry {
+        QString folded;
+        QString name;
+    };
+    std::vector<Entry> entries;
+    while (const dirent* entry = ::readdir(handle.get())) {
+        const QByteArrayView bytes(entry->d_name);
+        if (bytes == "." || bytes == "..")
+            continue;
+        if (kind != EntryKind::Any && isFolder(::dirfd(handle.get()), *entry) != (kind == EntryKind::Folders))
+            continue;
+        QString name = names::decodeFileName(bytes);
+        if (patterns.isEmpty() || QDir::match(patterns, names::readableFileName(name)))
+            entries.push_back({name.toCaseFolded(), std::move(name)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int folded = a.folded.compare(b.folded);
+        return folded != 0 ? folded < 0 : a.name < b.name;
+    });
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (Entry& e : entries)
+        names.append(std::move(e.name));
+    return names;
+}
+
+} // namespace platform
