@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +59,9 @@ bool QProcessStarter::start(const QString& program, const QStringList& arguments
         const pid_t program = ::fork();
         if (program == 0) {
             ::setsid();
+            // The program ignores the file-size signal for its own saves; what
+            // it starts gets the default back.
+            ::signal(SIGXFSZ, SIG_DFL);
             if (folder.isEmpty() || ::chdir(folder.constData()) == 0)
                 ::execv(argv[0], argv.data());
         }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -391,4 +392,24 @@ TEST(QProcessStarter, PassesArgumentsToTheProgramUntouched)
     EXPECT_EQ(::lstat((folder + "/caf\xe9").constData(), &made), 0);
     EXPECT_FALSE(starter.start(QStringLiteral("/no/such/program"), {}, {}));
     EXPECT_FALSE(starter.start(touch, {}, dir.filePath(QStringLiteral("no such folder"))));
+}
+
+TEST(QProcessStarter, AStartedProgramDoesNotInheritTheIgnoredFileSizeSignal)
+{
+    QProcessStarter starter;
+    const QString shell = starter.findProgram("sh");
+    if (shell.isEmpty())
+        GTEST_SKIP() << "no sh here";
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    QTemporaryDir dir;
+    const QString done = dir.filePath("done");
+    const bool started =
+        starter.start(shell, {"-c", "grep ^SigIgn: /proc/$$/status > seen && mv seen done"}, dir.path());
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(waitUntilExists(done));
+    QFile seen(done);
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    const quint64 ignored = seen.readAll().mid(7).trimmed().toULongLong(nullptr, 16);
+    EXPECT_EQ(ignored & (quint64(1) << (SIGXFSZ - 1)), 0u);
 }
