@@ -93,8 +93,10 @@ void MakeHistoryEntryButton(core::BaseForm& form, const forms::Label& entry, dou
     form.ButtIcon[b].Tag = entry.Tag;
     ShowButtonParts(form, b);
     PlaceNewButton(form, b, target, X, Y, 0);
-    if (target.Name() != u"ButtStrip")
+    if (target.Name() != u"ButtStrip") {
         RelocateMoveList(form, form.ButtTray[b]);
+        KeepTopsWhole(form, target);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "forms/App.h"
 
+#include <cmath>
 #include <vector>
 
 namespace buttons {
@@ -63,6 +64,17 @@ void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject)
     engine::ActionLoop(form, reference->container()->Tag, QStringLiteral("SETMAXH"));
 }
 
+void KeepTopsWhole(core::BaseForm& form, const forms::Container& tray)
+{
+    for (int k : ChainIndices(tray.Tag)) {
+        forms::PictureBox* button = form.ButtTray.find(k);
+        if (!button || button->container() != &tray)
+            continue;
+        if (const double whole = std::round(button->Top()); whole != button->Top())
+            button->setTop(whole);
+    }
+}
+
 void SkootchButts(core::BaseForm& form, int closeGaps, bool noResize)
 {
     const double gap = Px(2);
@@ -95,6 +107,9 @@ void SkootchButts(core::BaseForm& form, int closeGaps, bool noResize)
             form.ButtTray[r].setTop(gap);
         previous = r;
     }
+    if (previous == 0)
+        return;
+    KeepTopsWhole(form, *form.ButtTray[previous].container());
     if (below.empty())
         return;
     const QString& chain = form.ButtTray[below.back()].container()->Tag;

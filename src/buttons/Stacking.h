@@ -23,6 +23,11 @@ void CreateMoveList(core::BaseForm& form, const forms::Control& sobject);
 // container's height.
 void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject);
 
+// Puts the buttons directly in tray on whole twips, halves away from zero as
+// the forms layer rounds twips to pixels: a record keeps a Top in whole twips,
+// so each button comes back after a restart on the pixel it stands at now.
+void KeepTopsWhole(core::BaseForm& form, const forms::Container& tray);
+
 // Moves a button dropped at X, Y within the tray or strip that holds it and
 // restacks; a drop anywhere else is left to the creators.
 void PlaceDroppedButton(core::BaseForm& form, forms::Control& Source, double X, double Y,

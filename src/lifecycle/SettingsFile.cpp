@@ -86,10 +86,13 @@ void ReadZipDblClicks(core::BaseForm& form, const QString& value)
         line->TagKind.clear();
 }
 
-// "mainpanel.left": the MainPanel's left (never applied: each page's
-// widths place it), then the window's state and the rectangle of its inside
-// when it is normal, which the first layout gives back. A value of the left
-// alone keeps the window where the first layout puts it.
+// "mainpanel.left": the MainPanel's left, then the window's state and the
+// rectangle of its inside when it is normal, which the first layout gives
+// back, then the Button Section's width. The left and that width are the
+// split of the page shown, kept in the MainPanel's Tag until start-up gives
+// it back to that page. A value of the left alone, as older files hold,
+// keeps the window where the first layout puts it and gives the page the
+// widths it needs.
 void ReadWindowPlace(core::BaseForm& form, const QString& value)
 {
     const QStringList numbers = value.split(u',');
@@ -106,6 +109,11 @@ void ReadWindowPlace(core::BaseForm& form, const QString& value)
             return;
     if (place.width > 0 && place.height > 0)
         form.SavedWindowPlace = place;
+    if (numbers.size() < 7)
+        return;
+    const double mainPanelLeft = core::Val(numbers[0]), buttonSection = core::Val(numbers[6]);
+    if (std::isfinite(mainPanelLeft) && std::isfinite(buttonSection) && mainPanelLeft > 0 && buttonSection > 0)
+        form.MainPanel.Tag = QStringLiteral("%1,%2").arg(std::lrint(mainPanelLeft)).arg(std::lrint(buttonSection));
 }
 
 // The window's inside when it is normal, in screen twips: given to the
@@ -124,17 +132,24 @@ QRectF NormalClientRect(const core::BaseForm& form)
                   form.Height() - forms::pixelsToTwips(frame.top() + frame.bottom()));
 }
 
-// A minimised window comes back normal.
+// A minimised window comes back normal. Closed before start-up ended, no
+// page was laid out for the user yet: the split still to be given back is
+// kept, and without one none is written.
 QString WindowPlaceText(core::BaseForm& form)
 {
     const QRectF normal = NormalClientRect(form);
-    return QStringLiteral("%1,%2,%3,%4,%5,%6")
-        .arg(std::lrint(form.MainPanel.Left()))
+    const QString split = form.StartingUp ? form.MainPanel.Tag
+                                          : QStringLiteral("%1,%2")
+                                                .arg(std::lrint(form.MainPanel.Left()))
+                                                .arg(std::lrint(form.SidePanelTray_tray.Width()));
+    return QStringLiteral("%1,%2,%3,%4,%5,%6%7")
+        .arg(split.isEmpty() ? std::lrint(form.MainPanel.Left()) : std::lrint(core::Val(split)))
         .arg(form.WindowState() == forms::vbMaximized ? forms::vbMaximized : forms::vbNormal)
         .arg(std::lrint(normal.left()))
         .arg(std::lrint(normal.top()))
         .arg(std::lrint(normal.width()))
-        .arg(std::lrint(normal.height()));
+        .arg(std::lrint(normal.height()))
+        .arg(split.isEmpty() ? QString() : QStringLiteral(",") + split.section(u',', 1, 1));
 }
 
 QString RenamableText(core::BaseForm& form) { return CheckText(form.ConfigForm.RenameAct_ck); }

@@ -95,6 +95,8 @@ void FinishStartUp(core::BaseForm& form)
     if (p == 0 || !form.SidePanelTray.exists(p))
         p = LastListIndex(form.cat_list);
     pages::ShowPage(form, p, true, false);
+    // The split the last run left is given back by this first showing only.
+    form.MainPanel.Tag.clear();
     form.StartingUp = false;
     form.PageBack.ZOrder(1);
     pages::SetPageMenuHeight(form, 0);

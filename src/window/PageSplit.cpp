@@ -47,6 +47,26 @@ void SetSplitterArrows(core::BaseForm& form)
     core::SetObjectVis(form.MPua, form.AllActiveTray_tray.Height() > form.ActiveStackH || !IsActiveStackHidden(form));
 }
 
+// While starting up, the page the last run showed gets back the split it
+// was left with (the MainPanel's left and the Button Section's width, in
+// the MainPanel's Tag), through the dividers' own drags, in the order a
+// user drags them: a window smaller since keeps each area within its limits.
+bool RestoreSplitAsLeft(core::BaseForm& form, int page)
+{
+    const QStringList split = form.MainPanel.Tag.split(u',');
+    if (!form.StartingUp || split.size() != 2 || page != core::ValInt16(form.PageBack.Tag))
+        return false;
+    const double mainPanelLeft = core::Val(split[0]);
+    SetSPWidth(form, std::min(core::Val(split[1]), mainPanelLeft - EdgeTwips(form)));
+    double mainPanel = form.ScaleWidth() - mainPanelLeft - 2 * EdgeTwips(form) - Px();
+    SetMainPanelWidth(form, mainPanel);
+    if (form.SidePanelTray_tray.Width() > form.MainPanel.Left() - EdgeTwips(form))
+        ExpandSPToMainPanel(form);
+    engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+    engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+    return true;
+}
+
 } // namespace
 
 bool IsSPFullForm(const core::BaseForm& form)
@@ -71,6 +91,8 @@ void SetSPWidthToPage(core::BaseForm& form)
 void RestorePageWidths(core::BaseForm& form)
 {
     const int page = core::ValInt16(form.TopPageButText.Tag);
+    if (RestoreSplitAsLeft(form, page))
+        return;
     const auto needed = form.CompMaxW.find(page);
     SetSPWidth(form, needed == form.CompMaxW.end() ? GetMinSPWidth() : needed->second);
     if (IsBoxxAreaEmpty(form)) {

@@ -5,6 +5,7 @@
 #include "boxes/MenuBar.h"
 #include "buttons/Buttons.h"
 #include "core/DataRecords.h"
+#include "core/Geometry.h"
 #include "core/RecordFile.h"
 #include "core/TagChain.h"
 #include "lifecycle/BoxxesFile.h"
@@ -16,14 +17,19 @@
 #include "pages/PageOrder.h"
 #include "window/ZipLines.h"
 
+#include "forms/InputSim.h"
 #include "forms/KeyCodes.h"
 
 #include <QDir>
+#include <QMimeData>
 #include <QRandomGenerator>
+#include <QUrl>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -515,6 +521,136 @@ TEST(SettingsFile, TheWindowComesBackAsLeft)
     t.start();
     EXPECT_EQ(QRectF(t.form.Left(), t.form.Top(), t.form.Width(), t.form.Height()), firstLayout);
     t.form.DataLoaded = false;
+}
+
+// The widths of what a page shows, as a user sees them: in whole pixels.
+struct Split {
+    double buttons, boxesLeft, boxesWidth, mainPanelLeft, mainPanelWidth;
+    bool operator==(const Split&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Split& s)
+{
+    return out << s.buttons << " | " << s.boxesLeft << " + " << s.boxesWidth << " | " << s.mainPanelLeft << " + "
+               << s.mainPanelWidth;
+}
+Split SplitOf(const core::BaseForm& form)
+{
+    using core::SnapToPixels;
+    return {SnapToPixels(form.SidePanelTray_tray.Width()), SnapToPixels(form.viewer.Left()),
+            SnapToPixels(form.viewer.Width()), SnapToPixels(form.MainPanel.Left()),
+            SnapToPixels(form.MainPanel.Width())};
+}
+
+// The user widens the Button Section by its divider and narrows the
+// MainPanel by its edge: a restart gives the page shown both back as left.
+// A file that keeps only the window's place, as older ones do, gives the
+// page the width its buttons need, with every nickname whole.
+TEST(StartUp, ThePageShownComesBackWithTheWidthsLeft)
+{
+    DataFolder data;
+    Split left{};
+    {
+        StartedForm first;
+        first.start();
+        core::BaseForm& form = first.form;
+        form.Show();
+        lifecycle::TimerAA_Timer(form);
+        const Split computed = SplitOf(form);
+        forms::InputSim input{first.app};
+        const auto drag = [&input](forms::Control& divider, QPointF grab, double by) {
+            input.press(divider, grab);
+            input.move(divider, grab + QPointF(by, 0));
+            input.release(divider, grab + QPointF(by, 0));
+        };
+        drag(form.viewer, {90, 3000}, 1500);
+        drag(form.MPedge[1], {90, 3000}, 900);
+        left = SplitOf(form);
+        ASSERT_EQ(left.buttons, computed.buttons + 1500);
+        ASSERT_EQ(left.mainPanelLeft, computed.mainPanelLeft + 900);
+        form.Unload();
+    }
+    {
+        StartedForm t;
+        t.start();
+        t.form.Show();
+        lifecycle::TimerAA_Timer(t.form);
+        EXPECT_EQ(SplitOf(t.form), left);
+        t.form.Unload();
+    }
+
+    QByteArray settings = data.read(Settings);
+    const core::SettingRecord place =
+        core::DecodeSettingRecord(core::RecordReader(settings, core::SettingRecordLength).record(1));
+    settings.replace(0, core::SettingRecordLength,
+                     core::EncodeSettingRecord({place.key, place.value.section(u',', 0, 5)}).bytes());
+    data.write(Settings, settings);
+    StartedForm t;
+    t.start();
+    t.form.Show();
+    lifecycle::TimerAA_Timer(t.form);
+    const int page = core::GetCurrentPage(t.form);
+    EXPECT_EQ(t.form.SidePanelTray_tray.Width(), t.form.CompMaxW[page]);
+    int nicknames = 0;
+    for (const QString& item : core::ChainItems(t.form.SidePanelTray[page].Tag)) {
+        const forms::Label& nickname = t.form.ButtNickname[item.toInt()];
+        if (!nickname.Visible())
+            continue;
+        ++nicknames;
+        EXPECT_EQ(nickname.Caption(), nickname.Tag);
+    }
+    EXPECT_GT(nicknames, 0);
+    t.form.DataLoaded = false;
+}
+
+// Every button of the page shown, by index: the pixel row of its top in its
+// container.
+std::map<int, int> PixelTops(const core::BaseForm& form)
+{
+    std::map<int, int> tops;
+    for (const QString& item : core::ChainItems(form.SidePanelTray[core::GetCurrentPage(form)].Tag))
+        tops[item.toInt()] = form.ButtTray[item.toInt()].pixelRect().top();
+    return tops;
+}
+
+// A file dropped on the lower half of a button lands two and a half pixels
+// below it: under a button whose bottom is on a whole pixel, between two
+// pixels. A restart shows every button on the pixel it was left at.
+TEST(StartUp, DroppedButtonsComeBackOnThePixelsTheyWereLeftAt)
+{
+    DataFolder data;
+    const QStringList files{"/data/a.txt", "/data/b.txt", "/data/c.txt", "/data/d.txt"};
+    std::map<int, int> left;
+    {
+        StartedForm first;
+        for (const QString& file : files)
+            first.os.files.addFile(file);
+        first.start();
+        core::BaseForm& form = first.form;
+        form.Show();
+        lifecycle::TimerAA_Timer(form);
+        AddPageNamed(form, QStringLiteral("Drops"));
+        forms::PictureBox& page = form.SidePanelTray[core::GetCurrentPage(form)];
+        forms::InputSim input{first.app};
+        double y = forms::Px(20);
+        for (const QString& file : files) {
+            QMimeData drop;
+            drop.setUrls({QUrl::fromLocalFile(file)});
+            input.oleDrop(page, drop, QPointF(forms::Px(20), y));
+            ASSERT_EQ(form.ButtIcon[form.NewBidx].Tag, file);
+            const forms::PictureBox& dropped = form.ButtTray[form.NewBidx];
+            y = dropped.Top() + dropped.Height() * 3 / 4;
+        }
+        left = PixelTops(form);
+        form.Unload();
+    }
+    StartedForm t;
+    for (const QString& file : files)
+        t.os.files.addFile(file);
+    t.start();
+    t.form.Show();
+    lifecycle::TimerAA_Timer(t.form);
+    EXPECT_EQ(PixelTops(t.form), left);
+    t.form.Unload();
 }
 
 struct Damage {
