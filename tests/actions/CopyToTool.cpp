@@ -4,14 +4,16 @@
 // folder (a copy: it may save) in a main window of that client size and
 // prints, in client pixels, where the icon of FILE's button lies and, once
 // a secondary click on it opened its Stored Action box, where the
-// destination field and the caption of "Copy to this Location:" lie:
-// "X Y\tX Y\tX Y".
+// destination field and the caption of "Copy to this Location:" lie, and
+// the colour of that caption's text when the row is enabled:
+// "X Y\tX Y\tX Y\tRRGGBB".
 #include "desktop/ToolSupport.h"
 
 #include "buttons/Buttons.h"
 #include "core/PageLookup.h"
 #include "core/TagChain.h"
 #include "forms/InputSim.h"
+#include "forms/Units.h"
 #include "lifecycle/Lifecycle.h"
 
 #include <QTextStream>
@@ -60,6 +62,7 @@ int main(int argc, char* argv[])
     if (!form.SAB_CopTo.exists(lidx))
         return 1;
     forms::Label& row = form.SAB_CopTo[lidx];
-    out << Where(form.SAB_CopToDD[lidx]) << '\t' << Where(row, QPointF(row.Width() / 2, 60)) << '\n';
+    out << Where(form.SAB_CopToDD[lidx]) << '\t' << Where(row, QPointF(row.Width() / 2, 60)) << '\t'
+        << forms::toQColor(row.ForeColor()).name().mid(1) << '\n';
     return 0;
 }

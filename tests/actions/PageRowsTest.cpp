@@ -77,8 +77,8 @@ TEST_F(PageRows, StackHighByModifier)
         place(stored, 3000);
         clickRow(form.CompActionBoxx_StH[mp], shift);
         EXPECT_EQ(top(a), 30);
-        EXPECT_GT(top(b), top(a));
-        EXPECT_LT(top(b), 2400);
+        // The next button two pixels below the first.
+        EXPECT_EQ(top(b), 30 + form.ButtTray[a].Height() + 30);
         EXPECT_EQ(top(stored), 3000);
     }
 }

@@ -23,20 +23,29 @@ start_program "$program"
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')
 copy="$(mktemp -d)"
 cp -r "$data" "$copy/"
-IFS=$'\t' read -r icon field row < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" where "$width" "$height" "$file")
-[ -n "${row:-}" ] || { echo "no button for $file, or no Copy to row in its box"; exit 1; }
+IFS=$'\t' read -r icon field row enabled < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" where "$width" "$height" "$file")
+[ -n "${enabled:-}" ] || { echo "no button for $file, or no Copy to row in its box"; exit 1; }
 read -r ix iy <<< "$icon"
 read -r fx fy <<< "$field"
 read -r rx ry <<< "$row"
 echo "secondary click on the button at $ix,$iy; destination field at $fx,$fy; Copy to at $rx,$ry"
 xdotool windowactivate --sync "$window"
-xdotool mousemove --window "$window" "$ix" "$iy" sleep 0.3 click 3 sleep 1
-xdotool mousemove --window "$window" "$fx" "$fy" sleep 0.3 click 1 sleep 0.3
+# The secondary click opens the button's Stored Action box: its destination
+# field appears.
+dump_window "$session/before.xwd"
+xdotool mousemove --window "$window" "$ix" "$iy" click 3
+wait_new_colour "$session/before.xwd" $((fx - 20)) $((fy - 4)) 40 8 20 || { echo "no Stored Action box opened"; exit 1; }
+xdotool mousemove --window "$window" "$fx" "$fy" click 1
 xdotool type --delay 20 "$destination"
-# The tick that counts the selection enables the rows.
-sleep 1
-xdotool mousemove --window "$window" "$rx" "$ry" sleep 0.3 click 1 sleep 1
+# The tick that counts the selection enables the rows: the caption is drawn
+# in its own colour, not in the grey of a disabled row.
+enabled_row() {
+  dump_window "$session/row.xwd" &&
+    python3 "$(dirname "$0")/../desktop/has_colour.py" "$session/row.xwd" $((rx - 40)) $((ry - 4)) 80 14 "$enabled" 10
+}
+wait_until enabled_row || { echo "Copy to this Location: was never enabled"; exit 1; }
+xdotool mousemove --window "$window" "$rx" "$ry" click 1
+wait_until cmp -s "$file" "$destination/report.txt" || { echo "report.txt was not copied into $destination"; ls -la "$destination"; exit 1; }
 close_program || exit 1
-cmp -s "$file" "$destination/report.txt" || { echo "report.txt was not copied into $destination"; ls -la "$destination"; exit 1; }
 echo "the file was copied into the folder typed"
 rm -rf "$work" "$copy"

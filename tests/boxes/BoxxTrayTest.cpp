@@ -74,12 +74,17 @@ TEST_F(BoxxTray, ArrowsStepTheFolderPartByItsEntries)
     }
 }
 
-TEST_F(BoxxTray, AReleaseOnAnArrowPressedElsewhereDoesNothing)
+// A quick click on the up arrow after one on the down arrow is the second
+// click of a double click: it presses nothing, so its release does not step
+// the folder part back.
+TEST_F(BoxxTray, TheSecondClickOfADoubleClickOnTheOtherArrowDoesNothing)
 {
     const int i = folderBox(300, 300, folder(QStringLiteral("a"), {QStringLiteral("x")}));
     boxes::HideFolderListAndHist(form, i);
-    form.BoxxArr1.on().MouseUp(form.BoxxArr1[i], forms::vbLeftButton, 0, 60, 60);
-    EXPECT_EQ(State(form, i), Part::Collapsed);
+    input.click(form.BoxxArr1[i], QPointF(60, 60));
+    ASSERT_EQ(State(form, i), Part::Open);
+    input.secondClick(form.BoxxArr2[i], QPointF(60, 60));
+    EXPECT_EQ(State(form, i), Part::Open);
 }
 
 TEST_F(BoxxTray, FolderListAtMaxWorkedExample)
@@ -179,8 +184,7 @@ TEST_F(BoxxTray, PressesOverTheMenuBarGoToIt)
     input.release(tray, QPointF(base.Left() + 300, base.Top() + 100));
     EXPECT_FALSE(form.ItemsPanel.Visible());
 
-    tray.on().MouseDown(tray, forms::vbLeftButton, 0, base.Left(), base.Top());
-    tray.on().MouseUp(tray, forms::vbLeftButton, 0, base.Left(), base.Top());
+    input.click(tray, QPointF(base.Left() + base.Width(), base.Top() + base.Height()));
     EXPECT_TRUE(form.ItemsPanel.Visible()) << "a press on the bar's edge reaching the tray";
 }
 

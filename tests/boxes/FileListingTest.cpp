@@ -166,11 +166,14 @@ TEST_F(FileListing, RelativeAndForeignRootsListNothing)
     QDir(folder.path()).mkdir(QStringLiteral("Documents"));
     QFile(folder.filePath(QStringLiteral("Documents/in.txt"))).open(QIODevice::WriteOnly);
     QFile(folder.filePath(QStringLiteral("here.txt"))).open(QIODevice::WriteOnly);
+    os.files.addRealTree(folder.path());
     const QString working = QDir::currentPath();
     QDir::setCurrent(folder.path());
     for (const char* root : {"Documents", ".", "C:\\Users\\x\\Documents\\"}) {
         const int lidx = folderBox(QString::fromLatin1(root));
         EXPECT_EQ(files(lidx).ListItems().Count(), 0) << root;
+        relist(lidx, QStringLiteral("*"));
+        EXPECT_EQ(files(lidx).ListItems().Count(), 0) << root << " relisted";
         EXPECT_EQ(form.BoxxTitleText[lidx].Tag, QString::fromLatin1(root));
     }
     QDir::setCurrent(working);

@@ -123,9 +123,12 @@ TEST_F(ItemOperations, ARenameThatCannotBeDoneChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         select(files, c.selected);
+        ASSERT_NE(entry(files, "notes.txt"), nullptr);
         files.setSelectedItem(entry(files, "notes.txt"));
-        for (const QString& text : c.selected)
+        for (const QString& text : c.selected) {
+            ASSERT_NE(entry(files, text), nullptr) << text.toStdString();
             entry(files, text)->setSelected(true);
+        }
         services.prompt.expect(QStringLiteral("Problem renaming this item."));
         RenameInPlace(input, files, c.name);
         EXPECT_TRUE(QFileInfo::exists(at("a/notes.txt")));

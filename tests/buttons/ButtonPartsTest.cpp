@@ -5,6 +5,8 @@
 #include "forms/App.h"
 #include "forms/DataObject.h"
 
+#include <QMimeData>
+
 namespace {
 
 using forms::Control;
@@ -63,28 +65,35 @@ TEST_F(ButtonParts, EachPartPassesItsEventsToTheBodyInTheBodysFrame)
     EXPECT_EQ(got, (QStringList{"down 5 130,70", "move 5 10,610", "up 5 910,110", "down 5 160,110", "up 5 40,460"}));
 }
 
+// Another button dragged over the icon and dropped there, then a drop from
+// another program.
 TEST_F(ButtonParts, DragsAndDropsArriveTranslatedToo)
 {
+    form.Show();
     form.ButtIcon[b].Move(120, 60);
     forms::Control& icon = form.ButtIcon[b];
-    form.ButtIcon.on().DragOver(icon, icon, 10, 20, 2);
-    form.ButtIcon.on().DragDrop(icon, icon, 10, 20);
-    forms::DataObject data;
-    int effect = 1;
-    form.ButtIcon.on().OLEDragDrop(icon, data, effect, 1, 0, 10, 20);
-    EXPECT_EQ(got, (QStringList{"over 5 130,80", "drop 5 130,80", "ole 5 130,80"}));
+    button(6, 0, QStringLiteral("/x/b"), form.SidePanelTray[1], 3000);
+    form.ButtTray[6].Drag(forms::vbBeginDrag);
+    input.move(icon, QPointF(15, 30));
+    input.release(icon, QPointF(15, 30));
+    QMimeData data;
+    data.setText(QStringLiteral("dropped"));
+    input.oleDrop(icon, data, QPointF(15, 30));
+    EXPECT_EQ(got, (QStringList{"over 5 135,90", "drop 5 135,90", "ole 5 135,90"}));
 }
 
 TEST_F(ButtonParts, TheMiniatureConvertsFromItsOwnScale)
 {
     forms::PictureBox& mini = form.ButtDT[b];
     mini.Move(300, 60, 600, 450);
+    mini.setVisible(true);
     // A point in the middle of its scale is the middle of the miniature in twips.
-    mouse(form.ButtDT, b, &Handlers::MouseDown, mini.ScaleWidth() / 2, mini.ScaleHeight() / 2);
-    forms::DataObject data;
-    int effect = 1;
-    form.ButtDT.on().OLEDragDrop(mini, data, effect, 1, 0, 2, 3);
-    EXPECT_EQ(got, (QStringList{"down 5 600,285", "ole 5 330,105"}));
+    input.press(mini, QPointF(mini.ScaleWidth() / 2, mini.ScaleHeight() / 2));
+    input.release(mini, QPointF(mini.ScaleWidth() / 2, mini.ScaleHeight() / 2));
+    QMimeData data;
+    data.setText(QStringLiteral("dropped"));
+    input.oleDrop(mini, data, QPointF(mini.ScaleWidth() / 4, mini.ScaleHeight() / 4));
+    EXPECT_EQ(got, (QStringList{"down 5 600,285", "up 5 600,285", "ole 5 450,172.5"}));
 }
 
 TEST_F(ButtonParts, TextBlockKeepsPressesOnItsText)
@@ -136,8 +145,7 @@ TEST_F(ButtonParts, KeysOnTheBodyAreRemembered)
         const char* lastKey;
     } cases[] = {{'3', "3"}, {'9', "9"}, {'0', "48"}, {'A', "65"}, {13, "13"}};
     for (const auto& c : cases) {
-        int code = c.code;
-        form.ButtTray.on().KeyDown(form.ButtTray[b], code, 0);
+        input.key(form.ButtTray[b], c.code);
         EXPECT_EQ(form.LastKey, QLatin1String(c.lastKey));
     }
 }

@@ -62,8 +62,10 @@ TEST_F(FancyInput, TypingCompletesFromTheHistory)
         s.act();
         EXPECT_EQ(field(combo), s.after) << s.what;
     }
-    form.CommandRunner.on().DropDown(combo);
-    EXPECT_EQ(core::ListRows(combo), core::ListRows(form.ListCR)) << "the list offers the history";
+    form.Show();
+    input.key(combo, forms::vbKeyDown, forms::vbAltMask);
+    EXPECT_EQ(core::ListRows(combo), core::ListRows(form.ListCR)) << "Alt+Down opens the list of the history";
+    input.key(combo, forms::vbKeyEscape);
     combo.setText(QStringLiteral("backup"));
     input.key(combo, 'A', 2);
     EXPECT_EQ(field(combo), (Field{"backup", 0, 6})) << "Ctrl+A selects the whole text";

@@ -2,6 +2,7 @@
 // windows: the main window is a real X11 window here, so this program runs
 // Qt on the xcb platform of its own server (its main starts the server before
 // the application object).
+#include "app/Events.h"
 #include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
 #include "core/ActiveClass.h"
@@ -23,16 +24,22 @@
 
 #include "forms/App.h"
 #include "forms/ImageList.h"
+#include "forms/InputSim.h"
 #include "forms/ListView.h"
 #include "forms/TestServices.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstring>
@@ -42,6 +49,30 @@ namespace {
 X11Session* server = nullptr;
 
 using platform::WindowId;
+
+// Calls `changed` for every change of a property of the root window, where
+// the window manager keeps the active window: Qt listens to them there.
+class RootPropertyChanges : public QAbstractNativeEventFilter {
+public:
+    explicit RootPropertyChanges(std::function<void()> changed) : changed_(std::move(changed))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~RootPropertyChanges() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    RootPropertyChanges(const RootPropertyChanges&) = delete;
+    RootPropertyChanges& operator=(const RootPropertyChanges&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type == "xcb_generic_event_t" &&
+            (static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+            changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
 
 struct RunningWindowsDesktop : ::testing::Test {
     QTemporaryDir home;
@@ -69,12 +100,28 @@ struct RunningWindowsDesktop : ::testing::Test {
         QDir(home.path()).mkpath(QStringLiteral("Pendrowmack"));
         ASSERT_TRUE(waitUntil([&] { return windows.isAvailable(); })) << "openbox did not come up";
         form = std::make_unique<core::BaseForm>(app, core::Platform{&windows, &shell, &files, &icons, &http});
-        window::ConnectWindowEvents(*form);
+        app::ConnectEvents(*form);
         form->StartingUp = false;
         form->setCaption(QStringLiteral("Pendrowmack"));
         form->Move(0, 0, 600 * 15, 400 * 15);
         form->Show();
         ASSERT_TRUE(waitUntil([&] { return core::WindowIdOf(*form) != 0; }));
+    }
+
+    // Runs the test's events until the window manager makes `id` the active
+    // window, as its change of the root window's property says; the 30 s
+    // limit only ends a wait that a fault would make endless.
+    bool waitUntilActive(WindowId id)
+    {
+        QEventLoop loop;
+        const RootPropertyChanges changes([&] {
+            if (windows.activeWindow() == id)
+                loop.quit();
+        });
+        QTimer::singleShot(std::chrono::seconds(30), &loop, &QEventLoop::quit);
+        if (windows.activeWindow() != id)
+            loop.exec();
+        return windows.activeWindow() == id;
     }
 
     // One running-window tick every 300 ms until done holds; false after timeout.
@@ -137,16 +184,16 @@ TEST_F(RunningWindowsDesktop, ButtonsFollowWindowsAndBringThemForward)
     EXPECT_EQ(buttonFor("first client"), 0);
     EXPECT_EQ(stackButtons().size(), 1);
 
-    // Pressing the button activates its window.
-    ASSERT_TRUE(waitUntil([&] {
-        window::BringFormForward(*form, *form);
-        return windows.activeWindow() == core::WindowIdOf(*form);
-    }));
+    // A click on the button activates its window.
+    window::BringFormForward(*form, *form);
+    ASSERT_TRUE(waitUntilActive(core::WindowIdOf(*form)));
     const int b = buttonFor("second client");
     const WindowId second = platform::windowIdFromText(form->ButtIcon[b].Tag).value_or(0);
-    buttons::ButtTray_MouseDown(*form, b, 1, 0, 15, 15);
-    buttons::ButtTray_MouseUp(*form, b, 1, 0, 15, 15);
-    EXPECT_TRUE(waitUntil([&] { return windows.activeWindow() == second; }));
+    // The ActiveStack lies in the MainPanel, shown as the program shows it.
+    form->MainPanel.setVisible(true);
+    forms::InputSim input(app);
+    input.click(form->ButtIcon[b]);
+    EXPECT_TRUE(waitUntilActive(second));
 
     // Its miniature marks it as the foreground window on the next change.
     EXPECT_TRUE(tickUntil([&] { return form->ButtWinT[b].FillColor() == forms::SystemColor(forms::vbActiveTitleBar); },
@@ -158,16 +205,14 @@ TEST_F(RunningWindowsDesktop, ZipLineClickBringsTheMainWindowBack)
     client(QStringLiteral("covering client"));
     ASSERT_TRUE(tickUntil([&] { return buttonFor("covering client") != 0; }));
     const WindowId covering = platform::windowIdFromText(form->ButtIcon[buttonFor("covering client")].Tag).value_or(0);
-    ASSERT_TRUE(waitUntil([&] {
-        windows.bringForward(covering);
-        return windows.activeWindow() == covering;
-    }));
+    ASSERT_TRUE(windows.bringForward(covering));
+    ASSERT_TRUE(waitUntilActive(covering));
 
     window::ApplyZipLines(*form);
     ASSERT_TRUE(waitUntil([&] { return core::WindowIdOf(form->zipB) != 0; }));
-    form->zipB.on().MouseDown(form->zipB, 1, 0, 1, 1);
-    form->zipB.raise(&forms::Handlers::Click);
-    EXPECT_TRUE(waitUntil([&] { return windows.activeWindow() == core::WindowIdOf(*form); }));
+    forms::InputSim input(app);
+    input.click(form->zipB);
+    EXPECT_TRUE(waitUntilActive(core::WindowIdOf(*form)));
     EXPECT_TRUE(form->InfoText.Visible());
 }
 

@@ -8,8 +8,8 @@
 // free spot of the page's Button Section. It ends without saving.
 // "has PATH" ends with 0 when the buttons file holds a button for PATH.
 // "catch FILE" is another program on the desktop: a window titled "Drop
-// Catcher" that writes the addresses dropped on it into FILE, one a line,
-// and ends.
+// Catcher" that adds a line to FILE.over for each position of a drag over it,
+// writes the addresses dropped on it into FILE, one a line, and ends.
 #include "ToolSupport.h"
 
 #include "boxes/Boxes.h"
@@ -48,6 +48,18 @@ protected:
     {
         if (event->mimeData()->hasUrls())
             event->acceptProposedAction();
+    }
+    // Each position of a drag over the window adds a line to FILE.over. The
+    // dragging program sends the next position only once it has this one's
+    // answer, so a second line says the drop will be taken.
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        QFile over(file_ + QStringLiteral(".over"));
+        if (!over.open(QIODevice::Append))
+            std::_Exit(1);
+        over.write("over\n");
+        over.close();
+        event->acceptProposedAction();
     }
     void dropEvent(QDropEvent* event) override
     {

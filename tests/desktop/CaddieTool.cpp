@@ -3,8 +3,9 @@
 // ended. "where WIDTH HEIGHT" starts the program on the data folder of
 // XDG_DATA_HOME (a copy: it may save) in a main window of that client size
 // and prints a point of the shown page's Button Section below its buttons, in
-// client pixels: "X Y". "has FULLNAME" answers, by its exit status, whether
-// the saved buttons file holds a button of that full name.
+// client pixels: "X Y". "has FULLNAME [NICKNAME]" answers, by its exit
+// status, whether the saved buttons file holds a button of that full name
+// (and nickname).
 #include "ToolSupport.h"
 
 #include "core/DataDirectory.h"
@@ -31,8 +32,10 @@ int main(int argc, char* argv[])
         QTextStream(stdout) << "copied" << Qt::endl;
         return QApplication::exec();
     }
-    if (args.size() == 3 && args[1] == u"has") {
-        return ButtonsFileHolds([&](const core::ButtRecord& r) { return r.text.trimmed() == args[2]; });
+    if ((args.size() == 3 || args.size() == 4) && args[1] == u"has") {
+        return ButtonsFileHolds([&](const core::ButtRecord& r) {
+            return r.text.trimmed() == args[2] && (args.size() == 3 || r.nickname.trimmed() == args[3]);
+        });
     }
     if (args.size() != 4 || args[1] != u"where")
         return 2;

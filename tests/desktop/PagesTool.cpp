@@ -11,9 +11,10 @@
 #include "core/PageLookup.h"
 #include "forms/InputSim.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTextStream>
-#include <QTimer>
 
 #include <map>
 
@@ -36,11 +37,13 @@ int Saved()
     return 0;
 }
 
-void Wait(int ms)
+// Runs the program's events until the PageMenu shows, for up to 30 s.
+bool WaitForPageMenu(const core::BaseForm& form)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    const QDeadlineTimer deadline(30000);
+    while (!form.PageMenuBase.Visible() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    return form.PageMenuBase.Visible();
 }
 
 } // namespace
@@ -66,8 +69,7 @@ int main(int argc, char* argv[])
     out << "heading " << Where(form.TopPageButText) << '\n';
     forms::InputSim input(form.app());
     input.click(form.TopPageButText);
-    Wait(600);
-    if (!form.PageMenuBase.Visible())
+    if (!WaitForPageMenu(form))
         return 1;
     for (int row = 0; row < form.cat_list.ListCount(); ++row) {
         forms::Label& name = form.PageMenuItemText[core::SortKeyPage(form.cat_list.List(row))];

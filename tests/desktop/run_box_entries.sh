@@ -33,14 +33,24 @@ start_program "$program"
 fit_window
 read -r ox oy <<< "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')"
 xdotool windowactivate --sync "$window"
-xdotool mousemove $((ex + ox)) $((ey + oy)); sleep 0.5
-xdotool click 1; sleep 1
+xdotool mousemove --sync $((ex + ox)) $((ey + oy))
+# Presses the entry and drags it to ($1, $2), screen pixels, in ten steps.
+drag_entry() {
+  xdotool mousedown 1
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --sync $((ex + ox + ($1 - ex - ox) * step / 10)) $((ey + oy + ($2 - ey - oy) * step / 10))
+  done
+}
 if [ "$mode" = rename ]; then
-  xdotool key F2; sleep 1
-  xdotool key ctrl+a type --delay 50 "new.txt"; sleep 0.5
-  xdotool key Return; sleep 1
+  # A click selects the entry: its row takes the selection's colour.
+  dump_window "$session/before.xwd"
+  xdotool click 1
+  wait_new_colour "$session/before.xwd" $((ex - 20)) $((ey - 6)) 80 12 40 || { echo "a click did not select old.txt"; exit 1; }
+  xdotool key F2 key ctrl+a type --delay 50 "new.txt"
+  xdotool key Return
+  wait_until test -f "$folder/new.txt" || { echo "old.txt was not renamed:"; ls -a "$folder"; exit 1; }
   close_program || exit 1
-  [ -f "$folder/new.txt" ] && [ ! -e "$folder/old.txt" ] || { echo "old.txt was not renamed:"; ls -a "$folder"; exit 1; }
+  [ ! -e "$folder/old.txt" ] || { echo "old.txt is still there:"; ls -a "$folder"; exit 1; }
   [ "$(cat "$folder/new.txt")" = "a note" ] || { echo "new.txt lost its content"; exit 1; }
   echo "old.txt is new.txt on disk"
 elif [ "$mode" = out ]; then
@@ -48,34 +58,26 @@ elif [ "$mode" = out ]; then
   "$tool" catch "$caught" &
   pids="$pids $!"
   catcher=""
-  for _ in $(seq 300); do
-    catcher=$(xdotool search --onlyvisible --name '^Drop Catcher$' 2>/dev/null | head -n 1)
-    [ -n "$catcher" ] && break
-    sleep 0.1
-  done
-  [ -n "$catcher" ] || { echo "the other program's window did not appear"; exit 1; }
-  xdotool windowmove --sync "$catcher" 1000 200; sleep 0.5
+  catcher_shown() { catcher=$(xdotool search --onlyvisible --name '^Drop Catcher$' 2>/dev/null | head -n 1); [ -n "$catcher" ]; }
+  wait_until catcher_shown || { echo "the other program's window did not appear"; exit 1; }
+  xdotool windowmove --sync "$catcher" 1000 200
   read -r cx cy <<< "$(xwininfo -id "$catcher" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 100 }')"
-  xdotool mousemove $((ex + ox)) $((ey + oy)); sleep 0.3
-  xdotool mousedown 1; sleep 0.3
-  for step in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove $((ex + ox + (cx - ex - ox) * step / 10)) $((ey + oy + (cy - ey - oy) * step / 10)); sleep 0.2
-  done
-  sleep 0.5
-  xdotool mousemove $((cx + 2)) $((cy + 2)); sleep 0.5
-  xdotool mouseup 1; sleep 1
-  close_program || exit 1
+  drag_entry "$cx" "$cy"
+  # The drop is taken once the other program has answered a position: it
+  # has when it sees the next one.
+  positions() { [ "$(cat "$caught.over" 2>/dev/null | wc -l)" -ge "$1" ]; }
+  wait_until positions 1 || { echo "the drag never reached the other program"; exit 1; }
+  xdotool mousemove --sync $((cx + 2)) $((cy + 2))
+  wait_until positions 2 || { echo "the drag stopped over the other program"; exit 1; }
+  xdotool mouseup 1
   expected="file://$folder/old.txt"
-  grep -qxF "$expected" "$caught" 2>/dev/null || { echo "the other program got no $expected:"; cat "$caught" 2>/dev/null; exit 1; }
+  wait_until grep -qxF "$expected" "$caught" || { echo "the other program got no $expected:"; cat "$caught" 2>/dev/null; exit 1; }
+  close_program || exit 1
   [ -f "$folder/old.txt" ] || { echo "old.txt left its folder"; exit 1; }
   echo "the other program received $expected"
 else
-  xdotool mousedown 1; sleep 0.3
-  for step in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove $((ex + ox + (px - ex) * step / 10)) $((ey + oy + (py - ey) * step / 10)); sleep 0.2
-  done
-  sleep 0.5
-  xdotool mouseup 1; sleep 1
+  drag_entry $((px + ox)) $((py + oy))
+  xdotool mouseup 1
   close_program || exit 1
   "$tool" has "$folder/old.txt" || { echo "no button for $folder/old.txt in the buttons file"; exit 1; }
   echo "the page holds a button for old.txt"

@@ -26,31 +26,27 @@ start_program "$program"
 read -r ox oy <<< "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')"
 xdotool windowactivate --sync "$window"
 # Presses at ($1, $2) and moves by ($3, $4): 3 pixels across first, which
-# starts a drag of a box, then the rest in slow steps, as a loaded machine
-# runs the program under the sanitizers.
+# starts a drag of a box, then the rest in steps. The program takes the
+# pointer's events in the order they come, however slowly it runs.
 drag() {
-  xdotool mousemove $(($1 + ox)) $(($2 + oy)); sleep 0.5
-  xdotool mousedown 1; sleep 0.5
-  xdotool mousemove $(($1 + ox + 3)) $(($2 + oy)); sleep 0.3
+  xdotool mousemove --sync $(($1 + ox)) $(($2 + oy)) mousedown 1
+  xdotool mousemove --sync $(($1 + ox + 3)) $(($2 + oy))
   for step in 1 2 3 4 5; do
-    xdotool mousemove $(($1 + ox + $3 * step / 5)) $(($2 + oy + $4 * step / 5)); sleep 0.3
+    xdotool mousemove --sync $(($1 + ox + $3 * step / 5)) $(($2 + oy + $4 * step / 5))
   done
-  xdotool mouseup 1; sleep 0.8
+  xdotool mouseup 1
 }
 # The strip docks on the current box's title bar: the second box is pressed
 # first, then the pointer crosses its title bar, then its remove section is clicked.
-xdotool mousemove $((sx + ox)) $((sy + oy)) click 1; sleep 0.8
-xdotool mousemove $((rx + ox - 20)) $((ry + oy)); sleep 0.5
-xdotool mousemove $((rx + ox)) $((ry + oy)); sleep 0.5
-xdotool click 1; sleep 0.8
+xdotool mousemove --sync $((sx + ox)) $((sy + oy)) click 1
+xdotool mousemove --sync $((rx + ox - 20)) $((ry + oy))
+xdotool mousemove --sync $((rx + ox)) $((ry + oy)) click 1
 # The Box Section of the first start is hardly wider than its boxes: the box
 # goes down, and its bottom-left corner in and down in one move.
 drag "$fx" "$fy" 3 40
-xdotool mousemove $((cx + ox + 1)) $((cy + oy + 39)); sleep 0.5
-xdotool mousemove $((cx + ox)) $((cy + oy + 40)); sleep 0.5
-xdotool mousedown 1; sleep 0.5
-xdotool mousemove $((cx + ox + 40)) $((cy + oy + 70)); sleep 0.5
-xdotool mouseup 1; sleep 0.8
+xdotool mousemove --sync $((cx + ox + 1)) $((cy + oy + 39))
+xdotool mousemove --sync $((cx + ox)) $((cy + oy + 40)) mousedown 1
+xdotool mousemove --sync $((cx + ox + 40)) $((cy + oy + 70)) mouseup 1
 close_program || exit 1
 after=$("$tool" list "$data")
 echo "boxes after the user's handling:"; echo "$after"

@@ -29,8 +29,14 @@ open_page_menu() {
   echo "$places"
   xdotool windowactivate --sync "$window"
   read -r x y <<< "$(echo "$places" | awk '$1 == "heading" { print $2, $3 }')"
-  xdotool mousemove --window "$window" "$x" "$y" sleep 0.3 click 1 sleep 1
+  read -r ax ay <<< "$(place add)"
+  dump_window "$session/closed.xwd"
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  wait_new_colour "$session/closed.xwd" $((ax - 30)) $((ay - 5)) 60 10 20 || { echo "the PageMenu did not open"; exit 1; }
+  dump_window "$session/menu.xwd"
 }
+# Waits for something new to show at the point $1 $2 of the PageMenu opened.
+wait_change_at() { wait_new_colour "$session/menu.xwd" $(($1 - 30)) $(($2 - 6)) 60 12 20; }
 # Where the tool put the entry of page $1, or "(Add a New Page)" (add) or the trash.
 entry() { echo "$places" | awk -v n="$1" '$1 == "page" { name = $4; for (i = 5; i <= NF; i++) name = name " " $i; if (name == n) print $2, $3 }'; }
 place() { echo "$places" | awk -v w="$1" '$1 == w { print $2, $3 }'; }
@@ -60,9 +66,10 @@ echo "the first page: $first"
 
 open_page_menu
 read -r x y <<< "$(place add)"
-xdotool mousemove --window "$window" "$x" "$y" sleep 0.3 click 1 sleep 0.5
+xdotool mousemove --window "$window" "$x" "$y" click 1
+wait_change_at "$x" "$y" || { echo "no field for the new page's name opened"; exit 1; }
 xdotool type --delay 80 "Errands"
-xdotool key Return sleep 1.5
+xdotool key Return
 close_and_restart
 expect_pages "$first|Errands" "added"
 expect_shown "Errands" "added"
@@ -70,7 +77,7 @@ expect_shown "Errands" "added"
 open_page_menu
 read -r x y <<< "$(entry "$first")"
 [ -n "${x:-}" ] || { echo "no entry of \"$first\""; exit 1; }
-xdotool mousemove --window "$window" "$x" "$y" sleep 0.3 click 1 sleep 0.5
+xdotool mousemove --window "$window" "$x" "$y" click 1
 close_and_restart
 expect_pages "$first|Errands" "switched back"
 expect_shown "$first" "switched back"
@@ -78,10 +85,12 @@ expect_shown "$first" "switched back"
 open_page_menu
 read -r x y <<< "$(entry Errands)"
 [ -n "${x:-}" ] || { echo "no entry of \"Errands\""; exit 1; }
-# Held still for more than 600 ms, the press opens the name field.
-xdotool mousemove --window "$window" "$x" "$y" sleep 0.3 mousedown 1 sleep 1.5 mouseup 1 sleep 0.3
+# Held still, the press opens the name field.
+xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+wait_change_at "$x" "$y" || { echo "a hold on \"Errands\" opened no name field"; exit 1; }
+xdotool mouseup 1
 xdotool type --delay 80 "Chores"
-xdotool key Return sleep 1.5
+xdotool key Return
 close_and_restart
 expect_pages "$first|Chores" "renamed"
 expect_shown "Chores" "renamed"
@@ -91,11 +100,11 @@ read -r fx fy <<< "$(entry Chores)"
 read -r tx ty <<< "$(place trash)"
 [ -n "${fx:-}" ] && [ -n "${tx:-}" ] || { echo "no entry of \"Chores\" or no trash"; exit 1; }
 echo "dragging \"Chores\" from $fx,$fy to the trash at $tx,$ty"
-xdotool mousemove --window "$window" "$fx" "$fy" sleep 0.3 mousedown 1 sleep 0.2
+xdotool mousemove --window "$window" "$fx" "$fy" mousedown 1
 for step in 1 2 3 4 5 6 7 8; do
-  xdotool mousemove --window "$window" $((fx + (tx - fx) * step / 8)) $((fy + (ty - fy) * step / 8)) sleep 0.1
+  xdotool mousemove --window "$window" $((fx + (tx - fx) * step / 8)) $((fy + (ty - fy) * step / 8))
 done
-xdotool sleep 0.3 mouseup 1 sleep 0.5
+xdotool mouseup 1
 close_and_restart
 expect_pages "$first" "removed"
 expect_shown "$first" "removed"

@@ -98,15 +98,21 @@ close_program() {
 # Dumps the main window's pixels (xwd) into file $1.
 dump_window() { xwd -silent -id "$window" >"$1"; }
 
-# Waits up to 30 s for the rectangle $2 $3 $4 $5 (x y width height, window
-# pixels) of the main window to show a colour that the dump $1 has nowhere in
-# it, on at least $6 pixels: something new has appeared there.
-wait_new_colour() {
-  local now="$session/now.xwd" end=$((SECONDS + 30))
-  while [ "$SECONDS" -lt "$end" ]; do
-    dump_window "$now" && python3 "$(dirname "${BASH_SOURCE[0]}")/new_colour.py" "$1" "$now" "$2" "$3" "$4" "$5" "$6" &&
-      return 0
+# Runs the command given until it succeeds, every tenth of a second for up to
+# 30 s: the desktop tests wait for what they see, never for a set time.
+wait_until() {
+  local end=$((SECONDS + 30))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
   done
-  return 1
 }
+
+# Whether the rectangle $2 $3 $4 $5 (x y width height, window pixels) of the
+# main window shows a colour that the dump $1 has nowhere in it, on at least
+# $6 pixels: something new has appeared there.
+shows_new_colour() {
+  local now="$session/now.xwd"
+  dump_window "$now" && python3 "$(dirname "${BASH_SOURCE[0]}")/new_colour.py" "$1" "$now" "$2" "$3" "$4" "$5" "$6"
+}
+wait_new_colour() { wait_until shows_new_colour "$@"; }

@@ -181,6 +181,16 @@ TEST_F(Model, ADrawingLooksTheSameWhenItsPixelsAreMadeLate)
     EXPECT_EQ(late.Image(), atOnce.Image());
     EXPECT_EQ(late.Point(30, 30), late.BackColor());
     EXPECT_EQ(late.Point(1200, 450), late.BackColor());
+
+    // Strokes that never got their pixels go too.
+    PictureBox& waiting = boxes.load(3);
+    waiting.setBorderStyle(0);
+    waiting.Line(0, 0, 1500, 600, RGB(255, 0, 0), LineBoxFill);
+    waiting.PSet(1200, 450, RGB(9, 9, 9));
+    waiting.Cls();
+    waiting.Line(1500, 600, 1650, 600, RGB(0, 0, 0));
+    EXPECT_EQ(waiting.Point(30, 30), waiting.BackColor());
+    EXPECT_EQ(waiting.Point(1200, 450), waiting.BackColor());
 }
 
 TEST_F(Model, OnePixelLinesStopShortOfTheirLastPoint)

@@ -5,8 +5,10 @@
 #include "engine/Engine.h"
 #include "pages/Pages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
@@ -79,6 +81,23 @@ TEST_F(CaddieClicks, ContentBecomesAButton)
                 }
         }
     }
+}
+
+// A bare name is text, even when the working folder holds a file of that
+// name: the program never reads it against its own working folder.
+TEST_F(CaddieClicks, ABareNameIsATextBlock)
+{
+    QTemporaryDir working;
+    QFile(working.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
+    os.files.addRealTree(working.path());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    offer(QStringLiteral("notes.txt"), form.SidePanelTray[1]);
+    clickContent();
+    QDir::setCurrent(before);
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(form.ButtIcon[made.front()].Tag, QStringLiteral("Text Block"));
 }
 
 // A web-address button never shows a site icon an earlier button of its

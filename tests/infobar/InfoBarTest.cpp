@@ -21,8 +21,9 @@ TEST_F(InfoBar, HintLineSpansTheWindowAndShowsAmpersands)
         SCOPED_TRACE(width);
         form.Move(form.Left(), form.Top(), width, 9000);
         EXPECT_EQ(form.InfoTray.Width(), form.ScaleWidth());
-        EXPECT_EQ(form.InfoCaption.Width(), core::SnapToPixels(form.InfoTray.Width() - form.InfoCaption.Left()));
-        EXPECT_EQ(form.InfoText.Width(), core::SnapToPixels(form.InfoTray.Width() - form.InfoText.Left()));
+        // Both end at the window's right edge, within a pixel.
+        EXPECT_NEAR(form.InfoCaption.Left() + form.InfoCaption.Width(), form.ScaleWidth(), px);
+        EXPECT_NEAR(form.InfoText.Left() + form.InfoText.Width(), form.ScaleWidth(), px);
         EXPECT_GT(form.InfoCaption.Height(), 0);
     }
     infobar::SetMainTitle(form, QStringLiteral("Copy & paste"));

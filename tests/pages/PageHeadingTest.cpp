@@ -77,6 +77,17 @@ TEST_F(PageHeadingTest, HoldingTheNameOpensTheEditorAndEnterRenames)
     EXPECT_EQ(form.PageMenuBase.Left(), form.MainPanel.Left() + 15);
 }
 
+// The release ends the hold: a short click on the name pops the PageMenu and
+// never opens the editor afterwards.
+TEST_F(PageHeadingTest, AClickOnTheNameOpensNoEditor)
+{
+    input.click(form.TopPageButText);
+    services.clock.advance(700);
+    EXPECT_FALSE(form.EditComp1.Visible());
+    EXPECT_TRUE(form.TopPageButText.Visible());
+    EXPECT_TRUE(form.PageMenuBase.Visible());
+}
+
 TEST_F(PageHeadingTest, EscInTheEditorKeepsThePageName)
 {
     input.press(form.TopPageButText);

@@ -114,6 +114,20 @@ TEST_F(MainPanel, ArrowsHideAndFitTheActiveStack)
     EXPECT_TRUE(window::IsActiveStackFullyShown(form));
 }
 
+// A stack shown whole follows its buttons: it shrinks when a window closes.
+TEST_F(MainPanel, AStackShownWholeShrinksWhenAWindowCloses)
+{
+    for (platform::WindowId id : {701, 702, 703})
+        activeButton(id, QStringLiteral("Window %1").arg(id));
+    window::FitActiveStack(form);
+    ASSERT_TRUE(window::IsActiveStackFullyShown(form));
+    const double before = form.AllActiveTray_tray.Height();
+    os.windows.close(703);
+    lifecycle::WatchRunningWindows(form);
+    EXPECT_LT(form.AllActiveTray_tray.Height(), before);
+    EXPECT_NEAR(form.AllActiveTray_tray.Height(), form.ActiveStackH, 15);
+}
+
 // The ActiveStack's background says what the stack is.
 TEST_F(MainPanel, ActiveStackBackgroundHint)
 {

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -55,6 +56,15 @@ struct ZipLinesTest : OwnDataHome, ButtonFixture {
         return bidx;
     }
 
+    // Drags source, begun as the program begins a drag, onto the line shown
+    // and drops it there.
+    void dropOn(forms::Control& source, ZipLineForm& zip)
+    {
+        source.Drag(forms::vbBeginDrag);
+        input.move(zip);
+        input.release(zip);
+    }
+
     int activeButton(platform::WindowId id, const QString& caption)
     {
         os.windows.open(id, caption);
@@ -64,14 +74,17 @@ struct ZipLinesTest : OwnDataHome, ButtonFixture {
                 return i;
         return 0;
     }
+
+    forms::InputSim input{app};
 };
 
 TEST_F(ZipLinesTest, OnlyADroppedButtonIsRemembered)
 {
     const int b = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
-    window::TagDrop(form, form.Recycletray, form.zipB);
+    window::ApplyZipLines(form);
+    dropOn(form.Recycletray, form.zipB);
     EXPECT_EQ(form.zipB.Tag, u"0");
-    window::TagDrop(form, form.ButtTray[b], form.zipB);
+    dropOn(form.ButtTray[b], form.zipB);
     EXPECT_EQ(form.zipB.Tag, u"12");
     EXPECT_EQ(window::ZipLineButton(form, form.zipB), 12);
 }
@@ -85,7 +98,6 @@ TEST_F(ZipLinesTest, AButtonDraggedOntoALineIsRemembered)
     form.ButtTray[b].setTop(300);
     buttons::ShowButtonParts(form, b);
     window::ApplyZipLines(form);
-    forms::InputSim input(app);
     forms::PictureBox& icon = form.ButtIcon[b];
     input.press(icon);
     input.move(icon, QPointF(icon.Width(), icon.Height()));
@@ -105,12 +117,13 @@ TEST_F(ZipLinesTest, DoubleClickShowsTheButtonsPageAndPressesIt)
     const QString path = dir.filePath(QStringLiteral("report.txt"));
     QFile(path).open(QIODevice::WriteOnly);
     const int b = storedButton(12, path, form.SidePanelTray[3]);
+    window::ApplyZipLines(form);
 
-    window::ZipAction(form, form.zipL, 1, 0, 0, 0);
+    input.dblClick(form.zipL);
     EXPECT_EQ(form.LaunchedFromPage, 0);
 
-    window::TagDrop(form, form.ButtTray[b], form.zipL);
-    window::ZipAction(form, form.zipL, 1, 0, 0, 0);
+    dropOn(form.ButtTray[b], form.zipL);
+    input.dblClick(form.zipL);
     EXPECT_EQ(core::GetCurrentPage(form), 3);
     // The press opened the item from page 3: new windows now also go there.
     EXPECT_EQ(form.LaunchedFromPage, 1);
@@ -120,13 +133,14 @@ TEST_F(ZipLinesTest, DoubleClickShowsTheButtonsPageAndPressesIt)
 TEST_F(ZipLinesTest, ARemovedButtonIsNotPressedNorItsIndexsNextOwner)
 {
     const int b = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
-    window::TagDrop(form, form.ButtTray[b], form.zipR);
+    window::ApplyZipLines(form);
+    dropOn(form.ButtTray[b], form.zipR);
     engine::RemoveButton(form, b, 1, false);
     // A press of a Stored Section button would end the launched-from-page period.
     form.LaunchedFromPage = 1;
-    window::ZipAction(form, form.zipR, 1, 0, 0, 0);
+    input.dblClick(form.zipR);
     storedButton(12, QStringLiteral("/tmp/other.txt"), form.AllStoredTray);
-    window::ZipAction(form, form.zipR, 1, 0, 0, 0);
+    input.dblClick(form.zipR);
     EXPECT_EQ(form.LaunchedFromPage, 1);
     EXPECT_EQ(window::ZipLineButton(form, form.zipR), 0);
     // Forgotten, not only unmatched: the settings keep no index for the next owner.
@@ -146,8 +160,9 @@ TEST_F(ZipLinesTest, DoubleClickOnAnActiveButtonBringsItsWindowForward)
     ASSERT_NE(b, 0);
     os.windows.open(901, QStringLiteral("Covering"));
     lifecycle::WatchRunningWindows(form);
-    window::TagDrop(form, form.ButtTray[b], form.zipT);
-    window::ZipAction(form, form.zipT, 1, 0, 0, 0);
+    window::ApplyZipLines(form);
+    dropOn(form.ButtTray[b], form.zipT);
+    input.dblClick(form.zipT);
     ASSERT_FALSE(os.windows.requests.empty());
     EXPECT_EQ(os.windows.requests.back(),
               (platform::FakeDesktopWindows::Request{platform::FakeDesktopWindows::Action::BringForward, 900}));
@@ -157,13 +172,12 @@ TEST_F(ZipLinesTest, DoubleClickOnAnActiveButtonBringsItsWindowForward)
 TEST_F(ZipLinesTest, ClickBringsTheProgramBackAndShowsOrHidesClif)
 {
     form.InfoTray.setVisible(true);
-    form.zipB.LastButton = 2;
-    form.zipB.raise(&forms::Handlers::Click);
+    window::ApplyZipLines(form);
+    input.click(form.zipB, {}, forms::vbRightButton);
     EXPECT_FALSE(form.InfoText.Visible());
     EXPECT_FALSE(form.Timer4title.Enabled());
 
-    form.zipB.LastButton = 1;
-    form.zipB.raise(&forms::Handlers::Click);
+    input.click(form.zipB);
     EXPECT_TRUE(form.InfoText.Visible());
     EXPECT_TRUE(form.Timer4title.Enabled());
 
@@ -178,21 +192,26 @@ TEST_F(ZipLinesTest, ClickBringsTheProgramBackAndShowsOrHidesClif)
 TEST_F(ZipLinesTest, ClickWhileTheConfigurationScreenIsOpenLeavesClifAlone)
 {
     form.InfoText.setVisible(false);
+    window::ApplyZipLines(form);
     form.ConfigForm.Show();
-    window::ZipClick(form, form.zipT, 1, 0, 1, 1);
+    input.click(form.zipT);
     EXPECT_FALSE(form.InfoText.Visible());
     form.ConfigForm.Hide();
 }
 
 TEST_F(ZipLinesTest, TextOrFilesDraggedInMakeTheNextClickPrimary)
 {
-    form.zipL.LastButton = 2;
-    forms::DataObject nothing;
-    int effect = 0;
-    form.zipL.on().OLEDragOver(form.zipL, nothing, effect, 0, 0, 0, 0, 0);
+    window::ApplyZipLines(form);
+    input.click(form.zipL, {}, forms::vbRightButton);
     EXPECT_EQ(form.zipL.LastButton, 2);
-    forms::DataObject files(QStringList{QStringLiteral("/tmp/a")}, QString());
-    form.zipL.on().OLEDragOver(form.zipL, files, effect, 0, 0, 0, 0, 0);
+    QMimeData nothing;
+    input.oleOver(form.zipL, nothing);
+    input.oleLeave();
+    EXPECT_EQ(form.zipL.LastButton, 2);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a"))});
+    input.oleOver(form.zipL, files);
+    input.oleLeave();
     EXPECT_EQ(form.zipL.LastButton, 1);
 }
 
@@ -200,13 +219,14 @@ TEST_F(ZipLinesTest, HoverHintNamesWhatADoubleClickPresses)
 {
     const QString tip =
         QStringLiteral("Click to return to Pendrowmack and display CLIF / Click with seconday mouse to hide CLIF /");
-    window::ZipMouseMove(form, form.zipT, 0, 0, 1, 1);
+    window::ApplyZipLines(form);
+    input.move(form.zipT);
     EXPECT_EQ(form.InfoCaption.Caption(),
               tip + " Drop a button here to be able to press the button by double clicking this ZipLine.");
 
     const int b = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
-    window::TagDrop(form, form.ButtTray[b], form.zipT);
-    window::ZipMouseMove(form, form.zipT, 0, 0, 1, 1);
+    dropOn(form.ButtTray[b], form.zipT);
+    input.move(form.zipT);
     EXPECT_EQ(form.InfoCaption.Caption(), tip + " Double click to also press the button labeled: report.txt.");
 }
 
@@ -215,11 +235,16 @@ TEST_F(ZipLinesTest, DragOverHintsOnlyForActiveButtonsAndGroupHeads)
     const QString hint =
         QStringLiteral("Drop button here to be able to press the button by double clicking this ZipLine.");
     const int stored = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
-    window::ZipDragOver(form, form.zipT, form.ButtTray[stored], 1, 1, 2);
+    window::ApplyZipLines(form);
+    form.ButtTray[stored].Drag(forms::vbBeginDrag);
+    input.move(form.zipT);
     EXPECT_NE(form.InfoCaption.Caption(), hint);
+    form.ButtTray[stored].Drag(forms::vbCancelDrag);
     const int active = activeButton(900, QStringLiteral("Browser"));
-    window::ZipDragOver(form, form.zipT, form.ButtTray[active], 1, 1, 2);
+    form.ButtTray[active].Drag(forms::vbBeginDrag);
+    input.move(form.zipT);
     EXPECT_EQ(form.InfoCaption.Caption(), hint);
+    form.ButtTray[active].Drag(forms::vbCancelDrag);
 }
 
 TEST_F(ZipLinesTest, LinesShowOnTheirEdgesWhenChecked)
@@ -279,7 +304,6 @@ TEST_F(ZipLinesTest, TopAndLeftLinesStepAsideWhileATitleIsFetched)
     };
     QMimeData data;
     data.setText(QStringLiteral("https://example.org/"));
-    forms::InputSim input(app);
     input.oleDrop(form.AllStoredTray, data, QPointF(300, 300));
     ASSERT_EQ(os.http.titleRequests.size(), 1);
     EXPECT_TRUE(asideWhileFetching);

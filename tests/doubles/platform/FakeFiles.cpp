@@ -8,9 +8,20 @@
 
 namespace platform {
 
-void FakeFiles::addFile(const QString& path) { items.insert(path, false); }
+namespace {
 
-void FakeFiles::addFolder(const QString& path) { items.insert(path, true); }
+// A relative name is read against the working folder, as the real file system
+// reads it: a test that sets the working folder sees what a user's program would.
+QString Resolved(const QString& path)
+{
+    return path.isEmpty() || QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
+}
+
+} // namespace
+
+void FakeFiles::addFile(const QString& path) { items.insert(Resolved(path), false); }
+
+void FakeFiles::addFolder(const QString& path) { items.insert(Resolved(path), true); }
 
 void FakeFiles::addRealTree(const QString& root)
 {
@@ -25,20 +36,22 @@ void FakeFiles::addRealTree(const QString& root)
     }
 }
 
-FileDetails FakeFiles::details(const QString& path) const
+FileDetails FakeFiles::details(const QString& given) const
 {
+    const QString path = Resolved(given);
     FileDetails details;
     // A folder answers with or without its trailing "/".
     const QString known = items.contains(path) ? path : QDir::cleanPath(path);
     details.exists = items.contains(known);
     details.isFolder = items.value(known, false);
     const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
-    details.displayName = displayNames.value(path, name.isEmpty() ? path : name);
+    details.displayName = displayNames.value(given, name.isEmpty() ? given : name);
     return details;
 }
 
-bool FakeFiles::isNotReady(const QString& path) const
+bool FakeFiles::isNotReady(const QString& given) const
 {
+    const QString path = Resolved(given);
     return notReady.contains(path) || notReady.contains(QDir::cleanPath(path));
 }
 
@@ -68,7 +81,7 @@ TrashResult FakeFiles::moveToTrash(const QStringList& paths)
     }
     TrashResult result;
     for (const QString& path : paths) {
-        if (items.remove(path) > 0)
+        if (items.remove(Resolved(path)) > 0)
             result.trashed.append(path);
         else
             result.failed.append(path + QStringLiteral(": not found"));
@@ -93,11 +106,12 @@ CopyResult FakeFiles::copy(const QStringList& sources, const QString& destinatio
     return nextCopyResult;
 }
 
-RenameResult FakeFiles::rename(const QString& path, const QString& newName)
+RenameResult FakeFiles::rename(const QString& given, const QString& newName)
 {
-    renameCalls.append({path, newName});
+    renameCalls.append({given, newName});
+    const QString path = Resolved(given);
     if (onDisk) {
-        const RenameResult result = onDisk->rename(path, newName);
+        const RenameResult result = onDisk->rename(given, newName);
         if (result.status == RenameStatus::Done)
             items.insert(result.newPath, items.take(path));
         return result;

@@ -8,7 +8,9 @@
 namespace platform {
 
 // An in-memory file system for tests: items, drives and figures are set by the
-// test; trash, copy and rename are recorded and act on the items.
+// test; trash, copy and rename are recorded and act on the items. A relative
+// name stands for the item of that name in the working folder, as on a real
+// file system.
 class FakeFiles : public Files {
 public:
     struct CopyCall {
