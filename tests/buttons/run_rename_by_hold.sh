@@ -28,23 +28,16 @@ printf '[Default Applications]\nx-scheme-handler/https=browser.desktop\n' > "$XD
 name_x=60
 name_y=47
 
-# The window shows before start-up ends, and a click then does nothing: click
-# again until the address opens once more.
-click_until_opened() {
-  local before
-  before=$(wc -l < "$opened" 2>/dev/null || echo 0)
-  for _ in $(seq 10); do
-    xdotool windowactivate --sync "$window" mousemove --window "$window" $name_x $name_y click 1
-    for _ in $(seq 20); do
-      [ "$(wc -l < "$opened" 2>/dev/null || echo 0)" -gt "$before" ] && return 0
-      sleep 0.2
-    done
-  done
-  return 1
-}
+# Start-up ends as the window is first shown, so one click on the shown
+# window opens the address.
+opened_lines() { wc -l < "$opened" 2>/dev/null || echo 0; }
+opened_more_than() { [ "$(opened_lines)" -gt "$1" ]; }
+viewable() { xwininfo -id "$window" | grep -q IsViewable; }
 
 start_program "$program"
-click_until_opened || { echo "a click on the name opened nothing"; exit 1; }
+wait_until viewable || { echo "the window was never shown"; exit 1; }
+xdotool windowactivate --sync "$window" mousemove --window "$window" $name_x $name_y click 1
+wait_until opened_more_than 0 || { echo "a click on the name opened nothing"; exit 1; }
 grep -q 'https://example.org/news' "$opened" || { echo "the click opened something else"; exit 1; }
 # Held right after a click, as the second press of a double click, the name
 # opens its editor, the whole name selected: the name's row shows a colour it
