@@ -8,8 +8,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
-#include <vector>
 #include <sys/stat.h>
+#include <vector>
 
 namespace platform {
 
