@@ -30,19 +30,16 @@ width=$(xwininfo -id "$window" | awk '/Width:/ { print $2 }')
 xdotool windowactivate --sync "$window"
 # "...More Options" ends 10 pixels left of the window's right edge, 4 to 21
 # pixels below its top.
-xdotool mousemove $((ox + width - 40)) $((oy + 12)); sleep 0.5
-xdotool click 1
+xdotool mousemove --sync $((ox + width - 40)) $((oy + 12)) click 1
 config=$(wait_for "$title") || { echo "\"...More Options\" did not open the configuration screen"; exit 1; }
 echo "configuration screen $config is up"
-sleep 1
-[ -z "$(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null)" ] ||
-  { echo "the main window stayed up beside the configuration screen"; exit 1; }
+no_main_window() { [ -z "$(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null)" ]; }
+wait_until no_main_window || { echo "the main window stayed up beside the configuration screen"; exit 1; }
 
 # The exit label runs along the top of the screen, 7 to 27 pixels down.
 read -r cx cy <<< "$(xwininfo -id "$config" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')"
 cwidth=$(xwininfo -id "$config" | awk '/Width:/ { print $2 }')
-xdotool mousemove $((cx + cwidth / 2)) $((cy + 16)); sleep 0.5
-xdotool click 1
+xdotool mousemove --sync $((cx + cwidth / 2)) $((cy + 16)) click 1
 wait_for "$title" gone >/dev/null || { echo "the exit label did not close the configuration screen"; exit 1; }
 window=""
 for _ in $(seq 300); do window=$(main_window); [ -n "$window" ] && break; sleep 0.1; done
