@@ -16,15 +16,18 @@ export PATH="$opener:$PATH"
 start_program "$program"
 read -r height < <(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[2] }')
 xdotool windowactivate --sync "$window"
-# The InfoBar is the window's bottom row; its click job waits 200 ms.
-xdotool mousemove --window "$window" 200 $((height - 8)) sleep 0.3 click 1 sleep 1
+# The InfoBar is the window's bottom row; its click job opens the field a
+# moment later, with its text selected in a colour the bar did not show.
+xdotool mousemove --sync --window "$window" 200 $((height - 8))
+dump_window "$session/bar.xwd"
+xdotool click 1
+wait_new_colour "$session/bar.xwd" 300 $((height - 16)) 400 12 50 || { echo "a click on the InfoBar opened no field"; exit 1; }
+dump_window "$session/field.xwd"
+# The result list comes up just above the field, its first hit selected.
 xdotool type --delay 50 "example web"
-sleep 1
+wait_new_colour "$session/field.xwd" 300 $((height - 50)) 400 12 50 || { echo "typing in CLIF listed nothing"; exit 1; }
 xdotool key Return
-for _ in $(seq 100); do
-  [ -s "$opened" ] && break
-  sleep 0.1
-done
+wait_until test -s "$opened"
 if ! grep -qx 'https://www.example.com/' "$opened" 2>/dev/null; then
   echo "Enter in CLIF opened nothing (given: $(cat "$opened" 2>/dev/null))"
   exit 1
