@@ -23,10 +23,17 @@ read -r box mx my rx ry <<< "$points"
 start_program "$program"
 read -r ox oy <<< "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')"
 xdotool windowactivate --sync "$window"
-xdotool mousemove $((mx + ox)) $((my + oy)); sleep 0.5
-xdotool click 1; sleep 1
-xdotool mousemove $((rx + ox)) $((ry + oy)); sleep 0.5
-xdotool click 1; sleep 1
+# The root's row, with its icon: the menu bar's list covers the box's rows
+# there once it is open, and the row is clicked only then.
+row() { echo $((rx - 120)) $((ry - 6)) 240 12; }
+dump_window "$session/closed.xwd"
+xdotool mousemove --sync $((mx + ox)) $((my + oy)) click 1
+wait_new_colour "$session/closed.xwd" $(row) 20 || { echo "the menu bar's list did not open"; exit 1; }
+# The menu bar then shows the root's icon and name where it showed the
+# running programs'.
+dump_window "$session/open.xwd"
+xdotool mousemove --sync $((rx + ox)) $((ry + oy)) click 1
+wait_new_colour "$session/open.xwd" $((mx - 120)) $((my - 6)) 240 12 20 || { echo "the menu bar did not take the root"; exit 1; }
 close_program || exit 1
 after=$("$places" list "$data")
 echo "boxes after the choice:"; echo "$after"

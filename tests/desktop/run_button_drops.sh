@@ -17,8 +17,8 @@ close_program || exit 1
 
 start_program "$program"
 # Tall enough that the sample page ends in view.
+# The program takes the new size before the pointer events that follow it.
 xdotool windowsize --sync "$window" 1200 860
-sleep 1
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')
 read -r ox oy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
 copy="$(mktemp -d)"
@@ -28,18 +28,24 @@ IFS=$'\t' read -r nick from to < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscre
 read -r fx fy <<< "$from"
 read -r tx ty <<< "$to"
 
-# Moves the pressed pointer from $1,$2 to $3,$4 (screen pixels) in steps.
+# Moves the pressed pointer from $1,$2 to $3,$4 (screen pixels) in steps,
+# lets go there and waits for the page to show something new at the spot.
+# A drop from another program ends only once the two programs have passed
+# the file over: the button it makes shows there then. Within the program
+# the release comes before the closing that follows, whatever shows.
 drag_to() {
+  dump_window "$session/before.xwd"
   for step in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10)) sleep 0.2
+    xdotool mousemove --sync $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
   done
-  xdotool sleep 0.5 mouseup 1 sleep 1
+  xdotool mouseup 1
+  wait_new_colour "$session/before.xwd" $((tx - 30)) $((ty - 10)) 60 20 20 || { echo "nothing new showed where the drag ended"; exit 1; }
 }
 
 if [ "$mode" = move ]; then
   echo "dragging \"$nick\" from $fx,$fy to the empty part of the page at $tx,$ty"
   xdotool windowactivate --sync "$window"
-  xdotool mousemove $((ox + fx)) $((oy + fy)) sleep 0.3 mousedown 1 sleep 0.3
+  xdotool mousemove --sync $((ox + fx)) $((oy + fy)) mousedown 1
   drag_to $((ox + fx)) $((oy + fy)) $((ox + tx)) $((oy + ty))
   close_program || exit 1
   saved="$("$tool" lowest)"
@@ -64,10 +70,9 @@ else
   [ -n "$source_window" ] || { echo "the drag source did not show"; exit 1; }
   # Where the window manager has put it, in front.
   xdotool windowactivate --sync "$source_window"
-  sleep 1
   read -r sx sy < <(xwininfo -id "$source_window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 60 }')
   echo "dragging $file from the other program at $sx,$sy to the empty part of the page at $tx,$ty"
-  xdotool mousemove "$sx" "$sy" sleep 0.3 mousedown 1 sleep 0.3
+  xdotool mousemove --sync "$sx" "$sy" mousedown 1
   drag_to "$sx" "$sy" $((ox + tx)) $((oy + ty))
   close_program || exit 1
   "$tool" has "$file" || { echo "no button for $file in the buttons file"; exit 1; }
