@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Starts the program on a private X server with a window manager, waits for
 # its main window, pastes from the empty clipboard of the new display into
-# the window, closes it as a user
-# would and checks the program ends. With --server-gone first, the X server
-# is stopped instead, and the program must end by itself.
+# the window, closes it as a user would and checks the program ends well.
+# With --server-gone first, the X server is stopped instead of the paste and
+# the close, and the program must end by itself.
 # Where no X server can be started: exit 77 (skipped) on a developer's
 # machine, a failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
 set -u
@@ -19,15 +19,6 @@ if [ -n "$shot" ] && command -v xwd >/dev/null && command -v convert >/dev/null;
   xwd -root -silent | convert xwd:- "$shot" && echo "screenshot: $shot"
 fi
 
-# Nothing has been copied on this display: the clipboard is empty.
-xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+v
-sleep 1
-if ! kill -0 "$app" 2>/dev/null; then
-  wait "$app"; status=$?
-  echo "the program died on Ctrl+V with an empty clipboard (status $status)"
-  exit 1
-fi
-
 if [ "$mode" = server-gone ]; then
   kill "$xvfb"; wait "$xvfb" 2>/dev/null; xvfb=""
   wait_end "$app"
@@ -35,4 +26,9 @@ if [ "$mode" = server-gone ]; then
   echo "the program ended when its X server went away"
   exit 0
 fi
-close_program
+
+# Nothing has been copied on this display: the clipboard is empty. The
+# program takes the paste before the close that follows it, so a program
+# that died on the paste does not end well when it is closed.
+xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+v
+close_program || { echo "the program did not end well after Ctrl+V with an empty clipboard"; exit 1; }
