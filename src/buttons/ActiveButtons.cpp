@@ -14,10 +14,13 @@
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
+#include "core/TagChain.h"
 #include "engine/Engine.h"
 #include "forms/App.h"
 #include "lifecycle/Lifecycle.h"
 #include "window/Window.h"
+
+#include <unordered_set>
 
 namespace buttons {
 
@@ -25,11 +28,18 @@ namespace {
 
 const QString AllActiveChainNote = QStringLiteral("AddToAllActive");
 
-bool IsStackHolding(const core::BaseForm& form, platform::WindowId h)
+// The windows the ActiveStack holds a button for, as ISACTIVEIN tells them
+// one by one: asked once, not once for every listed window.
+std::unordered_set<platform::WindowId> StackWindows(const core::BaseForm& form)
 {
-    return engine::FunctionLoop(const_cast<core::BaseForm&>(form), form.AllActiveTray.Tag, QStringLiteral("ISACTIVEIN"),
-                                double(h))
-        .toBool();
+    std::unordered_set<platform::WindowId> held;
+    for (const QString& item : core::ChainItems(form.AllActiveTray.Tag)) {
+        const int m = core::StrictInt16(item);
+        if (core::IsActiveButton(form, m))
+            if (const platform::WindowId id = GetButtonWindow(form, m); id != 0)
+                held.insert(id);
+    }
+    return held;
 }
 
 // A new active button for window h in the ActiveStack, on top of the stack.
@@ -103,11 +113,13 @@ void AddToAllActive(core::BaseForm& form)
 
     const int count = form.Runners.Count();
     bool added = false;
+    std::unordered_set<platform::WindowId> held = StackWindows(form);
     for (int i = 1; i <= count; ++i) {
         const platform::WindowId h = form.Runners.hwnd(i);
-        if (IsStackHolding(form, h) || core::IsOwnWindow(form, h))
+        if (held.contains(h) || core::IsOwnWindow(form, h))
             continue;
         AddStackButton(form, h);
+        held.insert(h);
         added = true;
         if (form.LaunchedFromPage && !form.StartingUp && form.ConfigForm.AddActive_ck.Value() == forms::vbChecked)
             AddLaunchPageButton(form, h, core::ValInt16(form.Bpanel_Up.Tag));

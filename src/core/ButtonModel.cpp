@@ -27,10 +27,11 @@ double ClassOf(const core::BaseForm& form, int bidx)
     return tray ? core::Val(tray->Tag) : -1;
 }
 
-QString KindOf(const core::BaseForm& form, int bidx)
+const QString& KindOf(const core::BaseForm& form, int bidx)
 {
+    static const QString none;
     const auto* icon = form.ButtIcon.find(bidx);
-    return icon ? icon->Tag : QString();
+    return icon ? icon->Tag : none;
 }
 
 bool HasRenameMark(const core::BaseForm& form, int bidx)
@@ -41,7 +42,11 @@ bool HasRenameMark(const core::BaseForm& form, int bidx)
 
 const forms::Container* FrameContainer(const core::BaseForm& form, int bidx) { return form.ButtTray[bidx].container(); }
 
-QString NameOf(const forms::Control* control) { return control ? control->Name() : QString(); }
+const QString& NameOf(const forms::Control* control)
+{
+    static const QString none;
+    return control ? control->Name() : none;
+}
 
 // The tray holding the strip button whose strip holds bidx.
 const forms::Container* StripButtonContainer(const core::BaseForm& form, int bidx)
@@ -231,14 +236,17 @@ QString GetButtonKind(const core::BaseForm& form, int bidx) { return KindOf(form
 
 int GetButtonSaveType(const core::BaseForm& form, int bidx)
 {
-    if (IsRenamedActiveButton(form, bidx))
-        return 11;
-    if (IsRenamedBoxxCloneButton(form, bidx))
-        return 251;
-    if (IsRenamedBoxxButton(form, bidx))
-        return 151;
-    if (IsRenamedPageButton(form, bidx))
-        return 201;
+    // Every save asks this of every button, and few carry the mark.
+    if (HasRenameMark(form, bidx)) {
+        if (IsRenamedActiveButton(form, bidx))
+            return 11;
+        if (IsRenamedBoxxCloneButton(form, bidx))
+            return 251;
+        if (IsRenamedBoxxButton(form, bidx))
+            return 151;
+        if (IsRenamedPageButton(form, bidx))
+            return 201;
+    }
     const auto* tray = form.ButtTray.find(bidx);
     return tray ? core::ValInt16(tray->Tag) : 0;
 }
