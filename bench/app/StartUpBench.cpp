@@ -28,6 +28,10 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -196,5 +200,37 @@ void ShutdownSave(benchmark::State& state)
     state.counters["peak_KiB"] = double(peakResidentKiB());
 }
 BENCHMARK(ShutdownSave)->Unit(benchmark::kMillisecond);
+
+// The floor beside ShutdownSave: the same bytes of the five files it writes
+// (three data files, two lists), each written to a new file in the same folder, synced and renamed
+// over the old one, one file after the other.
+void SaveFloor(benchmark::State& state)
+{
+    Book();
+    {
+        Started started;
+        lifecycle::Form_Unload(started.program->mainForm());
+    }
+    const QDir folder(core::PMDirectory());
+    std::vector<std::pair<QByteArray, QByteArray>> files;
+    for (const char* name : {core::ButtonsFileName, core::BoxesFileName, core::SettingsFileName, core::CopyToFileName,
+                             core::CommandsFileName}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        if (file.open(QIODevice::ReadOnly))
+            files.emplace_back(QFile::encodeName(folder.filePath(QStringLiteral("floor") + QLatin1String(name))),
+                               file.readAll());
+    }
+    for (auto _ : state) {
+        for (const auto& [path, bytes] : files) {
+            const QByteArray fresh = path + ".new";
+            const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fsync(fd) != 0 ||
+                ::close(fd) != 0 || ::rename(fresh.constData(), path.constData()) != 0)
+                state.SkipWithError("the floor's write failed");
+        }
+    }
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(SaveFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -212,8 +212,12 @@ void DrawMiniButtonLine(core::BaseForm& form, double X, double Y, int bidx, cons
 // Page and box buttons follow the page or box they stand for.
 
 // A page button whose page is gone is removed; otherwise its miniature is
-// redrawn and, unless renamed, its nickname is the page's name.
+// redrawn and, unless renamed, its nickname is the page's name. Both wait
+// while the button lies on a page not shown, but for a new page name.
 void RefreshPageButton(core::BaseForm& form, int bidx);
+// The page buttons on page p, in its strips too, drawn and named as the page
+// is shown.
+void RefreshPageButtonsOnPage(core::BaseForm& form, int p);
 // A box button whose box is gone is removed; otherwise, unless renamed, its
 // nickname follows the box.
 void RefreshBoxxButton(core::BaseForm& form, int bidx);

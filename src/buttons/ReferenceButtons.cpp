@@ -4,12 +4,14 @@
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
+#include "core/FileExistence.h"
 #include "core/NumberText.h"
 #include "core/PageLookup.h"
 #include "core/PathHelpers.h"
 #include "core/TagChain.h"
 #include "engine/Engine.h"
 #include "forms/App.h"
+#include "platform/TitleText.h"
 #include "window/Window.h"
 
 namespace buttons {
@@ -42,6 +44,13 @@ size_t MiniatureKey(const core::BaseForm& form, int bidx, int p)
     return key;
 }
 
+// Where the button can be seen: on the page shown, or off the pages.
+bool CanBeSeen(const core::BaseForm& form, int bidx)
+{
+    const int page = core::GetButtonPageIndex(form, bidx);
+    return page == 0 || page == core::GetCurrentPage(form);
+}
+
 // The miniature is drawn again only when what it is drawn from changed or
 // something else drew on it: the window list's changes refresh every page
 // button, and redrawing them all would be most of a change's cost.
@@ -59,6 +68,31 @@ void DrawPageMiniature(core::BaseForm& form, int bidx, int p)
     form.DrawnMiniatures.insert(bidx, {key, icon.look()});
 }
 
+void DrawAndName(core::BaseForm& form, int bidx, int p)
+{
+    DrawPageMiniature(form, bidx, p);
+    if (!IsRenamedPageOrBoxxButton(form, bidx))
+        SetButtonNickname(form, bidx, form.PageMenuItemText[p].Caption());
+}
+
+// The page buttons of a chain and of its strips whose page is there; those
+// whose page is gone are left to the refresh that removes them.
+void DrawAndNameAll(core::BaseForm& form, const QString& chain)
+{
+    for (const QString& item : core::ChainItems(chain)) {
+        const int m = core::StrictInt16(item);
+        if (!form.ButtTray.exists(m))
+            continue;
+        if (core::IsButtStrip(form, m) && form.ButtStrip.exists(m)) {
+            DrawAndNameAll(form, form.ButtStrip[m].Tag);
+        } else if (IsPageButton(form, m)) {
+            const int p = Target(form, m);
+            if (p >= 1 && form.SidePanelTray.exists(p))
+                DrawAndName(form, m, p);
+        }
+    }
+}
+
 } // namespace
 
 void RefreshPageButton(core::BaseForm& form, int bidx)
@@ -70,9 +104,22 @@ void RefreshPageButton(core::BaseForm& form, int bidx)
         engine::RemoveButton(form, bidx, 1, false);
         return;
     }
-    DrawPageMiniature(form, bidx, p);
-    if (!IsRenamedPageOrBoxxButton(form, bidx))
+    // A button on a page not shown is drawn and fitted when its page is
+    // shown; until then only a new page name reaches it, for the finder and
+    // the save.
+    if (CanBeSeen(form, bidx))
+        DrawAndName(form, bidx, p);
+    else if (!IsRenamedPageOrBoxxButton(form, bidx) &&
+             form.ButtNickname[bidx].Tag != platform::withoutBidiControls(form.PageMenuItemText[p].Caption()))
         SetButtonNickname(form, bidx, form.PageMenuItemText[p].Caption());
+}
+
+void RefreshPageButtonsOnPage(core::BaseForm& form, int p)
+{
+    if (const forms::PictureBox* tray = form.SidePanelTray.find(p)) {
+        const core::PathFactsMemo memo(*form.os().files);
+        DrawAndNameAll(form, tray->Tag);
+    }
 }
 
 void RefreshBoxxButton(core::BaseForm& form, int bidx)

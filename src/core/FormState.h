@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordFile.h"
 #include "forms/Control.h"
 
 #include <QByteArrayList>
@@ -33,6 +34,10 @@ struct FormState {
     // Data files that are there but could not be read: kept as they are and
     // never saved over in this run.
     QStringList FilesNotToSave;
+    // The boxes and settings files as last written: every change of the
+    // window list saves the data files, and these two seldom change with it.
+    WrittenFile BoxesWritten;
+    WrittenFile SettingsWritten;
 
     // What each page button's miniature was last drawn from, by bidx, and
     // the look its picture box had then.

@@ -104,8 +104,16 @@ QString RecordBuffer::textAt(int offset, int width, Trim trim) const
 void RecordBuffer::setText(int offset, int width, QStringView text)
 {
     checkField(offset, width);
-    const QByteArray utf8 = BytesPrefix(text.toString(), width);
     char* field = bytes_.data() + offset;
+    // Plain ASCII, most of what is saved, is its own UTF-8, one byte a
+    // character, so a cut at the width never splits one.
+    const QStringView head = text.first(std::min<qsizetype>(text.size(), width));
+    if (std::ranges::all_of(head, [](QChar c) { return c.unicode() < 0x80; })) {
+        char* end = std::ranges::transform(head, field, [](QChar c) { return char(c.unicode()); }).out;
+        std::fill(end, field + width, ' ');
+        return;
+    }
+    const QByteArray utf8 = BytesPrefix(text.toString(), width);
     std::copy(utf8.begin(), utf8.end(), field);
     std::fill(field + utf8.size(), field + width, ' ');
 }

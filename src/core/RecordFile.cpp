@@ -54,6 +54,19 @@ void RecordWriter::append(const RecordBuffer& record)
 
 bool RecordWriter::commit() { return platform::replaceFile(path_, contents_, &error_); }
 
+bool RecordWriter::commit(WrittenFile& last)
+{
+    if (last.stamp && last.contents == contents_ && platform::fileStamp(path_) == last.stamp)
+        return true;
+    platform::FileStamp stamp;
+    if (!platform::replaceFile(path_, contents_, &error_, &stamp)) {
+        last = {};
+        return false;
+    }
+    last = {contents_, stamp};
+    return true;
+}
+
 bool CreateEmptyFile(const QString& path, QString* error)
 {
     if (QFileInfo::exists(path))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RecordBuffer.h"
+#include "platform/WholeFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,6 +30,12 @@ private:
     int recordLength_;
 };
 
+// What a writer last put in its file, and the file that then stood there.
+struct WrittenFile {
+    QByteArray contents;
+    std::optional<platform::FileStamp> stamp;
+};
+
 // Writes a record file whole: the records are gathered, then replace the old
 // file only when every byte reached the disk. On any failure the old file
 // stays as it was.
@@ -39,6 +46,9 @@ public:
     // Adds the record after the last one added.
     void append(const RecordBuffer& record);
     bool commit();
+    // The same, but the file is left alone while it is still the one last
+    // written with these very records; last then tells what was written.
+    bool commit(WrittenFile& last);
     QString errorString() const { return error_; }
 
 private:

@@ -133,7 +133,7 @@ bool BoxxesWritten(core::BaseForm& form, const core::RecordWriter& writer, bool 
 bool BoxxesSave(core::BaseForm& form)
 {
     std::optional<core::RecordWriter> writer = BoxxesRecords(form);
-    return writer && BoxxesWritten(form, *writer, writer->commit());
+    return writer && BoxxesWritten(form, *writer, writer->commit(form.BoxesWritten));
 }
 
 void BoxxesCheck(core::BaseForm& form)

@@ -247,7 +247,7 @@ bool SettingsWritten(core::BaseForm& form, const core::RecordWriter& writer, boo
 bool SettingsSave(core::BaseForm& form)
 {
     std::optional<core::RecordWriter> writer = SettingsRecords(form);
-    return writer && SettingsWritten(form, *writer, writer->commit());
+    return writer && SettingsWritten(form, *writer, writer->commit(form.SettingsWritten));
 }
 
 } // namespace lifecycle

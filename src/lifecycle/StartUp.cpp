@@ -36,6 +36,7 @@
 #include <future>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -179,13 +180,31 @@ void LoadListFiles(core::BaseForm& form)
 
 // Each list is saved on its own: one that fails does not keep the other
 // from being saved.
-void SaveListFiles(core::BaseForm& form)
+// A list file being written beside the data files; its error when it fails.
+using ListFileWrite = std::future<std::optional<QString>>;
+
+// Starts writing the list files with their rows as they are now, so that
+// their writes and syncs overlap the data files'.
+std::vector<ListFileWrite> StartSavingListFiles(core::BaseForm& form)
 {
+    std::vector<ListFileWrite> writes;
     for (const auto& [list, name] : ListFiles(form)) {
-        QString error;
-        if (MayReplaceDataFile(form, name) && !core::SaveListToFile(*list, core::PMDirectory() + name, &error))
-            form.app().env().prompt->MsgBox(error, forms::vbExclamation);
+        if (!MayReplaceDataFile(form, name))
+            continue;
+        writes.push_back(
+            std::async(std::launch::async, [path = core::PMDirectory() + name, rows = core::ListRows(*list)] {
+                QString error;
+                return core::WriteListFile(path, rows, &error) ? std::nullopt : std::optional(error);
+            }));
     }
+    return writes;
+}
+
+void FinishSavingListFiles(core::BaseForm& form, std::vector<ListFileWrite>& writes)
+{
+    for (ListFileWrite& write : writes)
+        if (const std::optional<QString> error = write.get())
+            form.app().env().prompt->MsgBox(*error, forms::vbExclamation);
 }
 
 // False when the data folder cannot be written (a read-only file system, no
@@ -293,8 +312,9 @@ bool Form_Load(core::BaseForm& form)
 void Form_Unload(core::BaseForm& form)
 {
     if (form.DataLoaded) {
+        std::vector<ListFileWrite> listWrites = StartSavingListFiles(form);
         SaveDataFiles(form);
-        SaveListFiles(form);
+        FinishSavingListFiles(form, listWrites);
     }
     buttons::RemoveTextBlockFiles(form);
     core::SetTimerAAEnabled(form.TimerAA, false);

@@ -6,6 +6,7 @@
 #include "PageOrder.h"
 
 #include "boxes/Boxes.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
@@ -83,6 +84,7 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
     if (form.PageMenuItem.exists(form.LastMenuPageCidx))
         form.LastMenuPageCidx = form.WorkPageCidx = Index;
     viewer_Resize(form);
+    buttons::RefreshPageButtonsOnPage(form, Index);
     core::SetObjectVis(area, true);
     core::SetObjectVis(tray, true);
     tray.ZOrder(0);

@@ -66,7 +66,21 @@ int NameUnnamedFile(int fd, const QByteArray& target, QByteArray* temporary)
     return EEXIST;
 }
 
+FileStamp StampOf(const struct stat& info)
+{
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 } // namespace
+
+std::optional<FileStamp> fileStamp(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return StampOf(info);
+}
 
 std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
 {
@@ -122,7 +136,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
     return contents;
 }
 
-bool replaceFile(const QString& path, QByteArrayView contents, QString* error)
+bool replaceFile(const QString& path, QByteArrayView contents, QString* error, FileStamp* written)
 {
     const QByteArray target = QFile::encodeName(path);
     const int slash = target.lastIndexOf('/');
@@ -149,12 +163,18 @@ bool replaceFile(const QString& path, QByteArrayView contents, QString* error)
         err = errno;
     if (err == 0 && unnamed)
         err = NameUnnamedFile(fd, target, &temporary);
+    struct stat info {};
+    if (err == 0 && written && ::fstat(fd, &info) != 0)
+        err = errno;
     if (::close(fd) != 0 && err == 0)
         err = errno;
     if (err == 0 && ::rename(temporary.constData(), target.constData()) != 0)
         err = errno;
-    if (err == 0)
+    if (err == 0) {
+        if (written)
+            *written = StampOf(info);
         return true;
+    }
     if (!temporary.isEmpty())
         ::unlink(temporary.constData());
     if (error)

@@ -13,11 +13,27 @@ namespace platform {
 // then says why.
 std::optional<QByteArray> readRegularFile(const QString& path, QString* error = nullptr);
 
+// Which file stands at a name: a write to it or another file put in its
+// place gives another stamp.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the item at path itself (a link is not followed); nothing
+// when there is none.
+std::optional<FileStamp> fileStamp(const QString& path);
+
 // Replaces the file at path with contents, whole or not at all: a new file
 // (mode 0600) is written and flushed to the disk without a name where the
 // file system allows, named beside the target and renamed over it. A link at the name is replaced, never written
 // through. On any failure the old file stays as it was and error names the file and the cause.
-bool replaceFile(const QString& path, QByteArrayView contents, QString* error = nullptr);
+// written, when given, receives the new file's stamp.
+bool replaceFile(const QString& path, QByteArrayView contents, QString* error = nullptr, FileStamp* written = nullptr);
 
 // Removes the replacements a killed save left in folder: the regular files
 // whose names start with prefix and end as a replacement's do, in

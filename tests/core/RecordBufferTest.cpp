@@ -55,6 +55,8 @@ TEST(RecordBuffer, TextIsPaddedCutOnCharactersAndTrimmedOnReading)
     RecordBuffer rec(8);
     rec.setText(0, 4, u"abcdef");
     EXPECT_EQ(rec.bytes().left(4), "abcd");
+    rec.setText(0, 4, u"abcdé");
+    EXPECT_EQ(rec.bytes().left(4), "abcd");
 
     // "é" is two bytes: a cut inside it drops the whole character.
     rec.setText(0, 4, u"aéé");

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using core::RecordBuffer;
 using core::RecordReader;
 using core::RecordWriter;
@@ -78,6 +80,44 @@ TEST(RecordWriter, FailedWriteKeepsTheOldFileAndIsReported)
         }
         EXPECT_EQ(ReadAll(path), "old") << records;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.dat"});
+    }
+}
+
+// A save that would write the very bytes the file already holds from the
+// last one leaves it alone; any change to the records or to the file
+// itself writes it again.
+TEST(RecordWriter, AFileStillHoldingTheSameRecordsIsNotWrittenAgain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.dat");
+    core::WrittenFile last;
+    const auto save = [&](int n) {
+        RecordWriter writer(path, 4);
+        writer.append(Numbered(4, n));
+        return writer.commit(last);
+    };
+    ASSERT_TRUE(save(1));
+    const auto written = platform::fileStamp(path);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(save(1));
+    EXPECT_EQ(platform::fileStamp(path), written) << "written again";
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int record;
+    };
+    const Case cases[] = {
+        {"other records", [] {}, 2},
+        {"the file edited elsewhere", [&] { WriteAll(path, "edited"); }, 2},
+        {"the file removed", [&] { QFile::remove(path); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        ASSERT_TRUE(save(c.record));
+        EXPECT_EQ(ReadAll(path), Numbered(4, c.record).bytes());
+        EXPECT_NE(platform::fileStamp(path), written);
     }
 }
 

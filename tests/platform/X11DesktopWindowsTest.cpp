@@ -102,6 +102,12 @@ public:
         xcb_flush(c_);
     }
 
+    void setIcon(xcb_window_t w, const std::vector<uint32_t>& icon)
+    {
+        setProperty(w, ewmh_._NET_WM_ICON, XCB_ATOM_CARDINAL, 32, icon.size(), icon.data());
+        xcb_flush(c_);
+    }
+
     // Asks for a new position, as a program moving its own window does.
     void move(xcb_window_t w, int x, int y)
     {
@@ -353,6 +359,37 @@ TEST_F(X11DesktopWindowsTest, EachChangeShowsInTheListingsThatFollow)
         c.make();
         EXPECT_TRUE(waitUntil(c.seen));
     }
+}
+
+// A listed window's caption and icons are kept between asks: a change of
+// either must still show in the next answer.
+TEST_F(X11DesktopWindowsTest, InfoFollowsChangesOfCaptionAndIcon)
+{
+    const auto square = [](uint32_t argb) {
+        std::vector<uint32_t> icon{16, 16};
+        icon.insert(icon.end(), 16 * 16, argb);
+        return icon;
+    };
+    RawClient raw(session.display());
+    RawClient::Props props = titled("Before");
+    props.icon = square(0xffff0000);
+    const xcb_window_t w = raw.create(props);
+    ASSERT_TRUE(waitUntil([&] { return listedAs(w, "Before"); }));
+    const auto before = desktop->info(w);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->caption, "Before");
+    EXPECT_EQ(before->smallIcon.pixel(8, 8), 0xffff0000u);
+
+    raw.setTitle(w, "After");
+    EXPECT_TRUE(waitUntil([&] {
+        const auto info = desktop->info(w);
+        return info && info->caption == "After";
+    }));
+    raw.setIcon(w, square(0xff0000ff));
+    EXPECT_TRUE(waitUntil([&] {
+        const auto info = desktop->info(w);
+        return info && info->smallIcon.pixel(8, 8) == 0xff0000ffu;
+    }));
 }
 
 // A program that ends frees its ids for the next one that connects.

@@ -145,6 +145,8 @@ public:
     // of _NET_WM_ICON; null when there is none.
     QImage hintsIcon(const PropertyReply& hints) const;
     QImage pixmapImage(xcb_pixmap_t pixmap) const;
+    // Caption and icons as the window holds them now.
+    std::optional<WindowInfo> readInfo(xcb_window_t id, double ratio);
 };
 
 std::unique_ptr<X11DesktopWindows::Connection> X11DesktopWindows::Connection::open(const QByteArray& displayName)
@@ -181,7 +183,10 @@ std::unique_ptr<X11DesktopWindows::Connection> X11DesktopWindows::Connection::op
     x->cache.emplace(x->root, X11WindowCache::Atoms{e._NET_CLIENT_LIST,
                                                     e._NET_CLIENT_LIST_STACKING,
                                                     e._NET_SUPPORTING_WM_CHECK,
-                                                    {x->windowProperties.begin(), x->windowProperties.end()}});
+                                                    e._NET_ACTIVE_WINDOW,
+                                                    {x->windowProperties.begin(), x->windowProperties.end()},
+                                                    {e._NET_WM_VISIBLE_NAME, e._NET_WM_NAME, XCB_ATOM_WM_NAME,
+                                                     e._NET_WM_ICON, XCB_ATOM_WM_CLASS, XCB_ATOM_WM_HINTS}});
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(x->c, x->root, XCB_CW_EVENT_MASK, &mask);
     return x;
@@ -467,42 +472,37 @@ std::vector<DesktopWindow> X11DesktopWindows::windows()
     return x->cache->list();
 }
 
-std::optional<WindowInfo> X11DesktopWindows::info(WindowId id)
+std::optional<WindowInfo> X11DesktopWindows::Connection::readInfo(xcb_window_t id, double ratio)
 {
-    Connection* x = connection();
-    if (!x)
-        return std::nullopt;
-    const auto& e = x->ewmh;
-    const auto visible = x->ask(id, e._NET_WM_VISIBLE_NAME);
-    const auto net = x->ask(id, e._NET_WM_NAME);
-    const auto legacy = x->ask(id, XCB_ATOM_WM_NAME);
-    const auto icon = x->ask(id, e._NET_WM_ICON, IconLongs);
-    const auto wmClass = x->ask(id, XCB_ATOM_WM_CLASS);
-    const auto hints = x->ask(id, XCB_ATOM_WM_HINTS, 9);
+    const auto visible = ask(id, ewmh._NET_WM_VISIBLE_NAME);
+    const auto net = ask(id, ewmh._NET_WM_NAME);
+    const auto legacy = ask(id, XCB_ATOM_WM_NAME);
+    const auto icon = ask(id, ewmh._NET_WM_ICON, IconLongs);
+    const auto wmClass = ask(id, XCB_ATOM_WM_CLASS);
+    const auto hints = ask(id, XCB_ATOM_WM_HINTS, 9);
 
     WindowInfo info;
     info.id = id;
-    info.caption = x->caption(x->take(visible), x->take(net), x->take(legacy));
-    const PropertyReply iconReply = x->take(icon);
-    const PropertyReply classReply = x->take(wmClass);
-    const PropertyReply hintsReply = x->take(hints);
+    info.caption = caption(take(visible), take(net), take(legacy));
+    const PropertyReply iconReply = take(icon);
+    const PropertyReply classReply = take(wmClass);
+    const PropertyReply hintsReply = take(hints);
     if (info.caption.isEmpty())
         return std::nullopt;
 
     // The icons hold the screen's device pixels (twice their size in each
     // direction at a ratio of 2), so a scaled screen shows them sharp.
-    const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const int big = qRound(BigIconSize * ratio);
     const int small = qRound(SmallIconSize * ratio);
     const auto iconData = cardinalsIn(iconReply);
     info.icon = iconFromNetWmIcon(iconData, big);
     info.smallIcon = iconFromNetWmIcon(iconData, small);
-    if (const QImage hinted = info.icon.isNull() ? x->hintsIcon(hintsReply) : QImage(); !hinted.isNull()) {
+    if (const QImage hinted = info.icon.isNull() ? hintsIcon(hintsReply) : QImage(); !hinted.isNull()) {
         info.icon = squareIcon(hinted, big);
         info.smallIcon = squareIcon(hinted, small);
     }
     if (info.icon.isNull()) {
-        QIcon fallback = x->desktopEntryIcon(classReply);
+        QIcon fallback = desktopEntryIcon(classReply);
         if (fallback.isNull())
             fallback = QIcon::fromTheme("application-x-executable");
         for (auto [image, size] : {std::pair{&info.icon, big}, {&info.smallIcon, small}}) {
@@ -515,13 +515,33 @@ std::optional<WindowInfo> X11DesktopWindows::info(WindowId id)
     return info;
 }
 
+std::optional<WindowInfo> X11DesktopWindows::info(WindowId id)
+{
+    Connection* x = connection();
+    if (!x)
+        return std::nullopt;
+    const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    // A listed window is watched: its values are read again only after it
+    // reported a change of a property they are made from.
+    if (const WindowInfo* known = x->cache->info(id, ratio))
+        return *known;
+    std::optional<WindowInfo> info = x->readInfo(id, ratio);
+    if (info)
+        x->cache->storeInfo(id, *info, ratio);
+    return info;
+}
+
 WindowId X11DesktopWindows::activeWindow()
 {
     Connection* x = connection();
     if (!x)
         return 0;
+    // The root window reports every change of the property.
+    if (const auto known = x->cache->activeWindow())
+        return *known;
     const auto active = cardinals(x->take(x->ask(x->root, x->ewmh._NET_ACTIVE_WINDOW, 1)));
-    return active.empty() ? 0 : active[0];
+    x->cache->setActiveWindow(active.empty() ? 0 : active[0]);
+    return *x->cache->activeWindow();
 }
 
 bool X11DesktopWindows::bringForward(WindowId id)

@@ -31,9 +31,17 @@ void X11WindowCache::note(const xcb_generic_event_t& event)
             else if (notify.window == root_ &&
                      (notify.atom == atoms_.clientList || notify.atom == atoms_.clientListStacking))
                 listStale_ = true;
-        } else if (std::ranges::find(atoms_.windowProperties, notify.atom) != atoms_.windowProperties.end()) {
-            markStale(notify.window);
+            else if (notify.window == root_ && notify.atom == atoms_.activeWindow)
+                activeWindow_.reset();
+            break;
         }
+        const auto row = rows_.find(notify.window);
+        if (row == rows_.end())
+            break;
+        if (std::ranges::find(atoms_.windowProperties, notify.atom) != atoms_.windowProperties.end())
+            row->second.stale = true;
+        if (std::ranges::find(atoms_.infoProperties, notify.atom) != atoms_.infoProperties.end())
+            row->second.info.reset();
         break;
     }
     case XCB_DESTROY_NOTIFY:
@@ -87,8 +95,26 @@ std::vector<xcb_window_t> X11WindowCache::staleWindows() const
 
 void X11WindowCache::store(xcb_window_t id, std::optional<DesktopWindow> shown)
 {
-    if (const auto row = rows_.find(id); row != rows_.end())
-        row->second = {false, std::move(shown)};
+    if (const auto row = rows_.find(id); row != rows_.end()) {
+        row->second.stale = false;
+        row->second.shown = std::move(shown);
+    }
+}
+
+const WindowInfo* X11WindowCache::info(xcb_window_t id, double ratio) const
+{
+    const auto row = rows_.find(id);
+    if (row == rows_.end() || !row->second.info || row->second.infoRatio != ratio)
+        return nullptr;
+    return &*row->second.info;
+}
+
+void X11WindowCache::storeInfo(xcb_window_t id, const WindowInfo& info, double ratio)
+{
+    if (const auto row = rows_.find(id); row != rows_.end()) {
+        row->second.info = info;
+        row->second.infoRatio = ratio;
+    }
 }
 
 void X11WindowCache::forget(xcb_window_t id) { rows_.erase(id); }
@@ -108,6 +134,7 @@ void X11WindowCache::forgetAll()
     windowManager_.reset();
     checkWindow_ = XCB_WINDOW_NONE;
     listStale_ = true;
+    activeWindow_.reset();
     order_.clear();
     rows_.clear();
 }

@@ -19,7 +19,9 @@ public:
         xcb_atom_t clientList = XCB_ATOM_NONE;
         xcb_atom_t clientListStacking = XCB_ATOM_NONE;
         xcb_atom_t wmCheck = XCB_ATOM_NONE;
+        xcb_atom_t activeWindow = XCB_ATOM_NONE;
         std::vector<xcb_atom_t> windowProperties; // those a listed window is read for
+        std::vector<xcb_atom_t> infoProperties;   // those its caption and icons are made from
     };
 
     X11WindowCache(xcb_window_t root, Atoms atoms);
@@ -48,10 +50,23 @@ public:
 
     std::vector<DesktopWindow> list() const;
 
+    // The caption and icons last read for a listed window, drawn at the given
+    // device pixel ratio; nothing when they are to be read (again).
+    const WindowInfo* info(xcb_window_t id, double ratio) const;
+    // Keeps what was read for a listed window; others are not watched, so
+    // nothing would tell when their values change.
+    void storeInfo(xcb_window_t id, const WindowInfo& info, double ratio);
+
+    // The window with the input focus, nothing until it is read again.
+    std::optional<xcb_window_t> activeWindow() const { return activeWindow_; }
+    void setActiveWindow(xcb_window_t id) { activeWindow_ = id; }
+
 private:
     struct Row {
         bool stale = true;
         std::optional<DesktopWindow> shown;
+        std::optional<WindowInfo> info;
+        double infoRatio = 0;
     };
 
     xcb_window_t root_;
@@ -59,6 +74,7 @@ private:
     std::optional<bool> windowManager_;
     xcb_window_t checkWindow_ = XCB_WINDOW_NONE;
     bool listStale_ = true;
+    std::optional<xcb_window_t> activeWindow_;
     std::vector<xcb_window_t> order_;
     std::unordered_map<xcb_window_t, Row> rows_;
 

@@ -1,0 +1,99 @@
+#include "PageUseFixture.h"
+
+#include "buttons/Buttons.h"
+#include "core/ButtonModel.h"
+#include "engine/Engine.h"
+
+#include <QImage>
+
+namespace {
+
+// Pages One, Two and Three, page One on screen. A page button shows a
+// miniature of its page: whether it was drawn when the button came into
+// sight or long before, it shows what a drawing made afresh would show.
+struct PageButtonMiniatures : PageUseFixture {
+    int pageButton(forms::Container& on, int target, double top)
+    {
+        EXPECT_TRUE(buttons::CreateButtonAt(form, 0, top, core::ClassPage, name(target).Caption(),
+                                            name(target).Caption(), QString::number(target), on));
+        return form.NewBidx;
+    }
+    int fileButton(int page, double top)
+    {
+        EXPECT_TRUE(buttons::CreateButtonAt(form, 0, top, core::ClassStored, "Notes", "/notes", "/notes",
+                                            form.SidePanelTray[page]));
+        return form.NewBidx;
+    }
+    void goTo(int p)
+    {
+        popMenu();
+        input.press(name(p));
+        services.clock.advance(500);
+        input.release(name(p));
+        ASSERT_EQ(current(), p);
+    }
+    QImage shown(int bidx) { return form.ButtIcon[bidx].Image().copy(); }
+    // The miniature drawn anew, as an earlier drawing forgotten.
+    QImage fresh(int bidx)
+    {
+        form.DrawnMiniatures.remove(bidx);
+        buttons::RefreshPageButton(form, bidx);
+        return shown(bidx);
+    }
+};
+
+TEST_F(PageButtonMiniatures, AreDrawnOnlyInSightAndShowTheirPageWhenItIsShown)
+{
+    fileButton(3, 600);
+    fileButton(3, 2400);
+    const int onTwo = pageButton(form.SidePanelTray[2], 3, 1200);
+    const int toEmpty = pageButton(form.SidePanelTray[2], 1, 2400);
+    const int stored = pageButton(form.AllStoredTray, 3, 0);
+    pages::RefreshAllPageButtons(form);
+    // Off the pages a page button is always in sight.
+    EXPECT_TRUE(form.ButtIcon[stored].hasDrawing());
+    EXPECT_FALSE(form.ButtIcon[onTwo].hasDrawing());
+
+    goTo(2);
+    const QImage drawn = shown(onTwo);
+    EXPECT_NE(drawn, shown(toEmpty));
+    EXPECT_EQ(drawn, fresh(onTwo));
+}
+
+TEST_F(PageButtonMiniatures, FollowWhatChangedOnTheirPageWhileOutOfSight)
+{
+    const int first = fileButton(3, 600);
+    const int onTwo = pageButton(form.SidePanelTray[2], 3, 1200);
+    goTo(2);
+    const QImage before = shown(onTwo);
+    goTo(1);
+
+    // Page Three gets a second button and a new name while page Two is hidden.
+    const int second = fileButton(3, 3000);
+    popMenu();
+    input.press(name(3));
+    services.clock.advance(600);
+    input.release(name(3));
+    input.typeText(form.EditOrAddPage, "Tres");
+    input.key(form.EditOrAddPage, forms::vbKeyReturn);
+    goTo(1);
+    pages::RefreshAllPageButtons(form);
+    // The finder and the save read the name before the button is seen.
+    EXPECT_EQ(form.ButtNickname[onTwo].Tag, "Tres");
+
+    goTo(2);
+    const QImage grown = shown(onTwo);
+    EXPECT_NE(grown, before);
+    EXPECT_EQ(grown, fresh(onTwo));
+    EXPECT_EQ(form.ButtNickname[onTwo].Tag, "Tres");
+
+    // Emptied while out of sight, the page shows empty.
+    goTo(1);
+    engine::RemoveButton(form, first, 1, false);
+    engine::RemoveButton(form, second, 1, false);
+    goTo(2);
+    EXPECT_EQ(shown(onTwo), fresh(onTwo));
+    EXPECT_NE(shown(onTwo), grown);
+}
+
+} // namespace
