@@ -9,6 +9,7 @@
 #include "core/SplashForm.h"
 #include "forms/App.h"
 #include "forms/AppPalette.h"
+#include "forms/PaintWaiting.h"
 #include "lifecycle/BoxxesFile.h"
 #include "lifecycle/ButtonsFile.h"
 #include "lifecycle/SettingsFile.h"
@@ -375,7 +376,7 @@ void BuildSamplePage(core::BaseForm& form)
 
 void Form_Activate(core::BaseForm& form)
 {
-    form.Refresh();
+    forms::paintWaiting(form);
     // A control of the window keeps the focus the user gave it while it is
     // on show; otherwise the toolkit would hand it to the first control that
     // takes Tab, a note in the Stored Section.

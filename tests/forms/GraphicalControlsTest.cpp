@@ -7,11 +7,14 @@
 #include "forms/Label.h"
 #include "forms/Line.h"
 #include "forms/ListBox.h"
+#include "forms/PaintWaiting.h"
 #include "forms/PictureBox.h"
 #include "forms/ScrollBar.h"
 #include "forms/Shape.h"
 #include "forms/TextBox.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -166,3 +169,34 @@ TEST_F(Graphical, FormWithEveryKindRenders)
 }
 
 } // namespace
+
+// Counts the paints a widget receives.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(Graphical, PaintingWhatIsWaitingLeavesAnUpToDateWindowAlone)
+{
+    auto& box = form.create<PictureBox>(QStringLiteral("Box"), &form);
+    box.Move(0, 0, 100 * TwipsPerPixel, 100 * TwipsPerPixel);
+    form.Show();
+    PaintCount count;
+    box.widget()->installEventFilter(&count);
+    for (QDeadlineTimer shown(5000); count.paints == 0 && !shown.hasExpired();)
+        QCoreApplication::processEvents();
+    ASSERT_GT(count.paints, 0) << "the window was never painted";
+    count.paints = 0;
+
+    paintWaiting(form);
+    EXPECT_EQ(count.paints, 0) << "nothing was waiting";
+    box.setBackColor(RGB(10, 20, 30));
+    paintWaiting(form);
+    EXPECT_EQ(count.paints, 1) << "the new colour is painted before the call returns";
+    form.Refresh();
+    EXPECT_EQ(count.paints, 2) << "a refresh paints all the same";
+}
