@@ -35,18 +35,23 @@ QStringList EntriesOf(const forms::PictureBox& tray) { return tray.Tag.split(u',
 
 void DrawFolderIcon(core::BaseForm& form, forms::PictureBox& picture)
 {
-    if (!form.os().icons)
-        return;
-    const QIcon icon = form.os().icons->shellIcon(kFolderIcon);
-    if (icon.isNull())
-        return;
-    QImage image = forms::newPicture(QSize(16, 16));
-    image.fill(Qt::transparent);
-    QPainter(&image).drawPixmap(0, 0, icon.pixmap(16));
-    // A copy: the image painted on keeps its paint engine, larger than the
-    // picture itself, for as long as it lives, and every history entry of
-    // every box has one.
-    picture.setPicture(image.copy());
+    // Every entry of every box shows the same icon: drawn once, into the
+    // hidden template, and shared by the entries.
+    forms::PictureBox& shared = form.FoldHist_Pic[0];
+    if (shared.Picture().isNull()) {
+        if (!form.os().icons)
+            return;
+        const QIcon icon = form.os().icons->shellIcon(kFolderIcon);
+        if (icon.isNull())
+            return;
+        QImage image = forms::newPicture(QSize(16, 16));
+        image.fill(Qt::transparent);
+        QPainter(&image).drawPixmap(0, 0, icon.pixmap(16));
+        // A copy: the image painted on keeps its paint engine, larger than
+        // the picture itself, for as long as it lives.
+        shared.setPicture(image.copy());
+    }
+    picture.setPicture(shared.Picture());
 }
 
 // The box a history entry belongs to: the index of the tray holding it.
@@ -107,7 +112,7 @@ void StartEntryDrag(core::BaseForm& form, int fidx)
     QImage icon = forms::newPicture(QSize(32, 32));
     icon.fill(Qt::transparent);
     QPainter(&icon).drawImage(4, 0, picture.Picture());
-    label.DragIcon = icon;
+    label.setDragIcon(icon);
     label.Drag();
 }
 

@@ -83,7 +83,7 @@ void SetDragIcons(core::BaseForm& form, forms::ListView& itemList, const forms::
             draw(n / 2, 0, 8);
         }
     }
-    itemList.DragIcon = picture;
+    itemList.setDragIcon(picture);
     infobar::SetMainTitle(form, QStringLiteral("Dragging %1 %2.").arg(n).arg(n == 1 ? "item" : "items"));
     itemList.Drag();
 }

@@ -15,7 +15,7 @@ void CloneButton(core::BaseForm& form, int Index)
     form.ButtIcon[bidx].Tag = form.ButtIcon[Index].Tag;
     if (const forms::Label* nick = form.ButtNickname.find(Index)) {
         SetButtonNickname(form, bidx, nick->Tag);
-        form.ButtNickname[bidx].ToolTipText = nick->ToolTipText;
+        form.ButtNickname[bidx].setToolTipText(nick->ToolTipText());
         SetButtonFullname(form, bidx, form.ButtFullname[Index].Tag);
     }
 }

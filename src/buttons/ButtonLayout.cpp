@@ -74,7 +74,7 @@ void LoadButton(core::BaseForm& form, int bidx, int buttClass, const QString& in
     form.ButtDT.load(bidx).setContainer(tray);
     tray.Tag = QString::number(ClassArgument(buttClass));
     if (IsRenamedCode(buttClass))
-        form.ButtNickname[bidx].ToolTipText = inData;
+        form.ButtNickname[bidx].setToolTipText(inData);
 }
 
 void SetButtonType(core::BaseForm& form, int bidx)

@@ -68,7 +68,7 @@ void CommitNickname(core::BaseForm& form, int b)
     editor.setVisible(false);
     // The old nickname marks it as the user's, which decides how the button is saved.
     if (IsActiveButton(form, b) || IsBoxxButton(form, b) || IsBoxxCloneButton(form, b) || IsPageButton(form, b))
-        form.ButtNickname[b].ToolTipText = form.ButtNickname[b].Tag;
+        form.ButtNickname[b].setToolTipText(form.ButtNickname[b].Tag);
     SetButtonNickname(form, b, editor.Text());
     if (IsInButtStrip(form, b))
         ReshowStripNick(form, b);

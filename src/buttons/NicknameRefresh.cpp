@@ -21,7 +21,7 @@ QString Prompt(const QString& title) { return QStringLiteral("Click again to set
 void Renewed(core::BaseForm& form, int bidx)
 {
     form.ButtNickRefresh.setVisible(false);
-    form.ButtNickname[bidx].ToolTipText.clear();
+    form.ButtNickname[bidx].setToolTipText({});
 }
 
 void HideStripNickname(core::BaseForm& form, int bidx)

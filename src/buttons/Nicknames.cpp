@@ -70,7 +70,7 @@ void SetButtonNickname(core::BaseForm& form, int bidx, const QString& name)
         nick.Tag = text;
     if (IsRenamedBoxxCloneButton(form, bidx) || IsRenamedActiveButton(form, bidx) ||
         IsRenamedPageOrBoxxButton(form, bidx))
-        nick.ToolTipText = form.ButtFullname[bidx].Tag;
+        nick.setToolTipText(form.ButtFullname[bidx].Tag);
     window::CopyFontToWidthBuddy(form, nick);
     double width;
     if (IsButtStrip(form, bidx))

@@ -68,7 +68,7 @@ BoxPicturesFamily::BoxPicturesFamily(Form& f, PictureBox& newBoxxBut)
     for (int i = 1; i <= 2; ++i) {
         Image& icon = Hidden(BoxIcon.define(i, &f), BoxPicture(24, i == 2));
         icon.Move(0, 0, 360, 360);
-        icon.DragIcon = icon.Picture();
+        icon.setDragIcon(icon.Picture());
     }
     BoxIcon[1].Tag = QStringLiteral("1");
     for (int i = 1; i <= 2; ++i) {
@@ -76,7 +76,7 @@ BoxPicturesFamily::BoxPicturesFamily(Form& f, PictureBox& newBoxxBut)
         icon.Move(0, 0, 240, 240);
     }
     ppIconn.Move(465, 75, 360, 360);
-    ppIconn.DragIcon = ppIconn.Picture();
+    ppIconn.setDragIcon(ppIconn.Picture());
     ppicong.Move(280, 285, 240, 240);
     ppicong.setPicture(BoxIconC[1].Picture());
 }

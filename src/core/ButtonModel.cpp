@@ -37,7 +37,7 @@ const QString& KindOf(const core::BaseForm& form, int bidx)
 bool HasRenameMark(const core::BaseForm& form, int bidx)
 {
     const auto* nick = form.ButtNickname.find(bidx);
-    return nick && !nick->ToolTipText.isEmpty();
+    return nick && !nick->ToolTipText().isEmpty();
 }
 
 const forms::Container* FrameContainer(const core::BaseForm& form, int bidx) { return form.ButtTray[bidx].container(); }

@@ -103,7 +103,7 @@ bool DragOrNot(core::BaseForm& form, forms::Control& obj, int Button, int /*Shif
 
     // The new-box preview is dragged as the kind of box a drop makes.
     if (&obj == &form.ppIconn)
-        obj.DragIcon = form.BoxIcon[core::IsCurrentBoxxEmptyOrAction(form) ? 1 : 2].Picture();
+        obj.setDragIcon(form.BoxIcon[core::IsCurrentBoxxEmptyOrAction(form) ? 1 : 2].Picture());
     obj.Drag(forms::vbBeginDrag);
 
     // Every end of the drag switches both on again (ConnectTimers).

@@ -231,33 +231,56 @@ std::vector<Control*> Container::children() const
     return out;
 }
 
-void Container::addChild(Control& child)
+void LayerChildren::pushBack(Control& child)
 {
-    auto& list = listFor(child);
-    child.zpos_ = list.insert(list.end(), &child);
+    child.below_ = top_;
+    child.above_ = nullptr;
+    (top_ ? top_->above_ : bottom_) = &child;
+    top_ = &child;
+    ++size_;
 }
 
-void Container::removeChild(Control& child) { listFor(child).erase(child.zpos_); }
+void LayerChildren::pushFront(Control& child)
+{
+    child.below_ = nullptr;
+    child.above_ = bottom_;
+    (bottom_ ? bottom_->below_ : top_) = &child;
+    bottom_ = &child;
+    ++size_;
+}
+
+void LayerChildren::remove(Control& child)
+{
+    (child.below_ ? child.below_->above_ : bottom_) = child.above_;
+    (child.above_ ? child.above_->below_ : top_) = child.below_;
+    child.below_ = child.above_ = nullptr;
+    --size_;
+}
+
+void Container::addChild(Control& child) { listFor(child).pushBack(child); }
+
+void Container::removeChild(Control& child) { listFor(child).remove(child); }
 
 void Container::bringToFront(Control& child)
 {
     auto& list = listFor(child);
-    list.splice(list.end(), list, child.zpos_);
+    list.remove(child);
+    list.pushBack(child);
 }
 
 void Container::sendToBack(Control& child)
 {
     auto& list = listFor(child);
-    list.splice(list.begin(), list, child.zpos_);
+    list.remove(child);
+    list.pushFront(child);
 }
 
 QWidget* Container::widgetAbove(const Control& child) const
 {
     const QWidget* parent = child.widget_ ? child.widget_->parentWidget() : nullptr;
-    const auto& list = layerChildren(child.layer());
-    for (auto it = std::next(child.zpos_); it != list.end(); ++it)
-        if ((*it)->widget_ && (*it)->widget_->parentWidget() == parent)
-            return (*it)->widget_;
+    for (const Control* above = child.above_; above; above = above->above_)
+        if (above->widget_ && above->widget_->parentWidget() == parent)
+            return above->widget_;
     if (child.layer() == Layer::Graphical)
         for (Control* c : windowed_)
             if (c->widget_ && c->widget_->parentWidget() == parent)

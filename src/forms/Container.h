@@ -2,12 +2,63 @@
 
 #include "Control.h"
 
-#include <list>
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace forms {
 
 enum ScaleModeValue { vbUser = 0, vbTwips = 1, vbPixels = 3 };
+
+// One stacking layer of a container's children, bottom first, linked through
+// the children themselves: thousands of children load, restack and unload
+// in constant time and with no memory of their own.
+class LayerChildren {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Control*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Control* const*;
+        using reference = Control* const&;
+
+        iterator() = default;
+        explicit iterator(Control* at) : at_(at) {}
+        reference operator*() const { return at_; }
+        iterator& operator++()
+        {
+            at_ = at_->above_;
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator&) const = default;
+
+    private:
+        Control* at_ = nullptr;
+    };
+
+    iterator begin() const { return iterator(bottom_); }
+    iterator end() const { return iterator(); }
+    bool empty() const { return bottom_ == nullptr; }
+    std::size_t size() const { return size_; }
+    Control* front() const { return bottom_; }
+    Control* back() const { return top_; }
+
+    void pushBack(Control& child);
+    void pushFront(Control& child);
+    void remove(Control& child);
+
+private:
+    Control* bottom_ = nullptr;
+    Control* top_ = nullptr;
+    std::size_t size_ = 0;
+};
 
 // A control that holds others (form, picture box, frame). Children are kept
 // in stacking order, bottom first, graphical layer below windowed layer.
@@ -19,10 +70,7 @@ public:
     // Children bottom first: the graphical layer, then the windowed layer.
     std::vector<Control*> children() const;
     // One layer's children, bottom first.
-    const std::list<Control*>& layerChildren(Layer layer) const
-    {
-        return layer == Layer::Graphical ? graphical_ : windowed_;
-    }
+    const LayerChildren& layerChildren(Layer layer) const { return layer == Layer::Graphical ? graphical_ : windowed_; }
 
     // The scale of the client area, in which the children's geometry is kept.
     int ScaleMode() const { return scaleMode_; }
@@ -75,17 +123,12 @@ private:
     void sendToBack(Control& child);
     // The widget of the lowest child above this one that has a widget.
     QWidget* widgetAbove(const Control& child) const;
-    std::list<Control*>& listFor(const Control& child)
-    {
-        return child.layer() == Layer::Graphical ? graphical_ : windowed_;
-    }
+    LayerChildren& listFor(const Control& child) { return child.layer() == Layer::Graphical ? graphical_ : windowed_; }
 
-    // Lists keep each child's position valid across other insertions and
-    // removals, so that thousands of children load and unload in constant time.
-    std::list<Control*> graphical_;
-    std::list<Control*> windowed_;
-    int scaleMode_ = vbTwips;
+    LayerChildren graphical_;
+    LayerChildren windowed_;
     double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;
+    int scaleMode_ = vbTwips;
 };
 
 } // namespace forms

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "Container.h"
+#include "ControlArray.h"
 #include "ControlWidget.h"
 #include "Covering.h"
 #include "Form.h"
@@ -24,13 +25,14 @@ void uncover(const Control& control, const Container* container, void (Control::
 } // namespace
 
 Control::Control(Form& form, QString name, int index, ArrayBase* array)
-    : Object(&form, std::move(name), index, array), handlers_(std::make_shared<Handlers>()),
-      self_(std::make_shared<Control*>(this))
+    : Object(&form, std::move(name), index, array), font_(&SharedFont(Font())),
+      handlers_(array ? array->sharedHandlers() : std::make_shared<Handlers>())
 {}
 
 Control::~Control()
 {
-    *self_ = nullptr;
+    if (rare_ && rare_->self)
+        *rare_->self = nullptr;
     if (static_cast<Object*>(this) != static_cast<Object*>(&form()) && !form().tearingDown())
         teardown();
 }
@@ -163,11 +165,50 @@ void Control::setForeColor(OleColor color)
 
 void Control::setFont(const Font& font)
 {
-    font_ = font;
+    font_ = &SharedFont(font);
     if (widget_)
-        widget_->setFont(font_.qfont());
+        widget_->setFont(font_->qfont());
     syncWidget();
     update();
+}
+
+Control::Rare& Control::rare() const
+{
+    if (!rare_)
+        rare_ = std::make_unique<Rare>();
+    return *rare_;
+}
+
+const std::shared_ptr<Control*>& Control::self() const
+{
+    Rare& r = rare();
+    if (!r.self)
+        r.self = std::make_shared<Control*>(const_cast<Control*>(this));
+    return r.self;
+}
+
+const QString& Control::ToolTipText() const
+{
+    static const QString none;
+    return rare_ ? rare_->toolTipText : none;
+}
+
+void Control::setToolTipText(const QString& text)
+{
+    if (rare_ || !text.isEmpty())
+        rare().toolTipText = text;
+}
+
+const QImage& Control::DragIcon() const
+{
+    static const QImage none;
+    return rare_ ? rare_->dragIcon : none;
+}
+
+void Control::setDragIcon(const QImage& icon)
+{
+    if (rare_ || !icon.isNull())
+        rare().dragIcon = icon;
 }
 
 void Control::Drag(int action) { app().dragControl(*this, action); }
@@ -236,8 +277,8 @@ void Control::copyTemplate(const Control& source)
     foreColor_ = source.foreColor_;
     font_ = source.font_;
     MousePointer = source.MousePointer;
-    ToolTipText = source.ToolTipText;
-    DragIcon = source.DragIcon;
+    setToolTipText(source.ToolTipText());
+    setDragIcon(source.DragIcon());
     OLEDropMode = source.OLEDropMode;
     setTabStop(source.tabStop_);
 }
@@ -274,7 +315,7 @@ void Control::realize()
         widget_->setMouseTracking(true);
         // Controls the mouse never hits (lines, shapes) let it through.
         widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !hitTestable());
-        widget_->setFont(font_.qfont());
+        widget_->setFont(font_->qfont());
         widget_->setEnabled(enabled_);
         applyTabStop();
         syncWidget();

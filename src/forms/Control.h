@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <list>
 #include <memory>
 #include <optional>
 
@@ -29,6 +28,11 @@ enum OLEDropModeValue { vbOLEDropNone = 0, vbOLEDropManual = 1 };
 // units, its own Visible and Enabled flags, a container, and a Qt widget that
 // exists only once the control has been shown.
 class Control : public Object {
+    // First, so they fill the end of the Object's storage.
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool tabStop_ = true;
+
 public:
     Control(Form& form, QString name, int index, ArrayBase* array);
     ~Control() override;
@@ -61,13 +65,15 @@ public:
     virtual void setBackColor(OleColor color);
     OleColor ForeColor() const { return foreColor_; }
     virtual void setForeColor(OleColor color);
-    const Font& font() const { return font_; }
+    const Font& font() const { return *font_; }
     virtual void setFont(const Font& font);
 
     int MousePointer = 0;
-    QString ToolTipText;
-    QImage DragIcon;
     int OLEDropMode = vbOLEDropNone;
+    const QString& ToolTipText() const;
+    void setToolTipText(const QString& text);
+    const QImage& DragIcon() const;
+    void setDragIcon(const QImage& icon);
     // False keeps the control out of the Tab order; a click still gives it
     // the focus.
     bool TabStop() const { return tabStop_; }
@@ -129,7 +135,6 @@ protected:
     // Detaches from the container and drops the widget; called before the
     // control is destroyed by its array.
     virtual void teardown();
-    void setHandlers(std::shared_ptr<Handlers> handlers) { handlers_ = std::move(handlers); }
     void setVisibleFlag(bool visible) { visible_ = visible; }
     // Geometry reported by the widget (a window moved or resized by the
     // user): stored without placing the widget again.
@@ -139,22 +144,31 @@ protected:
     QPointer<QWidget> widget_;
 
 private:
+    // What few controls have: held apart, made on first use.
+    struct Rare {
+        QString toolTipText;
+        QImage dragIcon;
+        std::shared_ptr<Control*> self; // what ControlRefs to this control share
+    };
+    Rare& rare() const;
+    const std::shared_ptr<Control*>& self() const;
+
     void applyTabStop();
     void stackWidget();
 
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    bool visible_ = true;
-    bool enabled_ = true;
-    bool tabStop_ = true;
     Container* container_ = nullptr;
+    const Font* font_; // shared by every control of the same font
+    std::shared_ptr<Handlers> handlers_;
+    // Neighbours in the container's layer, the one below and the one above.
+    Control* below_ = nullptr;
+    Control* above_ = nullptr;
+    mutable std::unique_ptr<Rare> rare_;
     OleColor backColor_ = SystemColor(vbButtonFace);
     OleColor foreColor_ = SystemColor(vbButtonText);
-    Font font_;
-    std::shared_ptr<Handlers> handlers_;
-    std::shared_ptr<Control*> self_;
-    std::list<Control*>::iterator zpos_; // position in the container's layer
 
     friend class ControlRef;
+    friend class LayerChildren;
 };
 
 // A weak reference to a control: empty once the control is unloaded. Kept by
@@ -162,7 +176,7 @@ private:
 class ControlRef {
 public:
     ControlRef() = default;
-    ControlRef(Control* control) : self_(control ? control->self_ : nullptr) {}
+    ControlRef(Control* control) : self_(control ? control->self() : nullptr) {}
     Control* get() const { return self_ ? *self_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
     Control* operator->() const { return get(); }

@@ -24,7 +24,6 @@ void ArrayBase::noSuchElement(int index) const
 
 void ArrayBase::adopt(Control& element, const Control* source, Container* container)
 {
-    element.setHandlers(handlers_);
     if (source) {
         element.copyTemplate(*source);
         element.visible_ = false;

@@ -24,6 +24,7 @@ public:
     Form& form() const { return form_; }
     // The handlers every element shares.
     Handlers& on() { return *handlers_; }
+    const std::shared_ptr<Handlers>& sharedHandlers() const { return handlers_; }
 
     virtual bool exists(int index) const = 0;
     virtual Control* findControl(int index) const = 0;
@@ -39,8 +40,8 @@ protected:
     // Error 6 beyond 16 bits, error 340 outside 0 to 32766.
     void checkIndex(int index) const;
     [[noreturn]] void noSuchElement(int index) const;
-    // Gives a freshly made element its handlers and, for a run-time element,
-    // the template's properties, container and layer position.
+    // Places a freshly made element in its container and gives a run-time
+    // element the template's properties and the top of its layer.
     void adopt(Control& element, const Control* source, Container* container);
     // Detaches an element before it is destroyed.
     static void release(Control& element);

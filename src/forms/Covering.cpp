@@ -28,10 +28,13 @@ bool isCovered(const Container& container, const Control& child)
     const auto covers = [&rect](const Control* c) {
         return c->Visible() && paintsOpaque(*c) && c->pixelRect().contains(rect);
     };
-    const auto& layer = container.layerChildren(child.layer());
-    const auto at = std::find(layer.begin(), layer.end(), &child);
-    if (at != layer.end() && std::any_of(std::next(at), layer.end(), covers))
-        return true;
+    // The controls above the child in its layer, found from the child itself
+    // (the layer links its children), not by a search from the bottom.
+    if (child.container() == &container) {
+        const LayerChildren::iterator at(const_cast<Control*>(&child));
+        if (std::any_of(std::next(at), container.layerChildren(child.layer()).end(), covers))
+            return true;
+    }
     const auto& windowed = container.layerChildren(Layer::Windowed);
     return child.layer() == Layer::Graphical && std::any_of(windowed.begin(), windowed.end(), covers);
 }

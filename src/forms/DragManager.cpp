@@ -40,7 +40,7 @@ void DragManager::begin(Control& source)
     offered_ = false;
     app_.input().dragBegan();
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        picture_ = std::make_unique<DragPicture>(source.DragIcon, source.pixelRect().size(), grab_);
+        picture_ = std::make_unique<DragPicture>(source.DragIcon(), source.pixelRect().size(), grab_);
         picture_->follow(pointer);
     }
 }
@@ -106,7 +106,7 @@ bool DragManager::handOver(Control& source, QPointF screen)
     app_.handle([&] { handlers->OLEStartDrag(source, data, allowed); });
     if (data.Files().isEmpty() || !keep || source_.get() != &source)
         return false;
-    const QImage picture = source.DragIcon;
+    const QImage picture = source.DragIcon();
     leave(source, screen);
     finish();
     // The other program's drag runs as a handler: ticks wait until it ends.

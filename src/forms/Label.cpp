@@ -65,7 +65,7 @@ void Label::setAlignment(int alignment)
 {
     if (alignment < 0 || alignment > 2)
         throw RuntimeError::classic(errInvalidPropertyValue);
-    alignment_ = alignment;
+    alignment_ = std::int8_t(alignment);
     update();
 }
 
@@ -86,7 +86,7 @@ void Label::setBackStyle(int style)
 {
     if (style != 0 && style != 1)
         throw RuntimeError::classic(errInvalidPropertyValue);
-    backStyle_ = style;
+    backStyle_ = std::int8_t(style);
     update();
 }
 
@@ -94,7 +94,7 @@ void Label::setBorderStyle(int style)
 {
     if (style != 0 && style != 1)
         throw RuntimeError::classic(errInvalidPropertyValue);
-    borderStyle_ = style;
+    borderStyle_ = std::int8_t(style);
     fit();
     update();
 }

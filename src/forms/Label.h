@@ -2,6 +2,8 @@
 
 #include "Control.h"
 
+#include <cstdint>
+
 namespace forms {
 
 // A label paints its own caption, always as plain text. With UseMnemonic,
@@ -40,11 +42,12 @@ private:
     int borderPixels() const { return borderStyle_ == 1 ? 1 : 0; }
 
     QString caption_;
-    int alignment_ = 0;
+    // Each checked to a few values: small enough for a byte.
+    std::int8_t alignment_ = 0;
+    std::int8_t backStyle_ = 1;
+    std::int8_t borderStyle_ = 0;
     bool autoSize_ = false;
     bool wordWrap_ = false;
-    int backStyle_ = 1;
-    int borderStyle_ = 0;
     bool useMnemonic_ = true;
 };
 

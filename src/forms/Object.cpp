@@ -1,5 +1,6 @@
 #include "Object.h"
 
+#include "ControlArray.h"
 #include "Form.h"
 
 namespace forms {
@@ -11,12 +12,17 @@ int live = 0;
 } // namespace
 
 Object::Object(Form* form, QString name, int index, ArrayBase* array)
-    : form_(form), name_(std::move(name)), index_(index), array_(array)
+    : form_(form), array_(array), name_(array ? &array->name() : new QString(std::move(name))), index_(index)
 {
     ++live;
 }
 
-Object::~Object() { --live; }
+Object::~Object()
+{
+    if (!array_)
+        delete name_;
+    --live;
+}
 
 int Object::liveCount() { return live; }
 

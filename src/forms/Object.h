@@ -18,7 +18,7 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const QString& Name() const { return name_; }
+    const QString& Name() const { return *name_; }
     int Index() const { return index_; }
     Form& form() const { return *form_; }
     App& app() const;
@@ -38,9 +38,11 @@ protected:
 
 private:
     Form* form_;
-    QString name_;
-    int index_;
     ArrayBase* array_;
+    // An array's elements read their array's name; an object outside an
+    // array owns its own.
+    const QString* name_;
+    int index_;
     bool designTime_ = false;
 };
 

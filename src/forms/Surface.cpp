@@ -42,7 +42,7 @@ void Surface::setPicture(const QImage& picture)
 {
     changeLook();
     picture_ = picture;
-    if (drawn_)
+    if (drawing_)
         erase();
     update();
 }
@@ -52,15 +52,15 @@ QImage& Surface::Image()
     changeLook();
     startDrawing();
     materialise();
-    return canvas_;
+    return drawing().canvas;
 }
 
 void Surface::startDrawing()
 {
-    if (drawn_)
+    if (drawing_)
         return;
-    drawn_ = true;
-    size_ = clientCanvasSize();
+    drawing_ = std::make_unique<Drawing>();
+    drawing_->size = clientCanvasSize();
 }
 
 QSize Surface::clientCanvasSize() const { return clientPixelSize().expandedTo(QSize(1, 1)); }
@@ -68,9 +68,10 @@ QSize Surface::clientCanvasSize() const { return clientPixelSize().expandedTo(QS
 void Surface::erase()
 {
     changeLook();
-    canvas_ = QImage();
-    pending_.clear();
-    size_ = clientCanvasSize();
+    Drawing& d = drawing();
+    d.canvas = QImage();
+    d.pending.clear();
+    d.size = clientCanvasSize();
 }
 
 void Surface::draw(Stroke stroke)
@@ -80,33 +81,35 @@ void Surface::draw(Stroke stroke)
     constexpr size_t MaxPending = 64;
     changeLook();
     startDrawing();
-    if (canvas_.isNull() && pending_.size() < MaxPending) {
-        pending_.push_back({QRect(QPoint(0, 0), size_), std::move(stroke)});
+    Drawing& d = drawing();
+    if (d.canvas.isNull() && d.pending.size() < MaxPending) {
+        d.pending.push_back({QRect(QPoint(0, 0), d.size), std::move(stroke)});
     } else {
         materialise();
-        stroke(canvas_, QRect(QPoint(0, 0), size_));
+        stroke(d.canvas, QRect(QPoint(0, 0), d.size));
     }
     update();
 }
 
 void Surface::materialise() const
 {
-    if (!canvas_.isNull())
+    Drawing& d = drawing();
+    if (!d.canvas.isNull())
         return;
-    canvas_ = newPicture(size_, QImage::Format_RGB32);
-    canvas_.fill(toQColor(BackColor()));
+    d.canvas = newPicture(d.size, QImage::Format_RGB32);
+    d.canvas.fill(toQColor(BackColor()));
     if (!picture_.isNull()) {
-        QPainter p(&canvas_);
+        QPainter p(&d.canvas);
         p.drawImage(0, 0, picture_);
     }
-    for (const Pending& p : pending_)
-        p.stroke(canvas_, p.clip);
-    pending_.clear();
+    for (const Pending& p : d.pending)
+        p.stroke(d.canvas, p.clip);
+    d.pending.clear();
 }
 
 void Surface::Cls()
 {
-    if (drawn_)
+    if (drawing_)
         erase();
     CurrentX = ScaleLeft();
     CurrentY = ScaleTop();
@@ -193,13 +196,14 @@ void Surface::PSet(double x, double y, std::optional<OleColor> color)
 OleColor Surface::Point(double x, double y) const
 {
     const QPoint p = toCanvas(x, y);
-    if (!drawn_)
+    if (!drawing_)
         return BackColor();
     materialise();
-    if (!QRect(QPoint(0, 0), size_).contains(p))
+    const Drawing& d = drawing();
+    if (!QRect(QPoint(0, 0), d.size).contains(p))
         return OleColor(-1);
-    const double ratio = canvas_.devicePixelRatio();
-    return fromQColor(canvas_.pixelColor(qRound(p.x() * ratio), qRound(p.y() * ratio)));
+    const double ratio = d.canvas.devicePixelRatio();
+    return fromQColor(d.canvas.pixelColor(qRound(p.x() * ratio), qRound(p.y() * ratio)));
 }
 
 void Surface::Print(const QString& text)
@@ -240,7 +244,7 @@ void Surface::setBackColor(OleColor color)
 {
     changeLook();
     Control::setBackColor(color);
-    if (drawn_)
+    if (drawing_)
         erase();
 }
 
@@ -248,28 +252,29 @@ void Surface::resized()
 {
     changeLook();
     Container::resized();
-    if (!drawn_)
+    if (!drawing_)
         return;
-    if (canvas_.isNull()) {
+    Drawing& d = drawing();
+    if (d.canvas.isNull()) {
         // The drawing so far keeps to the area it had.
-        const QRect old(QPoint(0, 0), size_);
-        for (Pending& p : pending_)
+        const QRect old(QPoint(0, 0), d.size);
+        for (Pending& p : d.pending)
             p.clip &= old;
-        size_ = clientCanvasSize();
+        d.size = clientCanvasSize();
         return;
     }
-    const QImage old = canvas_;
+    const QImage old = d.canvas;
     erase();
     materialise();
-    QPainter p(&canvas_);
+    QPainter p(&d.canvas);
     p.drawImage(0, 0, old);
 }
 
 void Surface::paintClient(QPainter& painter)
 {
-    if (drawn_) {
+    if (drawing_) {
         materialise();
-        painter.drawImage(0, 0, canvas_);
+        painter.drawImage(0, 0, drawing().canvas);
         return;
     }
     painter.fillRect(QRect(QPoint(0, 0), clientPixelSize()), toQColor(BackColor()));

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,12 +20,11 @@ class Surface : public Container {
 public:
     using Container::Container;
 
-    // Drawing state, in this surface's scale units.
+    // Drawing state, in this surface's scale units (AutoRedraw and
+    // FontTransparent below).
+    int DrawWidth = 1;
     double CurrentX = 0;
     double CurrentY = 0;
-    int DrawWidth = 1;
-    bool AutoRedraw = false; // stored only: drawing always persists
-    bool FontTransparent = true;
     OleColor FillColor = 0;
     int FillStyle = 1; // 1 transparent, 0 solid
 
@@ -33,9 +33,9 @@ public:
     // The persistent drawing, with every stroke so far in its pixels: device
     // pixels, at the screen's device pixel ratio.
     QImage& Image();
-    bool hasDrawing() const { return drawn_; }
+    bool hasDrawing() const { return drawing_ != nullptr; }
     // The size of the drawing, which follows the client area as it resizes.
-    QSize drawingSize() const { return size_; }
+    QSize drawingSize() const { return drawing_ ? drawing_->size : QSize(); }
     // Changes whenever what the surface shows may have changed (a stroke, an
     // erase, a picture, a colour, a size), and differs between surfaces: a
     // caller that drew it can tell whether it still shows that drawing.
@@ -84,12 +84,23 @@ private:
     static quint64 newLook();
     void changeLook() { look_ = newLook(); }
 
+    // Made by the first stroke: the surface shows its drawing from then on.
+    struct Drawing {
+        QSize size; // in logical pixels
+        QImage canvas;
+        std::vector<Pending> pending;
+    };
+    // The drawing, which has begun.
+    Drawing& drawing() const { return *drawing_; }
+
     quint64 look_ = newLook();
     QImage picture_;
-    bool drawn_ = false; // something was drawn: the surface shows its drawing from then on
-    QSize size_;         // of the drawing, in logical pixels
-    mutable QImage canvas_;
-    mutable std::vector<Pending> pending_;
+    std::unique_ptr<Drawing> drawing_;
+
+public:
+    // Last, where they pack with what follows.
+    bool AutoRedraw = false; // stored only: drawing always persists
+    bool FontTransparent = true;
 };
 
 } // namespace forms

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -116,6 +117,13 @@ QString mappedFace(const QString& name)
 // The fonts made so far, shared by every control that asks for one alike.
 std::vector<std::pair<Font, QFont>> madeFonts;
 
+struct FontHash {
+    std::size_t operator()(const Font& f) const
+    {
+        return qHashMulti(0, f.Name, f.Size, f.Bold, f.Italic, f.Underline, f.Strikethrough);
+    }
+};
+
 } // namespace
 
 QColor toQColor(OleColor color)
@@ -126,6 +134,13 @@ QColor toQColor(OleColor color)
 }
 
 OleColor fromQColor(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
+
+const Font& SharedFont(const Font& font)
+{
+    // A set's elements stay where they are as it grows.
+    static std::unordered_set<Font, FontHash> fonts;
+    return *fonts.insert(font).first;
+}
 
 QFont Font::qfont() const
 {

@@ -70,6 +70,10 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
+// The one copy of this font that every control with it shares: a handful of
+// fonts serve thousands of controls. It lives as long as the process.
+const Font& SharedFont(const Font& font);
+
 // Pixel conversions for twips values, rounding to the nearest pixel.
 int twipsToPixels(double twips);
 double pixelsToTwips(double pixels);

@@ -53,7 +53,7 @@ TEST_F(ListEntryDrag, ThePictureShowsUpToThreeOfTheSelectedEntries)
             item->setSelected(true);
         startDrag(list, QStringLiteral("Window 1"));
         cancelDrag(list);
-        const QImage picture = list.DragIcon;
+        const QImage picture = list.DragIcon();
         EXPECT_EQ(picture.pixelColor(18, 2), c.first);
         EXPECT_EQ(picture.pixelColor(18, 30), c.lower);
         EXPECT_EQ(picture.pixelColor(1, 12), c.middle);
@@ -72,7 +72,7 @@ TEST_F(ListEntryDrag, FoldersShowTheFolderIcon)
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("This box currently lists 2 items"));
     startDrag(folders, QStringLiteral("b"));
     cancelDrag(folders);
-    const QImage picture = folders.DragIcon;
+    const QImage picture = folders.DragIcon();
     const QImage folder = form.FolderImages.ListImages().item(1).ExtractIcon().scaled(16, 16);
     EXPECT_EQ(picture.copy(4, 0, 16, 16).convertToFormat(QImage::Format_ARGB32),
               folder.convertToFormat(QImage::Format_ARGB32));

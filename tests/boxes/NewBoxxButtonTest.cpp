@@ -92,7 +92,7 @@ TEST_F(NewBoxxButtonTest, ThePreviewFollowsTheGridAndDragsIntoABox)
     input.press(form.ppIconn, on);
     input.move(form.ppIconn, on + QPointF(0, 45));
     ASSERT_TRUE(app.drag().dragging());
-    EXPECT_EQ(form.ppIconn.DragIcon, form.BoxIcon[1].Picture()) << "with no box, the drag shows an empty box";
+    EXPECT_EQ(form.ppIconn.DragIcon(), form.BoxIcon[1].Picture()) << "with no box, the drag shows an empty box";
     input.move(form.BoxxArea[1], QPointF(2505, 4995));
     EXPECT_EQ(form.InfoCaption.Caption(),
               QStringLiteral("Drop here to create a new \"%1\" box.").arg(form.BoxxTitleText[0].Tag));

@@ -94,7 +94,7 @@ TEST_F(ButtonModelTest, RenamedCodesFollowTheMarkAndTheOption)
     for (const Case& c : cases) {
         button(bidx, c.cls, QStringLiteral("1"), form.AllStoredTray);
         EXPECT_EQ(GetButtonSaveType(form, bidx), c.cls);
-        form.ButtNickname[bidx].ToolTipText = QStringLiteral("mine");
+        form.ButtNickname[bidx].setToolTipText(QStringLiteral("mine"));
         EXPECT_EQ(GetButtonSaveType(form, bidx), c.renamedCode) << c.cls;
         ++bidx;
     }
@@ -126,7 +126,7 @@ TEST_F(ButtonModelTest, LoadButtonMapsRecordCodes)
     for (const Case& c : cases) {
         buttons::LoadButton(form, bidx, c.code, QStringLiteral("Saved nick"));
         EXPECT_EQ(form.ButtTray[bidx].Tag, QLatin1String(c.tag)) << c.code;
-        EXPECT_EQ(form.ButtNickname[bidx].ToolTipText, c.renamed ? "Saved nick" : "") << c.code;
+        EXPECT_EQ(form.ButtNickname[bidx].ToolTipText(), c.renamed ? "Saved nick" : "") << c.code;
         EXPECT_FALSE(form.ButtIcon[bidx].Visible());
         EXPECT_EQ(form.ButtIcon[bidx].container(), &form.ButtTray[bidx]);
         ++bidx;

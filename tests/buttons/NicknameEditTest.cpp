@@ -192,7 +192,7 @@ TEST_F(NicknameEdit, RenamedNamesOfButtonsThatFollowTheirSourceAreMarked)
         form.ButtFullname[b].Tag = QStringLiteral("/data/source");
         rename(b, QStringLiteral("Mine"));
         EXPECT_EQ(nick(b).Tag, QStringLiteral("Mine"));
-        EXPECT_EQ(nick(b).ToolTipText, c.marked ? QStringLiteral("/data/source") : QString());
+        EXPECT_EQ(nick(b).ToolTipText(), c.marked ? QStringLiteral("/data/source") : QString());
         engine::RemoveButton(form, b, 1, false);
     }
     const int active = shownActive(4242, QStringLiteral("Editor"));

@@ -53,11 +53,11 @@ TEST_F(NicknameRefresh, NicknameFollowsTheSourceAgainByClass)
         SCOPED_TRACE(c.what);
         const int b = button(++bidx, c.cls, c.kind, form.AllStoredTray);
         form.ButtFullname[b].Tag = c.fullname;
-        form.ButtNickname[b].ToolTipText = QStringLiteral("renamed");
+        form.ButtNickname[b].setToolTipText(QStringLiteral("renamed"));
         clickIconOf(b);
         EXPECT_EQ(form.ButtNickname[b].Tag, c.nickname);
         EXPECT_FALSE(form.ButtNickRefresh.Visible());
-        EXPECT_EQ(form.ButtNickname[b].ToolTipText.isEmpty(), c.cls != 0);
+        EXPECT_EQ(form.ButtNickname[b].ToolTipText().isEmpty(), c.cls != 0);
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(NicknameRefresh, AStripMembersIconRefreshesTheMember)
     const int m = button(31, 0, QStringLiteral("/data/a.txt"), members, 1500);
     form.ButtNickname[m].Tag = QStringLiteral("renamed");
     form.ButtNickname[30].Tag = QStringLiteral("Tools");
-    form.ButtNickname[30].ToolTipText = QStringLiteral("Tools");
+    form.ButtNickname[30].setToolTipText(QStringLiteral("Tools"));
     forms::PictureBox& member = form.ButtTray[m];
     input.move(member, QPointF(member.Width() / 2, member.Height() / 2));
     forms::Label& nick = form.ButtNickname[m];
@@ -245,7 +245,7 @@ TEST_F(NicknameHints, HintsByClassKindPartAndContainer)
             form.ButtTray[b].setWidth(3000);
         if (!c.renamed.isEmpty()) {
             form.ButtFullname[b].Tag = c.renamed;
-            form.ButtNickname[b].ToolTipText = c.renamed;
+            form.ButtNickname[b].setToolTipText(c.renamed);
         }
         const QString hint = c.part == Part::Name   ? overName(b)
                              : c.part == Part::Icon ? overIcon(b)

@@ -87,11 +87,11 @@ TEST_F(NicknamesTest, RenamedButtonsCarryTheirFullNameAsTooltip)
     button(2, core::ClassPage, QStringLiteral("1"), page1);
     form.ButtFullname[1].Tag = QStringLiteral("One");
     form.ButtFullname[2].Tag = QStringLiteral("One");
-    form.ButtNickname[1].ToolTipText = QStringLiteral("mine");
+    form.ButtNickname[1].setToolTipText(QStringLiteral("mine"));
     SetButtonNickname(form, 1, QStringLiteral("My page"));
     SetButtonNickname(form, 2, QStringLiteral("One"));
-    EXPECT_EQ(form.ButtNickname[1].ToolTipText, "One");
-    EXPECT_EQ(form.ButtNickname[2].ToolTipText, "");
+    EXPECT_EQ(form.ButtNickname[1].ToolTipText(), "One");
+    EXPECT_EQ(form.ButtNickname[2].ToolTipText(), "");
 }
 
 TEST_F(NicknamesTest, PlaceNicknameCentresAtTheBottom)

@@ -44,7 +44,7 @@ TEST_F(RefreshVerbs, PageButtonsFollowTheirPageOrGoWithIt)
     forms::PictureBox& members = strip(8, page(1), 900);
     button(9, Page, QStringLiteral("9"), members);
     button(10, Page, QStringLiteral("2"), page(1), 1500);
-    form.ButtNickname[10].ToolTipText = QStringLiteral("renamed");
+    form.ButtNickname[10].setToolTipText(QStringLiteral("renamed"));
 
     ActionLoop(form, page(1).Tag, QStringLiteral("REFRESHPAGEBUTTONS"));
 

@@ -61,12 +61,23 @@ TEST_F(Model, ArrayErrorsHaveTheirClassicNumbers)
 
 TEST_F(Model, LoadCopiesTheTemplateHiddenOnTopOfItsLayer)
 {
+    PictureBox& tmpl = boxes[0];
+    Font bold = tmpl.font();
+    bold.Bold = true;
+    tmpl.setFont(bold);
+    tmpl.setToolTipText(QStringLiteral("tip"));
+    QImage icon(4, 4, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    tmpl.setDragIcon(icon);
     PictureBox& a = boxes.load(1);
     PictureBox& b = boxes.load(2);
     EXPECT_EQ(a.Tag, "template");
     EXPECT_EQ(a.Left(), 150);
     EXPECT_EQ(a.Width(), 1500);
     EXPECT_EQ(a.BackColor(), RGB(1, 2, 3));
+    EXPECT_EQ(a.font(), bold);
+    EXPECT_EQ(a.ToolTipText(), "tip");
+    EXPECT_EQ(a.DragIcon(), icon);
     EXPECT_FALSE(a.Visible());
     EXPECT_EQ(a.container(), &form);
     EXPECT_EQ(form.children().back(), &b);
@@ -75,6 +86,37 @@ TEST_F(Model, LoadCopiesTheTemplateHiddenOnTopOfItsLayer)
     a.ZOrder(1);
     EXPECT_EQ(form.children().front(), &a);
     EXPECT_EQ(boxes.indices(), (std::vector<int>{0, 1, 2}));
+
+    // Each element's properties are its own, whatever they share inside.
+    Font plain = b.font();
+    plain.Bold = false;
+    b.setFont(plain);
+    b.setToolTipText({});
+    EXPECT_TRUE(a.font().Bold);
+    EXPECT_TRUE(tmpl.font().Bold);
+    EXPECT_EQ(a.ToolTipText(), "tip");
+    EXPECT_FALSE(b.font().Bold);
+}
+
+TEST_F(Model, RestackingAndUnloadingKeepTheOthersInOrder)
+{
+    PictureBox& a = boxes.load(1);
+    PictureBox& b = boxes.load(2);
+    PictureBox& c = boxes.load(3);
+    PictureBox& t = boxes[0];
+    const auto order = [&] { return form.children(); };
+    EXPECT_EQ(order(), (std::vector<Control*>{&t, &a, &b, &c}));
+    b.ZOrder(0);
+    EXPECT_EQ(order(), (std::vector<Control*>{&t, &a, &c, &b}));
+    c.ZOrder(1);
+    EXPECT_EQ(order(), (std::vector<Control*>{&c, &t, &a, &b}));
+    boxes.unload(1);
+    EXPECT_EQ(order(), (std::vector<Control*>{&c, &t, &b}));
+    boxes.unload(2);
+    boxes.unload(3);
+    EXPECT_EQ(order(), (std::vector<Control*>{&t}));
+    PictureBox& d = boxes.load(4);
+    EXPECT_EQ(order(), (std::vector<Control*>{&t, &d}));
 }
 
 TEST_F(Model, UnloadingAContainerUnloadsItsRunTimeChildrenAndParksTheOthers)
@@ -82,8 +124,10 @@ TEST_F(Model, UnloadingAContainerUnloadsItsRunTimeChildrenAndParksTheOthers)
     PictureBox& outer = boxes.load(3);
     inner.load(4).setContainer(outer);
     inner[0].setContainer(outer);
+    const ControlRef child(&inner[4]);
     boxes.unload(3);
     EXPECT_FALSE(inner.exists(4));
+    EXPECT_FALSE(child) << "a reference to an unloaded control is empty";
     EXPECT_EQ(inner[0].container(), &form);
     EXPECT_FALSE(inner[0].Visible());
     EXPECT_EQ(boxes.load(3).Index(), 3);

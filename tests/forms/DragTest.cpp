@@ -161,7 +161,7 @@ TEST_F(Dragging, TheDragPictureIsTheDragIconCentredOnThePointer)
 {
     QImage icon(32, 32, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
-    source().DragIcon = icon;
+    source().setDragIcon(icon);
     startDrag();
     const auto widgets = QApplication::topLevelWidgets();
     const auto it = std::find_if(widgets.begin(), widgets.end(), [](QWidget* w) {

@@ -222,7 +222,7 @@ TEST(ButtonsFile, RoundTripKeepsPagesStripsRenamesAndStackSeparators)
                                 QStringLiteral("Separator Line"), form.AllActiveTray);
         buttons::CreateButtonAt(form, 0, 700, 20, QStringLiteral("My page"), QStringLiteral("Second"),
                                 QString::number(page2), form.SidePanelTray[1]);
-        form.ButtNickname[form.NewBidx].ToolTipText = QStringLiteral("My page");
+        form.ButtNickname[form.NewBidx].setToolTipText(QStringLiteral("My page"));
         // The layout is saved too: names are fitted to the widths it gives.
         ASSERT_TRUE(lifecycle::SettingsSave(form));
         ASSERT_TRUE(lifecycle::ButtonsSave(form));
