@@ -2,7 +2,7 @@
 
 #include "names/FileNames.h"
 
-#include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <dirent.h>
@@ -38,6 +38,15 @@ QStringList folderEntries(const QString& folder, EntryKind kind, const QStringLi
         QString folded;
         QString name;
     };
+    // Made once for the folder: QDir::match makes them anew for every name.
+    std::vector<QRegularExpression> filters;
+    for (const QString& pattern : patterns)
+        filters.push_back(QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive));
+    const auto matches = [&filters](const QString& name) {
+        return filters.empty() || std::ranges::any_of(filters, [&name](const QRegularExpression& filter) {
+                   return filter.match(name).hasMatch();
+               });
+    };
     std::vector<Entry> entries;
     while (const dirent* entry = ::readdir(handle.get())) {
         const QByteArrayView bytes(entry->d_name);
@@ -46,7 +55,7 @@ QStringList folderEntries(const QString& folder, EntryKind kind, const QStringLi
         if (kind != EntryKind::Any && isFolder(::dirfd(handle.get()), *entry) != (kind == EntryKind::Folders))
             continue;
         QString name = names::decodeFileName(bytes);
-        if (patterns.isEmpty() || QDir::match(patterns, names::readableFileName(name)))
+        if (matches(names::readableFileName(name)))
             entries.push_back({name.toCaseFolded(), std::move(name)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
