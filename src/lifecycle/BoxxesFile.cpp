@@ -35,9 +35,9 @@ qsizetype BoxxRecordCount(const QByteArray& contents, SkippedRecords& skipped)
 
 core::BoxxRecord RecordAt(const QByteArray& contents, qsizetype n)
 {
-    return core::DecodeBoxxRecord(
-        core::RecordBuffer(QByteArrayView(contents).sliced((n - 1) * core::BoxxRecordLength, core::BoxxRecordLength),
-                           core::BoxxRecordLength));
+    return core::DecodeBoxxRecord(core::RecordBuffer::over(
+        QByteArrayView(contents).sliced((n - 1) * core::BoxxRecordLength, core::BoxxRecordLength),
+        core::BoxxRecordLength));
 }
 
 // Geometry as the loader accepts it back: finite and within its limits. A
