@@ -35,6 +35,21 @@ void CreateBoxx(core::BaseForm& form, double& Left, double& Top, double& Width, 
 // when the path does not exist.
 void NewBoxxForPath(core::BaseForm& form, const QString& path, double x, double y);
 
+// While one lives, folder listings leave the folder watch as it is; when it
+// goes, every folder the boxes list is watched: loading many boxes would
+// otherwise go over every box after each one's listing.
+class HeldFolderWatch {
+public:
+    explicit HeldFolderWatch(core::BaseForm& form);
+    ~HeldFolderWatch();
+    HeldFolderWatch(const HeldFolderWatch&) = delete;
+    HeldFolderWatch& operator=(const HeldFolderWatch&) = delete;
+
+private:
+    core::BaseForm& form_;
+    bool outer_;
+};
+
 // A box saved in the boxes file or a page file.
 struct SavedBoxx {
     int lidx = 0;

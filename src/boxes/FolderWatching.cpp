@@ -1,10 +1,13 @@
 #include "boxes/BoxxLists.h"
 
+#include "boxes/Boxes.h"
+
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "forms/App.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace boxes {
 
@@ -32,13 +35,29 @@ void RelistChangedFolder(core::BaseForm& form, const QString& folder)
 void WatchListedFolders(core::BaseForm& form)
 {
     platform::FolderWatch* watch = form.os().folders;
-    if (!watch)
+    if (!watch || form.FolderWatchHeld)
         return;
     QStringList folders;
+    QSet<QString> seen;
     for (const int lidx : form.FileList.indices())
-        if (const QString folder = ListedFolder(form, lidx); !folder.isEmpty() && !folders.contains(folder))
-            folders << folder;
+        if (QString folder = ListedFolder(form, lidx); !folder.isEmpty() && !seen.contains(folder)) {
+            seen.insert(folder);
+            folders << std::move(folder);
+        }
     watch->watch(folders);
+}
+
+HeldFolderWatch::HeldFolderWatch(core::BaseForm& form) : form_(form), outer_(!form.FolderWatchHeld)
+{
+    form.FolderWatchHeld = true;
+}
+
+HeldFolderWatch::~HeldFolderWatch()
+{
+    if (!outer_)
+        return;
+    form_.FolderWatchHeld = false;
+    WatchListedFolders(form_);
 }
 
 void ConnectFolderWatch(core::BaseForm& form)

@@ -29,7 +29,9 @@ QImage SiteIconImage(const QString& path, int size)
     if (image.isNull())
         return {};
     const double ratio = forms::devicePixelRatio();
-    QImage scaled = image.scaled(QSize(size, size) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // A copy, without the paint engine the smooth scaling left on its result:
+    // kept by every web button, the engine would weigh more than the pixels.
+    QImage scaled = image.scaled(QSize(size, size) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation).copy();
     scaled.setDevicePixelRatio(ratio);
     return scaled;
 }

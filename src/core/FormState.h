@@ -69,6 +69,9 @@ struct FormState {
     // clockwise to 8 left), and the pointer at the last edge-drag step.
     int BoxxEdgeZone = 0;
     int EdgeDragX = 0, EdgeDragY = 0;
+    // While set, listings leave the folder watch as it is: a load of many
+    // boxes watches their folders once, when it ends.
+    bool FolderWatchHeld = false;
     // The box whose filter is being set for the listing about to come,
     // which takes it: the filter's Change lists nothing meanwhile.
     int FilterPresetBoxx = 0;

@@ -39,6 +39,15 @@ RecordBuffer::RecordBuffer(QByteArrayView bytes, int length) : RecordBuffer(leng
     std::copy_n(bytes.data(), std::min<qsizetype>(bytes.size(), bytes_.size()), bytes_.data());
 }
 
+RecordBuffer RecordBuffer::over(QByteArrayView bytes, int length)
+{
+    if (length < 0 || bytes.size() < length)
+        return RecordBuffer(bytes, length);
+    RecordBuffer record(0);
+    record.bytes_ = QByteArray::fromRawData(bytes.data(), length);
+    return record;
+}
+
 void RecordBuffer::checkField(int offset, int width) const
 {
     if (offset < 0 || width < 0 || offset > length() - width)

@@ -18,6 +18,10 @@ class RecordBuffer {
 public:
     explicit RecordBuffer(int length);
     RecordBuffer(QByteArrayView bytes, int length);
+    // The record in place, without a copy: the bytes must outlive the buffer,
+    // and a setter copies them first. Fewer bytes than length are copied, as
+    // the constructor does.
+    static RecordBuffer over(QByteArrayView bytes, int length);
 
     int length() const { return int(bytes_.size()); }
     const QByteArray& bytes() const { return bytes_; }

@@ -35,9 +35,9 @@ qsizetype BoxxRecordCount(const QByteArray& contents, SkippedRecords& skipped)
 
 core::BoxxRecord RecordAt(const QByteArray& contents, qsizetype n)
 {
-    return core::DecodeBoxxRecord(
-        core::RecordBuffer(QByteArrayView(contents).sliced((n - 1) * core::BoxxRecordLength, core::BoxxRecordLength),
-                           core::BoxxRecordLength));
+    return core::DecodeBoxxRecord(core::RecordBuffer::over(
+        QByteArrayView(contents).sliced((n - 1) * core::BoxxRecordLength, core::BoxxRecordLength),
+        core::BoxxRecordLength));
 }
 
 // Geometry as the loader accepts it back: finite and within its limits. A
@@ -168,31 +168,35 @@ void BoxxesLoad(core::BaseForm& form)
     SkippedRecords skipped{QLatin1String(core::BoxesFileName), {}};
     const qsizetype count = BoxxRecordCount(contents, skipped);
     QStringList widened;
-    for (qsizetype n = 1; n <= count; ++n) {
-        const core::BoxxRecord record = RecordAt(contents, n);
-        if (const QString damage = BoxxRecordDamage(record); !damage.isEmpty()) {
-            skipped.add(n, damage);
-            continue;
+    {
+        // The folders listed are watched once, after the last box.
+        const boxes::HeldFolderWatch held(form);
+        for (qsizetype n = 1; n <= count; ++n) {
+            const core::BoxxRecord record = RecordAt(contents, n);
+            if (const QString damage = BoxxRecordDamage(record); !damage.isEmpty()) {
+                skipped.add(n, damage);
+                continue;
+            }
+            if (!form.BoxxArea.exists(record.page)) {
+                skipped.add(n, QStringLiteral("page %1 does not exist").arg(record.page));
+                continue;
+            }
+            if (form.Boxx.exists(record.index)) {
+                skipped.add(n, QStringLiteral("index %1 used twice").arg(record.index));
+                continue;
+            }
+            const QString root = record.root.trimmed();
+            if (!KeepsBox(form, record.root))
+                continue;
+            // Loading snaps a width down to whole pixels; a box wider than its
+            // record was too narrow to draw.
+            if (boxes::LoadBoxx(form, {record.index, record.page, record.left, record.top, record.width, record.height,
+                                       record.oldTop, record.oldHeight, root, record.filter.trimmed(), int(n),
+                                       record.folderPart}) &&
+                form.Boxx[record.index].Width() > record.width)
+                widened << QStringLiteral("record %1: \"%2\"").arg(n).arg(root);
+            SplashCount(form, true, n);
         }
-        if (!form.BoxxArea.exists(record.page)) {
-            skipped.add(n, QStringLiteral("page %1 does not exist").arg(record.page));
-            continue;
-        }
-        if (form.Boxx.exists(record.index)) {
-            skipped.add(n, QStringLiteral("index %1 used twice").arg(record.index));
-            continue;
-        }
-        const QString root = record.root.trimmed();
-        if (!KeepsBox(form, record.root))
-            continue;
-        // Loading snaps a width down to whole pixels; a box wider than its
-        // record was too narrow to draw.
-        if (boxes::LoadBoxx(form, {record.index, record.page, record.left, record.top, record.width, record.height,
-                                   record.oldTop, record.oldHeight, root, record.filter.trimmed(), int(n),
-                                   record.folderPart}) &&
-            form.Boxx[record.index].Width() > record.width)
-            widened << QStringLiteral("record %1: \"%2\"").arg(n).arg(root);
-        SplashCount(form, true, n);
     }
     boxes::BoxxTitleReset(form);
     ReportSkippedRecords(form, skipped);

@@ -68,9 +68,9 @@ qsizetype ButtonRecordCount(const QByteArray& contents, SkippedRecords& skipped)
 
 core::ButtRecord RecordAt(const QByteArray& contents, qsizetype n)
 {
-    return core::DecodeButtRecord(
-        core::RecordBuffer(QByteArrayView(contents).sliced((n - 1) * core::ButtRecordLength, core::ButtRecordLength),
-                           core::ButtRecordLength));
+    return core::DecodeButtRecord(core::RecordBuffer::over(
+        QByteArrayView(contents).sliced((n - 1) * core::ButtRecordLength, core::ButtRecordLength),
+        core::ButtRecordLength));
 }
 
 // A strip member that cannot go into its strip would be lost at the next

@@ -66,7 +66,7 @@ qsizetype RecordsBeforeEnd(const QByteArray& contents, int recordLength,
     const qsizetype whole = contents.size() / recordLength;
     for (qsizetype n = 0; n < whole; ++n) {
         const QByteArrayView bytes = QByteArrayView(contents).sliced(n * recordLength, recordLength);
-        if (!isEnd(core::RecordBuffer(bytes, recordLength)))
+        if (!isEnd(core::RecordBuffer::over(bytes, recordLength)))
             continue;
         const QByteArrayView rest = QByteArrayView(contents).sliced((n + 1) * recordLength);
         if (std::any_of(rest.begin(), rest.end(), [](char c) { return c != 0; }))

@@ -38,13 +38,13 @@ QStringList folderEntries(const QString& folder, EntryKind kind, const QStringLi
         QString folded;
         QString name;
     };
-    // Matched as QDir::match does, each pattern compiled once for all names.
-    std::vector<QRegularExpression> wildcards;
+    // Made once for the folder: QDir::match makes them anew for every name.
+    std::vector<QRegularExpression> filters;
     for (const QString& pattern : patterns)
-        wildcards.push_back(QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive));
-    const auto matches = [&wildcards](const QString& name) {
-        return wildcards.empty() || std::any_of(wildcards.begin(), wildcards.end(), [&name](const auto& wildcard) {
-                   return wildcard.match(name).hasMatch();
+        filters.push_back(QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive));
+    const auto matches = [&filters](const QString& name) {
+        return filters.empty() || std::ranges::any_of(filters, [&name](const QRegularExpression& filter) {
+                   return filter.match(name).hasMatch();
                });
     };
     std::vector<Entry> entries;

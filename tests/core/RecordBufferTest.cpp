@@ -93,3 +93,25 @@ TEST(RecordBuffer, ShortInputReadsAsZeros)
     EXPECT_EQ(rec.int16At(2), 0);
     EXPECT_THROW(rec.int16At(3), std::out_of_range);
 }
+
+// A record read in place, as the loaders read a file's records: the same
+// fields, its own bytes once written to, zeros past a short end.
+TEST(RecordBuffer, ARecordReadInPlaceLeavesItsSourceAlone)
+{
+    const QByteArray file = QByteArray::fromHex("0100"
+                                                "6162"
+                                                "0200"
+                                                "6364");
+    const RecordBuffer second = RecordBuffer::over(QByteArrayView(file).sliced(4), 4);
+    EXPECT_EQ(second.int16At(0), 2);
+    EXPECT_EQ(second.textAt(2, 2, Trim::Right), u"cd");
+
+    RecordBuffer changed = RecordBuffer::over(file, 4);
+    changed.setInt16(0, 9);
+    EXPECT_EQ(changed.int16At(0), 9);
+    EXPECT_EQ(file.toHex(), QByteArray("0100616202006364"));
+
+    const RecordBuffer cut = RecordBuffer::over(QByteArrayView(file).sliced(6), 4);
+    EXPECT_EQ(cut.textAt(0, 2, Trim::Right), u"cd");
+    EXPECT_EQ(cut.int16At(2), 0);
+}

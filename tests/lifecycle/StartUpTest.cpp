@@ -20,7 +20,10 @@
 #include "forms/InputSim.h"
 #include "forms/KeyCodes.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -1056,6 +1059,55 @@ TEST(BoxesFile, FolderPartsComeBackAsLeft)
     EXPECT_EQ(boxes::FolderPartStateOf(again.form, lidxs[0]), State::Collapsed);
     EXPECT_EQ(boxes::FolderPartStateOf(again.form, lidxs[1]), State::ListHidden);
     again.form.DataLoaded = false;
+}
+
+// Folder boxes restored at start-up follow what other programs do in their
+// folders, as boxes made later do; boxes of one folder follow it together.
+TEST(BoxesFile, RestoredFolderBoxesFollowTheirFolders)
+{
+    DataFolder data;
+    const QString inbox = data.dir.filePath(QStringLiteral("inbox"));
+    const QString outbox = data.dir.filePath(QStringLiteral("outbox"));
+    const auto makeFile = [](const QString& path) { QFile(path).open(QIODevice::WriteOnly); };
+    for (const QString& folder : {inbox, outbox}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        makeFile(folder + QStringLiteral("/a.txt"));
+    }
+    {
+        StartedForm first;
+        for (const QString& folder : {inbox, outbox})
+            first.os.files.addRealTree(folder);
+        first.start();
+        for (const QString& folder : {inbox, inbox, outbox})
+            boxes::NewBoxxForPath(first.form, folder, 300, 300);
+        first.form.Unload();
+    }
+    StartedForm t;
+    for (const QString& folder : {inbox, outbox})
+        t.os.files.addRealTree(folder);
+    t.start();
+    ASSERT_TRUE(t.started);
+    core::BaseForm& form = t.form;
+    const auto listed = [&form](const QString& folder) {
+        std::vector<int> counts;
+        for (const int lidx : form.FileList.indices())
+            if (lidx > 0 && QDir::cleanPath(form.BoxxTitleText[lidx].Tag) == folder)
+                counts.push_back(form.FileList[lidx].ListItems().Count());
+        return counts;
+    };
+    ASSERT_EQ(listed(inbox), (std::vector<int>{1, 1}));
+    ASSERT_EQ(listed(outbox), std::vector<int>{1});
+    makeFile(inbox + QStringLiteral("/b.txt"));
+    makeFile(outbox + QStringLiteral("/b.txt"));
+    // The changes arrive from the system's watch, as events.
+    QElapsedTimer clock;
+    clock.start();
+    while ((listed(inbox) != std::vector<int>{2, 2} || listed(outbox) != std::vector<int>{2}) &&
+           clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(listed(inbox), (std::vector<int>{2, 2}));
+    EXPECT_EQ(listed(outbox), std::vector<int>{2});
+    form.DataLoaded = false;
 }
 
 // A data folder on a read-only file system (tests/app/with_readonly_view.sh):
