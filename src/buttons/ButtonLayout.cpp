@@ -47,6 +47,18 @@ int ClassArgument(int code)
 
 bool IsRenamedCode(int code) { return code == 11 || code == 151 || code == 201 || code == 251; }
 
+// Only active buttons (their window's place on the screen) and box buttons
+// (the extend picture) show a miniature: the other buttons, most of a
+// TaskBook, load none and read the template's place where they need one.
+bool ShowsMiniature(int buttClass) { return buttClass == core::ClassActive || buttClass == core::ClassBoxx; }
+
+// The miniature's place: the button's own, or the template's while it has none.
+const forms::PictureBox& MiniatureModel(const core::BaseForm& form, int bidx)
+{
+    const forms::PictureBox* dt = form.ButtDT.find(bidx);
+    return dt ? *dt : form.ButtDT[0];
+}
+
 void SetMiniature(core::BaseForm& form, int bidx, bool small)
 {
     forms::PictureBox& dt = form.ButtDT[bidx];
@@ -71,8 +83,10 @@ void LoadButton(core::BaseForm& form, int bidx, int buttClass, const QString& in
     form.ButtIcon.load(bidx).setContainer(tray);
     form.ButtFullname.load(bidx).setContainer(tray);
     form.ButtNickname.load(bidx).setContainer(tray);
-    form.ButtDT.load(bidx).setContainer(tray);
-    tray.Tag = QString::number(ClassArgument(buttClass));
+    const int cls = ClassArgument(buttClass);
+    if (ShowsMiniature(cls))
+        form.ButtDT.load(bidx).setContainer(tray);
+    tray.Tag = QString::number(cls);
     if (IsRenamedCode(buttClass))
         form.ButtNickname[bidx].setToolTipText(inData);
 }
@@ -84,7 +98,6 @@ void SetButtonType(core::BaseForm& form, int bidx)
     forms::PictureBox& icon = form.ButtIcon[bidx];
     forms::Label& nick = form.ButtNickname[bidx];
     forms::Label& full = form.ButtFullname[bidx];
-    forms::PictureBox& dt = form.ButtDT[bidx];
 
     tray.setBackColor(tray.container()->BackColor());
     icon.setBackColor(tray.BackColor());
@@ -101,6 +114,7 @@ void SetButtonType(core::BaseForm& form, int bidx)
     }
 
     if (IsActiveButton(form, bidx)) {
+        forms::PictureBox& dt = form.ButtDT[bidx];
         if (!form.ButtWin.exists(bidx))
             form.ButtWin.load(bidx);
         if (!form.ButtWinT.exists(bidx))
@@ -116,8 +130,9 @@ void SetButtonType(core::BaseForm& form, int bidx)
             SetButtDTLarge(form, bidx);
         }
     } else {
-        nick.setLeft(where != kSidePanelTray ? icon.Left() + icon.Width() + Px(5) : dt.Left());
-        full.setLeft(dt.Left());
+        const double dtLeft = MiniatureModel(form, bidx).Left();
+        nick.setLeft(where != kSidePanelTray ? icon.Left() + icon.Width() + Px(5) : dtLeft);
+        full.setLeft(dtLeft);
     }
 
     SetButtonLabelColors(form, bidx);
@@ -159,7 +174,8 @@ void SetButtonLabelColors(core::BaseForm& form, int bidx)
 void SetButtonOLEDropMode(core::BaseForm& form, int bidx, int mode)
 {
     form.ButtIcon[bidx].OLEDropMode = mode;
-    form.ButtDT[bidx].OLEDropMode = mode;
+    if (forms::PictureBox* dt = form.ButtDT.find(bidx))
+        dt->OLEDropMode = mode;
     form.ButtNickname[bidx].OLEDropMode = mode;
     form.ButtFullname[bidx].OLEDropMode = mode;
     form.ButtTray[bidx].OLEDropMode = mode;
@@ -256,6 +272,15 @@ void SetTextBlockText(core::BaseForm& form, int bidx, const QString& text)
 {
     if (auto* block = form.ButtText.find(bidx))
         block->setText(text);
+}
+
+forms::PictureBox& LoadedButtDT(core::BaseForm& form, int bidx)
+{
+    if (forms::PictureBox* dt = form.ButtDT.find(bidx))
+        return *dt;
+    forms::PictureBox& dt = form.ButtDT.load(bidx);
+    dt.setContainer(form.ButtTray[bidx]);
+    return dt;
 }
 
 void SetButtDTSmall(core::BaseForm& form, int bidx) { SetMiniature(form, bidx, true); }

@@ -98,10 +98,11 @@ void ReorgAfterDrop(core::BaseForm& form, const forms::Control& Source, forms::C
 // tray it sits in: a page shows a large icon with two text lines, the
 // MainPanel's stacks a short row with a small icon.
 
-// Loads the controls every button has, hidden, and sets its class. The
-// record codes of renamed buttons (11, 151, 201, 251) give their class and
-// mark the nickname inData as the user's; the box kinds 2, 3 and 7 give the
-// class of the buttons made from their lists.
+// Loads the controls every button has, hidden (the miniature only for the
+// classes that show one), and sets its class. The record codes of renamed
+// buttons (11, 151, 201, 251) give their class and mark the nickname inData
+// as the user's; the box kinds 2, 3 and 7 give the class of the buttons made
+// from their lists.
 void LoadButton(core::BaseForm& form, int bidx, int buttClass, const QString& inData);
 
 // Sizes, colours and drop mode by class and container; safe to repeat. The

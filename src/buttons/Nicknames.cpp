@@ -1,6 +1,7 @@
 #include "buttons/Nicknames.h"
 
 #include "buttons/ButtonActions.h"
+#include "buttons/ButtonLayout.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
@@ -110,21 +111,22 @@ void PlaceNickname(core::BaseForm& form, int bidx)
     core::SetObjectTop(nick, form.ButtTray[bidx].Height() - nick.Height() - Px(4));
     core::SetObjectLeft(nick, NickCenterLeft(form, bidx));
     core::SetObjectVis(nick, true);
-    form.ButtDT[bidx].Tag.clear();
+    if (forms::PictureBox* dt = form.ButtDT.find(bidx))
+        dt->Tag.clear();
 }
 
 void ShowStripNick(core::BaseForm& form, int bidx)
 {
     const int s = form.ButtTray[bidx].container()->Index();
     forms::PictureBox& frame = form.ButtTray[s];
-    if (core::Val(form.ButtDT[s].Tag) == bidx)
+    if (const forms::PictureBox* dt = form.ButtDT.find(s); dt && core::Val(dt->Tag) == bidx)
         return;
     engine::ActionLoop(form, form.ButtStrip[s].Tag, QStringLiteral("HIDESTRIPNICKS"));
     forms::Label& nick = form.ButtNickname[bidx];
     window::CopyFontToWidthBuddy(form, nick);
     core::PutInContainer(nick, frame, form.HoverBidx);
     core::SetObjectTop(nick, frame.Height() - nick.Height() - Px(4));
-    form.ButtDT[s].Tag = QString::number(bidx);
+    LoadedButtDT(form, s).Tag = QString::number(bidx);
     core::SetObjectVis(form.ButtNickname[s], false);
     core::SetObjectLeft(nick, StripNickLeft(form, bidx, frame, window::GetTextWidth(form, nick.Tag)));
     SetButtonNickname(form, bidx, nick.Tag);
@@ -136,7 +138,8 @@ void ReshowStripNick(core::BaseForm& form, int bidx)
 {
     if (!IsInButtStrip(form, bidx))
         return;
-    form.ButtDT[form.ButtTray[bidx].container()->Index()].Tag.clear();
+    if (forms::PictureBox* dt = form.ButtDT.find(form.ButtTray[bidx].container()->Index()))
+        dt->Tag.clear();
     ShowStripNick(form, bidx);
     forms::Label& nick = form.ButtNickname[bidx];
     core::SetObjectVis(nick, true);

@@ -77,7 +77,6 @@ void LoadPageMarker(core::BaseForm& form, int cidx, int bidx)
     tray.setTop(PageMarkerTop);
     forms::PictureBox& icon = form.ButtIcon.load(bidx);
     icon.setContainer(tray);
-    form.ButtDT.load(bidx).setContainer(tray);
     icon.Tag = QStringLiteral("page");
     tray.Tag = QStringLiteral("0");
     core::AddtoButtonChain(form, bidx, QStringLiteral("LoadPageMarker"));

@@ -42,6 +42,9 @@ TEST_F(ButtonLayoutTest, LayoutByClassAndContainer)
         EXPECT_EQ(form.ButtTray[bidx].BackColor(), c.in->BackColor()) << bidx;
         ++bidx;
     }
+    // Only the active buttons here show a miniature; the others load none.
+    for (int b = 1; b < bidx; ++b)
+        EXPECT_EQ(form.ButtDT.exists(b), core::IsActiveButton(form, b)) << b;
     // The miniature of an active button: full size on a page, half in the stack.
     EXPECT_DOUBLE_EQ(form.ButtDT[7].Width(), 510);
     EXPECT_DOUBLE_EQ(form.ButtDT[8].Width(), 255);

@@ -1,5 +1,6 @@
 #include "PressFixture.h"
 
+#include "buttons/ButtonLayout.h"
 #include "core/BaseForm.h"
 
 #include "forms/App.h"
@@ -84,7 +85,7 @@ TEST_F(ButtonParts, DragsAndDropsArriveTranslatedToo)
 
 TEST_F(ButtonParts, TheMiniatureConvertsFromItsOwnScale)
 {
-    forms::PictureBox& mini = form.ButtDT[b];
+    forms::PictureBox& mini = buttons::LoadedButtDT(form, b);
     mini.Move(300, 60, 600, 450);
     mini.setVisible(true);
     // A point in the middle of its scale is the middle of the miniature in twips.

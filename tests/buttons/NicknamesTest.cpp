@@ -1,4 +1,5 @@
 #include "buttons/Nicknames.h"
+#include "buttons/ButtonLayout.h"
 #include "core/ButtonModel.h"
 #include "window/Window.h"
 
@@ -100,7 +101,7 @@ TEST_F(NicknamesTest, PlaceNicknameCentresAtTheBottom)
     forms::PictureBox& tray = form.ButtTray[1];
     tray.setWidth(3000);
     form.ButtNickname[1].setCaption(QStringLiteral("Strip"));
-    form.ButtDT[1].Tag = QStringLiteral("7");
+    LoadedButtDT(form, 1).Tag = QStringLiteral("7");
     PlaceNickname(form, 1);
     const forms::Label& nick = form.ButtNickname[1];
     EXPECT_DOUBLE_EQ(nick.Top(), core::SnapToPixels(600 - nick.Height() - 60));

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "buttons/ButtonLayout.h"
 #include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "pages/PageCreation.h"
@@ -76,7 +77,8 @@ TEST_F(MouseFeedback, ADragFromOutsideTheControlGrabsItsCentreOnThatAxis)
 
 TEST_F(MouseFeedback, PressAndReleaseMoveThePartsOnePixelAndBack)
 {
-    forms::Control* parts[] = {&form.ButtIcon[1], &form.ButtDT[1], &form.ButtNickname[1], &form.ButtFullname[1]};
+    forms::Control* parts[] = {&form.ButtIcon[1], &buttons::LoadedButtDT(form, 1), &form.ButtNickname[1],
+                               &form.ButtFullname[1]};
     form.ButtIcon[1].setVisible(true);
     int n = 0;
     for (forms::Control* p : parts) {
