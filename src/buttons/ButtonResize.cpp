@@ -47,7 +47,7 @@ void ButtTray_Resize(core::BaseForm& form, int bidx)
         // Lines in the note's own colour soften its left and right edges;
         // those of an earlier width go first.
         tray.Cls();
-        tray.DrawWidth = 2;
+        tray.setDrawWidth(2);
         tray.AutoRedraw = true;
         const forms::OleColor paper = forms::SystemColor(forms::vbInfoBackground);
         const double W = note.Width(), H = note.Height();

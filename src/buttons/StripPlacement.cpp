@@ -32,7 +32,7 @@ bool PlaceInButtonStrip(core::BaseForm& form, forms::PictureBox& tray, int s, do
     form.ButtFullname[i].setVisible(false);
     tray.setWidth(icon.Left() + icon.Width() + 4.0 * screen.TwipsPerPixelX());
     tray.setBackColor(form.ButtStrip[s].BackColor());
-    tray.FillColor = form.ButtStrip[s].BackColor();
+    tray.setFillColor(form.ButtStrip[s].BackColor());
     if (!IsPageButton(form, i))
         icon.setBackColor(form.ButtStrip[s].BackColor());
     engine::SetMaxWForButton(form, i);

@@ -14,24 +14,27 @@ void Container::setScaleMode(int mode)
 {
     if (mode != vbUser && mode != vbTwips && mode != vbPixels)
         throw RuntimeError::classic(errInvalidPropertyValue);
-    if (mode == vbUser && scaleMode_ != vbUser) {
-        userLeft_ = ScaleLeft();
-        userTop_ = ScaleTop();
-        userWidth_ = ScaleWidth();
-        userHeight_ = ScaleHeight();
-    }
+    if (mode == vbUser && scaleMode_ != vbUser)
+        userScale() = {ScaleLeft(), ScaleTop(), ScaleWidth(), ScaleHeight()};
     scaleMode_ = mode;
     relayoutChildren();
 }
 
-double Container::ScaleLeft() const { return scaleMode_ == vbUser ? userLeft_ : 0.0; }
-double Container::ScaleTop() const { return scaleMode_ == vbUser ? userTop_ : 0.0; }
+Container::UserScale& Container::userScale()
+{
+    if (!user_)
+        user_ = std::make_unique<UserScale>();
+    return *user_;
+}
+
+double Container::ScaleLeft() const { return scaleMode_ == vbUser ? user_->left : 0.0; }
+double Container::ScaleTop() const { return scaleMode_ == vbUser ? user_->top : 0.0; }
 
 double Container::ScaleWidth() const
 {
     switch (scaleMode_) {
     case vbUser:
-        return userWidth_;
+        return user_->width;
     case vbPixels:
         return clientPixelSize().width();
     default:
@@ -43,7 +46,7 @@ double Container::ScaleHeight() const
 {
     switch (scaleMode_) {
     case vbUser:
-        return userHeight_;
+        return user_->height;
     case vbPixels:
         return clientPixelSize().height();
     default:
@@ -54,14 +57,14 @@ double Container::ScaleHeight() const
 void Container::setScaleLeft(double v)
 {
     setScaleMode(vbUser);
-    userLeft_ = v;
+    user_->left = v;
     relayoutChildren();
 }
 
 void Container::setScaleTop(double v)
 {
     setScaleMode(vbUser);
-    userTop_ = v;
+    user_->top = v;
     relayoutChildren();
 }
 
@@ -70,7 +73,7 @@ void Container::setScaleWidth(double v)
     if (v == 0)
         throw RuntimeError::classic(errInvalidPropertyValue);
     setScaleMode(vbUser);
-    userWidth_ = v;
+    user_->width = v;
     relayoutChildren();
 }
 
@@ -79,7 +82,7 @@ void Container::setScaleHeight(double v)
     if (v == 0)
         throw RuntimeError::classic(errInvalidPropertyValue);
     setScaleMode(vbUser);
-    userHeight_ = v;
+    user_->height = v;
     relayoutChildren();
 }
 
@@ -87,11 +90,8 @@ void Container::Scale(double x1, double y1, double x2, double y2)
 {
     if (x2 == x1 || y2 == y1)
         throw RuntimeError::classic(errInvalidPropertyValue);
+    userScale() = {x1, y1, x2 - x1, y2 - y1};
     scaleMode_ = vbUser;
-    userLeft_ = x1;
-    userTop_ = y1;
-    userWidth_ = x2 - x1;
-    userHeight_ = y2 - y1;
     relayoutChildren();
 }
 
@@ -115,7 +115,8 @@ QPointF Container::toPixels(QPointF p) const
         return p;
     case vbUser: {
         const QSize c = clientPixelSize();
-        return QPointF((p.x() - userLeft_) * c.width() / userWidth_, (p.y() - userTop_) * c.height() / userHeight_);
+        const UserScale& u = *user_;
+        return QPointF((p.x() - u.left) * c.width() / u.width, (p.y() - u.top) * c.height() / u.height);
     }
     default:
         return p / TwipsPerPixel;
@@ -129,9 +130,10 @@ QPointF Container::fromPixels(QPointF px) const
         return px;
     case vbUser: {
         const QSize c = clientPixelSize();
-        const double sx = c.width() ? userWidth_ / c.width() : 0.0;
-        const double sy = c.height() ? userHeight_ / c.height() : 0.0;
-        return QPointF(userLeft_ + px.x() * sx, userTop_ + px.y() * sy);
+        const UserScale& u = *user_;
+        const double sx = c.width() ? u.width / c.width() : 0.0;
+        const double sy = c.height() ? u.height / c.height() : 0.0;
+        return QPointF(u.left + px.x() * sx, u.top + px.y() * sy);
     }
     default:
         return px * TwipsPerPixel;
@@ -169,10 +171,10 @@ void Container::copyTemplate(const Control& source)
     Control::copyTemplate(source);
     if (const auto* c = dynamic_cast<const Container*>(&source)) {
         scaleMode_ = c->scaleMode_;
-        userLeft_ = c->userLeft_;
-        userTop_ = c->userTop_;
-        userWidth_ = c->userWidth_;
-        userHeight_ = c->userHeight_;
+        if (c->user_)
+            userScale() = *c->user_;
+        else
+            user_.reset();
     }
 }
 

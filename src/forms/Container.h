@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace forms {
@@ -125,9 +126,16 @@ private:
     QWidget* widgetAbove(const Control& child) const;
     LayerChildren& listFor(const Control& child) { return child.layer() == Layer::Graphical ? graphical_ : windowed_; }
 
+    // A user scale's origin and extent, made when the container first takes
+    // one: most containers keep twips or pixels all their life.
+    struct UserScale {
+        double left = 0, top = 0, width = 0, height = 0;
+    };
+    UserScale& userScale();
+
     LayerChildren graphical_;
     LayerChildren windowed_;
-    double userLeft_ = 0, userTop_ = 0, userWidth_ = 0, userHeight_ = 0;
+    std::unique_ptr<UserScale> user_; // read only in vbUser, when it exists
     int scaleMode_ = vbTwips;
 };
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 namespace forms {
 
@@ -36,7 +37,7 @@ public:
     // In a single-selection list, selecting an entry deselects the others.
     void setSelected(bool selected);
 
-    const QVariant& Icon() const { return icon_; }
+    const QVariant& Icon() const;
     void setIcon(const QVariant& image);
     const QVariant& SmallIcon() const { return smallIcon_; }
     void setSmallIcon(const QVariant& image);
@@ -55,12 +56,19 @@ private:
 
     void changed();
 
+    // What entries of a folder listing never have: held apart, made on first
+    // use.
+    struct Rare {
+        QStringList subItems;
+        QVariant icon;
+    };
+    Rare& rare();
+
     // Ordered so that a list of a hundred thousand entries wastes no padding.
     ListView& view_;
     QString key_;
     QString text_;
-    QStringList subItems_;
-    QVariant icon_;
+    std::unique_ptr<Rare> rare_;
     QVariant smallIcon_;
     quint64 serial_ = 0; // never reused, unlike addresses
     int index_ = 0;

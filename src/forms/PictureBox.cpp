@@ -12,14 +12,14 @@ PictureBox::PictureBox(Form& form, QString name, int index, ArrayBase* array)
 
 void PictureBox::setBorderStyle(int style)
 {
-    borderStyle_ = style;
+    borderStyle_ = std::int8_t(style);
     relayoutChildren();
     update();
 }
 
 void PictureBox::setAppearance(int appearance)
 {
-    appearance_ = appearance;
+    appearance_ = std::int8_t(appearance);
     relayoutChildren();
     update();
 }

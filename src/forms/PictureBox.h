@@ -2,6 +2,8 @@
 
 #include "Surface.h"
 
+#include <cstdint>
+
 namespace forms {
 
 // The workhorse container: a drawing surface with an optional border.
@@ -20,8 +22,9 @@ public:
     void copyTemplate(const Control& source) override;
 
 private:
-    int borderStyle_ = 1;
-    int appearance_ = 1;
+    // Bytes, which pack into the end of the surface's storage.
+    std::int8_t borderStyle_ = 1;
+    std::int8_t appearance_ = 1;
 };
 
 } // namespace forms

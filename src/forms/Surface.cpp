@@ -32,6 +32,12 @@ void plot(QImage& canvas, int x, int y, QRgb rgb)
 
 } // namespace
 
+const Surface::Pen& Surface::pen() const
+{
+    static const Pen defaults;
+    return pen_ ? *pen_ : defaults;
+}
+
 quint64 Surface::newLook()
 {
     static quint64 looks = 0;
@@ -111,8 +117,8 @@ void Surface::Cls()
 {
     if (drawing_)
         erase();
-    CurrentX = ScaleLeft();
-    CurrentY = ScaleTop();
+    setCurrentX(ScaleLeft());
+    setCurrentY(ScaleTop());
     update();
 }
 
@@ -127,9 +133,9 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Ole
     const QColor c = toQColor(color.value_or(ForeColor()));
     const QPoint a = toCanvas(x1, y1);
     const QPoint b = toCanvas(x2, y2);
-    const int width = DrawWidth;
-    CurrentX = x2;
-    CurrentY = y2;
+    const int width = DrawWidth();
+    setCurrentX(x2);
+    setCurrentY(y2);
     if (style != LineOnly) {
         draw([r = QRect(a, b).normalized(), c, width, style](QImage& img, const QRect& clip) {
             QPainter p(&img);
@@ -189,8 +195,8 @@ void Surface::PSet(double x, double y, std::optional<OleColor> color)
         if (clip.contains(p))
             plot(img, p.x(), p.y(), rgb);
     });
-    CurrentX = x;
-    CurrentY = y;
+    setCurrentX(x);
+    setCurrentY(y);
 }
 
 OleColor Surface::Point(double x, double y) const
@@ -210,7 +216,7 @@ void Surface::Print(const QString& text)
 {
     const QFont font = this->font().qfont();
     const QSizeF size = app().env().measurer->textSize(font, text);
-    const QRectF box(toCanvas(CurrentX, CurrentY), size.expandedTo(QSizeF(1, 1)));
+    const QRectF box(toCanvas(CurrentX(), CurrentY()), size.expandedTo(QSizeF(1, 1)));
     const QColor back = FontTransparent ? QColor() : toQColor(BackColor());
     draw([font, box, text, fore = toQColor(ForeColor()), back](QImage& img, const QRect& clip) {
         QPainter p(&img);
@@ -221,8 +227,8 @@ void Surface::Print(const QString& text)
             p.fillRect(box, back);
         p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, names::readableFileName(text));
     });
-    CurrentY += TextHeight(text);
-    CurrentX = ScaleLeft();
+    setCurrentY(CurrentY() + TextHeight(text));
+    setCurrentX(ScaleLeft());
 }
 
 void Surface::PaintPicture(const QImage& picture, double x, double y, std::optional<double> width,
@@ -290,10 +296,10 @@ void Surface::copyTemplate(const Control& source)
     changeLook();
     if (const auto* s = dynamic_cast<const Surface*>(&source)) {
         AutoRedraw = s->AutoRedraw;
-        DrawWidth = s->DrawWidth;
+        setDrawWidth(s->DrawWidth());
         FontTransparent = s->FontTransparent;
-        FillColor = s->FillColor;
-        FillStyle = s->FillStyle;
+        setFillColor(s->FillColor());
+        setFillStyle(s->FillStyle());
         picture_ = s->picture_;
     }
 }

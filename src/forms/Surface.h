@@ -22,11 +22,16 @@ public:
 
     // Drawing state, in this surface's scale units (AutoRedraw and
     // FontTransparent below).
-    int DrawWidth = 1;
-    double CurrentX = 0;
-    double CurrentY = 0;
-    OleColor FillColor = 0;
-    int FillStyle = 1; // 1 transparent, 0 solid
+    int DrawWidth() const { return pen().drawWidth; }
+    void setDrawWidth(int width) { setPen(&Pen::drawWidth, width); }
+    double CurrentX() const { return pen().currentX; }
+    void setCurrentX(double x) { setPen(&Pen::currentX, x); }
+    double CurrentY() const { return pen().currentY; }
+    void setCurrentY(double y) { setPen(&Pen::currentY, y); }
+    OleColor FillColor() const { return pen().fillColor; }
+    void setFillColor(OleColor color) { setPen(&Pen::fillColor, color); }
+    int FillStyle() const { return pen().fillStyle; } // 1 transparent, 0 solid
+    void setFillStyle(int style) { setPen(&Pen::fillStyle, style); }
 
     const QImage& Picture() const { return picture_; }
     void setPicture(const QImage& picture);
@@ -64,6 +69,19 @@ protected:
     void paintClient(QPainter& painter);
 
 private:
+    // The drawing state, made when it first leaves its defaults: thousands
+    // of picture boxes never draw.
+    struct Pen {
+        int drawWidth = 1;
+        OleColor fillColor = 0;
+        int fillStyle = 1;
+        double currentX = 0;
+        double currentY = 0;
+    };
+    const Pen& pen() const;
+    template <class T>
+    void setPen(T Pen::*field, T value);
+
     // Draws into the canvas within the clip, the part of it a stroke may reach.
     using Stroke = std::function<void(QImage& canvas, const QRect& clip)>;
     struct Pending {
@@ -96,11 +114,23 @@ private:
     quint64 look_ = newLook();
     QImage picture_;
     std::unique_ptr<Drawing> drawing_;
+    std::unique_ptr<Pen> pen_;
 
 public:
     // Last, where they pack with what follows.
     bool AutoRedraw = false; // stored only: drawing always persists
     bool FontTransparent = true;
 };
+
+template <class T>
+void Surface::setPen(T Pen::*field, T value)
+{
+    if (!pen_) {
+        if (value == Pen{}.*field)
+            return;
+        pen_ = std::make_unique<Pen>();
+    }
+    (*pen_).*field = value;
+}
 
 } // namespace forms

@@ -85,8 +85,8 @@ void DrawNote(core::BaseForm& form, const QString& text)
     const forms::OleColor paper = forms::SystemColor(forms::vbInfoBackground);
     icon.Line(3 * h, 3 * v, 13 * h, 12 * v, paper, forms::LineBoxFill);
     icon.Line(2 * h, 4 * v, 14 * h, 11 * v, paper, forms::LineBoxFill);
-    icon.CurrentX = 80;
-    icon.CurrentY = 10;
+    icon.setCurrentX(80);
+    icon.setCurrentY(10);
     icon.setForeColor(forms::RGB(0, 0, 0));
     forms::Font font = icon.font();
     font.Size = 8;

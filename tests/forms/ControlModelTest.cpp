@@ -245,7 +245,7 @@ TEST_F(Model, OnePixelLinesStopShortOfTheirLastPoint)
     EXPECT_EQ(box.Point(0, 0), RGB(0, 0, 255));
     EXPECT_EQ(box.Point(135, 0), RGB(0, 0, 255));
     EXPECT_EQ(box.Point(150, 0), RGB(1, 2, 3));
-    EXPECT_EQ(box.CurrentX, 150);
+    EXPECT_EQ(box.CurrentX(), 150);
 }
 
 TEST_F(Model, TicksWaitForTheOutermostHandler)
