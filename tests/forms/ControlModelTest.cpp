@@ -69,6 +69,9 @@ TEST_F(Model, LoadCopiesTheTemplateHiddenOnTopOfItsLayer)
     QImage icon(4, 4, QImage::Format_ARGB32);
     icon.fill(Qt::red);
     tmpl.setDragIcon(icon);
+    tmpl.Scale(10, 20, 110, 70);
+    tmpl.setDrawWidth(3);
+    tmpl.setCurrentX(40);
     PictureBox& a = boxes.load(1);
     PictureBox& b = boxes.load(2);
     EXPECT_EQ(a.Tag, "template");
@@ -78,6 +81,11 @@ TEST_F(Model, LoadCopiesTheTemplateHiddenOnTopOfItsLayer)
     EXPECT_EQ(a.font(), bold);
     EXPECT_EQ(a.ToolTipText(), "tip");
     EXPECT_EQ(a.DragIcon(), icon);
+    EXPECT_EQ(a.ScaleMode(), vbUser);
+    EXPECT_EQ(a.ScaleLeft(), 10);
+    EXPECT_EQ(a.ScaleHeight(), 50);
+    EXPECT_EQ(a.DrawWidth(), 3);
+    EXPECT_EQ(a.CurrentX(), 0); // where to draw next is not copied
     EXPECT_FALSE(a.Visible());
     EXPECT_EQ(a.container(), &form);
     EXPECT_EQ(form.children().back(), &b);
@@ -92,6 +100,10 @@ TEST_F(Model, LoadCopiesTheTemplateHiddenOnTopOfItsLayer)
     plain.Bold = false;
     b.setFont(plain);
     b.setToolTipText({});
+    b.Scale(0, 0, 30, 30);
+    b.setDrawWidth(1);
+    EXPECT_EQ(a.ScaleLeft(), 10);
+    EXPECT_EQ(a.DrawWidth(), 3);
     EXPECT_TRUE(a.font().Bold);
     EXPECT_TRUE(tmpl.font().Bold);
     EXPECT_EQ(a.ToolTipText(), "tip");
