@@ -5,7 +5,6 @@
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
 
-#include "forms/App.h"
 #include "forms/Pictures.h"
 
 #include <QImageReader>
@@ -52,21 +51,24 @@ void SetStoredIcon(core::BaseForm& form, const QString& target, int bidx, bool y
     forms::PictureBox& icon = form.ButtIcon[bidx];
     icon.Cls();
     const int size = GetButtonContainerName(form, bidx) == u"SidePanelTray" ? 32 : 16;
-    QImage picture;
-    if (IsCachedSiteIcon(shownFile))
-        picture = SiteIconImage(shownFile, size);
-    // A cached icon that is no picture shows as a web link.
-    const QString iconOf = IsCachedSiteIcon(shownFile) && picture.isNull() ? placeholder : shownFile;
-    if (picture.isNull() && form.os().icons) {
-        const QIcon shown = form.os().icons->fileIcon(iconOf);
-        if (!shown.isNull())
-            picture = shown.pixmap(size).toImage();
-    }
-    if (picture.isNull())
-        return;
-    const double px = form.app().env().screen->TwipsPerPixelX();
-    const QSize shown = forms::pictureSize(picture);
-    icon.PaintPicture(picture, 0, 0, shown.width() * px, shown.height() * px);
+    // Which file is shown is settled now, as the web icon's cache is; its
+    // picture is made when the icon is first seen, so the icons of pages
+    // nobody looks at cost neither the time nor the pixels.
+    icon.PaintPictureWhenNeeded(
+        [icons = form.os().icons, shownFile, placeholder, size, siteIcon = IsCachedSiteIcon(shownFile)] {
+            QImage picture;
+            if (siteIcon)
+                picture = SiteIconImage(shownFile, size);
+            // A cached icon that is no picture shows as a web link.
+            const QString iconOf = siteIcon && picture.isNull() ? placeholder : shownFile;
+            if (picture.isNull() && icons) {
+                const QIcon shown = icons->fileIcon(iconOf);
+                if (!shown.isNull())
+                    picture = shown.pixmap(size).toImage();
+            }
+            return picture;
+        },
+        0, 0);
 }
 
 } // namespace buttons

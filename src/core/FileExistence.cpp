@@ -120,6 +120,9 @@ QString NotAvailableSuffix(platform::Files& files, const QString& path, const QS
 
 QString ClearNotAvailableSuffix(platform::Files& files, const QString& path, const QString& caption)
 {
+    // Most captions carry no mark: their path is not asked about.
+    if (!caption.contains(QLatin1String(NotAvailableText)))
+        return caption;
     return ClearNotAvailableSuffix(GetPathFacts(files, path), caption);
 }
 

@@ -21,6 +21,15 @@ forms::Label& SplashLabel(forms::Form& f, forms::PictureBox& tray, const char* n
     return label;
 }
 
+// A counter is right-aligned in all the room left of its "loaded" text, so
+// it ends where that text begins whatever its count, and a new count is
+// shown without measuring it: the counts change with every record loaded.
+void StandBeside(forms::Label& counter, const forms::Label& total)
+{
+    counter.setAutoSize(false);
+    counter.Move(0, counter.Top(), total.Left(), counter.Height());
+}
+
 } // namespace
 
 SplashForm::SplashForm(forms::App& app)
@@ -41,6 +50,8 @@ SplashForm::SplashForm(forms::App& app)
     InitTray.Move(400, 1280, 4650, 285);
     InitTray.setBackColor(forms::RGB(255, 255, 255));
     Buttons_total.Tag = QStringLiteral("0");
+    StandBeside(Buttons, Buttons_total);
+    StandBeside(Boxxes, Boxxes_total);
 }
 
 void SplashForm::SetCaptionVis(int which)
@@ -67,8 +78,6 @@ void SplashCount(BaseForm& form, bool boxes, qsizetype n)
     forms::Label& counter = boxes ? form.StartUp->Boxxes : form.StartUp->Buttons;
     const forms::Label& total = boxes ? form.StartUp->Boxxes_total : form.StartUp->Buttons_total;
     counter.setCaption(QStringLiteral("%1 of %2").arg(n).arg(total.Tag));
-    // The counter grows to the left, ending where " buttons loaded..." begins.
-    counter.setLeft(total.Left() - counter.Width());
 }
 
 } // namespace core

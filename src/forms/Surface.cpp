@@ -246,6 +246,18 @@ void Surface::PaintPicture(const QImage& picture, double x, double y, std::optio
     });
 }
 
+void Surface::PaintPictureWhenNeeded(std::function<QImage()> make, double x, double y)
+{
+    draw([at = toCanvas(x, y), make = std::move(make)](QImage& img, const QRect& clip) {
+        const QImage picture = make();
+        if (picture.isNull())
+            return;
+        QPainter p(&img);
+        p.setClipRect(clip);
+        p.drawImage(QRect(at, pictureSize(picture)), picture);
+    });
+}
+
 void Surface::setBackColor(OleColor color)
 {
     changeLook();

@@ -56,6 +56,10 @@ public:
     void Print(const QString& text);
     void PaintPicture(const QImage& picture, double x, double y, std::optional<double> width = {},
                       std::optional<double> height = {});
+    // PaintPicture at the picture's own size of what make() gives, made only
+    // when the pixels are needed: a picture that takes work to make costs
+    // nothing while the surface is not seen. A null picture paints nothing.
+    void PaintPictureWhenNeeded(std::function<QImage()> make, double x, double y);
 
     // Setting the back colour erases the drawing, even to the same colour.
     void setBackColor(OleColor color) override;

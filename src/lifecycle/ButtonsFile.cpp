@@ -196,39 +196,47 @@ bool ButtonsSave(core::BaseForm& form)
     return writer && ButtonsWritten(form, *writer, writer->commit());
 }
 
-void ButtonsCheck(core::BaseForm& form)
+std::optional<CheckedButtonsFile> ButtonsCheck(core::BaseForm& form)
 {
     if (!QFileInfo::exists(ButtonsPath()))
-        return;
+        return std::nullopt;
     form.WorkPageCidx = -1;
     // The count is for the splash: after the saves of a running program,
     // which come with every change of the window list, nobody reads it.
     if (!form.StartUp)
-        return;
+        return std::nullopt;
     SplashStatus(form, QStringLiteral("Checking buttons..."));
-    SkippedRecords ignored;
-    const qsizetype total =
-        ButtonRecordCount(platform::readRegularFile(ButtonsPath()).value_or(QByteArray()), ignored) + 1;
-    form.StartUp->Buttons_total.Tag = QString::number(total);
+    CheckedButtonsFile checked{platform::readRegularFile(ButtonsPath()).value_or(QByteArray()), 0,
+                               SkippedRecords{QLatin1String(core::ButtonsFileName), {}}};
+    checked.count = ButtonRecordCount(checked.contents, checked.skipped);
+    form.StartUp->Buttons_total.Tag = QString::number(checked.count + 1);
     SplashCount(form, false, 0);
+    return checked;
 }
 
-void ButtonsLoad(core::BaseForm& form)
+void ButtonsLoad(core::BaseForm& form, std::optional<CheckedButtonsFile> checked)
 {
     const double newPageWidth = window::GetTextWidth(form, QStringLiteral("(Add a New Page)"));
     form.PageNameMaxW = form.PageNameMaxW2 = int(newPageWidth);
     core::EnsureHtmIconFile();
-    const std::optional<QByteArray> file = ReadDataFile(form, QLatin1String(core::ButtonsFileName));
-    if (!file) {
-        if (form.FilesNotToSave.contains(QLatin1String(core::ButtonsFileName)))
-            ReportNoPageLoaded(form);
-        return;
+    // A file the check could not read is read again here, to say why.
+    if (checked && checked->contents.isEmpty())
+        checked.reset();
+    if (!checked) {
+        std::optional<QByteArray> file = ReadDataFile(form, QLatin1String(core::ButtonsFileName));
+        if (!file) {
+            if (form.FilesNotToSave.contains(QLatin1String(core::ButtonsFileName)))
+                ReportNoPageLoaded(form);
+            return;
+        }
+        checked = CheckedButtonsFile{std::move(*file), 0, SkippedRecords{QLatin1String(core::ButtonsFileName), {}}};
+        checked->count = ButtonRecordCount(checked->contents, checked->skipped);
     }
     if (form.StartUp)
         form.StartUp->SetCaptionVis(2);
-    const QByteArray& contents = *file;
-    SkippedRecords skipped{QLatin1String(core::ButtonsFileName), {}};
-    const qsizetype count = ButtonRecordCount(contents, skipped);
+    const QByteArray& contents = checked->contents;
+    SkippedRecords& skipped = checked->skipped;
+    const qsizetype count = checked->count;
     form.WorkPageCidx = -1;
     int highest = form.MaxBidx;
     int missing = 0;

@@ -4,6 +4,7 @@
 
 #include "core/DataRecords.h"
 #include "core/RecordFile.h"
+#include "lifecycle/DamagedFiles.h"
 
 #include <optional>
 
@@ -41,11 +42,19 @@ void BlankPageButtonFields(core::ButtRecord& record);
 // then what follows the writing (an error said, or the file checked).
 std::optional<core::RecordWriter> ButtonsRecords(core::BaseForm& form);
 bool ButtonsWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written);
-// Counts the records for the splash.
-void ButtonsCheck(core::BaseForm& form);
-// Start-up: creates the pages and the buttons of the file, then puts strip
-// members into their strips and gives every page a page marker. Damaged
-// records are skipped and reported; so is a file that gives no page.
-void ButtonsLoad(core::BaseForm& form);
+// The buttons file as start-up reads it once, for the splash's count and
+// the load: its bytes, the records before its end, and what is wrong there.
+struct CheckedButtonsFile {
+    QByteArray contents;
+    qsizetype count = 0;
+    SkippedRecords skipped;
+};
+// Counts the records for the splash; at start-up gives what it read.
+std::optional<CheckedButtonsFile> ButtonsCheck(core::BaseForm& form);
+// Start-up: creates the pages and the buttons of the file (as checked, or
+// read now), then puts strip members into their strips and gives every page
+// a page marker. Damaged records are skipped and reported; so is a file that
+// gives no page.
+void ButtonsLoad(core::BaseForm& form, std::optional<CheckedButtonsFile> checked = std::nullopt);
 
 } // namespace lifecycle

@@ -270,8 +270,7 @@ bool Form_Load(core::BaseForm& form)
     window::SetColors(form);
     {
         const core::PathFactsMemo memo(*form.os().files);
-        ButtonsCheck(form);
-        ButtonsLoad(form);
+        ButtonsLoad(form, ButtonsCheck(form));
         window::RememberZipLineKinds(form);
         BoxxesCheck(form);
         BoxxesLoad(form);

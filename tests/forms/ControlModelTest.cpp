@@ -249,6 +249,42 @@ TEST_F(Model, ADrawingLooksTheSameWhenItsPixelsAreMadeLate)
     EXPECT_EQ(waiting.Point(1200, 450), waiting.BackColor());
 }
 
+// A picture that takes work to make is made once, when the pixels are
+// wanted, and looks as one painted at once; erased before, it is never made.
+TEST_F(Model, APictureMadeWhenNeededLooksAsOnePaintedAtOnce)
+{
+    QImage icon(16, 12, QImage::Format_ARGB32);
+    icon.fill(QColor(10, 200, 30));
+    int made = 0;
+    const auto make = [&] {
+        ++made;
+        return icon;
+    };
+    PictureBox& atOnce = boxes.load(1);
+    PictureBox& late = boxes.load(2);
+    for (PictureBox* box : {&atOnce, &late})
+        box->setBorderStyle(0);
+    atOnce.PaintPicture(icon, 150, 75);
+    late.PaintPictureWhenNeeded(make, 150, 75);
+    late.Move(late.Left(), late.Top(), 1200, 450);
+    atOnce.Move(atOnce.Left(), atOnce.Top(), 1200, 450);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(late.Image(), atOnce.Image());
+    EXPECT_EQ(late.Point(150 + 15 * 15, 75 + 11 * 15), RGB(10, 200, 30));
+    late.Image();
+    EXPECT_EQ(made, 1);
+
+    PictureBox& erased = boxes.load(3);
+    erased.PaintPictureWhenNeeded(make, 0, 0);
+    erased.Cls();
+    EXPECT_EQ(erased.Point(30, 30), erased.BackColor());
+    EXPECT_EQ(made, 1);
+
+    PictureBox& nothing = boxes.load(4);
+    nothing.PaintPictureWhenNeeded([] { return QImage(); }, 0, 0);
+    EXPECT_EQ(nothing.Point(30, 30), nothing.BackColor());
+}
+
 TEST_F(Model, OnePixelLinesStopShortOfTheirLastPoint)
 {
     PictureBox& box = boxes.load(1);

@@ -4,6 +4,7 @@
 #include "core/ButtonModel.h"
 #include "engine/Engine.h"
 
+#include <QBuffer>
 #include <QImage>
 
 namespace {
@@ -94,6 +95,28 @@ TEST_F(PageButtonMiniatures, FollowWhatChangedOnTheirPageWhileOutOfSight)
     goTo(2);
     EXPECT_EQ(shown(onTwo), fresh(onTwo));
     EXPECT_NE(shown(onTwo), grown);
+}
+
+// A stored button on a page not shown gets its icon's picture when the page
+// comes into sight: the window then shows the site's icon.
+TEST_F(PageButtonMiniatures, AStoredButtonsIconShowsWhenItsPageIsShown)
+{
+    const QUrl site(QStringLiteral("http://site.example/"));
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    red.save(&png, "PNG");
+    os.http.favicons[site] = png.data();
+    ASSERT_TRUE(buttons::CreateButtonAt(form, 0, 600, core::ClassStored, "Site", site.toString(),
+                                        core::PMDirectory() + QLatin1String(core::HtmIconFileName),
+                                        form.SidePanelTray[2]));
+    const int b = form.NewBidx;
+    goTo(2);
+    const QImage shot = form.snapshot();
+    const QPoint at = forms::InputSim::formPixels(form.ButtIcon[b], QPointF(0, 0)).toPoint();
+    EXPECT_EQ(shot.pixelColor(at + QPoint(8, 8)), QColor(Qt::red));
+    QFile::remove(core::PMDirectory() + QStringLiteral("cache/_PMfav%1.ico").arg(b));
 }
 
 } // namespace
