@@ -38,6 +38,10 @@ struct FormState {
     // window list saves the data files, and these two seldom change with it.
     WrittenFile BoxesWritten;
     WrittenFile SettingsWritten;
+    // The memory the buttons file was last gathered in, kept while the
+    // window list changes, each change saving the file again; dropped at the
+    // first tick without a change.
+    RecordMemory ButtonsMemory;
 
     // What each page button's miniature was last drawn from, by bidx, and
     // the look its picture box had then.
