@@ -148,17 +148,28 @@ void SetActiveIconAndInfo(core::BaseForm& form, platform::WindowId hwnd, int bid
 {
     const auto info = form.Runners.GetActiveIconAndInfo(hwnd);
     forms::PictureBox& icon = form.ButtIcon[bidx];
-    icon.Cls();
     icon.Tag = platform::windowIdText(hwnd);
-    if (!info)
+    if (!info) {
+        icon.Cls();
         return;
+    }
     if (info->caption != form.ButtFullname[bidx].Tag)
         form.ActiveIconsChanged = true;
 
     const int size =
         GetButtonContainerName(form, bidx) == u"SidePanelTray" ? platform::BigIconSize : platform::SmallIconSize;
     const double twips = size * form.app().env().screen->TwipsPerPixelX();
-    icon.PaintPicture(size == platform::BigIconSize ? info->icon : info->smallIcon, 0, 0, twips, twips);
+    const QImage& picture = size == platform::BigIconSize ? info->icon : info->smallIcon;
+    // Every change of the window list refreshes every active button: an icon
+    // that already shows this very picture is neither erased nor drawn again,
+    // which would repaint it too.
+    const size_t key = qHashMulti(0, picture.cacheKey(), twips);
+    const auto drawn = form.DrawnWindowIcons.constFind(bidx);
+    if (drawn == form.DrawnWindowIcons.constEnd() || drawn->key != key || drawn->look != icon.look()) {
+        icon.Cls();
+        icon.PaintPicture(picture, 0, 0, twips, twips);
+        form.DrawnWindowIcons.insert(bidx, {key, icon.look()});
+    }
 
     const bool keepNickname = form.ButtFullname[bidx].Tag != u"FullName" &&
                               form.ConfigForm.RenameAct_ck.Value() == forms::vbChecked &&

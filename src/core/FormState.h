@@ -38,14 +38,21 @@ struct FormState {
     // window list saves the data files, and these two seldom change with it.
     WrittenFile BoxesWritten;
     WrittenFile SettingsWritten;
+    // The memory the buttons file was last gathered in, kept while the
+    // window list changes, each change saving the file again; dropped at the
+    // first tick without a change.
+    RecordMemory ButtonsMemory;
 
-    // What each page button's miniature was last drawn from, by bidx, and
-    // the look its picture box had then.
-    struct DrawnMiniature {
+    // What a button's picture box was last drawn from, by bidx, and the look
+    // it had then: while both are the same it still shows that drawing.
+    struct DrawnPicture {
         size_t key = 0;
         quint64 look = 0;
     };
-    QHash<int, DrawnMiniature> DrawnMiniatures;
+    // Page buttons' miniatures.
+    QHash<int, DrawnPicture> DrawnMiniatures;
+    // Active buttons' window icons.
+    QHash<int, DrawnPicture> DrawnWindowIcons;
 
     // Highest index in use and the index being created, per family.
     int MaxBidx = 0;

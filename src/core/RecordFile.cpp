@@ -6,7 +6,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace core {
 
@@ -39,7 +42,9 @@ RecordBuffer RecordReader::record(qsizetype n) const
     return RecordBuffer(QByteArrayView(contents_).sliced(start), recordLength_);
 }
 
-RecordWriter::RecordWriter(const QString& path, int recordLength) : path_(path), recordLength_(recordLength) {}
+RecordWriter::RecordWriter(const QString& path, int recordLength, RecordMemory memory)
+    : path_(path), recordLength_(recordLength), memory_(std::move(memory))
+{}
 
 void RecordWriter::append(const RecordBuffer& record)
 {
@@ -47,23 +52,45 @@ void RecordWriter::append(const RecordBuffer& record)
         throw std::invalid_argument("record of the wrong length");
     // Doubled as it fills: an append that only made room for itself would
     // copy the whole file so far for every record.
-    if (contents_.capacity() - contents_.size() < recordLength_)
-        contents_.reserve(std::max<qsizetype>(2 * contents_.capacity(), 64 * qsizetype(recordLength_)));
-    contents_.append(record.bytes());
+    RecordMemory& m = memory_;
+    if (m.capacity_ - size_ < recordLength_) {
+        constexpr qsizetype alignment = platform::DirectWriteAlignment;
+        const qsizetype wanted = std::max<qsizetype>(2 * m.capacity_, 64 * qsizetype(recordLength_));
+        const qsizetype capacity = (wanted + alignment - 1) / alignment * alignment;
+        std::unique_ptr<char, RecordMemory::FreeBytes> grown(
+            static_cast<char*>(std::aligned_alloc(alignment, size_t(capacity))));
+        if (!grown)
+            throw std::bad_alloc();
+        if (size_ > 0)
+            std::memcpy(grown.get(), m.bytes_.get(), size_t(size_));
+        m.bytes_ = std::move(grown);
+        m.capacity_ = capacity;
+    }
+    std::memcpy(m.bytes_.get() + size_, record.bytes().constData(), size_t(recordLength_));
+    size_ += recordLength_;
 }
 
-bool RecordWriter::commit() { return platform::replaceFile(path_, contents_, &error_); }
+RecordMemory RecordWriter::takeMemory()
+{
+    size_ = 0;
+    return std::exchange(memory_, {});
+}
+
+bool RecordWriter::commit(platform::Caching caching)
+{
+    return platform::replaceFile(path_, contents(), &error_, nullptr, caching);
+}
 
 bool RecordWriter::commit(WrittenFile& last)
 {
-    if (last.stamp && last.contents == contents_ && platform::fileStamp(path_) == last.stamp)
+    if (last.stamp && last.contents == contents() && platform::fileStamp(path_) == last.stamp)
         return true;
     platform::FileStamp stamp;
-    if (!platform::replaceFile(path_, contents_, &error_, &stamp)) {
+    if (!platform::replaceFile(path_, contents(), &error_, &stamp)) {
         last = {};
         return false;
     }
-    last = {contents_, stamp};
+    last = {contents().toByteArray(), stamp};
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace core {
@@ -36,25 +38,43 @@ struct WrittenFile {
     std::optional<platform::FileStamp> stamp;
 };
 
+// Memory for a writer's records, aligned for a write that bypasses the page
+// cache. Handed from one writer to the next, a file saved again and again
+// reuses it: fresh memory costs a page fault for every page it spans.
+class RecordMemory {
+private:
+    friend class RecordWriter;
+    struct FreeBytes {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<char, FreeBytes> bytes_;
+    qsizetype capacity_ = 0;
+};
+
 // Writes a record file whole: the records are gathered, then replace the old
 // file only when every byte reached the disk. On any failure the old file
 // stays as it was.
 class RecordWriter {
 public:
-    RecordWriter(const QString& path, int recordLength);
+    RecordWriter(const QString& path, int recordLength, RecordMemory memory = {});
 
     // Adds the record after the last one added.
     void append(const RecordBuffer& record);
-    bool commit();
+    bool commit(platform::Caching caching = platform::Caching::Keep);
     // The same, but the file is left alone while it is still the one last
     // written with these very records; last then tells what was written.
     bool commit(WrittenFile& last);
     QString errorString() const { return error_; }
+    // The memory of the records, for the next writer; this one is empty then.
+    RecordMemory takeMemory();
 
 private:
+    QByteArrayView contents() const { return {memory_.bytes_.get(), size_}; }
+
     QString path_;
     int recordLength_;
-    QByteArray contents_;
+    RecordMemory memory_;
+    qsizetype size_ = 0;
     QString error_;
 };
 

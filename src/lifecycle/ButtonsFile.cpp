@@ -163,7 +163,7 @@ std::optional<core::RecordWriter> ButtonsRecords(core::BaseForm& form)
 {
     if (!MayReplaceDataFile(form, QLatin1String(core::ButtonsFileName)))
         return std::nullopt;
-    core::RecordWriter writer(ButtonsPath(), core::ButtRecordLength);
+    core::RecordWriter writer(ButtonsPath(), core::ButtRecordLength, std::move(form.ButtonsMemory));
     QSet<int> marked;
     for (int i = 1; i <= form.MaxBidx; ++i) {
         if (!form.ButtTray.exists(i))
@@ -192,8 +192,15 @@ bool ButtonsWritten(core::BaseForm& form, const core::RecordWriter& writer, bool
 
 bool ButtonsSave(core::BaseForm& form)
 {
+    // Saved on every change of the window list: the file goes straight to
+    // the disk. The save at close leaves it in the page cache for the next
+    // start.
     std::optional<core::RecordWriter> writer = ButtonsRecords(form);
-    return writer && ButtonsWritten(form, *writer, writer->commit());
+    if (!writer)
+        return false;
+    const bool written = writer->commit(platform::Caching::Bypass);
+    form.ButtonsMemory = writer->takeMemory();
+    return ButtonsWritten(form, *writer, written);
 }
 
 std::optional<CheckedButtonsFile> ButtonsCheck(core::BaseForm& form)

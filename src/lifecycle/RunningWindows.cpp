@@ -17,8 +17,10 @@ bool WatchRunningWindows(core::BaseForm& form)
         infobar::SetMainTitle(form, QStringLiteral("The running programs cannot be listed on this desktop "
                                                    "(no X11 window manager); the ActiveStack stays empty."));
     }
-    if (core::FingerprintText(form.Runners.Fingerprint()) == form.TimerAA.Tag)
+    if (core::FingerprintText(form.Runners.Fingerprint()) == form.TimerAA.Tag) {
+        form.ButtonsMemory = {};
         return false;
+    }
     buttons::AddToAllActive(form);
     if (const auto* page = form.SidePanelTray.find(core::GetCurrentPage(form)))
         engine::ActionLoop(form, page->Tag, QStringLiteral("REFRESHBUTTONS"));

@@ -22,7 +22,8 @@ QString Failure(const QString& what, const QString& path, int err)
 }
 
 // 0, or the errno of the first write that failed; a short write is retried.
-int WriteAll(int fd, QByteArrayView bytes)
+// bytes keeps what is left to write.
+int WriteAll(int fd, QByteArrayView& bytes)
 {
     while (!bytes.isEmpty()) {
         const ssize_t n = ::write(fd, bytes.data(), std::size_t(bytes.size()));
@@ -33,6 +34,33 @@ int WriteAll(int fd, QByteArrayView bytes)
         bytes = bytes.sliced(n);
     }
     return 0;
+}
+
+// The same for a file opened for direct writes: the whole blocks go straight
+// to the disk, the last part of a block through the page cache. A file
+// system that refuses a direct write (EINVAL) gets the rest through the
+// cache as well.
+int WriteDirect(int fd, QByteArrayView bytes)
+{
+    const qsizetype tail = bytes.size() % DirectWriteAlignment;
+    QByteArrayView blocks = bytes.first(bytes.size() - tail);
+    if (const int err = WriteAll(fd, blocks); err != 0 && err != EINVAL)
+        return err;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_DIRECT) != 0)
+        return errno;
+    QByteArrayView rest = bytes.last(blocks.size() + tail);
+    return WriteAll(fd, rest);
+}
+
+int OpenUnnamed(const QByteArray& folder, int flags)
+{
+    return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC | flags, S_IRUSR | S_IWUSR);
+}
+
+bool IsDirectWritable(QByteArrayView bytes)
+{
+    return bytes.size() >= DirectWriteAlignment && reinterpret_cast<quintptr>(bytes.data()) % DirectWriteAlignment == 0;
 }
 
 constexpr QByteArrayView NameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -136,7 +164,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
     return contents;
 }
 
-bool replaceFile(const QString& path, QByteArrayView contents, QString* error, FileStamp* written)
+bool replaceFile(const QString& path, QByteArrayView contents, QString* error, FileStamp* written, Caching caching)
 {
     const QByteArray target = QFile::encodeName(path);
     const int slash = target.lastIndexOf('/');
@@ -144,7 +172,10 @@ bool replaceFile(const QString& path, QByteArrayView contents, QString* error, F
     QByteArray temporary;
     // The new contents go into a file without a name, which a kill during the
     // save takes with it; it gets a name only once whole and on the disk.
-    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    int fd = caching == Caching::Bypass && IsDirectWritable(contents) ? OpenUnnamed(folder, O_DIRECT) : -1;
+    const bool direct = fd >= 0;
+    if (!direct)
+        fd = OpenUnnamed(folder, 0);
     const bool unnamed = fd >= 0;
     if (!unnamed && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         // A file system without unnamed files: mkostemp creates the file new
@@ -158,7 +189,8 @@ bool replaceFile(const QString& path, QByteArrayView contents, QString* error, F
         return false;
     }
     // fsync reports a failure the file system only finds when it writes out.
-    int err = WriteAll(fd, contents);
+    QByteArrayView unwritten = contents;
+    int err = direct ? WriteDirect(fd, contents) : WriteAll(fd, unwritten);
     if (err == 0 && ::fsync(fd) != 0)
         err = errno;
     if (err == 0 && unnamed)

@@ -28,12 +28,25 @@ struct FileStamp {
 // when there is none.
 std::optional<FileStamp> fileStamp(const QString& path);
 
+// How replaceFile's new contents reach the disk.
+enum class Caching {
+    // Through the page cache, where the next reader of the file finds them.
+    Keep,
+    // Straight from the caller's memory where the file system allows, for a
+    // large file written again and again: the copy into the page cache would
+    // be most of each save's cost. Only bytes that start at a
+    // DirectWriteAlignment boundary go this way; others go through the cache.
+    Bypass,
+};
+inline constexpr qsizetype DirectWriteAlignment = 4096;
+
 // Replaces the file at path with contents, whole or not at all: a new file
 // (mode 0600) is written and flushed to the disk without a name where the
 // file system allows, named beside the target and renamed over it. A link at the name is replaced, never written
 // through. On any failure the old file stays as it was and error names the file and the cause.
 // written, when given, receives the new file's stamp.
-bool replaceFile(const QString& path, QByteArrayView contents, QString* error = nullptr, FileStamp* written = nullptr);
+bool replaceFile(const QString& path, QByteArrayView contents, QString* error = nullptr, FileStamp* written = nullptr,
+                 Caching caching = Caching::Keep);
 
 // Removes the replacements a killed save left in folder: the regular files
 // whose names start with prefix and end as a replacement's do, in

@@ -309,6 +309,45 @@ TEST_F(ActiveButtonsTest, AWindowThatGivesNoInformationKeepsTheButtonsNames)
             ASSERT_EQ(shown.pixelColor(x, y).rgb(), blank.rgb()) << x << "," << y;
 }
 
+// Every change of the window list refreshes every active button: its icon
+// shows its window's picture of the moment, and an icon that already shows
+// it is left as it is, not erased and drawn again.
+TEST_F(ActiveButtonsTest, AnActiveButtonsIconShowsItsWindowsPictureOfTheMoment)
+{
+    const auto give = [&](QColor colour) {
+        QImage big(platform::BigIconSize, platform::BigIconSize, QImage::Format_ARGB32);
+        QImage small(platform::SmallIconSize, platform::SmallIconSize, QImage::Format_ARGB32);
+        big.fill(colour);
+        small.fill(colour);
+        desk.infos.insert(901, platform::WindowInfo{901, QStringLiteral("Painter"), big, small});
+    };
+    WindowId other = 950;
+    const auto changeTheList = [&] {
+        desk.open(++other, QStringLiteral("Other"));
+        tick();
+    };
+    desk.open(901, QStringLiteral("Painter"));
+    give(Qt::red);
+    tick();
+    const int b = buttonsOf(901).front();
+    forms::PictureBox& icon = form.ButtIcon[b];
+    const double inside = 4 * form.app().env().screen->TwipsPerPixelX();
+    ASSERT_EQ(forms::toQColor(icon.Point(inside, inside)), QColor(Qt::red));
+
+    const quint64 drawn = icon.look();
+    changeTheList();
+    EXPECT_EQ(icon.look(), drawn) << "the same picture drawn again";
+    EXPECT_EQ(forms::toQColor(icon.Point(inside, inside)), QColor(Qt::red));
+
+    give(Qt::blue);
+    changeTheList();
+    EXPECT_EQ(forms::toQColor(icon.Point(inside, inside)), QColor(Qt::blue)) << "a new picture";
+
+    icon.Cls();
+    changeTheList();
+    EXPECT_EQ(forms::toQColor(icon.Point(inside, inside)), QColor(Qt::blue)) << "erased by something else";
+}
+
 TEST_F(ActiveButtonsTest, AWindowThatIsHiddenLosesItsButtonLikeAClosedOne)
 {
     desk.open(801, QStringLiteral("Tray app"));

@@ -62,24 +62,48 @@ TEST(RecordWriter, WritesWholeRecordsInOrderWithPrivateMode)
     EXPECT_EQ(Mode(path), 0600u);
 }
 
+// Records written past the page cache, each save in the memory of the one
+// before: many whose end is not a block's end, none, fewer than a block,
+// more than the memory held. The file holds exactly each save's records.
+TEST(RecordWriter, WritesTheSameRecordsPastThePageCacheInReusedMemory)
+{
+    QTemporaryDir dir;
+    core::RecordMemory memory;
+    for (const int records : {40, 0, 3, 1, 100}) {
+        SCOPED_TRACE(records);
+        QByteArray expected;
+        RecordWriter writer(dir.filePath("a.dat"), 1432, std::move(memory));
+        for (int n = 1; n <= records; ++n) {
+            writer.append(Numbered(1432, records + n));
+            expected += Numbered(1432, records + n).bytes();
+        }
+        ASSERT_TRUE(writer.commit(platform::Caching::Bypass)) << writer.errorString().toStdString();
+        EXPECT_EQ(ReadAll(dir.filePath("a.dat")), expected);
+        memory = writer.takeMemory();
+    }
+}
+
 // A write that fails in the middle, or only on the last few bytes that a
 // buffered writer would flush at the end, never counts as saved.
 TEST(RecordWriter, FailedWriteKeepsTheOldFileAndIsReported)
 {
-    for (const int records : {2, 40}) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("a.dat");
-        WriteAll(path, "old");
-        {
-            const FileSizeLimit limit(1000);
-            RecordWriter writer(path, 512);
-            for (int n = 1; n <= records; ++n)
-                writer.append(Numbered(512, n));
-            EXPECT_FALSE(writer.commit()) << records;
-            EXPECT_FALSE(writer.errorString().isEmpty());
+    for (const platform::Caching caching : {platform::Caching::Keep, platform::Caching::Bypass}) {
+        for (const int records : {2, 40}) {
+            SCOPED_TRACE(testing::Message() << records << " records, caching " << int(caching));
+            QTemporaryDir dir;
+            const QString path = dir.filePath("a.dat");
+            WriteAll(path, "old");
+            {
+                const FileSizeLimit limit(1000);
+                RecordWriter writer(path, 512);
+                for (int n = 1; n <= records; ++n)
+                    writer.append(Numbered(512, n));
+                EXPECT_FALSE(writer.commit(caching));
+                EXPECT_FALSE(writer.errorString().isEmpty());
+            }
+            EXPECT_EQ(ReadAll(path), "old");
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.dat"});
         }
-        EXPECT_EQ(ReadAll(path), "old") << records;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.dat"});
     }
 }
 

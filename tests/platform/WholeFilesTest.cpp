@@ -10,30 +10,94 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+// A copy of bytes at the alignment a write past the page cache needs.
+class AlignedBytes {
+public:
+    explicit AlignedBytes(QByteArrayView bytes)
+        : memory_(static_cast<char*>(std::aligned_alloc(platform::DirectWriteAlignment, Rounded(bytes.size() + 1)))),
+          size_(bytes.size())
+    {
+        std::memcpy(memory_.get(), bytes.data(), size_t(size_));
+    }
+    // The bytes from offset on: aligned only at offset 0.
+    QByteArrayView from(qsizetype offset) const { return {memory_.get() + offset, size_ - offset}; }
+
+private:
+    static qsizetype Rounded(qsizetype size)
+    {
+        return (size + platform::DirectWriteAlignment - 1) / platform::DirectWriteAlignment *
+               platform::DirectWriteAlignment;
+    }
+
+    std::unique_ptr<char, decltype(&std::free)> memory_{nullptr, &std::free};
+    qsizetype size_;
+};
+
+QByteArray Counting(qsizetype size)
+{
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(i % 251);
+    return bytes;
+}
+
+} // namespace
+
 // Writes that fail on the way, at the start, in the middle or only on the
 // last few bytes: the old file stays whole, nothing is left beside it and
-// the error names the file.
+// the error names the file, whichever way the bytes go to the disk.
 TEST(WholeFiles, AFailedWriteKeepsTheOldFileWhole)
 {
-    for (const qsizetype size : {1004, 4096 + 4, 200 * 1024}) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("data.dat");
-        WriteAll(path, "old");
-        QString error;
-        {
-            const FileSizeLimit limit(1000);
-            EXPECT_FALSE(platform::replaceFile(path, QByteArray(size, 'x'), &error)) << size;
+    for (const platform::Caching caching : {platform::Caching::Keep, platform::Caching::Bypass}) {
+        for (const qsizetype size : {1004, 4096 + 4, 200 * 1024}) {
+            SCOPED_TRACE(testing::Message() << "size " << size << ", caching " << int(caching));
+            QTemporaryDir dir;
+            const QString path = dir.filePath("data.dat");
+            WriteAll(path, "old");
+            const AlignedBytes bytes(QByteArray(size, 'x'));
+            QString error;
+            {
+                const FileSizeLimit limit(1000);
+                EXPECT_FALSE(platform::replaceFile(path, bytes.from(0), &error, nullptr, caching));
+            }
+            EXPECT_EQ(ReadAll(path), "old");
+            EXPECT_TRUE(error.contains(path)) << error.toStdString();
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data.dat"});
         }
-        EXPECT_EQ(ReadAll(path), "old") << size;
-        EXPECT_TRUE(error.contains(path)) << error.toStdString();
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data.dat"});
     }
+}
+
+// Bytes written past the page cache: whole blocks, a last part block, bytes
+// too few or not aligned for it (which go through the cache). The file holds
+// exactly them, privately, and the stamp handed back is the file's.
+TEST(WholeFiles, BytesWrittenPastThePageCacheAreWrittenExactly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("data.dat");
+    WriteAll(path, Counting(50000));
+    for (const qsizetype size : {4096, 4097, 5 * 4096 + 1432, 1432 * 7, 100}) {
+        const AlignedBytes bytes(Counting(size));
+        for (const qsizetype offset : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "size " << size << ", offset " << offset);
+            platform::FileStamp stamp;
+            ASSERT_TRUE(platform::replaceFile(path, bytes.from(offset), nullptr, &stamp, platform::Caching::Bypass));
+            EXPECT_EQ(ReadAll(path), bytes.from(offset).toByteArray());
+            EXPECT_EQ(Mode(path), 0600u);
+            EXPECT_EQ(platform::fileStamp(path), stamp);
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data.dat"});
 }
 
 // A save killed while it writes (here by the file size limit's own signal)
