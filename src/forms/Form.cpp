@@ -10,8 +10,8 @@ namespace forms {
 
 namespace {
 
-// An icon with no picture in any size. A window given it sends no icon to
-// the X server; a null icon would fall back to the program's own.
+// An icon with no picture in any size: a window given it ends with no icon
+// on the X server, where a null icon would fall back to the program's own.
 class NoPictureEngine : public QIconEngine {
 public:
     void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}

@@ -33,8 +33,9 @@ public:
     // set before the first Show.
     Qt::WindowFlags windowFlags = Qt::Window;
     // False for a window no task list shows (a splash screen, an edge
-    // strip): it carries no icon, so the program's icon is not converted
-    // and sent to the X server for it. Set before the first Show.
+    // strip): it carries no icon, which spares converting and sending the
+    // program's icon a second time as its window is made. Set before the
+    // first Show.
     bool TaskIcon = true;
     int WindowState() const { return windowState_; }
     // A change of state raises Resize, as a change of size does.
