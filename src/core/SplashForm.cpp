@@ -45,6 +45,7 @@ SplashForm::SplashForm(forms::App& app)
     // Shown as splash screens are: no frame, no task bar entry.
     BorderStyle = 0;
     windowFlags = Qt::SplashScreen | Qt::FramelessWindowHint;
+    TaskIcon = false;
     setBackColor(forms::RGB(255, 255, 255));
     Move(0, 0, 5370, 1935);
     InitTray.Move(400, 1280, 4650, 285);

@@ -19,6 +19,7 @@ ZipLineForm::ZipLineForm(App& app, const QString& name, ZipEdge edge) : Form(app
     // tool window, which would be transient for the program's windows: the
     // line is made a dock strip before it is shown.
     windowFlags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+    TaskIcon = false;
     setBackColor(SystemColor(vbWindowBackground));
     Tag = QStringLiteral("0");
     OLEDropMode = vbOLEDropManual;

@@ -3,9 +3,23 @@
 #include "App.h"
 #include "FormWidget.h"
 
+#include <QIconEngine>
 #include <QPainter>
 
 namespace forms {
+
+namespace {
+
+// An icon with no picture in any size: a window given it ends with no icon
+// on the X server, where a null icon would fall back to the program's own.
+class NoPictureEngine : public QIconEngine {
+public:
+    void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
+    QPixmap pixmap(const QSize&, QIcon::Mode, QIcon::State) override { return {}; }
+    QIconEngine* clone() const override { return new NoPictureEngine; }
+};
+
+} // namespace
 
 Form::Form(App& app, QString name) : Surface(*this, std::move(name), -1, nullptr), app_(app)
 {
@@ -112,6 +126,8 @@ QWidget* Form::createWidget(QWidget*)
 {
     auto* w = new FormWidget(*this, windowFlags);
     w->setWindowTitle(caption_);
+    if (!TaskIcon)
+        w->setWindowIcon(QIcon(new NoPictureEngine));
     return w;
 }
 

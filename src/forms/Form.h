@@ -32,6 +32,11 @@ public:
     // Window flags for the Qt window (frameless tool windows for edge lines);
     // set before the first Show.
     Qt::WindowFlags windowFlags = Qt::Window;
+    // False for a window no task list shows (a splash screen, an edge
+    // strip): it carries no icon, which spares converting and sending the
+    // program's icon a second time as its window is made. Set before the
+    // first Show.
+    bool TaskIcon = true;
     int WindowState() const { return windowState_; }
     // A change of state raises Resize, as a change of size does.
     void setWindowState(int state);

@@ -3,6 +3,10 @@
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
 
+#include <QApplication>
+#include <QPixmap>
+#include <QWindow>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -185,6 +189,27 @@ TEST_F(Model, HiddenControlsHaveNoWidgetUntilShown)
     EXPECT_TRUE(box.isShowing());
     box.setVisible(false);
     EXPECT_FALSE(box.widget()->isVisible());
+}
+
+// The program's icon goes to the windows a task list shows; a splash or an
+// edge strip gets an icon without pictures, so none is sent for it.
+TEST_F(Model, OnlyWindowsATaskListShowsCarryTheProgramsIcon)
+{
+    const QIcon before = QApplication::windowIcon();
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(picture));
+    Form strip(app, QStringLiteral("Strip"));
+    strip.TaskIcon = false;
+    for (Form* shown : {&form, &strip}) {
+        shown->Move(0, 0, 100 * TwipsPerPixel, 100 * TwipsPerPixel);
+        shown->Show();
+    }
+    ASSERT_NE(form.widget()->windowHandle(), nullptr);
+    ASSERT_NE(strip.widget()->windowHandle(), nullptr);
+    EXPECT_FALSE(form.widget()->windowHandle()->icon().pixmap(16).isNull());
+    EXPECT_TRUE(strip.widget()->windowHandle()->icon().pixmap(16).isNull());
+    QApplication::setWindowIcon(before);
 }
 
 TEST_F(Model, BackColorErasesTheDrawingEvenWhenUnchanged)
