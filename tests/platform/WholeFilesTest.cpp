@@ -25,7 +25,8 @@ namespace {
 class AlignedBytes {
 public:
     explicit AlignedBytes(QByteArrayView bytes)
-        : memory_(static_cast<char*>(std::aligned_alloc(platform::DirectWriteAlignment, Rounded(bytes.size() + 1)))),
+        : memory_(static_cast<char*>(std::aligned_alloc(platform::DirectWriteAlignment, Rounded(bytes.size() + 1))),
+                  &std::free),
           size_(bytes.size())
     {
         std::memcpy(memory_.get(), bytes.data(), size_t(size_));
@@ -40,7 +41,7 @@ private:
                platform::DirectWriteAlignment;
     }
 
-    std::unique_ptr<char, decltype(&std::free)> memory_{nullptr, &std::free};
+    std::unique_ptr<char, decltype(&std::free)> memory_;
     qsizetype size_;
 };
 
