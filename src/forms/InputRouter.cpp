@@ -209,9 +209,14 @@ ControlRef InputRouter::move(Form& form, QPointF pos, Qt::MouseButtons buttons, 
     if (Control* c = target.get())
         raiseMouseAt(*c, &Handlers::MouseMove, classicButtons(held_), classicShift(modifiers));
     // A drag the handler began takes the move: a native list must not turn
-    // it into a new selection.
-    if (app_.drag().dragging())
+    // it into a new selection. When that move has already left every window
+    // (a quick drag, its moves merged), the drag goes on to other programs
+    // now: no other move may come before the release.
+    if (app_.drag().dragging()) {
+        if (!hitTestScreen(pointer_).control)
+            app_.drag().moveTo(pointer_);
         return {};
+    }
     return target;
 }
 

@@ -3,7 +3,9 @@
 # a file in place (F2, the new name, Enter) and finds it renamed on disk;
 # "drag" drags a file out of the box onto the page and finds a button for it
 # in the buttons file after the program ended; "out" drags it out of the
-# program onto another program's window, which receives the file's address.
+# program onto another program's window, which receives the file's address;
+# "quick" does so while the program is busy, so that it sees the press and
+# every move at once.
 set -u
 program="$1"
 tool="$2"
@@ -17,7 +19,7 @@ echo "a note" > "$folder/old.txt"
 # A first start makes the data folder; the tool then adds a box listing the
 # folder, as a user's drop of it would.
 # Room beside the main window for another program's.
-fit_window() { [ "$mode" != out ] || { xdotool windowsize --sync "$window" 900 650; xdotool windowmove --sync "$window" 0 0; }; }
+fit_window() { case "$mode" in out | quick) xdotool windowsize --sync "$window" 900 650 && xdotool windowmove --sync "$window" 0 0 ;; esac; }
 
 start_program "$program"
 fit_window
@@ -53,7 +55,7 @@ if [ "$mode" = rename ]; then
   [ ! -e "$folder/old.txt" ] || { echo "old.txt is still there:"; ls -a "$folder"; exit 1; }
   [ "$(cat "$folder/new.txt")" = "a note" ] || { echo "new.txt lost its content"; exit 1; }
   echo "old.txt is new.txt on disk"
-elif [ "$mode" = out ]; then
+elif [ "$mode" = out ] || [ "$mode" = quick ]; then
   caught="$session/caught"
   "$tool" catch "$caught" &
   pids="$pids $!"
@@ -62,7 +64,9 @@ elif [ "$mode" = out ]; then
   wait_until catcher_shown || { echo "the other program's window did not appear"; exit 1; }
   xdotool windowmove --sync "$catcher" 1000 200
   read -r cx cy <<< "$(xwininfo -id "$catcher" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 100 }')"
+  [ "$mode" != quick ] || kill -STOP "$app"
   drag_entry "$cx" "$cy"
+  [ "$mode" != quick ] || kill -CONT "$app"
   # The drop is taken once the other program has answered a position: it
   # has when it sees the next one.
   positions() { [ "$(cat "$caught.over" 2>/dev/null | wc -l)" -ge "$1" ]; }

@@ -1,11 +1,14 @@
 #include "EventLog.h"
 #include "FormsFixture.h"
 #include "forms/ControlArray.h"
+#include "forms/DataObject.h"
 #include "forms/DragManager.h"
 #include "forms/InputSim.h"
 #include "forms/PictureBox.h"
 
 #include <QApplication>
+#include <QMimeData>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -155,6 +158,38 @@ TEST_F(Dragging, AnUnloadedSourceEndsTheDragQuietly)
     sim.release(far);
     EXPECT_FALSE(app.drag().dragging());
     EXPECT_TRUE(log.take().isEmpty());
+}
+
+// The move that begins a drag is the drag's own only when it has already
+// left every window (a quick drag whose moves came merged): it goes on to
+// other programs at once, for no other move may come before the release.
+// Inside, the first DragOver waits for the next move.
+TEST_F(Dragging, TheMoveThatBeginsADragOutsideEveryWindowHandsItToOtherPrograms)
+{
+    sources.on().OLEStartDrag = [](Control&, DataObject& data, int&) { data.AddFile(QStringLiteral("/data/a.txt")); };
+    const struct {
+        const char* what;
+        QPointF to;
+        bool handed;
+    } cases[] = {
+        {"over the source", QPointF(360, 450), false},
+        {"over the other form", QPointF(7500 + 300, 450), false},
+        {"outside every window", QPointF(-30000, 450), true},
+    };
+    for (const auto& c : cases) {
+        services.drag.handed.clear();
+        sim.press(source(), QPointF(300, 450));
+        sim.move(source(), c.to);
+        EXPECT_EQ(app.drag().dragging(), !c.handed) << c.what;
+        ASSERT_EQ(services.drag.handed.size(), std::size_t(c.handed)) << c.what;
+        if (c.handed)
+            EXPECT_EQ(services.drag.handed[0].data->urls(), QList<QUrl>{QUrl::fromLocalFile("/data/a.txt")});
+        EXPECT_TRUE(log.take().isEmpty()) << c.what;
+        if (app.drag().dragging())
+            app.drag().cancel();
+        sim.release(source(), c.to);
+        EXPECT_TRUE(log.take().isEmpty()) << c.what;
+    }
 }
 
 TEST_F(Dragging, TheDragPictureIsTheDragIconCentredOnThePointer)
