@@ -41,6 +41,18 @@ void HideActiveStack(core::BaseForm& form, int Button, int Shift, double x)
     MainPanel_MouseMove(form, Button, Shift, form.MainPanelSplitter.Left() + x, Px());
 }
 
+// The ActiveStack's viewport ends its down arrow's height and 4 pixels above
+// the splitter. A splitter drag and a window resize both size it so, the
+// measure its fit to its buttons is reckoned by: a stack fitted before a
+// resize still counts as fitted after it, and so grows with the next
+// window's button instead of keeping it out of sight below its edge.
+void SizeActiveViewportToSplitter(core::BaseForm& form)
+{
+    core::SetObjectHeight(form.AllActiveTray_tray,
+                          std::max(0.0, form.MainPanelSplitter.Top() - form.AllActiveTray_tray.Top() -
+                                            form.AllActive_down.Height() - 4 * Px()));
+}
+
 // The splitter follows the pointer at MainPanel Y less the grab offset, and
 // the two viewports share the height; false when the move is out of range.
 bool DragSplitter(core::BaseForm& form, double Y)
@@ -51,8 +63,7 @@ bool DragSplitter(core::BaseForm& form, double Y)
     if (y < vpx || y + splitter.Height() > form.NewBoxxBut.Top())
         return false;
     core::SetObjectTop(splitter, core::GetSafeValue(y, 0, GetMaxSplitterTop(form)));
-    core::SetObjectHeight(form.AllActiveTray_tray, std::max(0.0, splitter.Top() - form.AllActiveTray_tray.Top() -
-                                                                     form.AllActive_down.Height() - 4 * vpx));
+    SizeActiveViewportToSplitter(form);
     const double top = splitter.Height() + splitter.Top() + form.AllStored_up.Height() + 4 * vpx;
     core::SetObjectTop(form.AllStoredTray_tray, top);
     core::SetObjectHeight(form.AllStoredTray_tray,
@@ -174,8 +185,7 @@ void SetPanelHeightsFromForm(core::BaseForm& form, int page)
     form.Printertray.setTop(form.NewBoxxBut.Top());
     form.Recycletray.setTop(form.NewBoxxBut.Top());
     forms::PictureBox& splitter = form.MainPanelSplitter;
-    form.AllActiveTray_tray.setHeight(
-        std::max(0.0, splitter.Top() - form.AllActiveTray_tray.Top() - form.AllActive_down.Height() - 2 * vpx));
+    SizeActiveViewportToSplitter(form);
     form.AllStoredTray_tray.setTop(splitter.Top() + splitter.Height() + form.AllStored_up.Height() + 4 * vpx);
     form.AllStoredTray_tray.setHeight(
         std::max(0.0, form.NewBoxxBut.Top() - form.AllStored_down.Height() - form.AllStoredTray_tray.Top() - 4 * vpx));
