@@ -8,9 +8,10 @@
 namespace {
 
 struct PageMenuToggles : PressFixture {
+    // The ActiveStack opened part way, so that its extend arrow shows.
     PageMenuToggles()
     {
-        form.Show();
+        showWithActiveStackOpen();
         pages::SetPageMenuWidth(form);
     }
     bool shown() const { return form.PageMenuBase.Visible(); }
