@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringBuilder>
 
 namespace boxes {
@@ -94,6 +95,28 @@ void PopulateFileListPlain(core::BaseForm& form, int lidx, const QString& root, 
     SizeListColumn(form, list);
 }
 
+// The files a folder box's list has picked. An entry's key tells its file
+// whatever the listing that made it.
+QSet<QString> PickedFiles(const core::BaseForm& form, const forms::ListView& list)
+{
+    const int kind = core::BoxxKindOf(form, list.Index());
+    QSet<QString> files;
+    for (const auto& item : list.ListItems())
+        if (item->Selected())
+            files.insert(ItemFromKey(item->Key(), kind));
+    return files;
+}
+
+void PickAgain(const core::BaseForm& form, forms::ListView& list, const QSet<QString>& files)
+{
+    if (files.isEmpty())
+        return;
+    const int kind = core::BoxxKindOf(form, list.Index());
+    for (const auto& item : list.ListItems())
+        if (files.contains(ItemFromKey(item->Key(), kind)))
+            item->setSelected(true);
+}
+
 } // namespace
 
 void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer)
@@ -106,10 +129,14 @@ void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer)
     // A folder box's files are renamed in place.
     form.FileList[lidx].setLabelEdit(forms::lvwAutomatic);
     const QStringList names = FileNames(root, form.Filter[lidx].Text());
+    // The folder is listed again whenever it may have changed, also while
+    // the user holds or drags its entries: the files still listed stay picked.
+    const QSet<QString> picked = PickedFiles(form, form.FileList[lidx]);
     if (!names.isEmpty() && names.size() <= MaxIconListing && form.FileImages.exists(lidx))
         PopulateFileListIcons(form, lidx, root, names, noPointer);
     else
         PopulateFileListPlain(form, lidx, root, names);
+    PickAgain(form, form.FileList[lidx], picked);
     form.FileList[lidx].Refresh();
     WatchListedFolders(form);
 }

@@ -231,6 +231,37 @@ TEST_F(FileListing, PressingShowFilesWhileTheDriveIsNotReadySaysSoAgainForFiveSe
     EXPECT_EQ(texts(lidx), (QStringList{QStringLiteral("Shown f01.txt"), QStringLiteral("Shown f02.txt")}));
 }
 
+// A box is listed again whenever its folder may have changed, also while the
+// user has picked entries: the files still listed stay picked, whichever
+// listing (with icons or plain) made their entries.
+TEST_F(FileListing, AListingAgainKeepsTheFilesPickedThatAreStillListed)
+{
+    makeFiles(numbered(10));
+    const int lidx = folderBox(folder.path());
+    forms::ListView& list = files(lidx);
+    for (const char* name : {"f03.txt", "f07.txt"})
+        list.ListItems().find(QStringLiteral("     0") + folder.filePath(QString::fromLatin1(name)))->setSelected(true);
+    const auto picked = [&] {
+        QStringList names;
+        for (const auto& item : list.ListItems())
+            if (item->Selected())
+                names << item->Text();
+        return names.join(u',');
+    };
+
+    relist(lidx, QStringLiteral("*"));
+    EXPECT_EQ(picked(), QStringLiteral("Shown f03.txt,Shown f07.txt"));
+    makeFiles({QStringLiteral("f11.txt")});
+    relist(lidx, QStringLiteral("*"));
+    ASSERT_EQ(list.SmallIcons(), nullptr) << "the plain listing";
+    EXPECT_EQ(picked(), QStringLiteral("f03.txt,f07.txt"));
+    QFile::remove(folder.filePath(QStringLiteral("f07.txt")));
+    relist(lidx, QStringLiteral("*"));
+    EXPECT_EQ(picked(), QStringLiteral("Shown f03.txt"));
+    relist(lidx, QStringLiteral("f1"));
+    EXPECT_EQ(picked(), QString());
+}
+
 // Another program makes and removes files in the listed folder: the box
 // follows within moments, as a file manager does, without an F5. A folder
 // whose name is not UTF-8 is followed too.

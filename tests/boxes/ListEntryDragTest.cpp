@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +167,59 @@ TEST_F(ListEntryDrag, EntriesDraggedOutOfTheProgramGoToOtherProgramsAsTheirPaths
     EXPECT_TRUE(desktop.handed.empty());
     EXPECT_TRUE(app.drag().dragging());
     cancelDrag(windows);
+}
+
+// The box is listed again while the user holds an entry, before or after
+// the drag has begun: a new program's window (the tick refreshes the current
+// folder box, as the new program may have written there) or a change in the
+// folder. The entries still listed keep their selection, and the drag
+// carries the file that was picked.
+TEST_F(ListEntryDrag, AFolderBoxListedAgainDuringADragKeepsThePickedFiles)
+{
+    const QPointF outside(-200000, -200000);
+    forms::ListView& files = form.FileList[a];
+    boxes::SetCurrentBoxx(form, a);
+    // The running-window tick runs, and saves into the data folder.
+    form.TimerAA.setEnabled(true);
+    ASSERT_TRUE(core::CheckStartupFiles(nullptr));
+    const auto newWindow = [this] {
+        os.windows.open(platform::WindowId(0x700 + os.windows.list.size()), QStringLiteral("Editor"));
+        services.clock.advance(300);
+    };
+    const auto newFile = [this] {
+        write(at(QStringLiteral("a/new.txt")), "new");
+        os.folders.changed(at(QStringLiteral("a")));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> relist;
+        bool begun;
+    } cases[] = {
+        {"a new window, as the press is held", newWindow, false},
+        {"a new window, once the drag has begun", newWindow, true},
+        {"a new file in the folder, once the drag has begun", newFile, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        services.drag.handed.clear();
+        const QPointF from = rowOf(files, QStringLiteral("xray.txt"));
+        select(files, {"xray.txt"});
+        input.press(files, from);
+        if (c.begun)
+            input.move(files, from + QPointF(0, 150));
+        entry(files, QStringLiteral("xray.txt"))->Tag = QStringLiteral("as listed before");
+        c.relist();
+        ASSERT_TRUE(entry(files, QStringLiteral("xray.txt"))->Tag.isEmpty()) << "listed again";
+        EXPECT_EQ(files.SelectedItem() ? files.SelectedItem()->Text().toStdString() : "", "xray.txt");
+        if (!c.begun) {
+            input.move(files, from + QPointF(0, 150));
+            EXPECT_EQ(form.InfoCaption.Caption().toStdString(), "Dragging 1 item.");
+        }
+        input.move(files, outside);
+        ASSERT_EQ(services.drag.handed.size(), 1u);
+        EXPECT_EQ(services.drag.handed[0].data->urls(), QList<QUrl>{QUrl::fromLocalFile(at("a/xray.txt"))});
+        input.release(files, outside);
+    }
 }
 
 } // namespace
