@@ -29,6 +29,10 @@ struct FormState {
     // Start-up and data.
     bool StartingUp = true;
     bool DataLoaded = false;
+    // Set while the main window's first frame is made: the ZipLines are
+    // placed on their edges but shown only at the tick after start-up's
+    // first, so that making their windows does not delay that frame.
+    bool ZipLinesHeld = false;
     // Data files with skipped records, kept as a backup before their next save.
     QStringList FilesToBackUp;
     // Data files that are there but could not be read: kept as they are and

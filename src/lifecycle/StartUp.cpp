@@ -265,6 +265,7 @@ bool Form_Load(core::BaseForm& form)
     boxes::InitBoxxTemplates(form);
     boxes::LoadBoxxImageLists(form);
     InitFormState(form);
+    form.ZipLinesHeld = true;
     SettingsLoad(form);
     forms::UseDesktopPalette(form.ConfigForm.Colors_ck.Value() != 0);
     window::SetColors(form);

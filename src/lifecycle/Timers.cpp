@@ -63,6 +63,10 @@ void ConnectTimers(core::BaseForm& form)
 
 void TimerAA_Timer(core::BaseForm& form)
 {
+    if (form.ZipLinesHeld && !form.StartingUp) {
+        form.ZipLinesHeld = false;
+        window::ApplyZipLines(form);
+    }
     OverChainOf(form, form.BoxxArea, QStringLiteral("REFRESHBOXXES"));
     infobar::CheckClippy(form);
     if (!WatchRunningWindows(form))

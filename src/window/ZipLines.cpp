@@ -36,6 +36,8 @@ void ApplyZipLine(core::BaseForm& form, ZipLineForm& zip)
         return;
     }
     zip.PlaceOnEdge();
+    if (form.ZipLinesHeld)
+        return;
     zip.Show();
     SetTopmost(form, zip, true);
 }

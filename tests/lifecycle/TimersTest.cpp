@@ -11,6 +11,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,45 @@ TEST(Timers, ShowingTheWindowEndsStartUpWithThePageAndTheFocusOnTheWindow)
     EXPECT_EQ(core::GetCurrentPage(form), second);
     EXPECT_TRUE(form.BigButton.Visible());
     EXPECT_EQ(t.app.focusControl(), &form);
+}
+
+// The ZipLines' windows are made after the window's first frame: start-up
+// places the lines on their edges, and the tick after the one that ends
+// start-up shows those that are turned on, topmost.
+TEST(Timers, TheZipLinesAppearAtTheTickAfterStartUpEnds)
+{
+    Running t;
+    core::BaseForm& form = t.form;
+    const std::initializer_list<core::ZipLineForm*> lines{&form.zipT, &form.zipB, &form.zipL, &form.zipR};
+    const auto shown = [&] {
+        QStringList names;
+        for (core::ZipLineForm* zip : lines)
+            if (zip->Visible())
+                names << zip->Name();
+        return names.join(u' ').toStdString();
+    };
+    form.zipL.SliderChecked = false;
+    form.Show();
+    QApplication::processEvents();
+    ASSERT_FALSE(form.StartingUp);
+    EXPECT_EQ(shown(), "");
+    for (core::ZipLineForm* zip : lines)
+        EXPECT_EQ(zip->widget(), nullptr) << "no window is made for " << zip->Name().toStdString();
+
+    // Each line shown is made an edge strip once: later ticks leave them be.
+    const auto strips = [&t] {
+        return std::count_if(t.os.windows.requests.begin(), t.os.windows.requests.end(),
+                             [](const auto& r) { return r.action == platform::FakeDesktopWindows::Action::EdgeStrip; });
+    };
+    t.tick(300);
+    EXPECT_EQ(shown(), "zipT zipB zipR");
+    EXPECT_EQ(form.zipT.pixelRect(), QRect(0, 0, 1024, 2));
+    EXPECT_EQ(form.zipR.pixelRect(), QRect(1023, 0, 1, 768));
+    EXPECT_TRUE(form.zipR.windowFlags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(strips(), 3);
+    t.tick(300);
+    EXPECT_EQ(shown(), "zipT zipB zipR");
+    EXPECT_EQ(strips(), 3);
 }
 
 TEST(Timers, AGoneSavedPageShowsTheLastPageOfTheOrder)
