@@ -22,8 +22,9 @@ void CopyFontToWidthBuddy(core::BaseForm& form, const forms::Control& control)
 
 double GetTextWidth(core::BaseForm& form, const QString& text)
 {
-    form.WidthBuddy.setCaption(text);
-    return form.WidthBuddy.Width();
+    // The width its caption would give it: nothing reads the measuring
+    // label's caption, so it is not set for every text measured.
+    return form.WidthBuddy.autoSizeWidth(text);
 }
 
 } // namespace window
