@@ -1,5 +1,7 @@
 #include "WholeFiles.h"
 
+#include "HeapPages.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -143,6 +145,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
     // One byte more than the size, so that the read that finds the end
     // needs no larger buffer.
     contents.resize(qsizetype(std::clamp<qint64>(info.st_size, 0, MaxHint)) + 1);
+    AskHugePages(contents.data(), size_t(contents.size()));
     qsizetype filled = 0;
     for (;;) {
         if (filled == contents.size())
