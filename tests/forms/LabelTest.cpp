@@ -85,17 +85,26 @@ TEST_F(Labels, AutoSizeSetsLinesALineSpacingApart)
     EXPECT_EQ(label.Height(), (2 * 15 + 13) * 15) << "three wrapped lines";
 }
 
-// Measured in the real font, a word-wrapped paragraph gets the height that
-// painting it takes, so its last line is never cut.
-TEST(LabelInARealFont, AWrappedTextIsAsTallAsItsPaintedLines)
-{
+// A form whose labels measure in the real font.
+struct LabelInARealFont : ::testing::Test {
     forms::TestServices services;
     forms::FontMeasurer measurer;
-    forms::Environment environment = services.environment();
-    environment.measurer = &measurer;
-    forms::App app{environment};
-    services.app = &app;
+    forms::App app{WithRealMeasurer()};
     forms::Form form{app, QStringLiteral("TestForm")};
+
+    LabelInARealFont() { services.app = &app; }
+    forms::Environment WithRealMeasurer()
+    {
+        forms::Environment environment = services.environment();
+        environment.measurer = &measurer;
+        return environment;
+    }
+};
+
+// Measured in the real font, a word-wrapped paragraph gets the height that
+// painting it takes, so its last line is never cut.
+TEST_F(LabelInARealFont, AWrappedTextIsAsTallAsItsPaintedLines)
+{
     Label& label = form.create<Label>(QStringLiteral("Text"), &form);
     const QString text = QStringLiteral(
         "Pendrowmack is a new streamlined application that can be used to effectively organize files, bookmarks "
@@ -122,15 +131,8 @@ TEST(LabelInARealFont, AWrappedTextIsAsTallAsItsPaintedLines)
 
 // Measuring a text without showing it gives the Width that showing it gives,
 // in the real font, whatever the label showed before.
-TEST(LabelInARealFont, AutoSizeWidthIsTheWidthTheCaptionGives)
+TEST_F(LabelInARealFont, AutoSizeWidthIsTheWidthTheCaptionGives)
 {
-    forms::TestServices services;
-    forms::FontMeasurer measurer;
-    forms::Environment environment = services.environment();
-    environment.measurer = &measurer;
-    forms::App app{environment};
-    services.app = &app;
-    forms::Form form{app, QStringLiteral("TestForm")};
     auto& box = form.create<PictureBox>(QStringLiteral("Box"), &form);
     box.setScaleMode(vbPixels);
     Label& inTwips = form.create<Label>(QStringLiteral("Text"), &form);
