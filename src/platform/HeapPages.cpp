@@ -37,16 +37,9 @@ void ReserveHeapOnHugePages()
     for (std::size_t i = 0; i < taken; ++i)
         std::free(blocks[i]);
     const std::uintptr_t end = HeapEnd();
-    AskHugePages(reinterpret_cast<void*>(start), end - start);
-}
-
-void AskHugePages(void* block, std::size_t size)
-{
-    const auto begin = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t from = (begin + HugePage - 1) & ~(HugePage - 1);
-    const std::uintptr_t to = (begin + size) & ~(HugePage - 1);
-    if (to > from)
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    const std::uintptr_t from = (start + HugePage - 1) & ~(HugePage - 1);
+    if (end > from)
+        ::madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
 }
 
 void ReleaseHeapReserve()

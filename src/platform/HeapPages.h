@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 namespace platform {
 
 // Reserves the room the heap grows into and asks for it in huge pages:
@@ -14,8 +12,5 @@ void ReserveHeapOnHugePages();
 // Once the start is done: the heap no longer keeps the rest of the reserve
 // when memory is freed at its top, and gives back what is free now.
 void ReleaseHeapReserve();
-// Asks for huge pages under a large block about to be filled whole, such as
-// a file read at once; the small pages at its ends stay as they are.
-void AskHugePages(void* block, std::size_t size);
 
 } // namespace platform

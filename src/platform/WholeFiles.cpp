@@ -1,7 +1,5 @@
 #include "WholeFiles.h"
 
-#include "HeapPages.h"
-
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -164,7 +162,6 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
     // One byte more than the size, so that the read that finds the end
     // needs no larger buffer.
     contents.resize(qsizetype(std::clamp<qint64>(info.st_size, 0, MaxHint)) + 1);
-    AskHugePages(contents.data(), size_t(contents.size()));
     qsizetype filled = 0;
     for (;;) {
         if (filled == contents.size())
