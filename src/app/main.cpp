@@ -5,6 +5,7 @@
 #include "core/PlatformServices.h"
 #include "core/ProductPictures.h"
 #include "forms/RealServices.h"
+#include "platform/HeapPages.h"
 #include "platform/WholeFiles.h"
 #include "window/Window.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
         return *answered;
+    platform::ReserveHeapOnHugePages();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pendrowmack"));
     QApplication::setApplicationVersion(QStringLiteral(PM_VERSION));

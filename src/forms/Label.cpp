@@ -47,16 +47,18 @@ void Label::setCaption(const QString& caption)
         raise(&Handlers::Change);
 }
 
-QString Label::shownText() const
+QString Label::shownText() const { return shown(caption_); }
+
+QString Label::shown(const QString& caption) const
 {
-    if (!useMnemonic_)
-        return caption_;
+    if (!useMnemonic_ || !caption.contains(QLatin1Char('&')))
+        return caption;
     QString shown;
-    shown.reserve(caption_.size());
-    for (qsizetype i = 0; i < caption_.size(); ++i) {
-        if (caption_[i] == QLatin1Char('&') && i + 1 < caption_.size())
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
             ++i;
-        shown += caption_[i];
+        shown += caption[i];
     }
     return shown;
 }
@@ -112,6 +114,33 @@ void Label::setFont(const Font& font)
     fit();
 }
 
+double Label::toUnits(double px, bool horizontal) const
+{
+    if (!container())
+        return pixelsToTwips(px);
+    const QPointF origin = container()->fromPixels(QPointF(0, 0));
+    const QPointF p = container()->fromPixels(horizontal ? QPointF(px, 0) : QPointF(0, px));
+    return horizontal ? p.x() - origin.x() : p.y() - origin.y();
+}
+
+double Label::shownWidth(const QString& shown, const TextMeasurer& measurer, const QFont& font) const
+{
+    double width = 0;
+    if (!shown.contains(QLatin1Char('\n')))
+        width = measurer.textSize(font, shown).width();
+    else
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+            width = std::max(width, measurer.textSize(font, line).width());
+    return toUnits(std::ceil(width) + 2 * borderPixels(), true);
+}
+
+double Label::autoSizeWidth(const QString& caption) const
+{
+    if (!autoSize_ || wordWrap_)
+        return Width();
+    return shownWidth(shown(caption), *app().env().measurer, font().qfont());
+}
+
 void Label::fit()
 {
     if (!autoSize_)
@@ -119,14 +148,7 @@ void Label::fit()
     const TextMeasurer& measurer = *app().env().measurer;
     const QFont qfont = font().qfont();
     const int border = 2 * borderPixels();
-    const auto toUnits = [this](double px, bool horizontal) {
-        if (!container())
-            return pixelsToTwips(px);
-        const QPointF origin = container()->fromPixels(QPointF(0, 0));
-        const QPointF p = container()->fromPixels(horizontal ? QPointF(px, 0) : QPointF(0, px));
-        return horizontal ? p.x() - origin.x() : p.y() - origin.y();
-    };
-    const QStringList paragraphs = shownText().split(QLatin1Char('\n'));
+    const QString text = shownText();
     // Painted lines stand a whole number of pixels apart, each a line spacing
     // below the last; the last one needs only its own height.
     const double lineHeight = measurer.textSize(qfont, QStringLiteral("X")).height();
@@ -137,15 +159,12 @@ void Label::fit()
     if (wordWrap_) {
         const double available = pixelRect().width() - border;
         qsizetype lines = 0;
-        for (const QString& paragraph : paragraphs)
+        for (const QString& paragraph : text.split(QLatin1Char('\n')))
             lines += wrapped(paragraph, available, measurer, qfont).size();
         Move(Left(), Top(), Width(), linesHeight(lines));
         return;
     }
-    double width = 0;
-    for (const QString& paragraph : paragraphs)
-        width = std::max(width, measurer.textSize(qfont, paragraph).width());
-    Move(Left(), Top(), toUnits(std::ceil(width) + border, true), linesHeight(paragraphs.size()));
+    Move(Left(), Top(), shownWidth(text, measurer, qfont), linesHeight(text.count(QLatin1Char('\n')) + 1));
 }
 
 void Label::paint(QPainter& painter)

@@ -6,6 +6,8 @@
 
 namespace forms {
 
+class TextMeasurer;
+
 // A label paints its own caption, always as plain text. With UseMnemonic,
 // "&&" shows "&" and "&x" underlines x. AutoSize fits the label to the shown
 // text through the App's TextMeasurer (with WordWrap, only the height). A
@@ -18,6 +20,9 @@ public:
     void setCaption(const QString& caption);
     // The caption as it is shown, mnemonic marks taken out.
     QString shownText() const;
+    // The Width the label would take with this caption, without taking it:
+    // for measuring many texts where only the width matters.
+    double autoSizeWidth(const QString& caption) const;
 
     int Alignment() const { return alignment_; }
     void setAlignment(int alignment); // 0 left, 1 right, 2 centre
@@ -39,6 +44,11 @@ public:
 
 private:
     void fit();
+    QString shown(const QString& caption) const;
+    // Twips (or the container's scale) for px pixels along one axis.
+    double toUnits(double px, bool horizontal) const;
+    // The auto-sized width of a shown text: its widest line and the border.
+    double shownWidth(const QString& shown, const TextMeasurer& measurer, const QFont& font) const;
     int borderPixels() const { return borderStyle_ == 1 ? 1 : 0; }
 
     QString caption_;

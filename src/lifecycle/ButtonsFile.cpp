@@ -59,18 +59,18 @@ void ReportNoPageLoaded(core::BaseForm& form)
                                     forms::vbExclamation);
 }
 
-qsizetype ButtonRecordCount(const QByteArray& contents, SkippedRecords& skipped)
+qsizetype ButtonRecordCount(CheckedButtonsFile& file)
 {
     return RecordsBeforeEnd(
-        contents, core::ButtRecordLength, [](const core::RecordBuffer& r) { return core::ButtRecordIndex(r) == 0; },
-        skipped);
+        file.size(), [&file](qint64 offset, qsizetype length) { return file.bytes(offset, length); },
+        core::ButtRecordLength, [](const core::RecordBuffer& r) { return core::ButtRecordIndex(r) == 0; },
+        file.skipped);
 }
 
-core::ButtRecord RecordAt(const QByteArray& contents, qsizetype n)
+core::ButtRecord RecordAt(CheckedButtonsFile& file, qsizetype n)
 {
     return core::DecodeButtRecord(core::RecordBuffer::over(
-        QByteArrayView(contents).sliced((n - 1) * core::ButtRecordLength, core::ButtRecordLength),
-        core::ButtRecordLength));
+        file.bytes((n - 1) * core::ButtRecordLength, core::ButtRecordLength), core::ButtRecordLength));
 }
 
 // A strip member that cannot go into its strip would be lost at the next
@@ -85,14 +85,14 @@ void MoveMemberToStoredSection(core::BaseForm& form, int bidx)
     buttons::ShowButtonParts(form, bidx);
 }
 
-void LoadStripButtons(core::BaseForm& form, const QByteArray& contents, const std::vector<qsizetype>& members,
-                      SkippedRecords& skipped)
+void LoadStripButtons(core::BaseForm& form, CheckedButtonsFile& file, const std::vector<qsizetype>& members)
 {
+    SkippedRecords& skipped = file.skipped;
     // A member goes to the Left its record holds: no grab offset, which the
     // simulated divider drags of start-up leave behind.
     form.MouseDownX = 0;
     for (const qsizetype n : members) {
-        const core::ButtRecord record = RecordAt(contents, n);
+        const core::ButtRecord record = RecordAt(file, n);
         const int strip = record.containerIndex;
         // Element 0 is the template every new strip is copied from.
         if (strip < 1 || !form.ButtStrip.exists(strip) || strip == record.index) {
@@ -137,6 +137,13 @@ void AppendMissingPageMarkers(const core::BaseForm& form, const QSet<int>& marke
 }
 
 } // namespace
+
+QByteArrayView CheckedButtonsFile::bytes(qint64 offset, qsizetype length)
+{
+    if (file)
+        return file->bytes(offset, length);
+    return QByteArrayView(contents).sliced(qsizetype(offset), length);
+}
 
 bool IsMissingStoredItem(core::BaseForm& form, const core::ButtRecord& record)
 {
@@ -213,9 +220,15 @@ std::optional<CheckedButtonsFile> ButtonsCheck(core::BaseForm& form)
     if (!form.StartUp)
         return std::nullopt;
     SplashStatus(form, QStringLiteral("Checking buttons..."));
-    CheckedButtonsFile checked{platform::readRegularFile(ButtonsPath()).value_or(QByteArray()), 0,
-                               SkippedRecords{QLatin1String(core::ButtonsFileName), {}}};
-    checked.count = ButtonRecordCount(checked.contents, checked.skipped);
+    CheckedButtonsFile checked{
+        platform::FileWindow::open(ButtonsPath()), {}, 0, SkippedRecords{QLatin1String(core::ButtonsFileName), {}}};
+    checked.count = ButtonRecordCount(checked);
+    // Unreadable: the load reads it again, to say why.
+    if (checked.file && checked.file->failed()) {
+        checked.file.reset();
+        checked.count = 0;
+        checked.skipped.notes.clear();
+    }
     form.StartUp->Buttons_total.Tag = QString::number(checked.count + 1);
     SplashCount(form, false, 0);
     return checked;
@@ -227,7 +240,7 @@ void ButtonsLoad(core::BaseForm& form, std::optional<CheckedButtonsFile> checked
     form.PageNameMaxW = form.PageNameMaxW2 = int(newPageWidth);
     core::EnsureHtmIconFile();
     // A file the check could not read is read again here, to say why.
-    if (checked && checked->contents.isEmpty())
+    if (checked && checked->size() == 0)
         checked.reset();
     if (!checked) {
         std::optional<QByteArray> file = ReadDataFile(form, QLatin1String(core::ButtonsFileName));
@@ -236,12 +249,12 @@ void ButtonsLoad(core::BaseForm& form, std::optional<CheckedButtonsFile> checked
                 ReportNoPageLoaded(form);
             return;
         }
-        checked = CheckedButtonsFile{std::move(*file), 0, SkippedRecords{QLatin1String(core::ButtonsFileName), {}}};
-        checked->count = ButtonRecordCount(checked->contents, checked->skipped);
+        checked = CheckedButtonsFile{std::nullopt, std::move(*file), 0,
+                                     SkippedRecords{QLatin1String(core::ButtonsFileName), {}}};
+        checked->count = ButtonRecordCount(*checked);
     }
     if (form.StartUp)
         form.StartUp->SetCaptionVis(2);
-    const QByteArray& contents = checked->contents;
     SkippedRecords& skipped = checked->skipped;
     const qsizetype count = checked->count;
     form.WorkPageCidx = -1;
@@ -250,7 +263,7 @@ void ButtonsLoad(core::BaseForm& form, std::optional<CheckedButtonsFile> checked
     std::vector<qsizetype> stripMembers;
 
     for (qsizetype n = 1; n <= count; ++n) {
-        core::ButtRecord record = RecordAt(contents, n);
+        core::ButtRecord record = RecordAt(*checked, n);
         SplashCount(form, false, n);
         if (const QString damage = ButtRecordDamage(record); !damage.isEmpty()) {
             skipped.add(n, damage);
@@ -295,7 +308,7 @@ void ButtonsLoad(core::BaseForm& form, std::optional<CheckedButtonsFile> checked
     const bool noPage = !AnyPageLoaded(form);
     pages::SetPageMenuHeightAfterLoad(form);
     SplashStatus(form, QStringLiteral("Arranging buttons..."));
-    LoadStripButtons(form, contents, stripMembers, skipped);
+    LoadStripButtons(form, *checked, stripMembers);
     pages::RecreateDefaultPageButtons(form);
     ReportSkippedRecords(form, skipped);
     if (noPage)

@@ -5,6 +5,7 @@
 #include "core/DataRecords.h"
 #include "core/RecordFile.h"
 #include "lifecycle/DamagedFiles.h"
+#include "platform/WholeFiles.h"
 
 #include <optional>
 
@@ -45,9 +46,16 @@ bool ButtonsWritten(core::BaseForm& form, const core::RecordWriter& writer, bool
 // The buttons file as start-up reads it once, for the splash's count and
 // the load: its bytes, the records before its end, and what is wrong there.
 struct CheckedButtonsFile {
+    // The file as the check opened it, read a window at a time; or its
+    // contents whole, when they were read again to say what is wrong.
+    std::optional<platform::FileWindow> file;
     QByteArray contents;
     qsizetype count = 0;
     SkippedRecords skipped;
+
+    qint64 size() const { return file ? file->size() : contents.size(); }
+    // Up to length bytes from offset, valid until the next call.
+    QByteArrayView bytes(qint64 offset, qsizetype length);
 };
 // Counts the records for the splash; at start-up gives what it read.
 std::optional<CheckedButtonsFile> ButtonsCheck(core::BaseForm& form);

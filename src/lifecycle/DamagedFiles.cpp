@@ -63,19 +63,34 @@ bool KeepDamagedOriginal(core::BaseForm& form, const QString& fileName)
 qsizetype RecordsBeforeEnd(const QByteArray& contents, int recordLength,
                            const std::function<bool(const core::RecordBuffer&)>& isEnd, SkippedRecords& skipped)
 {
-    const qsizetype whole = contents.size() / recordLength;
-    for (qsizetype n = 0; n < whole; ++n) {
-        const QByteArrayView bytes = QByteArrayView(contents).sliced(n * recordLength, recordLength);
-        if (!isEnd(core::RecordBuffer::over(bytes, recordLength)))
+    return RecordsBeforeEnd(
+        contents.size(),
+        [&contents](qint64 offset, qsizetype length) {
+            return QByteArrayView(contents).sliced(qsizetype(offset), length);
+        },
+        recordLength, isEnd, skipped);
+}
+
+qsizetype RecordsBeforeEnd(qint64 size, const ContentsAt& at, int recordLength,
+                           const std::function<bool(const core::RecordBuffer&)>& isEnd, SkippedRecords& skipped)
+{
+    constexpr qsizetype Piece = qsizetype(1) << 20;
+    const qint64 whole = size / recordLength;
+    for (qint64 n = 0; n < whole; ++n) {
+        if (!isEnd(core::RecordBuffer::over(at(n * recordLength, recordLength), recordLength)))
             continue;
-        const QByteArrayView rest = QByteArrayView(contents).sliced((n + 1) * recordLength);
-        if (std::any_of(rest.begin(), rest.end(), [](char c) { return c != 0; }))
-            skipped.add(n + 2, QStringLiteral("data after the end of the records"));
-        return n;
+        for (qint64 offset = (n + 1) * recordLength; offset < size; offset += Piece) {
+            const QByteArrayView rest = at(offset, qsizetype(std::min<qint64>(Piece, size - offset)));
+            if (std::any_of(rest.begin(), rest.end(), [](char c) { return c != 0; })) {
+                skipped.add(n + 2, QStringLiteral("data after the end of the records"));
+                break;
+            }
+        }
+        return qsizetype(n);
     }
-    if (contents.size() % recordLength != 0)
+    if (size % recordLength != 0)
         skipped.add(whole + 1, QStringLiteral("cut short"));
-    return whole;
+    return qsizetype(whole);
 }
 
 } // namespace lifecycle

@@ -40,5 +40,10 @@ bool KeepDamagedOriginal(core::BaseForm& form, const QString& fileName);
 // mark are noted as skipped.
 qsizetype RecordsBeforeEnd(const QByteArray& contents, int recordLength,
                            const std::function<bool(const core::RecordBuffer&)>& isEnd, SkippedRecords& skipped);
+// The same, of contents of size bytes given piece by piece by at (up to
+// length bytes from offset).
+using ContentsAt = std::function<QByteArrayView(qint64 offset, qsizetype length)>;
+qsizetype RecordsBeforeEnd(qint64 size, const ContentsAt& at, int recordLength,
+                           const std::function<bool(const core::RecordBuffer&)>& isEnd, SkippedRecords& skipped);
 
 } // namespace lifecycle

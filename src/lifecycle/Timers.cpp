@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
+#include "platform/HeapPages.h"
 #include "window/Window.h"
 
 #include <QFile>
@@ -115,6 +116,7 @@ void FinishStartUp(core::BaseForm& form)
     // shown; keys typed now belong to the window, never to a button's text.
     if (form.isShowing())
         form.SetFocus();
+    platform::ReleaseHeapReserve();
 }
 
 void TimerDate_Timer(core::BaseForm& form)

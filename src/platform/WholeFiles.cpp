@@ -110,18 +110,21 @@ std::optional<FileStamp> fileStamp(const QString& path)
     return StampOf(info);
 }
 
-std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
+namespace {
+
+// The descriptor and stat of a regular file opened for reading; -1 with
+// error said otherwise.
+int OpenRegular(const QString& path, struct stat& info, QString* error)
 {
-    const auto fail = [&](int err) -> std::optional<QByteArray> {
+    const auto fail = [&](int err) {
         if (error)
             *error = Failure(QStringLiteral("Cannot read"), path, err);
-        return std::nullopt;
+        return -1;
     };
     // Without O_NONBLOCK a FIFO would hold the open until a writer comes.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return fail(errno);
-    struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int err = errno;
         ::close(fd);
@@ -131,8 +134,24 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
         ::close(fd);
         if (error)
             *error = QStringLiteral("Cannot read %1: it is not a regular file").arg(path);
-        return std::nullopt;
+        return -1;
     }
+    return fd;
+}
+
+} // namespace
+
+std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
+{
+    const auto fail = [&](int err) -> std::optional<QByteArray> {
+        if (error)
+            *error = Failure(QStringLiteral("Cannot read"), path, err);
+        return std::nullopt;
+    };
+    struct stat info {};
+    const int fd = OpenRegular(path, info, error);
+    if (fd < 0)
+        return std::nullopt;
     // The size is a hint only: the file may still grow or shrink while read,
     // and a huge one is not taken at its word. Reads go straight into the
     // buffer, which doubles when a growing file fills it: appending chunk by
@@ -162,6 +181,71 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
     contents.truncate(filled);
     ::close(fd);
     return contents;
+}
+
+std::optional<FileWindow> FileWindow::open(const QString& path, QString* error)
+{
+    struct stat info {};
+    const int fd = OpenRegular(path, info, error);
+    if (fd < 0)
+        return std::nullopt;
+    return FileWindow(fd, qint64(info.st_size));
+}
+
+FileWindow::FileWindow(FileWindow&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), failed_(other.failed_), buffer_(std::move(other.buffer_)),
+      bufferOffset_(other.bufferOffset_), buffered_(std::exchange(other.buffered_, 0))
+{}
+
+FileWindow& FileWindow::operator=(FileWindow&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = other.size_;
+        failed_ = other.failed_;
+        buffer_ = std::move(other.buffer_);
+        bufferOffset_ = other.bufferOffset_;
+        buffered_ = std::exchange(other.buffered_, 0);
+    }
+    return *this;
+}
+
+FileWindow::~FileWindow()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+QByteArrayView FileWindow::bytes(qint64 offset, qsizetype length)
+{
+    // Big enough that reading through costs few calls, small enough to stay
+    // in the cache.
+    constexpr qsizetype Window = qsizetype(1) << 20;
+    if (offset < 0 || length <= 0)
+        return {};
+    if (offset < bufferOffset_ || offset + length > bufferOffset_ + buffered_) {
+        buffer_.resize(std::max(Window, length));
+        bufferOffset_ = offset;
+        buffered_ = 0;
+        while (buffered_ < buffer_.size()) {
+            const ssize_t n =
+                ::pread(fd_, buffer_.data() + buffered_, size_t(buffer_.size() - buffered_), off_t(offset + buffered_));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                failed_ = true;
+                buffered_ = 0;
+                return {};
+            }
+            if (n == 0)
+                break;
+            buffered_ += n;
+        }
+    }
+    const qsizetype from = qsizetype(offset - bufferOffset_);
+    return QByteArrayView(buffer_).sliced(from, std::min(length, buffered_ - from));
 }
 
 bool replaceFile(const QString& path, QByteArrayView contents, QString* error, FileStamp* written, Caching caching)

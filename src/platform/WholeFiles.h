@@ -13,6 +13,38 @@ namespace platform {
 // then says why.
 std::optional<QByteArray> readRegularFile(const QString& path, QString* error = nullptr);
 
+// A regular file read a window at a time into one buffer that is used
+// again: for a large file that is gone through once, whose copy in fresh
+// memory would cost more than the reading itself. It stays the file that was
+// opened, whatever takes its name later; one cut short meanwhile reads
+// fewer bytes, never a fault.
+class FileWindow {
+public:
+    // Nothing when path is not a regular file that can be opened; error
+    // then says why.
+    static std::optional<FileWindow> open(const QString& path, QString* error = nullptr);
+    FileWindow(FileWindow&& other) noexcept;
+    FileWindow& operator=(FileWindow&& other) noexcept;
+    ~FileWindow();
+
+    // The size when it was opened.
+    qint64 size() const { return size_; }
+    // Up to length bytes from offset, valid until the next call: fewer past
+    // the end, none when the read fails (failed() then says so).
+    QByteArrayView bytes(qint64 offset, qsizetype length);
+    bool failed() const { return failed_; }
+
+private:
+    FileWindow(int fd, qint64 size) : fd_(fd), size_(size) {}
+
+    int fd_ = -1;
+    qint64 size_ = 0;
+    bool failed_ = false;
+    QByteArray buffer_;
+    qint64 bufferOffset_ = 0;
+    qsizetype buffered_ = 0;
+};
+
 // Which file stands at a name: a write to it or another file put in its
 // place gives another stamp.
 struct FileStamp {

@@ -11,19 +11,24 @@ void CopyFontToWidthBuddy(core::BaseForm& form, const forms::Control& control)
     own.Bold = from.Bold;
     own.Size = from.Size;
     own.Italic = from.Italic;
-    form.setFont(own);
+    // Most texts measured in a row share one font: setting it again would
+    // only refit the measuring label and repaint the window for nothing.
+    if (own != form.font())
+        form.setFont(own);
     forms::Font buddy = form.WidthBuddy.font();
     buddy.Name = from.Name;
     buddy.Bold = from.Bold;
     buddy.Size = from.Size;
     buddy.Italic = from.Italic;
-    form.WidthBuddy.setFont(buddy);
+    if (buddy != form.WidthBuddy.font())
+        form.WidthBuddy.setFont(buddy);
 }
 
 double GetTextWidth(core::BaseForm& form, const QString& text)
 {
-    form.WidthBuddy.setCaption(text);
-    return form.WidthBuddy.Width();
+    // The width its caption would give it: nothing reads the measuring
+    // label's caption, so it is not set for every text measured.
+    return form.WidthBuddy.autoSizeWidth(text);
 }
 
 } // namespace window

@@ -85,17 +85,26 @@ TEST_F(Labels, AutoSizeSetsLinesALineSpacingApart)
     EXPECT_EQ(label.Height(), (2 * 15 + 13) * 15) << "three wrapped lines";
 }
 
-// Measured in the real font, a word-wrapped paragraph gets the height that
-// painting it takes, so its last line is never cut.
-TEST(LabelInARealFont, AWrappedTextIsAsTallAsItsPaintedLines)
-{
+// A form whose labels measure in the real font.
+struct LabelInARealFont : ::testing::Test {
     forms::TestServices services;
     forms::FontMeasurer measurer;
-    forms::Environment environment = services.environment();
-    environment.measurer = &measurer;
-    forms::App app{environment};
-    services.app = &app;
+    forms::App app{WithRealMeasurer()};
     forms::Form form{app, QStringLiteral("TestForm")};
+
+    LabelInARealFont() { services.app = &app; }
+    forms::Environment WithRealMeasurer()
+    {
+        forms::Environment environment = services.environment();
+        environment.measurer = &measurer;
+        return environment;
+    }
+};
+
+// Measured in the real font, a word-wrapped paragraph gets the height that
+// painting it takes, so its last line is never cut.
+TEST_F(LabelInARealFont, AWrappedTextIsAsTallAsItsPaintedLines)
+{
     Label& label = form.create<Label>(QStringLiteral("Text"), &form);
     const QString text = QStringLiteral(
         "Pendrowmack is a new streamlined application that can be used to effectively organize files, bookmarks "
@@ -117,6 +126,50 @@ TEST(LabelInARealFont, AWrappedTextIsAsTallAsItsPaintedLines)
         EXPECT_GE(shown.height(), painted.height());
         EXPECT_LE(shown.height(), painted.height() + 2 * QFontMetrics(label.font().qfont()).lineSpacing())
             << "no blank lines below the text";
+    }
+}
+
+// Measuring a text without showing it gives the Width that showing it gives,
+// in the real font, whatever the label showed before.
+TEST_F(LabelInARealFont, AutoSizeWidthIsTheWidthTheCaptionGives)
+{
+    auto& box = form.create<PictureBox>(QStringLiteral("Box"), &form);
+    box.setScaleMode(vbPixels);
+    Label& inTwips = form.create<Label>(QStringLiteral("Text"), &form);
+    Label& inPixels = form.create<Label>(QStringLiteral("Inner"), &box);
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("Calculator"),
+        QStringLiteral("short\na second, longer line\n"),
+        QStringLiteral("tab\tstops"),
+        QStringLiteral("Fish && Chips &Open &"),
+        QStringLiteral("\u6F22\u5B57\u304B\u306A \uFF37\uFF37"),
+        QStringLiteral("WWWW"),
+    };
+    const struct {
+        Label& label;
+        bool autoSize, wordWrap, useMnemonic;
+        int border;
+    } setups[] = {
+        {inTwips, true, false, true, 0},  {inTwips, true, false, false, 0}, {inTwips, true, false, true, 1},
+        {inPixels, true, false, true, 1}, {inTwips, false, false, true, 0}, {inTwips, true, true, true, 0},
+    };
+    for (const auto& s : setups) {
+        s.label.setAutoSize(false);
+        s.label.Move(0, 0, 1200, 300);
+        s.label.setFont(Font{QStringLiteral("Arial"), 9.75, true});
+        s.label.setWordWrap(s.wordWrap);
+        s.label.setUseMnemonic(s.useMnemonic);
+        s.label.setBorderStyle(s.border);
+        s.label.setAutoSize(s.autoSize);
+        for (const QString& text : texts) {
+            SCOPED_TRACE(testing::Message()
+                         << s.label.Name().toStdString() << " auto " << s.autoSize << " wrap " << s.wordWrap
+                         << " mnemonic " << s.useMnemonic << " border " << s.border << " text " << text.toStdString());
+            const double measured = s.label.autoSizeWidth(text);
+            s.label.setCaption(text);
+            EXPECT_EQ(measured, s.label.Width());
+        }
     }
 }
 

@@ -228,3 +228,49 @@ TEST(WholeFiles, AFileIsReadWholeWhateverItsSizeSays)
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(platform::readRegularFile(cmdline.fileName()).value_or("<none>"), expected);
 }
+
+// Read a window at a time, the bytes are the file's wherever they lie: across
+// windows, back and forth, up to its end. The file stays the one opened when
+// another takes its name, and one cut short meanwhile gives fewer bytes.
+TEST(WholeFiles, AFileWindowGivesTheFilesBytesWhereverAsked)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("records");
+    QByteArray contents(3 * (1 << 20) + 1000, '\0');
+    for (qsizetype i = 0; i < contents.size(); ++i)
+        contents[i] = char(i * 7 % 251);
+    WriteAll(path, contents);
+    std::optional<platform::FileWindow> window = platform::FileWindow::open(path);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->size(), contents.size());
+    const struct {
+        qint64 offset;
+        qsizetype length;
+    } reads[] = {{0, 1432}, {(1 << 20) - 10, 1432}, {5, 20}, {2 * (1 << 20), 3 << 20}, {contents.size() - 10, 1432}};
+    for (const auto& r : reads) {
+        const qsizetype expected = std::min<qsizetype>(r.length, contents.size() - r.offset);
+        EXPECT_EQ(window->bytes(r.offset, r.length), QByteArrayView(contents).sliced(r.offset, expected)) << r.offset;
+    }
+    EXPECT_TRUE(window->bytes(contents.size() + 5, 10).isEmpty());
+
+    WriteAll(dir.filePath("new"), "other");
+    ASSERT_EQ(::rename(QFile::encodeName(dir.filePath("new")).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(window->bytes(4000, 100), QByteArrayView(contents).sliced(4000, 100)) << "the file opened";
+
+    const QString cut = dir.filePath("cut");
+    WriteAll(cut, contents);
+    std::optional<platform::FileWindow> cutWindow = platform::FileWindow::open(cut);
+    ASSERT_TRUE(cutWindow);
+    ASSERT_EQ(::truncate(QFile::encodeName(cut).constData(), 100), 0);
+    EXPECT_EQ(cutWindow->bytes(50, 1432), QByteArrayView(contents).sliced(50, 50));
+    EXPECT_TRUE(cutWindow->bytes(2 << 20, 1432).isEmpty());
+    EXPECT_FALSE(cutWindow->failed());
+
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& refused : {fifo, dir.path(), dir.filePath("missing")}) {
+        QString error;
+        EXPECT_FALSE(platform::FileWindow::open(refused, &error)) << refused.toStdString();
+        EXPECT_TRUE(error.contains(refused)) << error.toStdString();
+    }
+}

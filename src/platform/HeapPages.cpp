@@ -1,0 +1,51 @@
+#include "HeapPages.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t Reserve = std::size_t(256) << 20;
+// The C library's own.
+constexpr std::size_t UsualTopPad = std::size_t(128) << 10;
+constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
+
+std::uintptr_t HeapEnd() { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
+
+} // namespace
+
+void ReserveHeapOnHugePages()
+{
+    // The heap then grows by the reserve at once, and keeps it when memory
+    // is freed at its top: its pages stay the huge ones asked for here.
+    if (::mallopt(M_TOP_PAD, int(Reserve)) == 0)
+        return;
+    // A few blocks under the size that is mapped apart use up the heap's free
+    // top, and the next makes it grow.
+    const std::uintptr_t start = HeapEnd();
+    std::array<void*, 64> blocks{};
+    std::size_t taken = 0;
+    while (taken < blocks.size() && HeapEnd() == start)
+        blocks[taken++] = std::malloc(std::size_t(64) << 10);
+    for (std::size_t i = 0; i < taken; ++i)
+        std::free(blocks[i]);
+    const std::uintptr_t end = HeapEnd();
+    const std::uintptr_t from = (start + HugePage - 1) & ~(HugePage - 1);
+    if (end > from)
+        ::madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
+}
+
+void ReleaseHeapReserve()
+{
+    if (::mallopt(M_TOP_PAD, int(UsualTopPad)) != 0)
+        ::malloc_trim(0);
+}
+
+} // namespace platform
