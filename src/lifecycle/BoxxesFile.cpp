@@ -169,8 +169,10 @@ void BoxxesLoad(core::BaseForm& form)
     const qsizetype count = BoxxRecordCount(contents, skipped);
     QStringList widened;
     {
-        // The folders listed are watched once, after the last box.
+        // The folders listed are watched once, after the last box; each box
+        // lists when its page is first shown.
         const boxes::HeldFolderWatch held(form);
+        const boxes::HeldListings waiting(form);
         for (qsizetype n = 1; n <= count; ++n) {
             const core::BoxxRecord record = RecordAt(contents, n);
             if (const QString damage = BoxxRecordDamage(record); !damage.isEmpty()) {
