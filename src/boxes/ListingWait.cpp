@@ -31,9 +31,6 @@ bool WaitsForItsPage(core::BaseForm& form, int lidx, Listing listing, const QStr
     case Listing::Files:
         waiting.files = held;
         break;
-    case Listing::Running:
-        waiting.running = held;
-        break;
     }
     return held;
 }
@@ -55,8 +52,6 @@ void ListWaitingBoxx(core::BaseForm& form, int lidx)
         ShowBoxxSpace(form, lidx, *waiting.spaceRoot);
     if (waiting.files && form.FileList.exists(lidx) && form.Filter.exists(lidx))
         PopulateFileList(form, lidx, true);
-    if (waiting.running && form.FolderList.exists(lidx) && form.Filter.exists(lidx))
-        PopulateRunningList(form, lidx);
     if (bar)
         bar->setVisible(barShown);
 }

@@ -8,7 +8,7 @@ class BaseForm;
 
 namespace boxes {
 
-enum class Listing { Space, Files, Running };
+enum class Listing { Space, Files };
 
 // While listings are held, notes that box lidx waits for this listing (the
 // gauge for root) and says so; otherwise the listing is about to be made

@@ -2,7 +2,6 @@
 #include "boxes/BoxxSpace.h"
 #include "boxes/BoxxTitle.h"
 #include "boxes/ListIcons.h"
-#include "boxes/ListingWait.h"
 
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
@@ -40,8 +39,6 @@ void SetRunningColumn(forms::ListView& list)
 
 void PopulateRunningList(core::BaseForm& form, int lidx)
 {
-    if (WaitsForItsPage(form, lidx, Listing::Running))
-        return;
     form.Runners.Refresh();
     const QString filter = form.Filter[lidx].Text();
     const QString fingerprint = filter + core::FingerprintText(form.Runners.Fingerprint());

@@ -26,12 +26,11 @@ enum ClickJob : int {
 };
 
 // What a box loaded while listings were held still has to list, made when
-// its page is first shown: its space gauge (for the root it was given), its
-// files, its running programs.
+// its page is first shown: its space gauge (for the root it was given) and
+// its files.
 struct WaitingListing {
     std::optional<QString> spaceRoot;
     bool files = false;
-    bool running = false;
 };
 
 struct FormState {
