@@ -21,6 +21,7 @@ namespace boxes {
 void RemoveBoxx(core::BaseForm& form, int index)
 {
     forms::PictureBox& box = form.Boxx[index];
+    form.WaitingListings.remove(index);
     box.setVisible(false);
     infobar::ParkTextTargets(form);
     form.BoxxTop.setVisible(false);

@@ -1,4 +1,5 @@
 #include "boxes/BoxxSpace.h"
+#include "boxes/ListingWait.h"
 
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
@@ -50,6 +51,8 @@ QString SpaceFigureText(std::uint64_t bytes, bool withGigabytes)
 
 void ShowBoxxSpace(core::BaseForm& form, int lidx, const QString& root)
 {
+    if (WaitsForItsPage(form, lidx, Listing::Space, root))
+        return;
     platform::Files& files = *form.os().files;
     const platform::SpaceFigures figures =
         root == u"Running Programs" ? files.memory() : files.diskSpace(core::GetDriveRoot(files, root));

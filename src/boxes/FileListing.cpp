@@ -1,5 +1,6 @@
 #include "boxes/Boxes.h"
 #include "boxes/FolderBoxxLayout.h"
+#include "boxes/ListingWait.h"
 
 #include "boxes/BoxxContents.h"
 #include "boxes/BoxxLists.h"
@@ -121,6 +122,8 @@ void PickAgain(const core::BaseForm& form, forms::ListView& list, const QSet<QSt
 
 void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer)
 {
+    if (WaitsForItsPage(form, lidx, Listing::Files))
+        return;
     const QString root = form.BoxxTitleText[lidx].Tag;
     if (form.os().files && form.os().files->isNotReady(root)) {
         StartNotReadyNotice(form, lidx);

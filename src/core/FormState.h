@@ -25,6 +25,14 @@ enum ClickJob : int {
     ClickJobClif = 4,
 };
 
+// What a box loaded while listings were held still has to list, made when
+// its page is first shown: its space gauge (for the root it was given) and
+// its files.
+struct WaitingListing {
+    std::optional<QString> spaceRoot;
+    bool files = false;
+};
+
 struct FormState {
     // Start-up and data.
     bool StartingUp = true;
@@ -83,6 +91,11 @@ struct FormState {
     // While set, listings leave the folder watch as it is: a load of many
     // boxes watches their folders once, when it ends.
     bool FolderWatchHeld = false;
+    // While set, a box's listings only wait in WaitingListings: a load of
+    // many boxes lists those of the page shown, the others when their page
+    // is first shown.
+    bool ListingsHeld = false;
+    QHash<int, WaitingListing> WaitingListings;
     // The box whose filter is being set for the listing about to come,
     // which takes it: the filter's Change lists nothing meanwhile.
     int FilterPresetBoxx = 0;

@@ -4,6 +4,7 @@
 #include "engine/ChainRepair.h"
 #include "engine/LoopCall.h"
 
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
@@ -82,6 +83,10 @@ void PostActionLoop(LoopCall& call, const LoopVerb* verb)
         verb->after(call);
 }
 
+// A box whose page was never shown lists what it waits for before a verb
+// works on it; switching its drawing on or off reads none of its lists.
+bool ReadsBoxxLists(const QString& verb) { return verb != u"BOXXAUTODRAWOFF" && verb != u"BOXXAUTODRAWON"; }
+
 // A member that was loaded when the walk began and is gone now was removed by
 // the work on an earlier member: it is passed over, not taken for a broken
 // chain.
@@ -108,6 +113,8 @@ void Walk(LoopCall& call, const LoopVerb* verb, ChainKind kind)
         call.index = i;
         if (element.loadedAtStart && !MemberControl(call.form, kind, i))
             continue;
+        if (kind == ChainKind::Boxes && ReadsBoxxLists(call.verb))
+            boxes::ListWaitingBoxx(call.form, i);
         if (verb && verb->member)
             verb->member(call, i);
         if (call.stop || call.leave)

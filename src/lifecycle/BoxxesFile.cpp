@@ -9,6 +9,7 @@
 #include "core/SplashForm.h"
 #include "forms/App.h"
 #include "lifecycle/DamagedFiles.h"
+#include "lifecycle/Timers.h"
 #include "lifecycle/UnreadableFiles.h"
 
 #include "boxes/Boxes.h"
@@ -68,6 +69,40 @@ void ReportWidenedBoxes(core::BaseForm& form, const QStringList& widened)
                        "box:\n%2")
             .arg(BoxesPath(), FirstLines(widened)),
         forms::vbInformation);
+}
+
+// Restores the boxes of the records in order; their listings wait for
+// their page.
+void LoadBoxxRecords(core::BaseForm& form, const QByteArray& contents, qsizetype count, SkippedRecords& skipped,
+                     QStringList& widened)
+{
+    const boxes::HeldListings waiting(form);
+    for (qsizetype n = 1; n <= count; ++n) {
+        const core::BoxxRecord record = RecordAt(contents, n);
+        if (const QString damage = BoxxRecordDamage(record); !damage.isEmpty()) {
+            skipped.add(n, damage);
+            continue;
+        }
+        if (!form.BoxxArea.exists(record.page)) {
+            skipped.add(n, QStringLiteral("page %1 does not exist").arg(record.page));
+            continue;
+        }
+        if (form.Boxx.exists(record.index)) {
+            skipped.add(n, QStringLiteral("index %1 used twice").arg(record.index));
+            continue;
+        }
+        const QString root = record.root.trimmed();
+        if (!KeepsBox(form, record.root))
+            continue;
+        // Loading snaps a width down to whole pixels; a box wider than its
+        // record was too narrow to draw.
+        if (boxes::LoadBoxx(form, {record.index, record.page, record.left, record.top, record.width, record.height,
+                                   record.oldTop, record.oldHeight, root, record.filter.trimmed(), int(n),
+                                   record.folderPart}) &&
+            form.Boxx[record.index].Width() > record.width)
+            widened << QStringLiteral("record %1: \"%2\"").arg(n).arg(root);
+        SplashCount(form, true, n);
+    }
 }
 
 } // namespace
@@ -169,34 +204,12 @@ void BoxxesLoad(core::BaseForm& form)
     const qsizetype count = BoxxRecordCount(contents, skipped);
     QStringList widened;
     {
-        // The folders listed are watched once, after the last box.
+        // The folders listed are watched once, after the last box; each box
+        // lists when its page is first shown.
         const boxes::HeldFolderWatch held(form);
-        for (qsizetype n = 1; n <= count; ++n) {
-            const core::BoxxRecord record = RecordAt(contents, n);
-            if (const QString damage = BoxxRecordDamage(record); !damage.isEmpty()) {
-                skipped.add(n, damage);
-                continue;
-            }
-            if (!form.BoxxArea.exists(record.page)) {
-                skipped.add(n, QStringLiteral("page %1 does not exist").arg(record.page));
-                continue;
-            }
-            if (form.Boxx.exists(record.index)) {
-                skipped.add(n, QStringLiteral("index %1 used twice").arg(record.index));
-                continue;
-            }
-            const QString root = record.root.trimmed();
-            if (!KeepsBox(form, record.root))
-                continue;
-            // Loading snaps a width down to whole pixels; a box wider than its
-            // record was too narrow to draw.
-            if (boxes::LoadBoxx(form, {record.index, record.page, record.left, record.top, record.width, record.height,
-                                       record.oldTop, record.oldHeight, root, record.filter.trimmed(), int(n),
-                                       record.folderPart}) &&
-                form.Boxx[record.index].Width() > record.width)
-                widened << QStringLiteral("record %1: \"%2\"").arg(n).arg(root);
-            SplashCount(form, true, n);
-        }
+        LoadBoxxRecords(form, contents, count, skipped, widened);
+        // The boxes of the page start-up shows list now, as every box did.
+        boxes::ListWaitingBoxxes(form, StartPage(form));
     }
     boxes::BoxxTitleReset(form);
     ReportSkippedRecords(form, skipped);

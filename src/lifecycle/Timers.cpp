@@ -96,10 +96,7 @@ void FinishStartUp(core::BaseForm& form)
     }
     window::SetMaxWBoxxAreaLoop(form);
 
-    int p = core::ValInt16(form.PageBack.Tag);
-    if (p == 0 || !form.SidePanelTray.exists(p))
-        p = LastListIndex(form.cat_list);
-    pages::ShowPage(form, p, true, false);
+    pages::ShowPage(form, StartPage(form), true, false);
     // The split the last run left is given back by this first showing only.
     form.MainPanel.Tag.clear();
     form.StartingUp = false;
@@ -117,6 +114,12 @@ void FinishStartUp(core::BaseForm& form)
     if (form.isShowing())
         form.SetFocus();
     platform::ReleaseHeapReserve();
+}
+
+int StartPage(const core::BaseForm& form)
+{
+    const int p = core::ValInt16(form.PageBack.Tag);
+    return p == 0 || !form.SidePanelTray.exists(p) ? LastListIndex(form.cat_list) : p;
 }
 
 void TimerDate_Timer(core::BaseForm& form)

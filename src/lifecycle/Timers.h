@@ -18,6 +18,8 @@ void ConnectTimers(core::BaseForm& form);
 
 // The first TimerAA tick: shows the window's areas and the saved page.
 void FinishStartUp(core::BaseForm& form);
+// The page start-up shows: the one shown last, else the last in page order.
+int StartPage(const core::BaseForm& form);
 // The clock tick, the end of the period after a launch from a page, the
 // deferred job and the click job.
 void TimerDate_Timer(core::BaseForm& form);

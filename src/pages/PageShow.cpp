@@ -85,6 +85,7 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
         form.LastMenuPageCidx = form.WorkPageCidx = Index;
     viewer_Resize(form);
     buttons::RefreshPageButtonsOnPage(form, Index);
+    boxes::ListWaitingBoxxes(form, Index);
     core::SetObjectVis(area, true);
     core::SetObjectVis(tray, true);
     tray.ZOrder(0);
