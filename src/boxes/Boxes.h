@@ -50,20 +50,11 @@ private:
     bool outer_;
 };
 
-// While one lives, boxes list nothing: what each would list waits until
-// ListWaitingBoxx, which showing the box's page calls. Loading every page's
-// boxes would otherwise list folders, programs and gauges no one sees.
-class HeldListings {
-public:
-    explicit HeldListings(core::BaseForm& form);
-    ~HeldListings();
-    HeldListings(const HeldListings&) = delete;
-    HeldListings& operator=(const HeldListings&) = delete;
+// While the form's ListingsHeld is set, boxes list nothing: what each would
+// list waits until ListWaitingBoxx, which showing the box's page calls.
+// Loading every page's boxes would otherwise list folders, programs and
+// gauges no one sees.
 
-private:
-    core::BaseForm& form_;
-    bool outer_;
-};
 // Makes what box lidx still waits to list, as its load would have.
 void ListWaitingBoxx(core::BaseForm& form, int lidx);
 // The same for every box of page cidx.

@@ -9,14 +9,6 @@
 
 namespace boxes {
 
-HeldListings::HeldListings(core::BaseForm& form) : form_(form), outer_(!form.ListingsHeld) { form.ListingsHeld = true; }
-
-HeldListings::~HeldListings()
-{
-    if (outer_)
-        form_.ListingsHeld = false;
-}
-
 bool WaitsForItsPage(core::BaseForm& form, int lidx, Listing listing, const QString& root)
 {
     const bool held = form.ListingsHeld;
@@ -32,6 +24,9 @@ bool WaitsForItsPage(core::BaseForm& form, int lidx, Listing listing, const QStr
         waiting.files = held;
         break;
     }
+    // A box that no longer waits for anything drops out.
+    if (!held && !waiting.spaceRoot && !waiting.files)
+        form.WaitingListings.erase(found);
     return held;
 }
 

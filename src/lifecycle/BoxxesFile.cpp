@@ -17,6 +17,7 @@
 #include "platform/WholeFiles.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +77,7 @@ void ReportWidenedBoxes(core::BaseForm& form, const QStringList& widened)
 void LoadBoxxRecords(core::BaseForm& form, const QByteArray& contents, qsizetype count, SkippedRecords& skipped,
                      QStringList& widened)
 {
-    const boxes::HeldListings waiting(form);
+    const QScopedValueRollback waiting(form.ListingsHeld, true);
     for (qsizetype n = 1; n <= count; ++n) {
         const core::BoxxRecord record = RecordAt(contents, n);
         if (const QString damage = BoxxRecordDamage(record); !damage.isEmpty()) {
