@@ -70,7 +70,7 @@ double DecodePosition(const RecordBuffer& r)
     return (narrow == Int16Max && wide > Int16Max) || (narrow == Int16Min && wide < Int16Min) ? wide : narrow;
 }
 
-void EncodePositionAndCode(RecordBuffer& r, double position, const QString& code)
+void EncodePositionAndCode(RecordFields r, double position, const QString& code)
 {
     const double rounded =
         std::isnan(position) ? 0.0 : std::clamp(std::nearbyint(position), double(INT32_MIN), double(INT32_MAX));
@@ -103,9 +103,8 @@ ButtRecord DecodeButtRecord(const RecordBuffer& r)
     return b;
 }
 
-RecordBuffer EncodeButtRecord(const ButtRecord& b)
+void EncodeButtRecord(const ButtRecord& b, RecordFields r)
 {
-    RecordBuffer r(ButtRecordLength);
     r.setInt16(BIndex, b.index);
     r.setText(BNick, BNickW, b.nickname);
     r.setText(BText, BTextW, b.text);
@@ -114,6 +113,12 @@ RecordBuffer EncodeButtRecord(const ButtRecord& b)
     EncodePositionAndCode(r, b.position, b.containerCode);
     r.setText(BPage, BPageW, b.pageName);
     r.setInt16(BCont, b.containerIndex);
+}
+
+RecordBuffer EncodeButtRecord(const ButtRecord& b)
+{
+    RecordBuffer r(ButtRecordLength);
+    EncodeButtRecord(b, r.fields());
     return r;
 }
 
@@ -180,9 +185,8 @@ BoxxRecord DecodeBoxxRecord(const RecordBuffer& r)
     return x;
 }
 
-RecordBuffer EncodeBoxxRecord(const BoxxRecord& x)
+void EncodeBoxxRecord(const BoxxRecord& x, RecordFields r)
 {
-    RecordBuffer r(BoxxRecordLength);
     r.setInt16(XIndex, x.index);
     r.setText(XRoot, XRootW, x.root);
     r.setSingle(XLeft, x.left);
@@ -193,6 +197,12 @@ RecordBuffer EncodeBoxxRecord(const BoxxRecord& x)
     r.setSingle(XOldHeight, x.oldHeight + FolderPartFraction(x));
     r.setInt16(XPage, x.page);
     r.setText(XFilter, XFilterW, x.filter);
+}
+
+RecordBuffer EncodeBoxxRecord(const BoxxRecord& x)
+{
+    RecordBuffer r(BoxxRecordLength);
+    EncodeBoxxRecord(x, r.fields());
     return r;
 }
 
@@ -221,11 +231,16 @@ SettingRecord DecodeSettingRecord(const RecordBuffer& r)
     return {r.textAt(SKey, SKeyW, Trim::Right), r.textAt(SValue, SValueW, Trim::Right)};
 }
 
+void EncodeSettingRecord(const SettingRecord& s, RecordFields r)
+{
+    r.setText(SKey, SKeyW, s.key);
+    r.setText(SValue, SValueW, s.value);
+}
+
 RecordBuffer EncodeSettingRecord(const SettingRecord& s)
 {
     RecordBuffer r(SettingRecordLength);
-    r.setText(SKey, SKeyW, s.key);
-    r.setText(SValue, SValueW, s.value);
+    EncodeSettingRecord(s, r.fields());
     return r;
 }
 

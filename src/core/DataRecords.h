@@ -38,6 +38,8 @@ ButtRecord DecodeButtRecord(const RecordBuffer& record);
 // needs no more.
 qint16 ButtRecordIndex(const RecordBuffer& record);
 RecordBuffer EncodeButtRecord(const ButtRecord& record);
+// The same, into a record of zeros that another owns (a writer's).
+void EncodeButtRecord(const ButtRecord& record, RecordFields fields);
 
 // The ten saved class codes.
 bool ValidButtType(int cls);
@@ -77,6 +79,7 @@ inline constexpr double BoxxGeometryLimit = 1e7;
 
 BoxxRecord DecodeBoxxRecord(const RecordBuffer& record);
 RecordBuffer EncodeBoxxRecord(const BoxxRecord& record);
+void EncodeBoxxRecord(const BoxxRecord& record, RecordFields fields);
 // Why a record of the boxes file cannot be a box (index or page out of
 // range, geometry that is not a finite size); empty for a sound record. A
 // zero height is the end of the file, not damage.
@@ -93,5 +96,6 @@ struct SettingRecord {
 
 SettingRecord DecodeSettingRecord(const RecordBuffer& record);
 RecordBuffer EncodeSettingRecord(const SettingRecord& record);
+void EncodeSettingRecord(const SettingRecord& record, RecordFields fields);
 
 } // namespace core

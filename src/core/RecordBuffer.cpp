@@ -30,6 +30,12 @@ QByteArray BytesPrefix(const QString& text, int maxBytes)
     return utf8;
 }
 
+void CheckField(int offset, int width, int length)
+{
+    if (offset < 0 || width < 0 || offset > length - width)
+        throw std::out_of_range("record field outside the record");
+}
+
 } // namespace
 
 RecordBuffer::RecordBuffer(int length) : bytes_(std::max(length, 0), '\0') {}
@@ -48,26 +54,14 @@ RecordBuffer RecordBuffer::over(QByteArrayView bytes, int length)
     return record;
 }
 
-void RecordBuffer::checkField(int offset, int width) const
-{
-    if (offset < 0 || width < 0 || offset > length() - width)
-        throw std::out_of_range("record field outside the record");
-}
+void RecordBuffer::checkField(int offset, int width) const { CheckField(offset, width, length()); }
+
+RecordFields RecordBuffer::fields() { return RecordFields(bytes_.data(), length()); }
 
 qint16 RecordBuffer::int16At(int offset) const
 {
     checkField(offset, 2);
     return qFromLittleEndian<qint16>(bytes_.constData() + offset);
-}
-
-void RecordBuffer::setInt16(int offset, double value)
-{
-    checkField(offset, 2);
-    constexpr double lo = std::numeric_limits<qint16>::min();
-    constexpr double hi = std::numeric_limits<qint16>::max();
-    // nearbyint follows the default rounding mode: nearest, ties to even.
-    const double rounded = std::isnan(value) ? 0.0 : std::clamp(std::nearbyint(value), lo, hi);
-    qToLittleEndian<qint16>(qint16(rounded), bytes_.data() + offset);
 }
 
 qint32 RecordBuffer::int32At(int offset) const
@@ -76,22 +70,10 @@ qint32 RecordBuffer::int32At(int offset) const
     return qFromLittleEndian<qint32>(bytes_.constData() + offset);
 }
 
-void RecordBuffer::setInt32(int offset, qint32 value)
-{
-    checkField(offset, 4);
-    qToLittleEndian<qint32>(value, bytes_.data() + offset);
-}
-
 float RecordBuffer::singleAt(int offset) const
 {
     checkField(offset, 4);
     return std::bit_cast<float>(qFromLittleEndian<quint32>(bytes_.constData() + offset));
-}
-
-void RecordBuffer::setSingle(int offset, float value)
-{
-    checkField(offset, 4);
-    qToLittleEndian<quint32>(std::bit_cast<quint32>(value), bytes_.data() + offset);
 }
 
 QString RecordBuffer::textAt(int offset, int width, Trim trim) const
@@ -110,21 +92,42 @@ QString RecordBuffer::textAt(int offset, int width, Trim trim) const
     return names::decodeFileName(field.sliced(begin, end - begin));
 }
 
-void RecordBuffer::setText(int offset, int width, QStringView text)
+char* RecordFields::field(int offset, int width) const
 {
-    checkField(offset, width);
-    char* field = bytes_.data() + offset;
+    CheckField(offset, width, length_);
+    return bytes_ + offset;
+}
+
+void RecordFields::setInt16(int offset, double value)
+{
+    constexpr double lo = std::numeric_limits<qint16>::min();
+    constexpr double hi = std::numeric_limits<qint16>::max();
+    // nearbyint follows the default rounding mode: nearest, ties to even.
+    const double rounded = std::isnan(value) ? 0.0 : std::clamp(std::nearbyint(value), lo, hi);
+    qToLittleEndian<qint16>(qint16(rounded), field(offset, 2));
+}
+
+void RecordFields::setInt32(int offset, qint32 value) { qToLittleEndian<qint32>(value, field(offset, 4)); }
+
+void RecordFields::setSingle(int offset, float value)
+{
+    qToLittleEndian<quint32>(std::bit_cast<quint32>(value), field(offset, 4));
+}
+
+void RecordFields::setText(int offset, int width, QStringView text)
+{
+    char* const out = field(offset, width);
     // Plain ASCII, most of what is saved, is its own UTF-8, one byte a
     // character, so a cut at the width never splits one.
     const QStringView head = text.first(std::min<qsizetype>(text.size(), width));
     if (std::ranges::all_of(head, [](QChar c) { return c.unicode() < 0x80; })) {
-        char* end = std::ranges::transform(head, field, [](QChar c) { return char(c.unicode()); }).out;
-        std::fill(end, field + width, ' ');
+        char* end = std::ranges::transform(head, out, [](QChar c) { return char(c.unicode()); }).out;
+        std::fill(end, out + width, ' ');
         return;
     }
     const QByteArray utf8 = BytesPrefix(text.toString(), width);
-    std::copy(utf8.begin(), utf8.end(), field);
-    std::fill(field + utf8.size(), field + width, ' ');
+    std::copy(utf8.begin(), utf8.end(), out);
+    std::fill(out + utf8.size(), out + width, ' ');
 }
 
 } // namespace core

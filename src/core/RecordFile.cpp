@@ -50,6 +50,18 @@ void RecordWriter::append(const RecordBuffer& record)
 {
     if (record.length() != recordLength_)
         throw std::invalid_argument("record of the wrong length");
+    std::memcpy(nextRecord(), record.bytes().constData(), size_t(recordLength_));
+}
+
+RecordFields RecordWriter::append()
+{
+    char* record = nextRecord();
+    std::memset(record, 0, size_t(recordLength_));
+    return RecordFields(record, recordLength_);
+}
+
+char* RecordWriter::nextRecord()
+{
     // Doubled as it fills: an append that only made room for itself would
     // copy the whole file so far for every record.
     RecordMemory& m = memory_;
@@ -66,8 +78,9 @@ void RecordWriter::append(const RecordBuffer& record)
         m.bytes_ = std::move(grown);
         m.capacity_ = capacity;
     }
-    std::memcpy(m.bytes_.get() + size_, record.bytes().constData(), size_t(recordLength_));
+    char* record = m.bytes_.get() + size_;
     size_ += recordLength_;
+    return record;
 }
 
 RecordMemory RecordWriter::takeMemory()

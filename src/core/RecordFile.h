@@ -60,6 +60,9 @@ public:
 
     // Adds the record after the last one added.
     void append(const RecordBuffer& record);
+    // The same, for a record of zeros encoded in place: its fields are good
+    // until the next append.
+    RecordFields append();
     bool commit(platform::Caching caching = platform::Caching::Keep);
     // The same, but the file is left alone while it is still the one last
     // written with these very records; last then tells what was written.
@@ -69,6 +72,7 @@ public:
     RecordMemory takeMemory();
 
 private:
+    char* nextRecord();
     QByteArrayView contents() const { return {memory_.bytes_.get(), size_}; }
 
     QString path_;

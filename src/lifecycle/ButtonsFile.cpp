@@ -132,7 +132,7 @@ void AppendMissingPageMarkers(const core::BaseForm& form, const QSet<int>& marke
         record.pageName = form.PageMenuItemText.exists(p) ? form.PageMenuItemText[p].Caption() : QString();
         record.containerCode = form.PageMenuItem[p].Tag;
         record.containerIndex = p;
-        writer.append(EncodeButtRecord(record));
+        EncodeButtRecord(record, writer.append());
     }
 }
 
@@ -180,7 +180,7 @@ std::optional<core::RecordWriter> ButtonsRecords(core::BaseForm& form)
             BlankPageButtonFields(record);
             marked << record.containerIndex;
         }
-        writer.append(EncodeButtRecord(record));
+        EncodeButtRecord(record, writer.append());
     }
     AppendMissingPageMarkers(form, marked, writer);
     return writer;

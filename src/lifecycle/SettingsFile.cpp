@@ -232,7 +232,7 @@ std::optional<core::RecordWriter> SettingsRecords(core::BaseForm& form)
         return std::nullopt;
     core::RecordWriter writer(SettingsPath(), core::SettingRecordLength);
     for (const SettingRow& row : Settings)
-        writer.append(core::EncodeSettingRecord({QLatin1String(row.key), row.write(form)}));
+        core::EncodeSettingRecord({QLatin1String(row.key), row.write(form)}, writer.append());
     return writer;
 }
 

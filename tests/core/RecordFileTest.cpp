@@ -1,4 +1,5 @@
 #include "core/RecordFile.h"
+#include "core/DataRecords.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
@@ -81,6 +82,38 @@ TEST(RecordWriter, WritesTheSameRecordsPastThePageCacheInReusedMemory)
         EXPECT_EQ(ReadAll(dir.filePath("a.dat")), expected);
         memory = writer.takeMemory();
     }
+}
+
+// Records encoded in place, in memory an earlier save filled with other
+// bytes, are the very records encoded on their own: a field the encoder
+// leaves alone (the zero byte before a wide position) reads as zero.
+TEST(RecordWriter, RecordsEncodedInPlaceInReusedMemoryAreTheRecordsEncodedAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.dat");
+    RecordWriter earlier(path, core::ButtRecordLength);
+    for (int n = 0; n < 8; ++n)
+        earlier.append(RecordBuffer(QByteArray(core::ButtRecordLength, '\xff'), core::ButtRecordLength));
+    core::RecordMemory memory = earlier.takeMemory();
+
+    QByteArray expected;
+    RecordWriter writer(path, core::ButtRecordLength, std::move(memory));
+    for (const double position : {630.0, 40215.0, -50000.0, 0.0}) {
+        for (const char* code : {"AS", "  1030,3", "123456,1234"}) {
+            core::ButtRecord record;
+            record.index = int(expected.size() / core::ButtRecordLength) + 1;
+            record.nickname = QStringLiteral("caf\u00e9");
+            record.kind = QStringLiteral("/home/ann/file.txt");
+            record.position = position;
+            record.pageName = QStringLiteral("Work");
+            record.containerCode = QString::fromLatin1(code);
+            record.containerIndex = 3;
+            core::EncodeButtRecord(record, writer.append());
+            expected += core::EncodeButtRecord(record).bytes();
+        }
+    }
+    ASSERT_TRUE(writer.commit()) << writer.errorString().toStdString();
+    EXPECT_EQ(ReadAll(path), expected);
 }
 
 // A write that fails in the middle, or only on the last few bytes that a
