@@ -50,10 +50,11 @@ struct FormState {
     // window list saves the data files, and these two seldom change with it.
     WrittenFile BoxesWritten;
     WrittenFile SettingsWritten;
-    // The memory the buttons file was last gathered in, kept while the
-    // window list changes, each change saving the file again; dropped at the
-    // first tick without a change.
+    // The memory the buttons and boxes files were last gathered in, kept
+    // while the window list changes, each change saving them again; dropped
+    // at the first tick without a change.
     RecordMemory ButtonsMemory;
+    RecordMemory BoxesMemory;
 
     // What a button's picture box was last drawn from, by bidx, and the look
     // it had then: while both are the same it still shows that drawing.

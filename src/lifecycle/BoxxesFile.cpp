@@ -142,7 +142,7 @@ std::optional<core::RecordWriter> BoxxesRecords(core::BaseForm& form)
 {
     if (!MayReplaceDataFile(form, QLatin1String(core::BoxesFileName)))
         return std::nullopt;
-    core::RecordWriter writer(BoxesPath(), core::BoxxRecordLength);
+    core::RecordWriter writer(BoxesPath(), core::BoxxRecordLength, std::move(form.BoxesMemory));
     for (int p = 1; p <= form.MaxPageCidx; ++p) {
         if (!form.PageMenuItem.exists(p) || !form.BoxxArea.exists(p))
             continue;
@@ -152,7 +152,7 @@ std::optional<core::RecordWriter> BoxxesRecords(core::BaseForm& form)
             const int lidx = int(core::Val(item));
             if (!form.Boxx.exists(lidx) || lidx == 0 || IsTransientKind(int(core::Val(form.Boxx[lidx].Tag))))
                 continue;
-            writer.append(EncodeBoxxRecord(SavedBoxxRecord(form, lidx)));
+            EncodeBoxxRecord(SavedBoxxRecord(form, lidx), writer.append());
         }
     }
     return writer;
@@ -169,7 +169,11 @@ bool BoxxesWritten(core::BaseForm& form, const core::RecordWriter& writer, bool 
 bool BoxxesSave(core::BaseForm& form)
 {
     std::optional<core::RecordWriter> writer = BoxxesRecords(form);
-    return writer && BoxxesWritten(form, *writer, writer->commit(form.BoxesWritten));
+    if (!writer)
+        return false;
+    const bool written = writer->commit(form.BoxesWritten);
+    form.BoxesMemory = writer->takeMemory();
+    return BoxxesWritten(form, *writer, written);
 }
 
 void BoxxesCheck(core::BaseForm& form)

@@ -19,6 +19,7 @@ bool WatchRunningWindows(core::BaseForm& form)
     }
     if (core::FingerprintText(form.Runners.Fingerprint()) == form.TimerAA.Tag) {
         form.ButtonsMemory = {};
+        form.BoxesMemory = {};
         return false;
     }
     buttons::AddToAllActive(form);
