@@ -236,19 +236,25 @@ QString GetButtonKind(const core::BaseForm& form, int bidx) { return KindOf(form
 
 int GetButtonSaveType(const core::BaseForm& form, int bidx)
 {
-    // Every save asks this of every button, and few carry the mark.
-    if (HasRenameMark(form, bidx)) {
+    const auto* tray = form.ButtTray.find(bidx);
+    if (!tray)
+        return 0;
+    // Every save asks this of every button. Only four classes can be
+    // renamed, and few buttons carry the mark: the nickname's rarely set
+    // parts are read only for those classes.
+    const double cls = core::Val(tray->Tag);
+    const bool renamable = cls == ClassActive || cls == ClassBoxxClone || cls == ClassBoxx || cls == ClassPage;
+    if (renamable && HasRenameMark(form, bidx)) {
         if (IsRenamedActiveButton(form, bidx))
             return 11;
-        if (IsRenamedBoxxCloneButton(form, bidx))
+        if (cls == ClassBoxxClone)
             return 251;
-        if (IsRenamedBoxxButton(form, bidx))
+        if (cls == ClassBoxx)
             return 151;
-        if (IsRenamedPageButton(form, bidx))
+        if (cls == ClassPage)
             return 201;
     }
-    const auto* tray = form.ButtTray.find(bidx);
-    return tray ? core::ValInt16(tray->Tag) : 0;
+    return core::ValInt16(tray->Tag);
 }
 
 int GetButtonTop(const core::BaseForm& form, int bidx)
