@@ -3,7 +3,8 @@
 // members) and 100 boxes (folder lists, Running Programs, empty boxes), with
 // a Stored Section. StartUp is the program's start on it until it has painted
 // everything and waits; FirstStart the same with no data files;
-// ShutdownSave writes the data files as closing the window does.
+// ShutdownSave writes the data files as closing the window does;
+// RunningButtonsSave the buttons file as each change of the window list does.
 // The real services and platform of the program, headless unless a display
 // is chosen.
 #include "Settled.h"
@@ -200,6 +201,27 @@ void ShutdownSave(benchmark::State& state)
     state.counters["peak_KiB"] = double(peakResidentKiB());
 }
 BENCHMARK(ShutdownSave)->Unit(benchmark::kMillisecond);
+
+// The save that follows each change of the window list: the buttons file
+// rebuilt from the buttons and written past the page cache. Between saves
+// other memory fills the caches, as a running program's restack and painting
+// leave them.
+void RunningButtonsSave(benchmark::State& state)
+{
+    Book();
+    Started started;
+    core::BaseForm& form = started.program->mainForm();
+    std::vector<char> other(size_t(64) << 20, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < other.size(); i += 64)
+            ++other[i];
+        state.ResumeTiming();
+        lifecycle::ButtonsSave(form);
+    }
+    benchmark::DoNotOptimize(other.data());
+}
+BENCHMARK(RunningButtonsSave)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The floor beside ShutdownSave: the same bytes of the five files it writes
 // (three data files, two lists), each written to a new file in the same folder, synced and renamed
