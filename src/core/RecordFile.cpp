@@ -1,5 +1,6 @@
 #include "core/RecordFile.h"
 
+#include "platform/HeapPages.h"
 #include "platform/WholeFiles.h"
 
 #include <QFile>
@@ -60,25 +61,37 @@ RecordFields RecordWriter::append()
     return RecordFields(record, recordLength_);
 }
 
+void RecordWriter::reserve(qsizetype records)
+{
+    if (memory_.capacity_ - size_ < records * recordLength_)
+        grow(size_ + records * recordLength_);
+}
+
+void RecordWriter::grow(qsizetype wanted)
+{
+    // A file of some size is gathered in huge pages: fresh memory costs a
+    // page fault for every page it spans, and the first save after a quiet
+    // spell fills megabytes of it.
+    const bool huge = size_t(wanted) >= platform::HugePageSize;
+    const qsizetype alignment = huge ? qsizetype(platform::HugePageSize) : platform::DirectWriteAlignment;
+    const qsizetype capacity = (wanted + alignment - 1) / alignment * alignment;
+    std::unique_ptr<char, RecordMemory::FreeBytes> grown(static_cast<char*>(
+        huge ? platform::AllocateOnHugePages(size_t(capacity)) : std::aligned_alloc(alignment, size_t(capacity))));
+    if (!grown)
+        throw std::bad_alloc();
+    if (size_ > 0)
+        std::memcpy(grown.get(), memory_.bytes_.get(), size_t(size_));
+    memory_.bytes_ = std::move(grown);
+    memory_.capacity_ = capacity;
+}
+
 char* RecordWriter::nextRecord()
 {
     // Doubled as it fills: an append that only made room for itself would
     // copy the whole file so far for every record.
-    RecordMemory& m = memory_;
-    if (m.capacity_ - size_ < recordLength_) {
-        constexpr qsizetype alignment = platform::DirectWriteAlignment;
-        const qsizetype wanted = std::max<qsizetype>(2 * m.capacity_, 64 * qsizetype(recordLength_));
-        const qsizetype capacity = (wanted + alignment - 1) / alignment * alignment;
-        std::unique_ptr<char, RecordMemory::FreeBytes> grown(
-            static_cast<char*>(std::aligned_alloc(alignment, size_t(capacity))));
-        if (!grown)
-            throw std::bad_alloc();
-        if (size_ > 0)
-            std::memcpy(grown.get(), m.bytes_.get(), size_t(size_));
-        m.bytes_ = std::move(grown);
-        m.capacity_ = capacity;
-    }
-    char* record = m.bytes_.get() + size_;
+    if (memory_.capacity_ - size_ < recordLength_)
+        grow(std::max<qsizetype>(2 * memory_.capacity_, 64 * qsizetype(recordLength_)));
+    char* record = memory_.bytes_.get() + size_;
     size_ += recordLength_;
     return record;
 }

@@ -63,6 +63,9 @@ public:
     // The same, for a record of zeros encoded in place: its fields are good
     // until the next append.
     RecordFields append();
+    // Room for this many more records at once: a large file gathered in
+    // fresh memory is then not copied from block to block as it grows.
+    void reserve(qsizetype records);
     bool commit(platform::Caching caching = platform::Caching::Keep);
     // The same, but the file is left alone while it is still the one last
     // written with these very records; last then tells what was written.
@@ -72,6 +75,7 @@ public:
     RecordMemory takeMemory();
 
 private:
+    void grow(qsizetype wanted);
     char* nextRecord();
     QByteArrayView contents() const { return {memory_.bytes_.get(), size_}; }
 

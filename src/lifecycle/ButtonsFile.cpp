@@ -171,6 +171,8 @@ std::optional<core::RecordWriter> ButtonsRecords(core::BaseForm& form)
     if (!MayReplaceDataFile(form, QLatin1String(core::ButtonsFileName)))
         return std::nullopt;
     core::RecordWriter writer(ButtonsPath(), core::ButtRecordLength, std::move(form.ButtonsMemory));
+    // At most a record for every index and a marker for every page.
+    writer.reserve(qsizetype(form.MaxBidx) + form.MaxPageCidx);
     QSet<int> marked;
     for (int i = 1; i <= form.MaxBidx; ++i) {
         if (!form.ButtTray.exists(i))

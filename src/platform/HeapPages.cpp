@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t Reserve = std::size_t(256) << 20;
 // The C library's own.
 constexpr std::size_t UsualTopPad = std::size_t(128) << 10;
-constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
+constexpr std::uintptr_t HugePage = HugePageSize;
 
 std::uintptr_t HeapEnd() { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
 
@@ -46,6 +46,15 @@ void ReleaseHeapReserve()
 {
     if (::mallopt(M_TOP_PAD, int(UsualTopPad)) != 0)
         ::malloc_trim(0);
+}
+
+void* AllocateOnHugePages(std::size_t size)
+{
+    const std::size_t whole = (size + HugePageSize - 1) / HugePageSize * HugePageSize;
+    void* bytes = std::aligned_alloc(HugePageSize, whole);
+    if (bytes)
+        ::madvise(bytes, whole, MADV_HUGEPAGE);
+    return bytes;
 }
 
 } // namespace platform

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+
 namespace platform {
+
+inline constexpr std::size_t HugePageSize = std::size_t(2) << 20;
 
 // Reserves the room the heap grows into and asks for it in huge pages:
 // a start that loads tens of thousands of controls touches a hundred
@@ -12,5 +16,12 @@ void ReserveHeapOnHugePages();
 // Once the start is done: the heap no longer keeps the rest of the reserve
 // when memory is freed at its top, and gives back what is free now.
 void ReleaseHeapReserve();
+
+// A large block filled whole at once (a data file gathered for its write),
+// aligned on huge pages and asked for in them: its first touch then costs a
+// fault every huge page rather than every small one. Only a hint; where the
+// system refuses, the block is in small pages. Size is rounded up to whole
+// huge pages; free with std::free. Null when there is no memory.
+void* AllocateOnHugePages(std::size_t size);
 
 } // namespace platform

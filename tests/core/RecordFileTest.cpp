@@ -84,6 +84,30 @@ TEST(RecordWriter, WritesTheSameRecordsPastThePageCacheInReusedMemory)
     }
 }
 
+// Room made ahead, after some records are in and past the size gathered in
+// huge pages, keeps those records; so does the memory handed on to a save
+// of fewer records.
+TEST(RecordWriter, RecordsGatheredInRoomMadeAheadAreKeptWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.dat");
+    core::RecordMemory memory;
+    for (const int records : {2000, 7}) {
+        SCOPED_TRACE(records);
+        QByteArray expected;
+        RecordWriter writer(path, 1432, std::move(memory));
+        for (int n = 1; n <= records; ++n) {
+            if (n == 4)
+                writer.reserve(records);
+            writer.append(Numbered(1432, n));
+            expected += Numbered(1432, n).bytes();
+        }
+        ASSERT_TRUE(writer.commit(platform::Caching::Bypass)) << writer.errorString().toStdString();
+        EXPECT_EQ(ReadAll(path), expected);
+        memory = writer.takeMemory();
+    }
+}
+
 // Records encoded in place, in memory an earlier save filled with other
 // bytes, are the very records encoded on their own: a field the encoder
 // leaves alone (the zero byte before a wide position) reads as zero.
