@@ -12,6 +12,7 @@
 #include "support/PeakMemory.h"
 
 #include "app/Program.h"
+#include "core/BaseForm.h"
 #include "core/DataDirectory.h"
 #include "core/PlatformServices.h"
 #include "forms/RealServices.h"
@@ -205,7 +206,8 @@ BENCHMARK(ShutdownSave)->Unit(benchmark::kMillisecond);
 // The save that follows each change of the window list: the buttons file
 // rebuilt from the buttons and written past the page cache. Between saves
 // other memory fills the caches, as a running program's restack and painting
-// leave them.
+// leave them. With range(0) 1 each save is the first after a quiet tick,
+// which drops the memory the file was gathered in.
 void RunningButtonsSave(benchmark::State& state)
 {
     Book();
@@ -216,12 +218,14 @@ void RunningButtonsSave(benchmark::State& state)
         state.PauseTiming();
         for (size_t i = 0; i < other.size(); i += 64)
             ++other[i];
+        if (state.range(0) == 1)
+            form.ButtonsMemory = {};
         state.ResumeTiming();
         lifecycle::ButtonsSave(form);
     }
     benchmark::DoNotOptimize(other.data());
 }
-BENCHMARK(RunningButtonsSave)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(RunningButtonsSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The floor beside ShutdownSave: the same bytes of the five files it writes
 // (three data files, two lists), each written to a new file in the same folder, synced and renamed
