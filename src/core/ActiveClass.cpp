@@ -63,7 +63,7 @@ std::optional<platform::WindowInfo> ActiveClass::GetActiveIconAndInfo(platform::
 {
     if (!windows_ || hwnd == 0)
         return std::nullopt;
-    auto info = windows_->info(hwnd);
+    auto info = windows_->listedInfo(hwnd);
     if (info && info->caption.isEmpty())
         return std::nullopt;
     return info;

@@ -42,8 +42,8 @@ public:
     // it is not listed.
     const platform::DesktopWindow* Entry(platform::WindowId hwnd) const;
 
-    // Caption and icons of any window; nothing when it is gone or has no
-    // caption, so the caller never draws another window's values.
+    // Caption and icons of any window, a listed one's as of the last Refresh;
+    // nothing when it is gone or has no caption (never another window's values).
     std::optional<platform::WindowInfo> GetActiveIconAndInfo(platform::WindowId hwnd) const;
 
     // Restores a minimised window (a maximised one stays maximised) and

@@ -1,5 +1,7 @@
 #include "core/TagChain.h"
 
+#include "core/ChainScan.h"
+
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
 
@@ -35,13 +37,10 @@ QString GetTagItem(int endPos, int startPos, const QString& text)
 QStringList ChainItems(const QString& text)
 {
     QStringList items;
-    int pos = 2;
-    for (int next = NextChainComma(pos, text); next != 0; next = NextChainComma(pos, text)) {
-        items.append(GetTagItem(next, pos, text));
-        pos = next + 1;
-        if (next >= text.size())
-            break;
-    }
+    AnyChainItem(text, [&items](QStringView item) {
+        items.append(item.toString());
+        return false;
+    });
     return items;
 }
 

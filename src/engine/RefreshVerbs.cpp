@@ -9,6 +9,7 @@
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
+#include "core/ChainScan.h"
 #include "core/FileExistence.h"
 #include "pages/Pages.h"
 
@@ -16,15 +17,17 @@ namespace engine {
 
 namespace {
 
-// Skips a member removed earlier in the walk; a strip gets the same verb.
+// Skips a member removed earlier in the walk; a strip gets the same verb
+// when it holds a button of the class the refresher acts on.
 template <class Refresher>
-void RefreshOrDescend(LoopCall& call, int i, Refresher refresh)
+void RefreshOrDescend(LoopCall& call, int i, Refresher refresh, bool (*refreshed)(const core::BaseForm&, int))
 {
     core::BaseForm& form = call.form;
     if (!form.ButtTray.exists(i))
         return;
     refresh(form, i);
-    if (form.ButtTray.exists(i) && core::IsButtStrip(form, i) && form.ButtStrip.exists(i))
+    if (form.ButtTray.exists(i) && core::IsButtStrip(form, i) && form.ButtStrip.exists(i) &&
+        core::ChainHoldsButton(form, form.ButtStrip[i].Tag, refreshed, true))
         ActionLoop(form, form.ButtStrip[i].Tag, call.verb);
 }
 
@@ -55,9 +58,15 @@ void ClocksMember(LoopCall& call, int i)
         buttons::SetDateTimeText(form, i);
 }
 
-void RefreshPageButtonsMember(LoopCall& call, int i) { RefreshOrDescend(call, i, buttons::RefreshPageButton); }
+void RefreshPageButtonsMember(LoopCall& call, int i)
+{
+    RefreshOrDescend(call, i, buttons::RefreshPageButton, core::IsPageButton);
+}
 
-void RefreshBoxxButtonsMember(LoopCall& call, int i) { RefreshOrDescend(call, i, buttons::RefreshBoxxButton); }
+void RefreshBoxxButtonsMember(LoopCall& call, int i)
+{
+    RefreshOrDescend(call, i, buttons::RefreshBoxxButton, core::IsBoxxButton);
+}
 
 void HideHoverBorderFirst(LoopCall& call) { SetHoverBorderVis(call.form, false); }
 

@@ -3,6 +3,8 @@
 #include "pages/Pages.h"
 
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
+#include "core/ChainScan.h"
 #include "core/ControlSetters.h"
 #include "core/FileExistence.h"
 #include "engine/Engine.h"
@@ -18,6 +20,18 @@ void OverEveryPage(core::BaseForm& form, const QString& verb)
 {
     for (int p = 1; p <= form.MaxPageCidx; ++p) {
         if (form.SidePanelTray.exists(p))
+            engine::ActionLoop(form, form.SidePanelTray[p].Tag, verb);
+    }
+}
+
+// The verb over every page that holds a button its step acts on; a walk over
+// the others would do nothing. Each page is tested when its turn comes: the
+// walks before it may have removed buttons.
+void OverEveryPageHolding(core::BaseForm& form, const QString& verb, bool (*acts)(const core::BaseForm&, int),
+                          bool intoStrips)
+{
+    for (int p = 1; p <= form.MaxPageCidx; ++p) {
+        if (form.SidePanelTray.exists(p) && core::ChainHoldsButton(form, form.SidePanelTray[p].Tag, acts, intoStrips))
             engine::ActionLoop(form, form.SidePanelTray[p].Tag, verb);
     }
 }
@@ -44,7 +58,11 @@ void OverCurrentPage(core::BaseForm& form, const QString& verb)
 
 void RefreshAllSPButtons(core::BaseForm& form) { OverEveryPage(form, QStringLiteral("REFRESHBUTTONS")); }
 
-void RemoveAllOldActiveSPButtons(core::BaseForm& form) { OverEveryPage(form, QStringLiteral("REMOVEOLDACTIVES")); }
+void RemoveAllOldActiveSPButtons(core::BaseForm& form)
+{
+    // Only an active button is ever removed, and the verb stays out of strips.
+    OverEveryPageHolding(form, QStringLiteral("REMOVEOLDACTIVES"), core::IsActiveButton, false);
+}
 
 void RefreshAllBoxxButtons(core::BaseForm& form)
 {
@@ -56,8 +74,10 @@ void RefreshAllPageButtons(core::BaseForm& form)
 {
     // Many pages hold buttons of the same items: each is asked about once.
     const core::PathFactsMemo memo(*form.os().files);
-    OverEveryPage(form, QStringLiteral("REFRESHPAGEBUTTONS"));
-    OverStoredSection(form, QStringLiteral("REFRESHPAGEBUTTONS"));
+    const QString verb = QStringLiteral("REFRESHPAGEBUTTONS");
+    OverEveryPageHolding(form, verb, core::IsPageButton, true);
+    if (core::ChainHoldsButton(form, form.AllStoredTray.Tag, core::IsPageButton, true))
+        OverStoredSection(form, verb);
 }
 
 void RefreshBoxxButtonsHere(core::BaseForm& form)

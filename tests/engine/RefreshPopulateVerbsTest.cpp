@@ -2,6 +2,7 @@
 #include "VerbFixture.h"
 
 #include "engine/ActionLoop.h"
+#include "pages/Pages.h"
 
 #include <QLocale>
 
@@ -68,6 +69,61 @@ TEST_F(RefreshVerbs, BoxButtonsFollowTheirBoxOrGoWithIt)
     EXPECT_EQ(form.ButtNickname[11].Tag, "Running Programs");
     EXPECT_FALSE(exists(12));
     EXPECT_EQ(form.AllStoredTray.Tag, ",11,");
+}
+
+// The sweeps over every page pass by pages with nothing to do: what they act
+// on must still be found wherever it lies.
+TEST_F(RefreshVerbs, SweepsOverEveryPageFindWhatTheyActOnInStripsAndOnLaterPages)
+{
+    os.windows.open(101, QStringLiteral("Editor"));
+    form.Runners.Refresh();
+    addPage(3);
+    button(2, Stored, QStringLiteral("/data/a.txt"), page(1));
+    forms::PictureBox& pageStrip = strip(3, page(1), 900);
+    button(4, Page, QStringLiteral("9"), pageStrip);
+    button(5, Box, QStringLiteral("30"), pageStrip);
+    button(6, Stored, QStringLiteral("/data/b.txt"), page(2));
+    button(7, Active, QStringLiteral("202"), page(3));
+    button(8, Active, QStringLiteral("101"), page(3), 900);
+    forms::PictureBox& activeStrip = strip(9, page(3), 1500);
+    button(10, Active, QStringLiteral("202"), activeStrip);
+    button(11, Page, QStringLiteral("2"), form.AllStoredTray);
+
+    pages::RefreshAllPageButtons(form);
+    EXPECT_FALSE(exists(4)) << "a page button reached only through its strip";
+    EXPECT_TRUE(exists(5)) << "box buttons are another sweep's";
+    EXPECT_EQ(form.ButtNickname[11].Tag, "Page 2");
+    pages::RefreshAllBoxxButtons(form);
+    EXPECT_FALSE(exists(5));
+
+    pages::RemoveAllOldActiveSPButtons(form);
+    EXPECT_FALSE(exists(7)) << "its window is gone";
+    EXPECT_TRUE(exists(8)) << "its window runs";
+    EXPECT_TRUE(exists(10)) << "strips are left to the refresh";
+    EXPECT_EQ(page(1).Tag, ",2,3,");
+    EXPECT_EQ(page(3).Tag, ",a8,9,");
+    EXPECT_TRUE(services.prompt.shown().isEmpty());
+}
+
+// A page whose chain is broken is walked, so the fault is told and repaired
+// as before, by either sweep.
+TEST_F(RefreshVerbs, SweepsOverEveryPageStillReportABrokenChain)
+{
+    const std::pair<QString, void (*)(core::BaseForm&)> sweeps[] = {
+        {QStringLiteral("REFRESHPAGEBUTTONS"), pages::RefreshAllPageButtons},
+        {QStringLiteral("REMOVEOLDACTIVES"), pages::RemoveAllOldActiveSPButtons}};
+    for (const auto& [verb, sweep] : sweeps) {
+        SCOPED_TRACE(verb.toStdString());
+        button(6, Stored, QStringLiteral("/data/a.txt"), page(2));
+        page(2).Tag = QStringLiteral(",6,x,");
+        services.prompt.expect(QStringLiteral("error in ") + verb + QStringLiteral(" 13"));
+        services.prompt.expect(QStringLiteral("troublesome button"));
+        sweep(form);
+        EXPECT_TRUE(services.prompt.allAnswered());
+        EXPECT_EQ(page(2).Tag, ",6,");
+        form.ButtTray.unload(6);
+        page(2).Tag.clear();
+    }
 }
 
 TEST_F(RefreshVerbs, BordersMoveTheClockToTheLeftEdgeOnlyInTheMainPanel)

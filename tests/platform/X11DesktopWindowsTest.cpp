@@ -392,6 +392,33 @@ TEST_F(X11DesktopWindowsTest, InfoFollowsChangesOfCaptionAndIcon)
     }));
 }
 
+// A pass over the list asks without reading what the server sent since:
+// each new list brings the changes to the caption and the active window.
+TEST_F(X11DesktopWindowsTest, ListedAnswersFollowEachNewList)
+{
+    RawClient raw(session.display());
+    const xcb_window_t one = raw.create(titled("One"));
+    const xcb_window_t two = raw.create(titled("Two"));
+    ASSERT_TRUE(waitUntil([&] { return listedAs(one, "One") && listedAs(two, "Two"); }));
+    const auto before = desktop->listedInfo(one);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->caption, "One");
+
+    raw.setTitle(one, "Renamed");
+    ASSERT_TRUE(waitUntil([&] { return listedAs(one, "Renamed"); }));
+    const auto after = desktop->listedInfo(one);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->caption, "Renamed");
+
+    for (const xcb_window_t w : {one, two}) {
+        ASSERT_TRUE(desktop->bringForward(w));
+        EXPECT_TRUE(waitUntil([&] {
+            desktop->windows();
+            return desktop->listedActiveWindow() == w;
+        }));
+    }
+}
+
 // A program that ends frees its ids for the next one that connects.
 TEST_F(X11DesktopWindowsTest, AnIdTakenOverByAnotherProgramsWindowIsWatchedAnew)
 {

@@ -120,6 +120,12 @@ public:
         while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(c)})
             cache->note(*event);
     }
+    // Only the events already read: no system call.
+    void drainReadEvents()
+    {
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_queued_event(c)})
+            cache->note(*event);
+    }
 
     // Property and structure changes of the window come as events from now on.
     void watch(xcb_window_t w) const
@@ -408,6 +414,14 @@ X11DesktopWindows::Connection* X11DesktopWindows::connection()
     return x_.get();
 }
 
+X11DesktopWindows::Connection* X11DesktopWindows::listedConnection()
+{
+    if (waylandSession_ || !x_ || x_->broken())
+        return connection();
+    x_->drainReadEvents();
+    return x_.get();
+}
+
 bool X11DesktopWindows::isAvailable()
 {
     Connection* x = connection();
@@ -515,9 +529,12 @@ std::optional<WindowInfo> X11DesktopWindows::Connection::readInfo(xcb_window_t i
     return info;
 }
 
-std::optional<WindowInfo> X11DesktopWindows::info(WindowId id)
+std::optional<WindowInfo> X11DesktopWindows::info(WindowId id) { return infoVia(connection(), id); }
+
+std::optional<WindowInfo> X11DesktopWindows::listedInfo(WindowId id) { return infoVia(listedConnection(), id); }
+
+std::optional<WindowInfo> X11DesktopWindows::infoVia(Connection* x, WindowId id)
 {
-    Connection* x = connection();
     if (!x)
         return std::nullopt;
     const double ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
@@ -531,9 +548,12 @@ std::optional<WindowInfo> X11DesktopWindows::info(WindowId id)
     return info;
 }
 
-WindowId X11DesktopWindows::activeWindow()
+WindowId X11DesktopWindows::activeWindow() { return activeWindowVia(connection()); }
+
+WindowId X11DesktopWindows::listedActiveWindow() { return activeWindowVia(listedConnection()); }
+
+WindowId X11DesktopWindows::activeWindowVia(Connection* x)
 {
-    Connection* x = connection();
     if (!x)
         return 0;
     // The root window reports every change of the property.

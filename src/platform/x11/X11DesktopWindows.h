@@ -20,6 +20,8 @@ public:
     std::vector<DesktopWindow> windows() override;
     std::optional<WindowInfo> info(WindowId id) override;
     WindowId activeWindow() override;
+    std::optional<WindowInfo> listedInfo(WindowId id) override;
+    WindowId listedActiveWindow() override;
     bool bringForward(WindowId id) override;
     bool minimise(WindowId id) override;
     bool restore(WindowId id) override;
@@ -33,7 +35,13 @@ private:
     bool waylandSession_ = false;
     std::unique_ptr<Connection> x_;
 
+    // Reads every change notice the server has sent so far.
     Connection* connection();
+    // Takes in only the notices already read, with the last list or round
+    // trip: no system call.
+    Connection* listedConnection();
+    std::optional<WindowInfo> infoVia(Connection* x, WindowId id);
+    WindowId activeWindowVia(Connection* x);
 };
 
 } // namespace platform
