@@ -12,7 +12,11 @@
 //   cpu_ms      the program's CPU until then;
 //   rss_MiB     its resident memory then, peak_MiB the most it held.
 // frames_before_page counts the different pictures the window showed before
-// the page: 0 when its first frame already held the page. With
+// the page: 0 when its first frame already held the page. The window's coming
+// and its paints are told by the X server's events, so the watching takes no
+// turn of the server or of a processor while the program starts: the window
+// is grabbed once when it is mapped and then once after each change of its
+// pixels. With
 // PM_BENCH_PICTURES naming a folder, the first frame grabbed after the window
 // was mapped and the last one are saved there. PM_BENCH_EXECUTABLE names
 // another build's executable to measure in its place.
@@ -87,6 +91,7 @@ std::optional<Run> Start(X11Session& session, XScreen& screen, const QString& ex
                          QString* failure)
 {
     constexpr qint64 FramePeriodMs = 10, BusyWindowMs = 100, QuietMs = 1000, GiveUpMs = 30000;
+    constexpr int WaitMs = 5;
     constexpr double BusyCpuMs = 10;
     qputenv("XDG_DATA_HOME", data.toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -111,9 +116,12 @@ std::optional<Run> Start(X11Session& session, XScreen& screen, const QString& ex
             program->waitForFinished(5000);
             return std::nullopt;
         }
-        QThread::usleep(500);
+        // A new client window or a window mapped is told by an event; the
+        // wait is bounded only to notice the process's end.
+        screen.waitForEvents(WaitMs);
     }
     run.shown = double(clock.nsecsElapsed()) / 1e6;
+    const bool painting = screen.watchPaints(*window);
 
     struct Frame {
         double at;
@@ -126,12 +134,17 @@ std::optional<Run> Start(X11Session& session, XScreen& screen, const QString& ex
     std::vector<Frame> frames;
     std::vector<Load> loads;
     qint64 lastBusy = clock.elapsed();
+    bool painted = true;
     while (clock.elapsed() - lastBusy < QuietMs && clock.elapsed() < GiveUpMs) {
         const double at = double(clock.nsecsElapsed()) / 1e6;
-        run.last = screen.grab(*window);
-        if (run.first.isNull())
-            run.first = run.last;
-        frames.push_back({at, qHashBits(run.last.constBits(), size_t(run.last.sizeInBytes()))});
+        // With paints told by the server the window is grabbed once per
+        // change, as it reaches the screen; without, every frame period.
+        if (painted || !painting) {
+            run.last = screen.grab(*window);
+            if (run.first.isNull())
+                run.first = run.last;
+            frames.push_back({at, qHashBits(run.last.constBits(), size_t(run.last.sizeInBytes()))});
+        }
         const Load now{clock.elapsed(), CpuMs(pid)};
         loads.push_back(now);
         for (const Load& before : loads)
@@ -142,7 +155,11 @@ std::optional<Run> Start(X11Session& session, XScreen& screen, const QString& ex
             }
         run.quiet = double(lastBusy);
         run.cpu = now.cpu;
-        QThread::msleep(FramePeriodMs);
+        painted = false;
+        if (painting)
+            screen.waitForEvents(int(FramePeriodMs), &painted);
+        else
+            QThread::msleep(FramePeriodMs);
     }
     std::tie(run.rss, run.peak) = ResidentMiB(pid);
     program->kill();
@@ -176,6 +193,7 @@ void Measure(benchmark::State& state, const QString& executable, int pages, cons
     if (!desktop)
         return;
     XScreen& screen = *desktop;
+    screen.watchClients();
     const KeptEnvironment kept;
     double shown = 0, painted = 0, quiet = 0, cpu = 0, rss = 0, peak = 0, before = 0;
     bool pictured = false;

@@ -66,6 +66,18 @@ public:
         return std::nullopt;
     }
 
+    // Asks for the events that tell of new client windows and of windows
+    // mapped: what findWindow looks for changes only with one of them.
+    void watchClients();
+    // Asks to be told whenever the pixels of win change (the DAMAGE
+    // extension): the window's painting is then seen as it reaches the
+    // server, without grabbing the window over and over. False when the
+    // server lacks the extension.
+    bool watchPaints(xcb_window_t win);
+    // Waits up to ms for events; true when one came. *painted is set when
+    // the watched window's pixels changed since the last call.
+    bool waitForEvents(int ms, bool* painted = nullptr);
+
     QImage grab(xcb_window_t win)
     {
         const QSize size = sizeOf(win);
@@ -125,6 +137,8 @@ private:
 
     xcb_connection_t* c_;
     xcb_window_t root_ = 0;
+    uint32_t damage_ = 0;
+    uint8_t damageEvent_ = 0;
     uint32_t idMask_ = 0;
     xcb_atom_t clientList_ = 0, wmCheck_ = 0, wmName_ = 0, utf8_ = 0;
 };
