@@ -33,22 +33,28 @@ void plot(QImage& canvas, int x, int y, QRgb rgb)
 
 QSize devicePixels(QSize logical, double ratio) { return (QSizeF(logical) * ratio).toSize(); }
 
-// The background, the picture and the waiting strokes of a drawing, in the
-// top left device pixels of `target` that the drawing covers.
-template <class Drawing>
-void render(const Drawing& drawing, QRgb back, const QImage& picture, QImage& target)
+QRect deviceRect(const QRect& logical, double ratio)
 {
-    const QSize pixels = devicePixels(drawing.size, target.devicePixelRatio());
-    for (int y = 0; y < pixels.height(); ++y) {
+    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+}
+
+// The background, the picture and the waiting strokes of a drawing within
+// `area`, at their device pixels in `target`.
+template <class Drawing>
+void render(const Drawing& drawing, QRgb back, const QImage& picture, const QRect& area, QImage& target)
+{
+    const QRect pixels = deviceRect(area, target.devicePixelRatio()) & target.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
-        std::fill(line, line + pixels.width(), back);
+        std::fill(line + pixels.left(), line + pixels.right() + 1, back);
     }
     if (!picture.isNull()) {
         QPainter p(&target);
+        p.setClipRect(area);
         p.drawImage(0, 0, picture);
     }
     for (const auto& p : drawing.pending)
-        p.stroke(target, p.clip);
+        p.stroke(target, p.clip & area);
 }
 
 // One image that every surface whose strokes still wait is painted through,
@@ -140,7 +146,7 @@ void Surface::materialise() const
     if (!d.canvas.isNull())
         return;
     d.canvas = newPicture(d.size, QImage::Format_RGB32);
-    render(d, toQColor(BackColor()).rgb(), picture_, d.canvas);
+    render(d, toQColor(BackColor()).rgb(), picture_, QRect(QPoint(0, 0), d.size), d.canvas);
     d.pending.clear();
 }
 
@@ -331,14 +337,17 @@ void Surface::paintClient(QPainter& painter)
             painter.drawImage(0, 0, d.canvas);
             return;
         }
-        // Strokes that still wait are painted through the shared image: a
-        // first paint gives the surface no pixels of its own, and the
-        // strokes keep waiting.
-        QImage& shared = scratch(d.size);
-        render(d, toQColor(BackColor()).rgb(), picture_, shared);
-        const QSizeF pixels = devicePixels(d.size, shared.devicePixelRatio());
-        painter.drawImage(QRectF(QPointF(0, 0), pixels / shared.devicePixelRatio()), shared,
-                          QRectF(QPointF(0, 0), pixels));
+        // Strokes that still wait are painted through the shared image, the
+        // part that is being painted only: a paint gives the surface no
+        // pixels of its own, and the strokes keep waiting.
+        QRect area(QPoint(0, 0), d.size);
+        if (painter.hasClipping())
+            area &= painter.clipBoundingRect().toAlignedRect();
+        if (area.isEmpty())
+            return;
+        QImage& shared = scratch(QSize(area.right() + 1, area.bottom() + 1));
+        render(d, toQColor(BackColor()).rgb(), picture_, area, shared);
+        painter.drawImage(QRectF(area), shared, QRectF(deviceRect(area, shared.devicePixelRatio())));
         return;
     }
     painter.fillRect(QRect(QPoint(0, 0), clientPixelSize()), toQColor(BackColor()));

@@ -352,6 +352,9 @@ TEST_F(Model, AWaitingDrawingPaintsAsItsPixelsWould)
         EXPECT_EQ(small.widget()->grab().toImage(), smallAtOnce.widget()->grab().toImage());
     }
     EXPECT_EQ(made, 4) << "each waiting picture is made once, however often it is painted";
+    // A part painted alone, as when a control over it is repainted.
+    const QRect part(40, 20, 60, 50);
+    EXPECT_EQ(large.widget()->grab(part).toImage(), largeAtOnce.widget()->grab(part).toImage());
     EXPECT_EQ(small.Image(), smallAtOnce.Image());
     EXPECT_EQ(made, 4);
 
