@@ -13,9 +13,11 @@ FormWidget::FormWidget(Form& form, Qt::WindowFlags flags) : QWidget(nullptr, fla
     setAcceptDrops(true);
 }
 
-void FormWidget::paintEvent(QPaintEvent*)
+void FormWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // Only the part asked for: a surface drawn on the fly draws no more.
+    painter.setClipRect(event->rect());
     form_.paint(painter);
 }
 

@@ -7,6 +7,7 @@
 #include "names/FileNames.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,6 +29,48 @@ void plot(QImage& canvas, int x, int y, QRgb rgb)
     for (int dy = qRound(y * ratio); dy < bottom; ++dy)
         for (int dx = qRound(x * ratio); dx < right; ++dx)
             canvas.setPixel(dx, dy, rgb);
+}
+
+QSize devicePixels(QSize logical, double ratio) { return (QSizeF(logical) * ratio).toSize(); }
+
+QRect deviceRect(const QRect& logical, double ratio)
+{
+    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+}
+
+// The background, the picture and the waiting strokes of a drawing within
+// `area`, at their device pixels in `target`.
+template <class Drawing>
+void render(const Drawing& drawing, QRgb back, const QImage& picture, const QRect& area, QImage& target)
+{
+    const QRect pixels = deviceRect(area, target.devicePixelRatio()) & target.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+        std::fill(line + pixels.left(), line + pixels.right() + 1, back);
+    }
+    if (!picture.isNull()) {
+        QPainter p(&target);
+        p.setClipRect(area);
+        p.drawImage(0, 0, picture);
+    }
+    for (const auto& p : drawing.pending)
+        p.stroke(target, p.clip & area);
+}
+
+// One image that every surface whose strokes still wait is painted through,
+// at least `logical` large.
+QImage& scratch(QSize logical)
+{
+    static QImage shared;
+    const double ratio = devicePixelRatio();
+    const QSize pixels = devicePixels(logical, ratio);
+    if (shared.devicePixelRatio() != ratio || shared.width() < pixels.width() || shared.height() < pixels.height()) {
+        if (shared.devicePixelRatio() == ratio)
+            logical = logical.expandedTo(pictureSize(shared));
+        shared = QImage();
+        shared = newPicture(logical, QImage::Format_RGB32);
+    }
+    return shared;
 }
 
 } // namespace
@@ -103,13 +146,7 @@ void Surface::materialise() const
     if (!d.canvas.isNull())
         return;
     d.canvas = newPicture(d.size, QImage::Format_RGB32);
-    d.canvas.fill(toQColor(BackColor()));
-    if (!picture_.isNull()) {
-        QPainter p(&d.canvas);
-        p.drawImage(0, 0, picture_);
-    }
-    for (const Pending& p : d.pending)
-        p.stroke(d.canvas, p.clip);
+    render(d, toQColor(BackColor()).rgb(), picture_, QRect(QPoint(0, 0), d.size), d.canvas);
     d.pending.clear();
 }
 
@@ -248,8 +285,12 @@ void Surface::PaintPicture(const QImage& picture, double x, double y, std::optio
 
 void Surface::PaintPictureWhenNeeded(std::function<QImage()> make, double x, double y)
 {
-    draw([at = toCanvas(x, y), make = std::move(make)](QImage& img, const QRect& clip) {
-        const QImage picture = make();
+    // Made once: a drawing painted while it waits runs its strokes again.
+    draw([at = toCanvas(x, y), make = std::move(make), made = std::optional<QImage>()](QImage& img,
+                                                                                       const QRect& clip) mutable {
+        if (!made)
+            made = make();
+        const QImage& picture = *made;
         if (picture.isNull())
             return;
         QPainter p(&img);
@@ -291,8 +332,22 @@ void Surface::resized()
 void Surface::paintClient(QPainter& painter)
 {
     if (drawing_) {
-        materialise();
-        painter.drawImage(0, 0, drawing().canvas);
+        const Drawing& d = drawing();
+        if (!d.canvas.isNull()) {
+            painter.drawImage(0, 0, d.canvas);
+            return;
+        }
+        // Strokes that still wait are painted through the shared image, the
+        // part that is being painted only: a paint gives the surface no
+        // pixels of its own, and the strokes keep waiting.
+        QRect area(QPoint(0, 0), d.size);
+        if (painter.hasClipping())
+            area &= painter.clipBoundingRect().toAlignedRect();
+        if (area.isEmpty())
+            return;
+        QImage& shared = scratch(QSize(area.right() + 1, area.bottom() + 1));
+        render(d, toQColor(BackColor()).rgb(), picture_, area, shared);
+        painter.drawImage(QRectF(area), shared, QRectF(deviceRect(area, shared.devicePixelRatio())));
         return;
     }
     painter.fillRect(QRect(QPoint(0, 0), clientPixelSize()), toQColor(BackColor()));

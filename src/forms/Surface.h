@@ -13,9 +13,9 @@ namespace forms {
 enum LineStyle { LineOnly, LineBox, LineBoxFill };
 
 // A container with a drawing canvas (forms and picture boxes). Drawing always
-// persists. It waits as a short list of strokes until its pixels are needed
-// (painted, read or handed out), so the thousands of picture boxes on pages
-// nobody looks at cost no pixels and no time to draw.
+// persists. It waits as a short list of strokes until its pixels are read or
+// handed out (a paint meanwhile draws it through one image all surfaces share),
+// so the thousands of picture boxes on pages nobody looks at cost no pixels.
 class Surface : public Container {
 public:
     using Container::Container;

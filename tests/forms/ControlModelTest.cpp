@@ -310,6 +310,60 @@ TEST_F(Model, APictureMadeWhenNeededLooksAsOnePaintedAtOnce)
     EXPECT_EQ(nothing.Point(30, 30), nothing.BackColor());
 }
 
+// A drawing painted while its strokes still wait shows the pixels it shows
+// once they are made, whatever surface was painted before it; a picture made
+// when needed is still made once.
+TEST_F(Model, AWaitingDrawingPaintsAsItsPixelsWould)
+{
+    form.Show();
+    QImage icon(16, 12, QImage::Format_ARGB32);
+    icon.fill(QColor(10, 200, 30));
+    int made = 0;
+    const auto draw = [&](PictureBox& box, bool pixelsAtOnce, double width, double height) {
+        box.Move(box.Left(), box.Top(), width, height);
+        box.setVisible(true);
+        box.Line(0, 0, 600, 300, RGB(255, 0, 0), LineBoxFill);
+        box.Line(0, 0, width, height, RGB(0, 0, 255));
+        box.PSet(900, 150, RGB(9, 9, 9));
+        box.PaintPictureWhenNeeded(
+            [&] {
+                ++made;
+                return icon;
+            },
+            300, 150);
+        if (pixelsAtOnce)
+            box.Image();
+    };
+    PictureBox& large = boxes.load(1);
+    PictureBox& largeAtOnce = boxes.load(2);
+    PictureBox& small = boxes.load(3);
+    PictureBox& smallAtOnce = boxes.load(4);
+    small.setBorderStyle(0);
+    smallAtOnce.setBorderStyle(0);
+    draw(large, false, 4500, 3000);
+    draw(largeAtOnce, true, 4500, 3000);
+    draw(small, false, 1200, 450);
+    draw(smallAtOnce, true, 1200, 450);
+    EXPECT_EQ(made, 2);
+    // The small one after the large: the shared pixels hold the large one's
+    // drawing beyond the small one's edges.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(large.widget()->grab().toImage(), largeAtOnce.widget()->grab().toImage());
+        EXPECT_EQ(small.widget()->grab().toImage(), smallAtOnce.widget()->grab().toImage());
+    }
+    EXPECT_EQ(made, 4) << "each waiting picture is made once, however often it is painted";
+    // A part painted alone, as when a control over it is repainted.
+    const QRect part(40, 20, 60, 50);
+    EXPECT_EQ(large.widget()->grab(part).toImage(), largeAtOnce.widget()->grab(part).toImage());
+    EXPECT_EQ(small.Image(), smallAtOnce.Image());
+    EXPECT_EQ(made, 4);
+
+    // Shrunk while waiting, it shows only what still lies inside it.
+    large.Move(large.Left(), large.Top(), 900, 300);
+    largeAtOnce.Move(largeAtOnce.Left(), largeAtOnce.Top(), 900, 300);
+    EXPECT_EQ(large.widget()->grab().toImage(), largeAtOnce.widget()->grab().toImage());
+}
+
 TEST_F(Model, OnePixelLinesStopShortOfTheirLastPoint)
 {
     PictureBox& box = boxes.load(1);

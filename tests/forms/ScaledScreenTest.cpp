@@ -42,14 +42,20 @@ bool keepsStripes(const QImage& image, QPoint deviceOrigin)
 
 TEST_F(ScaledScreen, DrawingsHoldDevicePixelsWherePixelsAreDrawn)
 {
-    auto& pic = form.create<PictureBox>(QStringLiteral("Pic"), &form);
-    pic.setBorderStyle(0);
-    pic.Move(px(10), px(10), px(40), px(30));
-    pic.setBackColor(RGB(255, 255, 255));
-    pic.Line(px(2), px(3), px(8), px(3), RGB(255, 0, 0));
-    pic.Line(px(10), px(10), px(15), px(14), RGB(0, 0, 255), LineBox);
-    pic.PSet(px(20), px(20), RGB(0, 128, 0));
-    pic.PaintPicture(stripedIcon(), px(22), px(2));
+    const auto drawn = [&](const QString& name, double left) -> PictureBox& {
+        auto& pic = form.create<PictureBox>(name, &form);
+        pic.setBorderStyle(0);
+        pic.Move(px(left), px(10), px(40), px(30));
+        pic.setBackColor(RGB(255, 255, 255));
+        pic.Line(px(2), px(3), px(8), px(3), RGB(255, 0, 0));
+        pic.Line(px(10), px(10), px(15), px(14), RGB(0, 0, 255), LineBox);
+        pic.PSet(px(20), px(20), RGB(0, 128, 0));
+        pic.PaintPicture(stripedIcon(), px(22), px(2));
+        return pic;
+    };
+    PictureBox& pic = drawn(QStringLiteral("Pic"), 10);
+    // Its twin's strokes still wait when it is first painted.
+    drawn(QStringLiteral("Twin"), 60);
 
     const QImage& image = pic.Image();
     EXPECT_EQ(image.size(), QSize(80, 60));
@@ -77,6 +83,7 @@ TEST_F(ScaledScreen, DrawingsHoldDevicePixelsWherePixelsAreDrawn)
     const QImage shot = form.snapshot();
     EXPECT_EQ(shot.size(), QSize(800, 600));
     EXPECT_TRUE(keepsStripes(shot, QPoint(64, 24))) << "on the screen too";
+    EXPECT_EQ(shot.copy(120, 20, 80, 60), shot.copy(20, 20, 80, 60)) << "the twin painted while it waits";
     EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("pm-forms-scaled.png"))));
 }
 
