@@ -1,4 +1,5 @@
 #include "BoxxInputFixture.h"
+#include "support/PaintCount.h"
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxSpace.h"
@@ -8,7 +9,6 @@
 #include "forms/PaintWaiting.h"
 #include "forms/Shape.h"
 
-#include <QEvent>
 #include <QLocale>
 
 namespace {
@@ -59,16 +59,6 @@ TEST_F(SpaceFigures, ARunningProgramsBoxShowsTheMemoryFigures)
     EXPECT_EQ(frame(lidx).BackColor(), forms::SystemColor(forms::vbActiveTitleBar));
     EXPECT_DOUBLE_EQ(bar(lidx).Height(), frame(lidx).Height() * 0.125);
 }
-
-// Counts the paints a widget receives.
-struct PaintCount : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 TEST_F(SpaceFigures, TheGaugeIsPaintedWithTheRestOfTheTick)
 {

@@ -12,6 +12,7 @@
 #include "forms/ScrollBar.h"
 #include "forms/Shape.h"
 #include "forms/TextBox.h"
+#include "support/PaintCount.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -170,16 +171,6 @@ TEST_F(Graphical, FormWithEveryKindRenders)
 }
 
 } // namespace
-
-// Counts the paints a widget receives.
-struct PaintCount : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 TEST_F(Graphical, PaintingWhatIsWaitingLeavesAnUpToDateWindowAlone)
 {
