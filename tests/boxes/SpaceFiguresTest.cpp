@@ -9,6 +9,8 @@
 #include "forms/PaintWaiting.h"
 #include "forms/Shape.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLocale>
 
 namespace {
@@ -66,10 +68,13 @@ TEST_F(SpaceFigures, TheGaugeIsPaintedWithTheRestOfTheTick)
     const int lidx = box(300, 300, 3000, 4000, core::KindRunning, QStringLiteral("Running Programs"));
     core::SetTimerAAEnabled(form.TimerAA, true);
     services.clock.advance(300);
-    forms::paintWaiting(form);
     ASSERT_NE(frame(lidx).widget(), nullptr);
     PaintCount count;
     frame(lidx).widget()->installEventFilter(&count);
+    for (QDeadlineTimer shown(5000); count.paints == 0 && !shown.hasExpired();)
+        QCoreApplication::processEvents();
+    ASSERT_GT(count.paints, 0) << "the window was never painted";
+    count.paints = 0;
 
     // A window that opens changes the list, and with it the figures shown.
     os.files.memoryFigures = {8ull << 30, 512ull << 20};
