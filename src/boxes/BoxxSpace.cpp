@@ -81,7 +81,9 @@ void ShowSpaceFigures(core::BaseForm& form, int lidx, std::uint64_t total, std::
         frame->setBackColor(red);
         bar->setVisible(false);
     }
-    frame->Refresh();
+    // The new colour and bar are painted with the rest of the tick's changes
+    // when it ends: a repaint now would paint and flush the gauge a second
+    // time on every window change.
 }
 
 } // namespace boxes

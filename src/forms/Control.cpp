@@ -165,7 +165,10 @@ void Control::setForeColor(OleColor color)
 
 void Control::setFont(const Font& font)
 {
-    font_ = &SharedFont(font);
+    const Font* shared = &SharedFont(font);
+    if (shared == font_)
+        return;
+    font_ = shared;
     if (widget_)
         widget_->setFont(font_->qfont());
     syncWidget();

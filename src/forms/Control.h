@@ -136,6 +136,9 @@ protected:
     // control is destroyed by its array.
     virtual void teardown();
     void setVisibleFlag(bool visible) { visible_ = visible; }
+    // Takes the font for what is drawn or measured later, leaving the widget
+    // and what it shows as they are.
+    void keepFont(const Font& font) { font_ = &SharedFont(font); }
     // Geometry reported by the widget (a window moved or resized by the
     // user): stored without placing the widget again.
     void storeGeometry(double left, double top, double width, double height);

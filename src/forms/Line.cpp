@@ -16,6 +16,8 @@ void Line::setEnds(double x1, double y1, double x2, double y2)
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         throw RuntimeError::classic(errInvalidPropertyValue);
+    if (x1 == x1_ && y1 == y1_ && x2 == x2_ && y2 == y2_)
+        return;
     x1_ = x1;
     y1_ = y1;
     x2_ = x2;
@@ -26,6 +28,8 @@ void Line::setEnds(double x1, double y1, double x2, double y2)
 
 void Line::setBorderColor(OleColor color)
 {
+    if (color == borderColor_)
+        return;
     borderColor_ = color;
     update();
 }

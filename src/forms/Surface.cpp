@@ -307,6 +307,13 @@ void Surface::setBackColor(OleColor color)
         erase();
 }
 
+void Surface::setFont(const Font& font)
+{
+    // The widget is not given it: a Qt font change reaches every child widget
+    // and repaints each, though their own fonts hold.
+    keepFont(font);
+}
+
 void Surface::resized()
 {
     changeLook();

@@ -63,6 +63,9 @@ public:
 
     // Setting the back colour erases the drawing, even to the same colour.
     void setBackColor(OleColor color) override;
+    // Printed text keeps the font it was printed with: a new font changes
+    // no pixel until the next Print.
+    void setFont(const Font& font) override;
 
     void paint(QPainter& painter) override;
     void copyTemplate(const Control& source) override;

@@ -1,12 +1,16 @@
 #include "BoxxInputFixture.h"
+#include "support/PaintCount.h"
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxSpace.h"
 #include "core/BoxxModel.h"
 #include "core/ControlSetters.h"
 
+#include "forms/PaintWaiting.h"
 #include "forms/Shape.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLocale>
 
 namespace {
@@ -56,6 +60,30 @@ TEST_F(SpaceFigures, ARunningProgramsBoxShowsTheMemoryFigures)
     EXPECT_EQ(form.RecyclePic.Tag, hint);
     EXPECT_EQ(frame(lidx).BackColor(), forms::SystemColor(forms::vbActiveTitleBar));
     EXPECT_DOUBLE_EQ(bar(lidx).Height(), frame(lidx).Height() * 0.125);
+}
+
+TEST_F(SpaceFigures, TheGaugeIsPaintedWithTheRestOfTheTick)
+{
+    os.files.memoryFigures = {8ull << 30, 4ull << 30};
+    const int lidx = box(300, 300, 3000, 4000, core::KindRunning, QStringLiteral("Running Programs"));
+    core::SetTimerAAEnabled(form.TimerAA, true);
+    services.clock.advance(300);
+    ASSERT_NE(frame(lidx).widget(), nullptr);
+    PaintCount count;
+    frame(lidx).widget()->installEventFilter(&count);
+    for (QDeadlineTimer shown(5000); count.paints == 0 && !shown.hasExpired();)
+        QCoreApplication::processEvents();
+    ASSERT_GT(count.paints, 0) << "the window was never painted";
+    count.paints = 0;
+
+    // A window that opens changes the list, and with it the figures shown.
+    os.files.memoryFigures = {8ull << 30, 512ull << 20};
+    os.windows.open(101, QStringLiteral("Terminal"));
+    services.clock.advance(300);
+    EXPECT_EQ(count.paints, 0) << "nothing is painted inside the tick";
+    EXPECT_EQ(frame(lidx).BackColor(), forms::RGB(0xFF, 0, 0)) << "low memory";
+    forms::paintWaiting(form);
+    EXPECT_GT(count.paints, 0) << "the new figures are painted when the tick ends";
 }
 
 TEST_F(SpaceFigures, AFolderBoxShowsItsDrivesFiguresAndTheGaugeTurnsRedWhenLow)

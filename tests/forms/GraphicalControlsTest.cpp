@@ -12,12 +12,14 @@
 #include "forms/ScrollBar.h"
 #include "forms/Shape.h"
 #include "forms/TextBox.h"
+#include "support/PaintCount.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -170,16 +172,6 @@ TEST_F(Graphical, FormWithEveryKindRenders)
 
 } // namespace
 
-// Counts the paints a widget receives.
-struct PaintCount : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 TEST_F(Graphical, PaintingWhatIsWaitingLeavesAnUpToDateWindowAlone)
 {
     auto& box = form.create<PictureBox>(QStringLiteral("Box"), &form);
@@ -199,4 +191,59 @@ TEST_F(Graphical, PaintingWhatIsWaitingLeavesAnUpToDateWindowAlone)
     EXPECT_EQ(count.paints, 1) << "the new colour is painted before the call returns";
     form.Refresh();
     EXPECT_EQ(count.paints, 2) << "a refresh paints all the same";
+}
+
+TEST_F(Graphical, ASetterRepaintsOnlyWhatItChanges)
+{
+    auto& box = form.create<PictureBox>(QStringLiteral("Box"), &form);
+    box.Move(0, 0, 200 * TwipsPerPixel, 100 * TwipsPerPixel);
+    auto& label = form.create<Label>(QStringLiteral("Caption"), &box);
+    label.Move(0, 0, 80 * TwipsPerPixel, 20 * TwipsPerPixel);
+    label.setCaption(QStringLiteral("Shown"));
+    auto& line = form.create<Line>(QStringLiteral("Rule"), &box);
+    line.setEnds(0, 40 * TwipsPerPixel, 150 * TwipsPerPixel, 40 * TwipsPerPixel);
+    form.Show();
+    PaintCount formPaints, boxPaints, labelPaints, linePaints;
+    form.widget()->installEventFilter(&formPaints);
+    box.widget()->installEventFilter(&boxPaints);
+    label.widget()->installEventFilter(&labelPaints);
+    line.widget()->installEventFilter(&linePaints);
+    for (QDeadlineTimer shown(5000); labelPaints.paints == 0 && !shown.hasExpired();)
+        QCoreApplication::processEvents();
+    ASSERT_GT(labelPaints.paints, 0) << "the window was never painted";
+
+    Font larger = label.font();
+    larger.Size = 12;
+    Font boldForm = form.font();
+    boldForm.Bold = true;
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        PaintCount* changed; // null: nothing is repainted
+    };
+    const Case cases[] = {
+        {"the line's ends as they are", [&] { line.setEnds(line.X1(), line.Y1(), line.X2(), line.Y2()); }, nullptr},
+        {"the line's colour as it is", [&] { line.setBorderColor(line.BorderColor()); }, nullptr},
+        {"the label's font as it is", [&] { label.setFont(label.font()); }, nullptr},
+        {"a new font for the form", [&] { form.setFont(boldForm); }, nullptr},
+        {"a new font for the picture box", [&] { box.setFont(larger); }, nullptr},
+        {"new ends for the line", [&] { line.setEnds(0, 50 * TwipsPerPixel, 150 * TwipsPerPixel, 50 * TwipsPerPixel); },
+         &linePaints},
+        {"a new colour for the line", [&] { line.setBorderColor(RGB(200, 0, 0)); }, &linePaints},
+        {"a new font for the label", [&] { label.setFont(larger); }, &labelPaints},
+    };
+    for (const Case& c : cases) {
+        for (PaintCount* count : {&formPaints, &boxPaints, &labelPaints, &linePaints})
+            count->paints = 0;
+        c.set();
+        paintWaiting(form);
+        // What changed may repaint what lies beneath it as well.
+        if (c.changed)
+            EXPECT_GT(c.changed->paints, 0) << c.what;
+        else
+            for (PaintCount* count : {&formPaints, &boxPaints, &labelPaints, &linePaints})
+                EXPECT_EQ(count->paints, 0) << c.what;
+    }
+    EXPECT_TRUE(form.font().Bold) << "the form keeps its new font for what it prints next";
+    EXPECT_EQ(box.font().Size, 12);
 }
