@@ -205,8 +205,7 @@ void DrawWinPlacement(core::BaseForm& form, platform::WindowId hwnd, int bidx, b
 
     const forms::OleColor active = forms::SystemColor(forms::vbActiveTitleBar);
     const forms::OleColor inactive = forms::SystemColor(forms::vbInactiveTitleBar);
-    // As of the list the button was refreshed from: one answer for a pass.
-    const platform::WindowId fg = form.os().windows->listedActiveWindow();
+    const platform::WindowId fg = form.os().windows->activeWindow();
     if (fg == hwnd && hwnd != 0) {
         if (bar.FillColor() != active) {
             forms::Label& nick = form.ButtNickname[bidx];

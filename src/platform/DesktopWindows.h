@@ -75,11 +75,10 @@ public:
     // The window that has the input focus, 0 when none or unknown.
     virtual WindowId activeWindow() = 0;
 
-    // info() and activeWindow() as of the last windows(), for a pass over
-    // the listed windows: it sees one state of the desktop, and the next list
-    // brings what changed since.
+    // info() as of the last windows(), for a pass over the listed windows:
+    // it sees one state of the desktop, and the next list brings what
+    // changed since.
     virtual std::optional<WindowInfo> listedInfo(WindowId id) { return info(id); }
-    virtual WindowId listedActiveWindow() { return activeWindow(); }
 
     // Each returns false when the request could not be sent (no such window,
     // list unavailable). The window manager carries it out shortly after.

@@ -393,7 +393,7 @@ TEST_F(X11DesktopWindowsTest, InfoFollowsChangesOfCaptionAndIcon)
 }
 
 // A pass over the list asks without reading what the server sent since:
-// each new list brings the changes to the caption and the active window.
+// each new list brings the changes to the caption.
 TEST_F(X11DesktopWindowsTest, ListedAnswersFollowEachNewList)
 {
     RawClient raw(session.display());
@@ -409,14 +409,6 @@ TEST_F(X11DesktopWindowsTest, ListedAnswersFollowEachNewList)
     const auto after = desktop->listedInfo(one);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->caption, "Renamed");
-
-    for (const xcb_window_t w : {one, two}) {
-        ASSERT_TRUE(desktop->bringForward(w));
-        EXPECT_TRUE(waitUntil([&] {
-            desktop->windows();
-            return desktop->listedActiveWindow() == w;
-        }));
-    }
 }
 
 // A program that ends frees its ids for the next one that connects.

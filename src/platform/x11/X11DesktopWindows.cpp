@@ -548,12 +548,9 @@ std::optional<WindowInfo> X11DesktopWindows::infoVia(Connection* x, WindowId id)
     return info;
 }
 
-WindowId X11DesktopWindows::activeWindow() { return activeWindowVia(connection()); }
-
-WindowId X11DesktopWindows::listedActiveWindow() { return activeWindowVia(listedConnection()); }
-
-WindowId X11DesktopWindows::activeWindowVia(Connection* x)
+WindowId X11DesktopWindows::activeWindow()
 {
+    Connection* x = connection();
     if (!x)
         return 0;
     // The root window reports every change of the property.

@@ -21,7 +21,6 @@ public:
     std::optional<WindowInfo> info(WindowId id) override;
     WindowId activeWindow() override;
     std::optional<WindowInfo> listedInfo(WindowId id) override;
-    WindowId listedActiveWindow() override;
     bool bringForward(WindowId id) override;
     bool minimise(WindowId id) override;
     bool restore(WindowId id) override;
@@ -41,7 +40,6 @@ private:
     // trip: no system call.
     Connection* listedConnection();
     std::optional<WindowInfo> infoVia(Connection* x, WindowId id);
-    WindowId activeWindowVia(Connection* x);
 };
 
 } // namespace platform
