@@ -139,6 +139,10 @@ void Form::realize()
         widget_->setFont(font().qfont());
     }
     applyGeometry();
+    // A window about to be shown gets its X window while it has no child
+    // widgets yet: Qt walks the whole widget tree when it makes one.
+    if (Visible() && !widget_->testAttribute(Qt::WA_WState_Created))
+        widget_->winId();
     // Children first, so the window appears complete.
     for (Control* child : children())
         if (child->Visible())

@@ -2,6 +2,7 @@
 #include "forms/ControlArray.h"
 #include "forms/PictureBox.h"
 #include "forms/Timer.h"
+#include "forms/Units.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -210,6 +211,34 @@ TEST_F(Model, OnlyWindowsATaskListShowsCarryTheProgramsIcon)
     EXPECT_FALSE(form.widget()->windowHandle()->icon().pixmap(16).isNull());
     EXPECT_TRUE(strip.widget()->windowHandle()->icon().pixmap(16).isNull());
     QApplication::setWindowIcon(before);
+}
+
+// A window is made before the widgets of its controls: what its Show
+// handler adds or moves still appears in it, and beforeMap is told the
+// window that is then mapped.
+TEST_F(Model, AWindowShowsWhatItsShowHandlerMade)
+{
+    PictureBox& early = boxes.load(1);
+    early.setBorderStyle(0);
+    early.Move(0, 0, 20 * TwipsPerPixel, 20 * TwipsPerPixel);
+    early.setVisible(true);
+    quintptr told = 0;
+    form.beforeMap = [&told](quintptr id) { told = id; };
+    form.onShow = [&](Form&) {
+        PictureBox& late = boxes.load(2);
+        late.setBorderStyle(0);
+        late.setBackColor(RGB(0, 200, 0));
+        late.Move(40 * TwipsPerPixel, 0, 20 * TwipsPerPixel, 20 * TwipsPerPixel);
+        late.setVisible(true);
+        early.Move(0, 40 * TwipsPerPixel, 20 * TwipsPerPixel, 20 * TwipsPerPixel);
+    };
+    form.Show();
+    ASSERT_NE(told, 0u);
+    EXPECT_EQ(told, quintptr(form.widget()->winId()));
+    const QImage shown = form.widget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(45, 5), QColor(0, 200, 0));
+    EXPECT_EQ(shown.pixelColor(5, 45), QColor(1, 2, 3));
+    EXPECT_EQ(shown.pixelColor(5, 5), toQColor(form.BackColor()));
 }
 
 TEST_F(Model, BackColorErasesTheDrawingEvenWhenUnchanged)
