@@ -33,6 +33,9 @@ private:
 
 ListViewWidget::ListViewWidget(ListView& view, QWidget* parent) : QTreeView(parent), view_(&view)
 {
+    // The list's font before its header has sections: a font set later
+    // measures the header all over again.
+    setFont(view.font().qfont());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(ListView::BorderPixels);
     setRootIsDecorated(false);
