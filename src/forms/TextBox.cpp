@@ -2,6 +2,7 @@
 
 #include "NativePalette.h"
 #include "RuntimeError.h"
+#include "TextPane.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -52,6 +53,9 @@ protected:
         insertPlainText(text);
     }
 };
+
+// A multi-line box's widget.
+TextPane* paneOf(const Control& box) { return qobject_cast<TextPane*>(box.widget()); }
 
 } // namespace
 
@@ -163,36 +167,45 @@ void TextBox::copyTemplate(const Control& source)
 
 QLineEdit* TextBox::lineEdit() const { return qobject_cast<QLineEdit*>(widget_.data()); }
 
-QPlainTextEdit* TextBox::textEdit() const { return qobject_cast<QPlainTextEdit*>(widget_.data()); }
+QPlainTextEdit* TextBox::textEdit() const
+{
+    // Null until the user or code has started editing.
+    const TextPane* pane = paneOf(*this);
+    return pane ? pane->editor() : nullptr;
+}
 
 QWidget* TextBox::createWidget(QWidget* parent)
 {
     if (multiLine_) {
-        auto* edit = new PlainTextEdit(parent);
-        // A secondary click is the program's to handle, never the toolkit's
-        // edit menu.
-        edit->setContextMenuPolicy(Qt::NoContextMenu);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // A classic text box keeps its text a pixel from its edges: a box one
-        // line tall shows the line whole, descenders included.
-        edit->document()->setDocumentMargin(1);
-        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit] {
-            if (!pushing_)
-                userEdited(edit->toPlainText());
-        });
-        QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [this] { readSelection(); });
-        QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [this] { readSelection(); });
-        // A box lower than a line would let the toolkit scroll its only line
-        // out of view (a selection dragged below it does), so the note looks
-        // empty. The first line shown is always a line of the text.
-        QScrollBar* lines = edit->verticalScrollBar();
-        QObject::connect(lines, &QScrollBar::valueChanged, edit, [edit, lines](int value) {
-            const int lastLine = std::max(0, edit->document()->lineCount() - 1);
-            if (value > lastLine)
-                lines->setValue(lastLine);
-        });
-        return edit;
+        auto* pane = new TextPane(parent);
+        // The editor, made when the user or code starts editing.
+        pane->wantsEditor = [this, pane] {
+            auto* edit = new PlainTextEdit(pane);
+            // A secondary click is the program's to handle, never the toolkit's
+            // edit menu.
+            edit->setContextMenuPolicy(Qt::NoContextMenu);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            edit->document()->setDocumentMargin(TextPane::textMargin);
+            QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit] {
+                if (!pushing_)
+                    userEdited(edit->toPlainText());
+            });
+            QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [this] { readSelection(); });
+            QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [this] { readSelection(); });
+            // A box lower than a line would let the toolkit scroll its only line
+            // out of view (a selection dragged below it does), so the note looks
+            // empty. The first line shown is always a line of the text.
+            QScrollBar* lines = edit->verticalScrollBar();
+            QObject::connect(lines, &QScrollBar::valueChanged, edit, [edit, lines](int value) {
+                const int lastLine = std::max(0, edit->document()->lineCount() - 1);
+                if (value > lastLine)
+                    lines->setValue(lastLine);
+            });
+            pane->adopt(*edit);
+            syncWidget();
+        };
+        return pane;
     }
     auto* edit = new QLineEdit(parent);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) { userEdited(text); });
@@ -211,7 +224,14 @@ void TextBox::syncWidget()
         edit->setMaxLength(maxLength_ > 0 ? maxLength_ : std::numeric_limits<int>::max());
         edit->setAlignment(qtAlignment(alignment_));
         edit->setFrame(borderStyle_ == 1);
-    } else if (QPlainTextEdit* edit = textEdit()) {
+    } else if (TextPane* p = paneOf(*this)) {
+        p->setFrameShape(borderStyle_ == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+        QPlainTextEdit* edit = p->editor();
+        if (!edit) {
+            pushText();
+            return;
+        }
+        applyNativeColors(*edit, BackColor(), ForeColor());
         static_cast<PlainTextEdit*>(edit)->maxLength = maxLength_;
         edit->setReadOnly(locked_);
         QTextOption option = edit->document()->defaultTextOption();
@@ -233,6 +253,8 @@ void TextBox::pushText()
     } else if (QPlainTextEdit* edit = textEdit()) {
         if (edit->toPlainText() != text_)
             edit->setPlainText(text_);
+    } else if (TextPane* p = paneOf(*this)) {
+        p->setContent(text_, qtAlignment(alignment_) & Qt::AlignHorizontal_Mask);
     }
     pushing_ = false;
     pushSelection();
@@ -242,6 +264,14 @@ void TextBox::pushSelection()
 {
     if (!widget_)
         return;
+    // The pane paints a text with the caret at its start; anywhere else the
+    // editor shows it, scrolled to the caret.
+    if (TextPane* p = paneOf(*this); p && !p->editor()) {
+        if (sel_.start == 0 && sel_.length == 0)
+            return;
+        p->openEditor();
+        return;
+    }
     pushing_ = true;
     if (QLineEdit* edit = lineEdit()) {
         if (sel_.length > 0)

@@ -5,6 +5,8 @@
 #include "forms/ListView.h"
 #include "forms/PictureBox.h"
 #include "forms/Pictures.h"
+#include "forms/TextBox.h"
+#include "forms/TextPane.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -139,6 +141,22 @@ TEST_F(ScaledScreen, ListIconsKeepTheirDevicePixels)
         EXPECT_EQ(icon.size(), QSize(32, 32)) << row;
         EXPECT_EQ(icon.devicePixelRatio(), 2.0) << row;
     }
+}
+
+// A note painted by its pane holds the device pixels its editor paints.
+TEST_F(ScaledScreen, ANotePaintsItsTextAsItsEditorDoes)
+{
+    TextBox& note = form.create<TextBox>(QStringLiteral("Note"), &form);
+    note.setMultiLine(true);
+    note.Move(0, 0, px(150), px(50));
+    note.setText(QStringLiteral("A note that wraps over lines,\nwith a second paragraph."));
+    form.Show();
+    auto* pane = qobject_cast<TextPane*>(note.widget());
+    ASSERT_NE(pane, nullptr);
+    const QImage painted = pane->grab().toImage();
+    ASSERT_EQ(painted.width(), 300);
+    pane->openEditor();
+    EXPECT_EQ(pane->grab().toImage(), painted);
 }
 
 } // namespace

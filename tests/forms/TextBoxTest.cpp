@@ -2,9 +2,11 @@
 #include "FormsFixture.h"
 #include "forms/ComboBox.h"
 #include "forms/InputSim.h"
+#include "forms/TextPane.h"
 #include "forms/Units.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -17,6 +19,13 @@
 using namespace forms;
 
 namespace {
+
+// A multi-line box's editor, made now when nobody has edited the box yet.
+QPlainTextEdit* editorOf(TextBox& box)
+{
+    auto* pane = qobject_cast<TextPane*>(box.widget());
+    return pane ? &pane->openEditor() : nullptr;
+}
 
 struct Texts : FormsFixture, ::testing::Test {
     TextBox& box = form.create<TextBox>(QStringLiteral("EditNickname"), &form);
@@ -77,7 +86,7 @@ TEST_F(Texts, MaxLengthCutsTextFromCodeAndFromTheUser)
 
     box.setMultiLine(true);
     form.Show();
-    auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+    QPlainTextEdit* edit = editorOf(box);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->toPlainText(), "ab123");
     edit->moveCursor(QTextCursor::End);
@@ -109,8 +118,8 @@ TEST_F(Texts, TheEditorMirrorsTheModelBothWays)
     EXPECT_EQ(changes.last(), "from+ code");
 
     box.setMultiLine(true);
-    EXPECT_NE(qobject_cast<QPlainTextEdit*>(box.widget()), nullptr) << "a multi-line editor replaces the line";
-    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(box.widget())->toPlainText(), "from+ code");
+    ASSERT_NE(editorOf(box), nullptr) << "a multi-line editor replaces the line";
+    EXPECT_EQ(editorOf(box)->toPlainText(), "from+ code");
 }
 
 // A note lower than its line keeps that line in view when the editor scrolls
@@ -121,7 +130,7 @@ TEST_F(Texts, ANoteLowerThanALineNeverScrollsItsLastLineOut)
     box.setMultiLine(true);
     box.setText(QStringLiteral("This area is the Stored Section."));
     form.Show();
-    auto* edit = qobject_cast<QPlainTextEdit*>(box.widget());
+    QPlainTextEdit* edit = editorOf(box);
     ASSERT_NE(edit, nullptr);
     box.Move(0, 0, 9000, (edit->fontMetrics().lineSpacing() - 1) * Px());
     QScrollBar* lines = edit->verticalScrollBar();
@@ -189,6 +198,194 @@ TEST_F(Texts, CtrlVPastesOnlyTextWhateverTheClipboardHolds)
             EXPECT_EQ(combo.Text().size(), std::min<qsizetype>(clip.pasted.size(), 32767)) << "the editor's own limit";
         }
     }
+}
+
+// A note nobody edits is painted by its pane; the editor made later must not
+// change a pixel, whatever the text, size, colours, alignment, frame, font or
+// state.
+TEST(TextPanes, PaintTheTextAsTheEditorDoes)
+{
+    FormsFixture f;
+    f.form.Show();
+    const QString many = QStringLiteral("line\n").repeated(12);
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("This area is the Stored Section."),
+        QStringLiteral("A long sentence that wraps over several lines because the box is narrower than it."),
+        QStringLiteral("Averyveryverylongwordwithoutanyspacethatbreaksanywhere"),
+        QStringLiteral("first\nsecond\n\nfourth"),
+        QStringLiteral("crlf\r\nnext\rafter a return\u2029after a separator\u2028same paragraph"),
+        QStringLiteral("tab\tstops\t\there"),
+        QStringLiteral("trailing spaces      \n     leading spaces"),
+        QStringLiteral("\u00dcn\u00efc\u00f6de \u2014 \u201cquotes\u201d \u2713 \u05e9\u05dc\u05d5\u05dd"),
+        many,
+    };
+    const struct {
+        const char* name;
+        std::function<void(TextBox&)> set;
+    } looks[] = {
+        {"plain", [](TextBox&) {}},
+        {"centred", [](TextBox& b) { b.setAlignment(vbCenter); }},
+        {"right", [](TextBox& b) { b.setAlignment(vbRightJustify); }},
+        {"no frame", [](TextBox& b) { b.setBorderStyle(0); }},
+        {"colours",
+         [](TextBox& b) {
+             b.setBackColor(RGB(255, 255, 192));
+             b.setForeColor(RGB(128, 0, 64));
+         }},
+        {"disabled", [](TextBox& b) { b.setEnabled(false); }},
+        {"locked", [](TextBox& b) { b.setLocked(true); }},
+        {"bold, larger",
+         [](TextBox& b) {
+             Font font;
+             font.Bold = true;
+             font.Size = 12;
+             b.setFont(font);
+         }},
+    };
+    int n = 0;
+    for (const QString& text : texts)
+        for (const auto& look : looks)
+            for (int width : {70, 230}) {
+                SCOPED_TRACE(text.left(20).toStdString() + " / " + look.name + " / " + std::to_string(width));
+                TextBox& box = f.form.create<TextBox>(QStringLiteral("Note%1").arg(++n), &f.form);
+                box.setMultiLine(true);
+                box.Move(0, 0, width * Px(), 60 * Px());
+                look.set(box);
+                box.setText(text);
+                auto* pane = qobject_cast<TextPane*>(box.widget());
+                ASSERT_NE(pane, nullptr);
+                ASSERT_EQ(pane->editor(), nullptr);
+                const QImage painted = pane->grab().toImage();
+                pane->openEditor();
+                EXPECT_EQ(pane->grab().toImage(), painted);
+                box.setVisible(false);
+            }
+}
+
+// Code that moves the caret or selects shows it in an editor, scrolled as
+// the editor scrolls; the caret at the start needs none.
+TEST_F(Texts, ACaretOrSelectionSetByCodeIsShownByTheEditor)
+{
+    box.setMultiLine(true);
+    box.Move(0, 0, 1500, 600);
+    form.Show();
+    auto* pane = qobject_cast<TextPane*>(box.widget());
+    ASSERT_NE(pane, nullptr);
+    box.setText(QStringLiteral("line\n").repeated(20) + QStringLiteral("last"));
+    box.setSelStart(0);
+    EXPECT_EQ(pane->editor(), nullptr);
+
+    box.setSelStart(int(box.Text().size()));
+    QPlainTextEdit* edit = pane->editor();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_GT(edit->verticalScrollBar()->value(), 0) << "scrolled to the caret at the end";
+    EXPECT_EQ(edit->textCursor().position(), box.SelStart());
+    box.setSelStart(2);
+    box.setSelLength(4);
+    EXPECT_EQ(edit->textCursor().selectedText(), QStringLiteral("ne\u2029l"));
+    EXPECT_EQ(box.SelText(), "ne\nl");
+}
+
+// A note between two one-line boxes, in that Tab order, none edited yet.
+struct Editing : FormsFixture, ::testing::Test {
+    TextBox& before = form.create<TextBox>(QStringLiteral("Before"), &form);
+    TextBox& box = form.create<TextBox>(QStringLiteral("Note"), &form);
+    TextBox& after = form.create<TextBox>(QStringLiteral("After"), &form);
+    InputSim sim{app};
+    int mouseDowns = 0;
+    QStringList changes;
+
+    Editing()
+    {
+        box.setMultiLine(true);
+        box.Move(0, 400, 3000, 900);
+        before.Move(0, 0, 1500, 300);
+        after.Move(0, 1400, 1500, 300);
+        box.on().MouseDown = [this](Control&, int, int, double, double) { ++mouseDowns; };
+        box.on().Change = [this](Control& c) { changes << static_cast<TextBox&>(c).Text(); };
+        box.setText(QStringLiteral("alpha beta\ngamma"));
+        form.Show();
+    }
+
+    TextPane& pane() { return *qobject_cast<TextPane*>(box.widget()); }
+};
+
+// A click puts the caret where the editor itself would put it; the press
+// is raised as MouseDown once, and typing goes in at the caret.
+TEST_F(Editing, AClickMakesTheEditorWithTheCaretAtTheClick)
+{
+    ASSERT_EQ(pane().editor(), nullptr);
+    const QFontMetrics metrics(pane().font());
+    // Inside "beta", on the first line.
+    const QPointF at((pane().contentsRect().left() + 1 + metrics.horizontalAdvance(QStringLiteral("alpha be"))) * Px(),
+                     (pane().contentsRect().top() + 1 + metrics.height() / 2) * Px());
+    sim.click(box, at);
+    QPlainTextEdit* edit = pane().editor();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(mouseDowns, 1);
+    EXPECT_EQ(box.SelStart(), 8);
+    EXPECT_EQ(edit->textCursor().position(), 8);
+    sim.typeText(box, QStringLiteral("zz"));
+    EXPECT_EQ(box.Text(), "alpha bezzta\ngamma");
+    EXPECT_EQ(changes.last(), box.Text());
+
+    sim.click(box, at);
+    EXPECT_EQ(mouseDowns, 2) << "later clicks reach the editor as before";
+    EXPECT_EQ(box.SelStart(), 8);
+}
+
+// Tab from the box before lands in the editor, and Tab order goes on past
+// it as before; typing goes in at the start.
+TEST_F(Editing, TabIntoANoteMakesItsEditorInTheTabOrder)
+{
+    form.widget()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form.widget()->isActiveWindow());
+    before.SetFocus();
+    ASSERT_EQ(pane().editor(), nullptr);
+    sim.key(before, vbKeyTab);
+    QPlainTextEdit* edit = pane().editor();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(app.focusControl(), &box);
+    EXPECT_EQ(mouseDowns, 0);
+    sim.typeText(box, QStringLiteral("> "));
+    EXPECT_EQ(box.Text(), "> alpha beta\ngamma");
+
+    QWidget* next = edit;
+    do
+        next = next->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus));
+    EXPECT_EQ(next, after.widget()) << "the control after the note is still next";
+    QWidget* previous = edit;
+    do
+        previous = previous->previousInFocusChain();
+    while (previous == &pane() || !(previous->focusPolicy() & Qt::TabFocus));
+    EXPECT_EQ(previous, before.widget());
+}
+
+// Code that gives the note the focus makes its editor, which takes the
+// keys; everything read back is the same as before the editor existed.
+TEST_F(Editing, SetFocusMakesTheEditorAndKeepsTheModel)
+{
+    box.setLocked(true);
+    form.widget()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pane().editor(), nullptr);
+    box.SetFocus();
+    QPlainTextEdit* edit = pane().editor();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(edit->toPlainText(), box.Text());
+    EXPECT_EQ(box.SelStart(), 0);
+    EXPECT_EQ(box.SelLength(), 0);
+    sim.typeText(box, QStringLiteral("x"));
+    EXPECT_EQ(box.Text(), "alpha beta\ngamma") << "locked";
+    box.setLocked(false);
+    sim.typeText(box, QStringLiteral("x"));
+    EXPECT_EQ(box.Text(), "xalpha beta\ngamma");
 }
 
 } // namespace
