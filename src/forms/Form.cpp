@@ -126,8 +126,7 @@ QWidget* Form::createWidget(QWidget*)
 {
     auto* w = new FormWidget(*this, windowFlags);
     w->setWindowTitle(caption_);
-    if (!TaskIcon)
-        w->setWindowIcon(QIcon(new NoPictureEngine));
+    w->setWindowIcon(QIcon(new NoPictureEngine));
     return w;
 }
 

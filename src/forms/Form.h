@@ -35,7 +35,9 @@ public:
     // False for a window no task list shows (a splash screen, an edge
     // strip): it carries no icon, which spares converting and sending the
     // program's icon a second time as its window is made. Set before the
-    // first Show.
+    // first Show. A window that shows in a task list gets the program's icon
+    // just after its first frame reached the screen: converting and sending
+    // the icon then does not hold that frame back.
     bool TaskIcon = true;
     int WindowState() const { return windowState_; }
     // A change of state raises Resize, as a change of size does.

@@ -19,6 +19,14 @@ void FormWidget::paintEvent(QPaintEvent* event)
     // Only the part asked for: a surface drawn on the fly draws no more.
     painter.setClipRect(event->rect());
     form_.paint(painter);
+    if (!painted_) {
+        painted_ = true;
+        // Queued, so the frame reaches the screen first; with no icon of its
+        // own the window shows the program's.
+        if (form_.TaskIcon)
+            QMetaObject::invokeMethod(
+                this, [this] { setWindowIcon(QIcon()); }, Qt::QueuedConnection);
+    }
 }
 
 void FormWidget::moveEvent(QMoveEvent*) { form_.widgetMoved(); }

@@ -23,6 +23,7 @@ protected:
 
 private:
     Form& form_;
+    bool painted_ = false;
 };
 
 } // namespace forms

@@ -108,16 +108,32 @@ QString MessageBoxPrompt::InputBox(const QString& prompt, const QString& title, 
 
 SystemClipboard::SystemClipboard()
 {
-    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &SystemClipboard::refresh);
-    refresh();
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        stale_ = true;
+        ++serial_;
+    });
 }
 
-void SystemClipboard::refresh()
+QString SystemClipboard::text() const
 {
+    read();
+    return text_;
+}
+
+QString SystemClipboard::html() const
+{
+    read();
+    return html_;
+}
+
+void SystemClipboard::read() const
+{
+    if (!stale_)
+        return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     text_ = data && data->hasText() ? data->text() : QString();
     html_ = data && data->hasHtml() ? data->html() : QString();
-    ++serial_;
+    stale_ = false;
 }
 
 void SystemClipboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }

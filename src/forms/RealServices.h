@@ -44,17 +44,20 @@ class SystemClipboard : public QObject, public TextClipboard {
     Q_OBJECT
 public:
     SystemClipboard();
-    QString text() const override { return text_; }
-    QString html() const override { return html_; }
+    QString text() const override;
+    QString html() const override;
     void setText(const QString& text) override;
     void clear() override;
     quint64 serial() const override { return serial_; }
 
 private:
-    void refresh();
+    void read() const;
 
-    QString text_;
-    QString html_;
+    // Read when first asked for after a change: the first read of all loads
+    // the image formats' plugins, which a start need not wait for.
+    mutable QString text_;
+    mutable QString html_;
+    mutable bool stale_ = true;
     quint64 serial_ = 0;
 };
 

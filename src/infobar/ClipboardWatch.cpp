@@ -8,8 +8,8 @@ namespace infobar {
 
 void CheckClippy(core::BaseForm& form)
 {
-    // One read per tick, from the clipboard's cache, and one comparison: a
-    // tick never waits for another program, whatever it copied.
+    // One look per tick and one comparison: the clipboard itself is read
+    // again only after it changed.
     const QString text = form.app().env().clipboard->text();
     if (text == form.Clippy)
         return;

@@ -69,7 +69,10 @@ void TimerAA_Timer(core::BaseForm& form)
         window::ApplyZipLines(form);
     }
     OverChainOf(form, form.BoxxArea, QStringLiteral("REFRESHBOXXES"));
-    infobar::CheckClippy(form);
+    // Nothing on show before the start is done tells what the clipboard
+    // holds, and its first read costs the first frame a few milliseconds.
+    if (!form.StartingUp)
+        infobar::CheckClippy(form);
     if (!WatchRunningWindows(form))
         return;
     if (form.StartingUp)

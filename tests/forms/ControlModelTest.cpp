@@ -192,8 +192,9 @@ TEST_F(Model, HiddenControlsHaveNoWidgetUntilShown)
     EXPECT_FALSE(box.widget()->isVisible());
 }
 
-// The program's icon goes to the windows a task list shows; a splash or an
-// edge strip gets an icon without pictures, so none is sent for it.
+// The program's icon goes to the windows a task list shows, once their first
+// frame is painted; a splash or an edge strip gets an icon without
+// pictures, so none is sent for it.
 TEST_F(Model, OnlyWindowsATaskListShowsCarryTheProgramsIcon)
 {
     const QIcon before = QApplication::windowIcon();
@@ -208,8 +209,12 @@ TEST_F(Model, OnlyWindowsATaskListShowsCarryTheProgramsIcon)
     }
     ASSERT_NE(form.widget()->windowHandle(), nullptr);
     ASSERT_NE(strip.widget()->windowHandle(), nullptr);
-    EXPECT_FALSE(form.widget()->windowHandle()->icon().pixmap(16).isNull());
-    EXPECT_TRUE(strip.widget()->windowHandle()->icon().pixmap(16).isNull());
+    const auto iconShown = [](const Form& f) { return !f.widget()->windowHandle()->icon().pixmap(16).isNull(); };
+    EXPECT_FALSE(iconShown(form)) << "made before the window's first frame";
+    form.updateNow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(iconShown(form));
+    EXPECT_FALSE(iconShown(strip));
     QApplication::setWindowIcon(before);
 }
 
