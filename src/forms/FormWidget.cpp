@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace forms {
@@ -21,11 +22,10 @@ void FormWidget::paintEvent(QPaintEvent* event)
     form_.paint(painter);
     if (!painted_) {
         painted_ = true;
-        // Queued, so the frame reaches the screen first; with no icon of its
-        // own the window shows the program's.
+        // Queued, so the frame reaches the screen first.
         if (form_.TaskIcon)
             QMetaObject::invokeMethod(
-                this, [this] { setWindowIcon(QIcon()); }, Qt::QueuedConnection);
+                this, [this] { setWindowIcon(QGuiApplication::windowIcon()); }, Qt::QueuedConnection);
     }
 }
 

@@ -209,7 +209,7 @@ TEST_F(Model, OnlyWindowsATaskListShowsCarryTheProgramsIcon)
     }
     ASSERT_NE(form.widget()->windowHandle(), nullptr);
     ASSERT_NE(strip.widget()->windowHandle(), nullptr);
-    const auto iconShown = [](const Form& f) { return !f.widget()->windowHandle()->icon().pixmap(16).isNull(); };
+    const auto iconShown = [](const Form& f) { return !f.widget()->windowIcon().pixmap(16).isNull(); };
     EXPECT_FALSE(iconShown(form)) << "made before the window's first frame";
     form.updateNow();
     QCoreApplication::processEvents();
