@@ -5,6 +5,7 @@
 #include "forms/Units.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPixmap>
 #include <QWindow>
 
@@ -211,8 +212,9 @@ TEST_F(Model, OnlyWindowsATaskListShowsCarryTheProgramsIcon)
     ASSERT_NE(strip.widget()->windowHandle(), nullptr);
     const auto iconShown = [](const Form& f) { return !f.widget()->windowIcon().pixmap(16).isNull(); };
     EXPECT_FALSE(iconShown(form)) << "made before the window's first frame";
-    form.updateNow();
-    QCoreApplication::processEvents();
+    // The first frame comes with the window's exposure, the icon just after.
+    for (QDeadlineTimer deadline(5000); !iconShown(form) && !deadline.hasExpired();)
+        QCoreApplication::processEvents();
     EXPECT_TRUE(iconShown(form));
     EXPECT_FALSE(iconShown(strip));
     QApplication::setWindowIcon(before);
