@@ -4,7 +4,7 @@
 # task bars and window cycling, 2 pixels tall at the top and bottom edges and
 # 1 pixel wide at the left and right ones; a close from outside leaves a
 # ZipLine in place; the splash is a splash screen; the main window carries
-# the program's icon.
+# the program's icon once its first frame is painted.
 set -u
 program="$1"
 tool="$2"
@@ -14,7 +14,10 @@ failed=0
 fail() { echo "$1"; failed=1; }
 
 start_program "$program"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the main window carries no 32-pixel icon"
+# The icon is sent just after the window's first frame.
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; }
+for _ in $(seq 100); do has_icon && break; sleep 0.1; done
+has_icon || fail "the main window carries no 32-pixel icon"
 close_program || exit 1
 
 # The tool keeps its windows until it reads a line.
