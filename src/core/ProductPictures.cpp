@@ -2,10 +2,17 @@
 
 #include "forms/Pictures.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace core {
 
@@ -14,6 +21,50 @@ namespace {
 const QColor Ink(30, 60, 110);
 const QColor Page(250, 250, 245);
 const QColor ButtonFill(255, 236, 150);
+
+// The program's icon, drawn in a size when that size is first asked for: the
+// icon is the application's from the start, but nothing shows it before the
+// main window's first frame is on the screen.
+class ProductIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return {};
+        QPixmap& drawn = drawn_[side];
+        if (drawn.isNull())
+            drawn = QPixmap::fromImage(ProductPicture(side));
+        if (mode == QIcon::Normal)
+            return drawn;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize pixels = rect.size() * painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(pixels, mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal)
+            for (const int size : ProductIconSizes)
+                if (size <= 128)
+                    sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new ProductIconEngine; }
+
+private:
+    QHash<int, QPixmap> drawn_;
+};
 
 } // namespace
 
@@ -38,14 +89,7 @@ QImage ProductPicture(int size, double ratio)
     return image;
 }
 
-QIcon ProductIcon()
-{
-    QIcon icon;
-    for (const int size : ProductIconSizes)
-        if (size <= 128)
-            icon.addPixmap(QPixmap::fromImage(ProductPicture(size)));
-    return icon;
-}
+QIcon ProductIcon() { return QIcon(new ProductIconEngine); }
 
 QImage LogoPicture(int width, int height)
 {
