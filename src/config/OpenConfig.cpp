@@ -3,6 +3,7 @@
 #include "config/Config.h"
 
 #include "core/BaseForm.h"
+#include "core/ProductPictures.h"
 #include "forms/App.h"
 #include "forms/KeyCodes.h"
 
@@ -38,6 +39,10 @@ void ShowConfigForm(core::BaseForm& form)
         config.Move(screen.width() * tpp / 2 - w / 2, screen.height() * tpp / 2 - h / 2, w, h);
     }
     ScaleInfoTaskBar(form);
+    if (config.Logo.Picture().isNull()) {
+        config.Logo.setPicture(core::LogoPicture(224, 56));
+        window::DrawInset(config.Logo);
+    }
     config.Show();
     window::BringFormForward(form, config);
     config.BoxEdgeWidth_in.setText(QString::number(form.BoxEdgeWidth));

@@ -122,7 +122,8 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
     Logo.Move(160, 240, 3360, 1000);
     Logo.setBorderStyle(0);
     // 3360 x 1000 twips at 15 twips a pixel; the "Why?" link keeps its corner.
-    Logo.setPicture(LogoPicture(224, 56));
+    // Its picture comes when the screen is first shown (ShowConfigForm): the
+    // name's font is loaded then, not at every start.
     MakeLink(InfoLink, 0, Logo, QStringLiteral("Why?"), 8.25).Move(1410, 840);
     InfoLink[0].setAlignment(1);
     InfoLink[0].setVisible(false);

@@ -1,10 +1,39 @@
 #include "ConfigFixture.h"
 
+#include "window/Window.h"
+
 #include <QFileInfo>
 
 namespace {
 
 using ConfigScreen = ConfigFixture;
+
+int PixelsOf(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
+// The credits logo is drawn when the screen first opens; its sunken frame
+// is drawn over it, and a change of colours keeps both.
+TEST_F(ConfigScreen, TheCreditsLogoShowsInItsFrameAndOutlastsAColourChange)
+{
+    const QRgb ink = qRgb(30, 60, 110);
+    const auto frameCorner = [&] { return config.Logo.Image().pixel(0, 0); };
+    open();
+    const int inked = PixelsOf(config.Logo.Image(), ink);
+    EXPECT_GT(inked, 200) << "the product's picture and name";
+    const QRgb frame = frameCorner();
+    EXPECT_NE(frame, config.Logo.Image().pixel(3, 3)) << "the frame is drawn over the picture's ground";
+    exit();
+    window::SetColors(form);
+    open();
+    EXPECT_EQ(PixelsOf(config.Logo.Image(), ink), inked);
+    EXPECT_EQ(frameCorner(), frame);
+}
 
 TEST_F(ConfigScreen, MoreOptionsOpensTheScreenInsteadOfTheMainWindowAndTheExitLabelComesBack)
 {
