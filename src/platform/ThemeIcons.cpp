@@ -3,8 +3,6 @@
 #include "FileType.h"
 #include "PathStat.h"
 
-#include <QFileInfo>
-
 namespace platform {
 
 namespace {
@@ -63,11 +61,8 @@ QIcon ThemeIcons::fileIcon(const QString& path)
     const PathStat item = pathStat(path);
     if (!item.exists)
         return {};
-    if (item.isFolder) {
-        const QIcon folder = m_provider.icon(QAbstractFileIconProvider::Folder);
-        return folder.isNull() ? drawnIcon(DrawnIcon::Folder) : folder;
-    }
-    return mimeIcon(path);
+    // A folder shows the folder picture that boxes show.
+    return item.isFolder ? shellIcon(3) : mimeIcon(path);
 }
 
 QIcon ThemeIcons::mimeIcon(const QString& path)
@@ -82,9 +77,9 @@ QIcon ThemeIcons::mimeIcon(const QString& path)
     const auto cached = m_mimeIcons.constFind(mime.name());
     if (cached != m_mimeIcons.constEnd())
         return *cached;
+    // Where the theme has no picture for the type, our own page stands in, as
+    // our own pictures do for the shell's icons.
     QIcon icon = firstThemeIcon({mime.iconName(), mime.genericIconName()});
-    if (icon.isNull())
-        icon = m_provider.icon(QFileInfo(path));
     if (icon.isNull())
         icon = drawnIcon(DrawnIcon::Document);
     m_mimeIcons.insert(mime.name(), icon);

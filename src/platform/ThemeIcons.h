@@ -3,7 +3,6 @@
 #include "DrawnIcons.h"
 #include "Icons.h"
 
-#include <QFileIconProvider>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QStringList>
@@ -30,7 +29,6 @@ public:
 private:
     QIcon mimeIcon(const QString& path);
 
-    QFileIconProvider m_provider;
     QMimeDatabase m_mimes;
     QHash<int, QIcon> m_shellIcons;
     QHash<QString, QIcon> m_mimeIcons;

@@ -69,4 +69,21 @@ TEST(IconsTest, FileAndFolderIcons)
     EXPECT_EQ(QColor(shown.pixel(8, 8)), QColor(Qt::red));
 }
 
+// Under a theme without their pictures, files and folders show our own, as
+// the shell's icons do.
+TEST(IconsTest, WithoutThemePicturesFilesAndFoldersShowOurOwn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    QFile(page).open(QIODevice::WriteOnly);
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("no-such-theme"));
+    platform::ThemeIcons icons;
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    EXPECT_EQ(picture(icons.fileIcon(page)), picture(platform::drawnIcon(platform::DrawnIcon::Document)));
+    EXPECT_EQ(picture(icons.fileIcon(dir.path())), picture(platform::drawnIcon(platform::DrawnIcon::Folder)));
+    QIcon::setThemeName(theme);
+}
+
 } // namespace
