@@ -22,16 +22,14 @@ struct SocketAddress {
 // False when the name does not fit.
 bool MakeAddress(const LocalAddress& local, SocketAddress& out)
 {
-    out.address.sun_family = AF_UNIX;
-    // An abstract name starts with a zero byte and is as long as given; a
-    // file name ends with one.
-    const std::size_t start = local.abstract ? 1 : 0;
-    const std::size_t end = start + std::size_t(local.name.size());
-    if (local.name.isEmpty() || local.name.contains('\0') ||
-        end + (local.abstract ? 0 : 1) > sizeof out.address.sun_path)
+    // An abstract name follows a zero byte and a file's name ends with one:
+    // either takes one byte more than the name.
+    const auto length = std::size_t(local.name.size());
+    if (local.name.isEmpty() || local.name.contains('\0') || length + 1 > sizeof out.address.sun_path)
         return false;
-    std::memcpy(out.address.sun_path + start, local.name.constData(), std::size_t(local.name.size()));
-    out.size = socklen_t(offsetof(sockaddr_un, sun_path) + end + (local.abstract ? 0 : 1));
+    out.address.sun_family = AF_UNIX;
+    std::memcpy(out.address.sun_path + (local.abstract ? 1 : 0), local.name.constData(), length);
+    out.size = socklen_t(offsetof(sockaddr_un, sun_path) + length + 1);
     return true;
 }
 
