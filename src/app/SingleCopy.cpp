@@ -5,12 +5,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace app {
@@ -20,14 +18,6 @@ namespace {
 constexpr auto LockFileName = "_PMrunning.lock";
 constexpr auto SocketName = "_PMrunning";
 constexpr int AnswerMs = 3000;
-
-// The process at the other end of a local socket runs as this user.
-bool SameUser(int fd)
-{
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
-}
 
 } // namespace
 
@@ -54,13 +44,15 @@ SingleCopy::SingleCopy(const QString& dataFolder) : folder_(dataFolder)
     }
 }
 
-QString SingleCopy::abstractName() const
+platform::LocalAddress SingleCopy::address() const
 {
+    if (!byName_)
+        return {QFile::encodeName(folder_ + QLatin1String(SocketName)), false};
     // Outside the file system: one name per user and data folder.
     const QByteArray folder = QFile::encodeName(QDir(folder_).canonicalPath());
-    return QStringLiteral("Pendrowmack-%1-%2")
-        .arg(::getuid())
-        .arg(QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(32)));
+    return {"Pendrowmack-" + QByteArray::number(::getuid()) + '-' +
+                QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(32),
+            true};
 }
 
 void SingleCopy::holdAbstractName()
@@ -68,44 +60,32 @@ void SingleCopy::holdAbstractName()
     // Binding the name is the lock: only one process can, and the kernel
     // frees it when that process ends.
     byName_ = true;
-    server_.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    if (server_.listen(abstractName())) {
-        abstract_ = true;
-        return;
-    }
-    heldElsewhere_ = server_.serverError() == QAbstractSocket::AddressInUseError;
-    unguarded_ = !heldElsewhere_;
+    const int error = listener_.listen(address());
+    abstract_ = error == 0;
+    heldElsewhere_ = error == EADDRINUSE;
+    unguarded_ = !abstract_ && !heldElsewhere_;
 }
 
 SingleCopy::~SingleCopy()
 {
-    server_.close();
+    // The socket file goes while the lock still keeps a later copy from
+    // listening there.
+    listener_.close();
     if (lockFd_ >= 0)
         ::close(lockFd_);
 }
-
-QString SingleCopy::socketPath() const { return folder_ + QLatin1String(SocketName); }
 
 void SingleCopy::listen(std::function<void()> comeForward)
 {
     if (lockFd_ < 0 && !abstract_)
         return;
-    QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this, comeForward = std::move(comeForward)] {
-        while (QLocalSocket* peer = server_.nextPendingConnection()) {
-            // Any user may connect to a name outside the file system.
-            const bool ours = SameUser(int(peer->socketDescriptor()));
-            peer->disconnectFromServer();
-            peer->deleteLater();
-            if (ours)
-                comeForward();
-        }
-    });
-    if (abstract_)
-        return;
-    // Holding the lock, a socket left at the name is a dead copy's.
-    QLocalServer::removeServer(socketPath());
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    server_.listen(socketPath());
+    if (!abstract_) {
+        // Holding the lock, a socket left at the name is a dead copy's.
+        const platform::LocalAddress file = address();
+        ::unlink(file.name.constData());
+        listener_.listen(file);
+    }
+    listener_.onConnection(std::move(comeForward));
 }
 
 bool SingleCopy::askFirstForward(QString* error) const
@@ -117,18 +97,13 @@ bool SingleCopy::askFirstForward(QString* error) const
                          .arg(folder_);
         return false;
     }
-    QLocalSocket socket;
-    if (byName_)
-        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(byName_ ? abstractName() : socketPath());
-    if (socket.waitForConnected(AnswerMs) && SameUser(int(socket.socketDescriptor()))) {
-        socket.disconnectFromServer();
+    const QString unanswered = platform::ReachLocalListener(address(), AnswerMs);
+    if (unanswered.isEmpty())
         return true;
-    }
     if (error)
         *error = QStringLiteral("Pendrowmack is already running with the data folder %1, but it does not answer (%2). "
                                 "This copy ends without saving anything.")
-                     .arg(folder_, socket.errorString());
+                     .arg(folder_, unanswered);
     return false;
 }
 

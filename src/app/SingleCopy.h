@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLocalServer>
+#include "platform/LocalSockets.h"
+
 #include <QString>
 
 #include <functional>
@@ -31,8 +32,7 @@ public:
     bool askFirstForward(QString* error) const;
 
 private:
-    QString socketPath() const;
-    QString abstractName() const;
+    platform::LocalAddress address() const;
     void holdAbstractName();
 
     QString folder_;
@@ -41,7 +41,7 @@ private:
     bool abstract_ = false; // and this copy holds it
     bool heldElsewhere_ = false;
     bool unguarded_ = false; // neither lock could be taken
-    QLocalServer server_;
+    platform::LocalListener listener_;
 };
 
 } // namespace app

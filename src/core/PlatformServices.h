@@ -4,8 +4,8 @@
 
 #include "platform/LinuxFiles.h"
 #include "platform/LinuxShell.h"
+#include "platform/ModuleHttp.h"
 #include "platform/ProcessStarter.h"
-#include "platform/QtHttp.h"
 #include "platform/ThemeIcons.h"
 #include "platform/x11/X11DesktopWindows.h"
 
@@ -18,7 +18,7 @@ struct PlatformServices {
     platform::LinuxShell shell{starter, platform::XdgDirs::fromEnvironment(), platform::pickApplicationInDialog};
     platform::LinuxFiles files;
     platform::ThemeIcons icons;
-    platform::QtHttp http{QStringLiteral("Pendrowmack")};
+    platform::ModuleHttp http{QStringLiteral("Pendrowmack")};
     platform::InotifyFolderWatch folders;
 
     Platform platform() { return Platform{&windows, &shell, &files, &icons, &http, &folders}; }

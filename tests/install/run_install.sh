@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# cmake --install into a temporary prefix puts the program, its desktop
-# entry (valid for desktop-file-validate) and its icon in the hicolor sizes
-# there, and the program answers --help and --version without a display.
+# cmake --install into a temporary prefix puts the program, its web fetch
+# module, its desktop entry (valid for desktop-file-validate) and its icon in
+# the hicolor sizes there, and the program answers --help and --version without a display.
 set -u
 build="$1"
 prefix="$(mktemp -d)"
@@ -11,6 +11,7 @@ failed=0
 for f in bin/pendrowmack share/applications/pendrowmack.desktop; do
   [ -e "$prefix/$f" ] || { echo "missing: $f"; failed=1; }
 done
+[ -n "$(find "$prefix" -path '*/pendrowmack/pendrowmack-http.so')" ] || { echo "missing: the web fetch module"; failed=1; }
 for size in 16 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/pendrowmack.png"
   [ -s "$icon" ] || { echo "missing: the ${size}-pixel icon"; failed=1; }

@@ -1,9 +1,9 @@
 // A damaged data file is kept beside the new one before it is saved over,
 // under a name of its own, whichever file it is.
 #include "DataFixture.h"
+#include "platform/LocalSockets.h"
 
 #include <QFileInfo>
-#include <QLocalServer>
 
 #include <gtest/gtest.h>
 
@@ -69,8 +69,8 @@ TEST(DamagedFiles, NoSaveOverAFileThatCouldNotBeKept)
     t.start();
     // A socket in its place: nobody can read it, so no copy can be made.
     ASSERT_TRUE(QFile::remove(data.path(Buttons)));
-    QLocalServer socket;
-    ASSERT_TRUE(socket.listen(data.path(Buttons)));
+    platform::LocalListener socket;
+    ASSERT_EQ(socket.listen({QFile::encodeName(data.path(Buttons))}), 0);
     t.services.prompt.expect(QStringLiteral("Cannot keep a backup of the damaged file"));
     t.form.Unload();
     EXPECT_TRUE(t.services.prompt.allAnswered());

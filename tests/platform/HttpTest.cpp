@@ -24,16 +24,6 @@ namespace {
 
 using platform::TitleOutcome;
 
-QByteArray pngBytes()
-{
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
 void page(QTcpSocket& socket, const QByteArray& html) { TestHttpServer::respond(socket, 200, html); }
 
 class HttpTitleTest : public ::testing::Test {
@@ -280,9 +270,9 @@ protected:
 
 TEST_F(HttpFaviconTest, AnImageIsWrittenAsItCame)
 {
-    serve([](QTcpSocket& s) { TestHttpServer::respond(s, 200, pngBytes(), "image/png"); });
+    serve([](QTcpSocket& s) { TestHttpServer::respond(s, 200, TestHttpServer::pngIcon(), "image/png"); });
     EXPECT_TRUE(fetch());
-    EXPECT_EQ(targetBytes(), pngBytes());
+    EXPECT_EQ(targetBytes(), TestHttpServer::pngIcon());
     EXPECT_EQ(server.requests(), QByteArrayList{"/favicon.ico"});
 }
 
@@ -300,15 +290,16 @@ TEST_F(HttpFaviconTest, AnErrorAnswerLeavesTheOldIcon)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old icon");
     }
-    serve([](QTcpSocket& s) { TestHttpServer::respond(s, 404, pngBytes(), "image/png"); });
+    serve([](QTcpSocket& s) { TestHttpServer::respond(s, 404, TestHttpServer::pngIcon(), "image/png"); });
     EXPECT_FALSE(fetch());
     EXPECT_EQ(targetBytes(), "old icon");
 }
 
 TEST_F(HttpFaviconTest, AnImageBeyondTheCapIsRefused)
 {
-    serve(
-        [](QTcpSocket& s) { TestHttpServer::respond(s, 200, pngBytes() + QByteArray(600 * 1024, '\0'), "image/png"); });
+    serve([](QTcpSocket& s) {
+        TestHttpServer::respond(s, 200, TestHttpServer::pngIcon() + QByteArray(600 * 1024, '\0'), "image/png");
+    });
     EXPECT_FALSE(fetch());
     EXPECT_EQ(targetBytes(), "<missing>");
 }

@@ -1,6 +1,8 @@
 #include "TestHttpServer.h"
 
+#include <QBuffer>
 #include <QHostAddress>
+#include <QImage>
 #include <QMutexLocker>
 #include <QSslConfiguration>
 #include <QSslServer>
@@ -53,6 +55,16 @@ void TestHttpServer::redirect(QTcpSocket& socket, const QByteArray& location)
 {
     socket.write("HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     socket.disconnectFromHost();
+}
+
+QByteArray TestHttpServer::pngIcon()
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
 }
 
 void TestHttpServer::run()

@@ -33,6 +33,8 @@ public:
     static void respond(QTcpSocket& socket, int status, const QByteArray& body,
                         const QByteArray& contentType = "text/html");
     static void redirect(QTcpSocket& socket, const QByteArray& location);
+    // A small red picture as PNG bytes: a site's icon.
+    static QByteArray pngIcon();
 
 protected:
     void run() override;

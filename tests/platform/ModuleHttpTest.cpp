@@ -1,0 +1,80 @@
+#include "platform/ModuleHttp.h"
+#include "TestHttpServer.h"
+
+#include <QFile>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::TitleOutcome;
+
+struct ModuleHttpTest : ::testing::Test {
+    void SetUp() override
+    {
+        server.route("/page",
+                     [](QTcpSocket& s) { TestHttpServer::respond(s, 200, "<title>Through the module</title>"); });
+        server.route("/favicon.ico",
+                     [](QTcpSocket& s) { TestHttpServer::respond(s, 200, TestHttpServer::pngIcon(), "image/png"); });
+        server.start();
+    }
+
+    QTemporaryDir dir;
+    TestHttpServer server;
+};
+
+// What the loading is for: the real fetches, from the module the build made.
+TEST_F(ModuleHttpTest, FetchesThroughTheBuiltModule)
+{
+    platform::ModuleHttp http(QStringLiteral("TestAgent"), {QStringLiteral(PM_HTTP_MODULE_DIR)});
+    const platform::TitleResult result = http.pageTitle(server.url("/page"));
+    EXPECT_EQ(result.outcome, TitleOutcome::Found);
+    EXPECT_EQ(result.title, QStringLiteral("Through the module"));
+
+    const QString icon = dir.filePath(QStringLiteral("icon.ico"));
+    EXPECT_TRUE(http.fetchFavicon(server.url("/page"), icon));
+    QFile written(icon);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), TestHttpServer::pngIcon());
+}
+
+QStringList Warnings;
+
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        Warnings << message;
+}
+
+// No module, or a file of its name that is no module: every site is out of
+// reach, nothing is written, and the reason is told once.
+TEST_F(ModuleHttpTest, WithoutItsModuleEverySiteIsUnreachable)
+{
+    const QString emptyFolder = dir.filePath(QStringLiteral("empty")),
+                  brokenFolder = dir.filePath(QStringLiteral("broken"));
+    ASSERT_TRUE(QDir().mkpath(emptyFolder) && QDir().mkpath(brokenFolder));
+    QFile broken(brokenFolder + QStringLiteral("/pendrowmack-http.so"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("not a library") > 0);
+    broken.close();
+
+    for (const QString& folder : {emptyFolder, brokenFolder}) {
+        Warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+        platform::ModuleHttp http(QStringLiteral("TestAgent"), {folder});
+        const platform::TitleResult result = http.pageTitle(server.url("/page"));
+        const QString icon = dir.filePath(QStringLiteral("icon.ico"));
+        const bool fetched = http.fetchFavicon(server.url("/page"), icon);
+        qInstallMessageHandler(previous);
+
+        EXPECT_EQ(result.outcome, TitleOutcome::Unreachable) << folder.toStdString();
+        EXPECT_FALSE(fetched);
+        EXPECT_FALSE(QFile::exists(icon));
+        ASSERT_EQ(Warnings.size(), 1) << folder.toStdString();
+        EXPECT_TRUE(Warnings.front().contains(QStringLiteral("pendrowmack-http.so"))) << Warnings.front().toStdString();
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+} // namespace
