@@ -7,8 +7,19 @@ namespace platform {
 
 namespace {
 
+// With no icon theme chosen Qt looks only in hicolor, which holds programs'
+// own icons, not the standard names of folders, devices and file types asked
+// for here: our own pictures stand in without reading its long index.
+bool ThemeChosen()
+{
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
 QIcon firstThemeIcon(const QStringList& names)
 {
+    if (!ThemeChosen())
+        return {};
     for (const QString& name : names) {
         const QIcon icon = QIcon::fromTheme(name);
         if (!icon.isNull())

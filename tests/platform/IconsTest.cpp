@@ -69,8 +69,8 @@ TEST(IconsTest, FileAndFolderIcons)
     EXPECT_EQ(QColor(shown.pixel(8, 8)), QColor(Qt::red));
 }
 
-// Under a theme without their pictures, files and folders show our own, as
-// the shell's icons do.
+// Under a theme without their pictures, or with no theme chosen (Qt's
+// fallback, hicolor), files, folders and the shell's icons show our own.
 TEST(IconsTest, WithoutThemePicturesFilesAndFoldersShowOurOwn)
 {
     QTemporaryDir dir;
@@ -78,11 +78,16 @@ TEST(IconsTest, WithoutThemePicturesFilesAndFoldersShowOurOwn)
     const QString page = dir.filePath(QStringLiteral("page.htm"));
     QFile(page).open(QIODevice::WriteOnly);
     const QString theme = QIcon::themeName();
-    QIcon::setThemeName(QStringLiteral("no-such-theme"));
-    platform::ThemeIcons icons;
     const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
-    EXPECT_EQ(picture(icons.fileIcon(page)), picture(platform::drawnIcon(platform::DrawnIcon::Document)));
-    EXPECT_EQ(picture(icons.fileIcon(dir.path())), picture(platform::drawnIcon(platform::DrawnIcon::Folder)));
+    const auto drawn = [&](platform::DrawnIcon kind) { return picture(platform::drawnIcon(kind)); };
+    for (const char* chosen : {"no-such-theme", "hicolor", ""}) {
+        SCOPED_TRACE(chosen);
+        QIcon::setThemeName(QString::fromLatin1(chosen));
+        platform::ThemeIcons icons;
+        EXPECT_EQ(picture(icons.fileIcon(page)), drawn(platform::DrawnIcon::Document));
+        EXPECT_EQ(picture(icons.fileIcon(dir.path())), drawn(platform::DrawnIcon::Folder));
+        EXPECT_EQ(picture(icons.shellIcon(16)), drawn(platform::DrawnIcon::Printer));
+    }
     QIcon::setThemeName(theme);
 }
 
