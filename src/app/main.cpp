@@ -51,7 +51,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Pendrowmack"));
     QApplication::setApplicationVersion(QStringLiteral(PM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("pendrowmack"));
-    QApplication::setWindowIcon(core::ProductIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     platform::reportFileSizeLimitAsWriteError();
 
@@ -72,5 +71,10 @@ int main(int argc, char* argv[])
     core::BaseForm& form = program.mainForm();
     copy.listen([&form] { window::BringFormForward(form, form); });
     form.Show();
+    // The program's icon becomes the application's once the splash and the
+    // main window are made: Qt would draw and send it for each as it makes
+    // it. The main window takes it after its first frame; dialogs from here
+    // on take it as they come.
+    QApplication::setWindowIcon(core::ProductIcon());
     return program.app().finished() ? 0 : QApplication::exec();
 }
