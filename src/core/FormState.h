@@ -2,6 +2,7 @@
 
 #include "core/RecordFile.h"
 #include "forms/Control.h"
+#include "platform/ZeroedInts.h"
 
 #include <QByteArrayList>
 #include <QHash>
@@ -10,8 +11,6 @@
 
 #include <map>
 #include <optional>
-
-#include <vector>
 
 namespace core {
 
@@ -77,10 +76,10 @@ struct FormState {
     int NewFidx = 0;
 
     // The Top and Height a box returns to after a compress or extend, by lidx.
-    std::vector<int> OldBoxxTop = std::vector<int>(32767, 0);
-    std::vector<int> OldBoxxHeight = std::vector<int>(32767, 0);
+    platform::ZeroedInts OldBoxxTop{32767};
+    platform::ZeroedInts OldBoxxHeight{32767};
     // New lidx by old lidx of the boxes of the last imported page.
-    std::vector<int> BoxxIndexMap = std::vector<int>(32767, 0);
+    platform::ZeroedInts BoxxIndexMap{32767};
     // The records of the page file being exported, gathered by its verbs.
     QByteArrayList PageFileRecords;
     // 1 while a box edge is dragged to resize the box.

@@ -139,9 +139,10 @@ MainWindowControls::MainWindowControls(Form& f)
     TopPageButText.setAutoSize(true);
     TopPageButText.setCaption(QStringLiteral("First Page"));
     TopPageButText.Tag = QStringLiteral("0");
-    TopPageButCount.setAutoSize(true);
-    TopPageButCount.setCaption(QStringLiteral("(0 of 0)"));
+    // Font and caption first: the fit is made once, in the font it keeps.
     TopPageButCount.setFont(Font{QStringLiteral("Arial"), 9});
+    TopPageButCount.setCaption(QStringLiteral("(0 of 0)"));
+    TopPageButCount.setAutoSize(true);
     TopPageButPic.setPicture(PageMenuMark());
     TopLine.setEnds(0, 380, 13515, 380);
     TopLine.setBorderColor(RGB(255, 255, 255));

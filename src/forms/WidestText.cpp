@@ -17,10 +17,7 @@ constexpr size_t ShapedWidest = 8;
 
 } // namespace
 
-WidestText::WidestText(const QFont& font)
-    : metrics_(font), advances_(Printables, std::numeric_limits<double>::quiet_NaN()),
-      kernings_(Printables * Printables, std::numeric_limits<double>::quiet_NaN())
-{}
+WidestText::WidestText(const QFont& font) : metrics_(font) {}
 
 double WidestText::advance(int c)
 {
@@ -57,6 +54,12 @@ double WidestText::estimate(QStringView text)
 
 double WidestText::of(const QStringList& texts)
 {
+    // Made on the first call: most fonts measure captions one at a time and
+    // never come here, and the pair table is many pages of fresh memory.
+    if (kernings_.empty()) {
+        advances_.assign(Printables, std::numeric_limits<double>::quiet_NaN());
+        kernings_.assign(Printables * Printables, std::numeric_limits<double>::quiet_NaN());
+    }
     double widest = 0;
     // The widest estimates so far, narrowest first.
     std::vector<std::pair<double, qsizetype>> top;

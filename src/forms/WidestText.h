@@ -26,8 +26,9 @@ private:
     double kerning(int a, int b);
 
     QFontMetricsF metrics_;
-    std::vector<double> advances_; // by character, NaN until measured
-    std::vector<double> kernings_; // by pair, NaN until measured
+    // Empty until the first call of of(), then NaN until measured.
+    std::vector<double> advances_; // by character
+    std::vector<double> kernings_; // by pair
 };
 
 } // namespace forms

@@ -235,8 +235,6 @@ void InitFormState(core::BaseForm& form)
     form.StartingUp = true;
     form.PageCursor = 1;
     form.PageStackH.clear();
-    std::fill(form.OldBoxxTop.begin(), form.OldBoxxTop.end(), 0);
-    std::fill(form.OldBoxxHeight.begin(), form.OldBoxxHeight.end(), 0);
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &form.FileList[0], &form.FolderList[0], &form.ButtIcon[0], &form.ButtDT[0], &form.ButtTray[0]})
         c->setTabStop(false);
