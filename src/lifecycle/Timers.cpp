@@ -71,8 +71,12 @@ void TimerAA_Timer(core::BaseForm& form)
     OverChainOf(form, form.BoxxArea, QStringLiteral("REFRESHBOXXES"));
     // Nothing on show before the start is done tells what the clipboard
     // holds, and its first read costs the first frame a few milliseconds.
-    if (!form.StartingUp)
+    if (!form.StartingUp) {
         infobar::CheckClippy(form);
+        // A tick after the start, once the first frame is painted from it:
+        // given back earlier, its huge pages would be broken up under that paint.
+        platform::ReleaseHeapReserve();
+    }
     if (!WatchRunningWindows(form))
         return;
     if (form.StartingUp)
@@ -116,7 +120,6 @@ void FinishStartUp(core::BaseForm& form)
     // shown; keys typed now belong to the window, never to a button's text.
     if (form.isShowing())
         form.SetFocus();
-    platform::ReleaseHeapReserve();
 }
 
 int StartPage(const core::BaseForm& form)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 
 namespace platform {
 
@@ -27,6 +28,15 @@ void ReserveHeapOnHugePages()
     // is freed at its top: its pages stay the huge ones asked for here.
     if (::mallopt(M_TOP_PAD, int(Reserve)) == 0)
         return;
+    // Huge pages start at a huge page's boundary, and the heap's end lies
+    // anywhere below one: what grows below it is in small pages. The end is
+    // moved to just under the next boundary, leaving room for the block
+    // headers that must stay below the part asked for in huge pages.
+    constexpr std::uintptr_t Margin = std::uintptr_t(128) << 10;
+    const std::uintptr_t was = HeapEnd();
+    const std::uintptr_t under = ((was + Margin + HugePage - 1) & ~(HugePage - 1)) - Margin;
+    if (under > was)
+        ::sbrk(std::intptr_t(under - was));
     // A few blocks under the size that is mapped apart use up the heap's free
     // top, and the next makes it grow.
     const std::uintptr_t start = HeapEnd();
@@ -44,8 +54,11 @@ void ReserveHeapOnHugePages()
 
 void ReleaseHeapReserve()
 {
-    if (::mallopt(M_TOP_PAD, int(UsualTopPad)) != 0)
-        ::malloc_trim(0);
+    static std::once_flag released;
+    std::call_once(released, [] {
+        if (::mallopt(M_TOP_PAD, int(UsualTopPad)) != 0)
+            ::malloc_trim(0);
+    });
 }
 
 void* AllocateOnHugePages(std::size_t size)

@@ -13,8 +13,9 @@ inline constexpr std::size_t HugePageSize = std::size_t(2) << 20;
 // space is reserved; memory is still taken as it is touched. Call first
 // thing in main(), before the heap is in use.
 void ReserveHeapOnHugePages();
-// Once the start is done: the heap no longer keeps the rest of the reserve
-// when memory is freed at its top, and gives back what is free now.
+// Once the start is done and its first frame painted: the heap no longer
+// keeps the rest of the reserve when memory is freed at its top, and gives
+// back what is free now. Only the first call does anything.
 void ReleaseHeapReserve();
 
 // A large block filled whole at once (a data file gathered for its write),
