@@ -2,6 +2,8 @@
 
 #include "core/DataDirectory.h"
 
+#include <QFile>
+
 namespace {
 
 using Caddie = CaddieFixture;
