@@ -1,5 +1,7 @@
 #include "LocalSockets.h"
 
+#include "ErrnoText.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -42,8 +44,6 @@ bool SameUser(int fd)
     socklen_t size = sizeof peer;
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
-
-QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 } // namespace
 
@@ -115,10 +115,10 @@ QString ReachLocalListener(const LocalAddress& address, int timeoutMs)
 {
     SocketAddress where;
     if (!MakeAddress(address, where))
-        return SystemError(ENAMETOOLONG);
+        return errnoText(ENAMETOOLONG);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return SystemError(errno);
+        return errnoText(errno);
     // Connecting waits while the listener's queue is full, at most this long.
     const timeval wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
     int error = ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) == 0 ? 0 : errno;
@@ -131,7 +131,7 @@ QString ReachLocalListener(const LocalAddress& address, int timeoutMs)
     if (error == 0 && !SameUser(fd))
         error = EACCES;
     ::close(fd);
-    return error == 0 ? QString() : SystemError(error);
+    return error == 0 ? QString() : errnoText(error);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "SafeCopier.h"
 
+#include "ErrnoText.h"
 #include "FolderEntries.h"
 #include "NoReplaceRename.h"
 #include "PathStat.h"
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
@@ -52,8 +52,6 @@ int moveIntoPlace(const QString& from, const QString& to, bool replace)
         return renameNoReplace(from, to);
     return std::rename(names::encodeFileName(from).constData(), names::encodeFileName(to).constData()) == 0 ? 0 : errno;
 }
-
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // A file descriptor closed when it goes.
 struct Descriptor {

@@ -1,5 +1,6 @@
 #include "Trash.h"
 
+#include "ErrnoText.h"
 #include "names/FileNames.h"
 
 #include <QDateTime>
@@ -7,7 +8,6 @@
 #include <QProcess>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -18,8 +18,6 @@ namespace platform {
 namespace {
 
 constexpr int GioTimeoutMs = 30000;
-
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 bool trashWithGio(const QString& path, QString& error)
 {
