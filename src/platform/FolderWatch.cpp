@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -17,6 +18,42 @@ namespace {
 
 constexpr uint32_t FolderChanges =
     IN_ATTRIB | IN_MOVE | IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+QString parentOf(const QString& folder)
+{
+    const qsizetype slash = folder.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : folder.left(slash);
+}
+
+int addWatch(int fd, const QString& folder)
+{
+    return ::inotify_add_watch(fd, names::encodeFileName(folder).constData(), FolderChanges);
+}
+
+// The watch of folder; where it is not there, -1 and a lookout for it on the
+// nearest folder above it that is.
+int lookFor(int fd, const QString& folder, QSet<int>& lookouts)
+{
+    for (;;) {
+        const int wd = addWatch(fd, folder);
+        if (wd >= 0 || errno != ENOENT)
+            return wd;
+        QString below = folder;
+        for (QString above = parentOf(folder);; below = above, above = parentOf(above)) {
+            if (const int lookout = addWatch(fd, above); lookout >= 0) {
+                lookouts.insert(lookout);
+                break;
+            }
+            if (errno != ENOENT || above == QStringLiteral("/"))
+                return -1;
+        }
+        // What was made before the lookout was set is not told of: looked
+        // for once more from there.
+        struct stat made {};
+        if (::lstat(names::encodeFileName(below).constData(), &made) != 0)
+            return -1;
+    }
+}
 
 } // namespace
 
@@ -48,18 +85,45 @@ void InotifyFolderWatch::watch(const QStringList& folders)
         }
         const int wd = it.key();
         it = folders_.erase(it);
-        if (!folders_.contains(wd))
+        if (!folders_.contains(wd) && !lookouts_.contains(wd))
             ::inotify_rm_watch(fd_, wd);
     }
+    lost_.removeIf([&wanted](const QString& folder) { return !wanted.contains(folder); });
     const QList<QString> present = folders_.values();
-    const QSet<QString> watched(present.begin(), present.end());
-    // A folder that cannot be watched (gone, or the watch limit reached) is
-    // listed as before, only not followed.
-    for (const QString& folder : wanted - watched) {
-        const int wd = ::inotify_add_watch(fd_, names::encodeFileName(folder).constData(), FolderChanges);
+    QSet<QString> known(present.begin(), present.end());
+    known.unite(QSet<QString>(lost_.begin(), lost_.end()));
+    // A folder that is not there is waited for; one that cannot be watched
+    // otherwise (the watch limit reached) is listed as before, only not
+    // followed.
+    for (const QString& folder : wanted - known) {
+        const int wd = addWatch(fd_, folder);
         if (wd >= 0)
             folders_.insert(wd, folder);
+        else if (errno == ENOENT)
+            lost_ << folder;
     }
+    followLost();
+}
+
+// A folder that is gone is looked for from the nearest folder above it that
+// is there; once it is back it is watched again and told, to be listed afresh.
+void InotifyFolderWatch::followLost()
+{
+    QSet<int> lookouts;
+    QStringList still;
+    for (const QString& folder : std::exchange(lost_, {})) {
+        if (const int wd = lookFor(fd_, folder, lookouts); wd >= 0) {
+            folders_.insert(wd, folder);
+            note(folder);
+        } else {
+            still << folder;
+        }
+    }
+    lost_ = still;
+    for (const int wd : lookouts_ - lookouts)
+        if (!folders_.contains(wd))
+            ::inotify_rm_watch(fd_, wd);
+    lookouts_ = lookouts;
 }
 
 void InotifyFolderWatch::readEvents()
@@ -71,15 +135,31 @@ void InotifyFolderWatch::readEvents()
             continue;
         if (got <= 0)
             return;
+        bool follow = false;
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            for (const QString& folder : folders_.values(event->wd))
-                note(folder);
-            // The folder went: its watch is gone with it.
-            if (event->mask & IN_IGNORED)
-                folders_.remove(event->wd);
             at += ssize_t(sizeof(inotify_event) + event->len);
+            // Changes were dropped, of any folder: all are listed afresh.
+            if (event->mask & IN_Q_OVERFLOW) {
+                for (const QString& folder : folders_)
+                    note(folder);
+                follow = true;
+                continue;
+            }
+            const QList<QString> folders = folders_.values(event->wd);
+            for (const QString& folder : folders)
+                note(folder);
+            follow = follow || lookouts_.contains(event->wd);
+            // The folder went: its watch is gone with it.
+            if (event->mask & IN_IGNORED) {
+                folders_.remove(event->wd);
+                lookouts_.remove(event->wd);
+                lost_ << folders;
+                follow = true;
+            }
         }
+        if (follow)
+            followLost();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMultiHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,8 @@ class QSocketNotifier;
 namespace platform {
 
 // Tells when entries are made, removed or renamed in the folders watched, as
-// file managers learn of it (inotify), so that a listing can follow.
+// file managers learn of it (inotify), so that a listing can follow. A folder
+// that goes is told, and told again when it is made anew.
 class FolderWatch {
 public:
     virtual ~FolderWatch() = default;
@@ -35,12 +37,15 @@ public:
 
 private:
     void readEvents();
+    void followLost();
     void note(const QString& folder);
     void tell();
 
     int fd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     QMultiHash<int, QString> folders_; // by watch; two names of one folder share it
+    QStringList lost_;                 // watched folders that are gone
+    QSet<int> lookouts_;               // watches where they would come back
     QStringList pending_;
 };
 

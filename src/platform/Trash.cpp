@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QProcess>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -66,6 +68,19 @@ bool isUsable(const QByteArray& root, dev_t device)
            ::stat((root + "/files").constData(), &info) == 0 && info.st_dev == device;
 }
 
+// A mount's trash folder for this user, made where it is missing: on a
+// folder others can write to, anyone may have put a link or a folder of
+// their own at its name, so it is checked itself before anything is made
+// inside it.
+bool isOwnTrash(const QByteArray& root, dev_t device)
+{
+    struct stat own {};
+    if (::mkdir(root.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return ::lstat(root.constData(), &own) == 0 && S_ISDIR(own.st_mode) && own.st_uid == ::getuid() &&
+           (own.st_mode & 0777) == 0700 && own.st_dev == device && isUsable(root, device);
+}
+
 QByteArray homeTrash()
 {
     QByteArray dataHome = qgetenv("XDG_DATA_HOME");
@@ -99,24 +114,30 @@ std::optional<TrashFolder> trashFor(const QByteArray& item, dev_t device)
     const QByteArray uid = QByteArray::number(::getuid());
     struct stat shared {};
     if (::lstat((prefix + "/.Trash").constData(), &shared) == 0 && S_ISDIR(shared.st_mode) &&
-        (shared.st_mode & S_ISVTX) && isUsable(prefix + "/.Trash/" + uid, device))
+        (shared.st_mode & S_ISVTX) && isOwnTrash(prefix + "/.Trash/" + uid, device))
         return TrashFolder{prefix + "/.Trash/" + uid, top};
-    struct stat own {};
-    const QByteArray mine = prefix + "/.Trash-" + uid;
-    if (isUsable(mine, device) && ::lstat(mine.constData(), &own) == 0 && S_ISDIR(own.st_mode) &&
-        own.st_uid == ::getuid())
+    if (const QByteArray mine = prefix + "/.Trash-" + uid; isOwnTrash(mine, device))
         return TrashFolder{mine, top};
     return std::nullopt;
 }
 
-// "report.txt", then "report 2.txt", "report 3.txt", ...
+constexpr QByteArrayView InfoSuffix = ".trashinfo";
+
+// "report.txt", then "report 2.txt", "report 3.txt", ... A name too long to
+// take the info file's suffix is kept shortened, at a character's start
+// where it is text; the info file's Path keeps it whole.
 QByteArray nameInTrash(const QByteArray& name, int attempt)
 {
-    if (attempt == 1)
-        return name;
+    const qsizetype room = NAME_MAX - InfoSuffix.size();
+    const QByteArray number = attempt == 1 ? QByteArray() : ' ' + QByteArray::number(attempt);
     const qsizetype dot = name.lastIndexOf('.');
-    const qsizetype end = dot > 0 ? dot : name.size();
-    return name.left(end) + ' ' + QByteArray::number(attempt) + name.mid(end);
+    qsizetype end = dot > 0 ? dot : name.size();
+    if (name.size() - end + number.size() >= room)
+        end = name.size(); // an extension that leaves no room is cut as well
+    qsizetype kept = std::min(end, room - (name.size() - end) - number.size());
+    while (kept > 0 && kept < end && (uchar(name[kept]) & 0xC0) == 0x80)
+        --kept;
+    return name.left(kept) + number + name.mid(end);
 }
 
 // Moves item into trash: first its info file is made under a free name,
@@ -131,7 +152,7 @@ int moveInto(const TrashFolder& trash, const QByteArray& item)
     const QByteArray name = item.mid(item.lastIndexOf('/') + 1);
     for (int attempt = 1;; ++attempt) {
         const QByteArray candidate = nameInTrash(name, attempt);
-        const QByteArray infoPath = trash.root + "/info/" + candidate + ".trashinfo";
+        const QByteArray infoPath = trash.root + "/info/" + candidate + InfoSuffix.toByteArray();
         const QByteArray filesPath = trash.root + "/files/" + candidate;
         const int fd = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)

@@ -43,6 +43,8 @@ TEST(FileNames, EveryByteOfAnInvalidSequenceIsKept)
         {"x\xc3(y", u"x\xdcc3(y"_qs},
         {"\xc3", u"\xdcc3"_qs},                               // cut at the end
         {"\xc0\xaf", u"\xdcc0\xdcaf"_qs},                     // overlong "/"
+        {"\xe0\x80\xaf", u"\xdce0\xdc80\xdcaf"_qs},           // overlong "/" in three bytes
+        {"\xf0\x80\x80\xaf", u"\xdcf0\xdc80\xdc80\xdcaf"_qs}, // and in four
         {"\xed\xb3\xa9", u"\xdced\xdcb3\xdca9"_qs},           // an encoded surrogate
         {"\xf4\x90\x80\x80", u"\xdcf4\xdc90\xdc80\xdc80"_qs}, // above U+10FFFF
         {"\xe2\x82\xac\xe2\x82", u"\x20ac\xdce2\xdc82"_qs},   // a whole character, then a cut one

@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,6 +183,148 @@ TEST_F(FilesTest, ATrashedFileIsListedAndRestoredByAnotherTrashClient)
         RunTool(restore, {tree()}, "0\n");
         EXPECT_EQ(readRaw(bytes), "restore me");
         EXPECT_FALSE(RunTool(list, {}).contains(bytes));
+    }
+}
+
+// The value of an info file's Path, unescaped.
+QByteArray InfoPath(const QByteArray& info)
+{
+    const qsizetype at = info.indexOf("\nPath=");
+    return at < 0 ? QByteArray("<no Path>") : QByteArray::fromPercentEncoding(info.mid(at + 6).split('\n').first());
+}
+
+// A second item of a name already in the trash takes another name there:
+// both keep their info files, each naming its own original.
+TEST_F(FilesTest, TwoItemsOfOneNameBothKeepTheirInfo)
+{
+    writeFile(at("a/report.txt"), "first");
+    writeFile(at("b/report.txt"), "second");
+    ASSERT_EQ(files.moveToTrash({at("a/report.txt")}).trashed.size(), 1);
+    ASSERT_EQ(files.moveToTrash({at("b/report.txt")}).trashed.size(), 1);
+
+    const QString trash = dataHome() + QStringLiteral("/Trash");
+    EXPECT_EQ(readFile(trash + "/files/report.txt"), "first");
+    EXPECT_EQ(readFile(trash + "/files/report 2.txt"), "second");
+    EXPECT_EQ(InfoPath(readFile(trash + "/info/report.txt.trashinfo")), QFile::encodeName(at("a/report.txt")));
+    EXPECT_EQ(InfoPath(readFile(trash + "/info/report 2.txt.trashinfo")), QFile::encodeName(at("b/report.txt")));
+}
+
+// A name of up to 255 bytes leaves no room for the info file's suffix: the
+// item is kept under a shortened name, the info names the original, and
+// another trash client lists it and puts it back under its own name.
+TEST_F(FilesTest, ALongNameIsKeptShortenedAndRestoredWhole)
+{
+    const QString list = QStandardPaths::findExecutable(QStringLiteral("trash-list"));
+    const QString restore = QStandardPaths::findExecutable(QStringLiteral("trash-restore"));
+    const QByteArray greek = QString(u'λ').toUtf8();
+    const QByteArray names[] = {
+        QByteArray(246, 'a'),           QByteArray(251, 'b') + ".txt",
+        QByteArray(250, 'b') + "c.txt", // shortened alike to the one before
+        greek.repeated(127) + "c",      // 255 bytes, two to a character
+        "d." + QByteArray(253, 'e'),    // all extension
+    };
+    const QString trash = dataHome() + QStringLiteral("/Trash");
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.left(12).toStdString() + " (" + std::to_string(name.size()) + " bytes)");
+        ASSERT_LE(name.size(), NAME_MAX);
+        const QByteArray bytes = QFile::encodeName(tree()) + '/' + name;
+        writeRaw(bytes, name.right(8));
+        const platform::TrashResult result = files.moveToTrash({names::decodeFileName(bytes)});
+        ASSERT_EQ(result.trashed.size(), 1) << result.failed.join(u'\n').toStdString();
+        struct stat gone {};
+        EXPECT_NE(::lstat(bytes.constData(), &gone), 0);
+    }
+    // Each info file fits, names its item's original and sits beside its item.
+    const QStringList infos = QDir(trash + "/info").entryList(QDir::Files);
+    ASSERT_EQ(infos.size(), std::size(names));
+    QList<QByteArray> originals;
+    for (const QString& info : infos) {
+        const QByteArray kept = QFile::encodeName(info).chopped(10);
+        EXPECT_EQ(QString::fromUtf8(kept).toUtf8(), kept) << "cut at a character's start";
+        const QByteArray original = InfoPath(readFile(trash + "/info/" + info));
+        EXPECT_EQ(readRaw(QFile::encodeName(trash) + "/files/" + kept), original.right(8));
+        originals << original;
+    }
+    for (const QByteArray& name : names)
+        EXPECT_TRUE(originals.contains(QFile::encodeName(tree()) + '/' + name));
+
+    if (list.isEmpty() || restore.isEmpty()) {
+        if (TrashCliRequired())
+            FAIL() << "trash-cli is not installed, and the test command requires it";
+        GTEST_SKIP() << "trash-cli is not installed";
+    }
+    const QByteArray listed = RunTool(list, {});
+    for (const QByteArray& name : names)
+        EXPECT_TRUE(listed.contains(QFile::encodeName(tree()) + '/' + name)) << listed.constData();
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        RunTool(restore, {tree()}, "0\n");
+    for (const QByteArray& name : names)
+        EXPECT_EQ(readRaw(QFile::encodeName(tree()) + '/' + name), name.right(8));
+}
+
+// The small tmpfs of tests/platform/with_small_tmpfs.sh: another file system
+// than the home trash's, with the mode 1777 of a shared one.
+class TrashOnAnotherMount : public FilesTest {
+protected:
+    void SetUp() override
+    {
+        mount = qgetenv("PM_SMALL_TMPFS");
+        if (mount.isEmpty())
+            GTEST_SKIP() << "no second file system here";
+        FilesTest::SetUp();
+        own = mount + "/.Trash-" + QByteArray::number(::getuid());
+    }
+    void TearDown() override
+    {
+        if (mount.isEmpty())
+            return;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(mount.toStdString()))
+            std::filesystem::remove_all(entry.path());
+        FilesTest::TearDown();
+    }
+    QByteArray mount;
+    QByteArray own; // the user's trash on the mount
+};
+
+TEST_F(TrashOnAnotherMount, AnItemGoesToTheMountsTrashUnderItsPlaceThere)
+{
+    ASSERT_EQ(::mkdir((mount + "/sub").constData(), 0700), 0);
+    writeRaw(mount + "/sub/report.txt", "on the mount");
+    ASSERT_EQ(files.moveToTrash({QFile::decodeName(mount + "/sub/report.txt")}).trashed.size(), 1);
+    EXPECT_EQ(readRaw(own + "/files/report.txt"), "on the mount");
+    EXPECT_EQ(InfoPath(readRaw(own + "/info/report.txt.trashinfo")), "sub/report.txt");
+    EXPECT_FALSE(QFileInfo::exists(dataHome() + "/Trash/files/report.txt"));
+}
+
+// What stands at the trash's name on a folder others can write to is
+// checked itself: a link, or a folder others may enter, is not the user's
+// trash, and nothing is made inside it.
+TEST_F(TrashOnAnotherMount, AFolderAtTheTrashNameThatIsNotTheUsersOwnIsLeftAlone)
+{
+    ASSERT_EQ(::mkdir((mount + "/target").constData(), 0777), 0);
+    const QByteArray item = mount + "/report.txt";
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        QByteArray untouched; // a folder where nothing may appear
+    } cases[] = {
+        {"a link", [&] { ASSERT_EQ(::symlink((mount + "/target").constData(), own.constData()), 0); },
+         mount + "/target"},
+        {"a folder others may enter",
+         [&] {
+             ASSERT_EQ(::mkdir(own.constData(), 0777), 0);
+             ::chmod(own.constData(), 0777);
+         },
+         own},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        writeRaw(item, "stays");
+        files.moveToTrash({QFile::decodeName(item)});
+        EXPECT_TRUE(QDir(QFile::decodeName(c.untouched)).isEmpty());
+        std::filesystem::remove_all(own.toStdString());
+        ::unlink(item.constData());
     }
 }
 

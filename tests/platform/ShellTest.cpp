@@ -394,6 +394,24 @@ TEST(QProcessStarter, PassesArgumentsToTheProgramUntouched)
     EXPECT_FALSE(starter.start(touch, {}, dir.filePath(QStringLiteral("no such folder"))));
 }
 
+// An executable file the system cannot run (text without "#!", or nothing)
+// fails only in the started process: that failure is still reported.
+TEST(QProcessStarter, AFileTheSystemCannotRunIsNotStarted)
+{
+    QProcessStarter starter;
+    QTemporaryDir dir;
+    for (const QByteArray& content : {QByteArray("echo started > started\n"), QByteArray()}) {
+        SCOPED_TRACE(content.toStdString());
+        const QString program = dir.filePath(QStringLiteral("program"));
+        QFile file(program);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        EXPECT_FALSE(starter.start(program, {}, dir.path()));
+    }
+}
+
 TEST(QProcessStarter, AStartedProgramDoesNotInheritTheIgnoredFileSizeSignal)
 {
     QProcessStarter starter;
