@@ -1,14 +1,19 @@
 #include "SingleCopy.h"
 
 #include "core/DataDirectory.h"
+#include "platform/ErrnoText.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace app {
@@ -18,6 +23,9 @@ namespace {
 constexpr auto LockFileName = "_PMrunning.lock";
 constexpr auto SocketName = "_PMrunning";
 constexpr int AnswerMs = 3000;
+// Names outside the file system tried in turn, past those other users hold.
+constexpr int AbstractNames = 4;
+constexpr std::chrono::milliseconds StartingPause{10};
 
 } // namespace
 
@@ -41,7 +49,14 @@ SingleCopy::SingleCopy(const QString& dataFolder) : folder_(dataFolder)
         lockFd_ = -1;
         if (!heldElsewhere_)
             holdAbstractName();
+        return;
     }
+    // The socket comes with the lock, so that a start at the same moment
+    // finds it; what it asks waits there until listen. Holding the lock, a
+    // socket left at the name is a dead copy's.
+    const platform::LocalAddress file = address();
+    ::unlink(file.name.constData());
+    listener_.listen(file);
 }
 
 platform::LocalAddress SingleCopy::address() const
@@ -50,9 +65,9 @@ platform::LocalAddress SingleCopy::address() const
         return {QFile::encodeName(folder_ + QLatin1String(SocketName)), false};
     // Outside the file system: one name per user and data folder.
     const QByteArray folder = QFile::encodeName(QDir(folder_).canonicalPath());
-    return {"Pendrowmack-" + QByteArray::number(::getuid()) + '-' +
-                QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(32),
-            true};
+    const QByteArray name = "Pendrowmack-" + QByteArray::number(::getuid()) + '-' +
+                            QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(32);
+    return {nameIndex_ == 0 ? name : name + '-' + QByteArray::number(nameIndex_ + 1), true};
 }
 
 void SingleCopy::holdAbstractName()
@@ -60,10 +75,41 @@ void SingleCopy::holdAbstractName()
     // Binding the name is the lock: only one process can, and the kernel
     // frees it when that process ends.
     byName_ = true;
-    const int error = listener_.listen(address());
-    abstract_ = error == 0;
-    heldElsewhere_ = error == EADDRINUSE;
-    unguarded_ = !abstract_ && !heldElsewhere_;
+    for (; nameIndex_ < AbstractNames; ++nameIndex_) {
+        const int error = listener_.listen(address());
+        if (error == 0) {
+            abstract_ = true;
+            return;
+        }
+        if (error != EADDRINUSE) {
+            unguarded_ = true;
+            return;
+        }
+        // Only the holder's user tells this user's copy from anyone's
+        // listener; asking it is what a later start does anyway.
+        nameAnswer_ = platform::ReachLocalListener(address(), AnswerMs);
+        if (nameAnswer_ != EACCES) {
+            heldElsewhere_ = true;
+            return;
+        }
+    }
+    // Other users hold every name: none of them is this user's copy, and the
+    // folder that cannot be locked keeps no change anyway.
+}
+
+int SingleCopy::reachFirst() const
+{
+    if (byName_)
+        return nameAnswer_;
+    // A copy started at the same moment may hold the lock before its socket
+    // is made: it is looked for until it answers or the time is up.
+    const QDeadlineTimer deadline(AnswerMs);
+    for (;;) {
+        const int error = platform::ReachLocalListener(address(), int(std::max<qint64>(deadline.remainingTime(), 1)));
+        if ((error != ENOENT && error != ECONNREFUSED) || deadline.hasExpired())
+            return error;
+        std::this_thread::sleep_for(StartingPause);
+    }
 }
 
 SingleCopy::~SingleCopy()
@@ -79,12 +125,6 @@ void SingleCopy::listen(std::function<void()> comeForward)
 {
     if (lockFd_ < 0 && !abstract_)
         return;
-    if (!abstract_) {
-        // Holding the lock, a socket left at the name is a dead copy's.
-        const platform::LocalAddress file = address();
-        ::unlink(file.name.constData());
-        listener_.listen(file);
-    }
     listener_.onConnection(std::move(comeForward));
 }
 
@@ -97,13 +137,13 @@ bool SingleCopy::askFirstForward(QString* error) const
                          .arg(folder_);
         return false;
     }
-    const QString unanswered = platform::ReachLocalListener(address(), AnswerMs);
-    if (unanswered.isEmpty())
+    const int unanswered = reachFirst();
+    if (unanswered == 0)
         return true;
     if (error)
         *error = QStringLiteral("Pendrowmack is already running with the data folder %1, but it does not answer (%2). "
                                 "This copy ends without saving anything.")
-                     .arg(folder_, unanswered);
+                     .arg(folder_, platform::errnoText(unanswered));
     return false;
 }
 

@@ -1,7 +1,5 @@
 #include "LocalSockets.h"
 
-#include "ErrnoText.h"
-
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -111,14 +109,14 @@ void LocalListener::acceptWaiting()
     }
 }
 
-QString ReachLocalListener(const LocalAddress& address, int timeoutMs)
+int ReachLocalListener(const LocalAddress& address, int timeoutMs)
 {
     SocketAddress where;
     if (!MakeAddress(address, where))
-        return errnoText(ENAMETOOLONG);
+        return ENAMETOOLONG;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return errnoText(errno);
+        return errno;
     // Connecting waits while the listener's queue is full, at most this long.
     const timeval wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
     int error = ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) == 0 ? 0 : errno;
@@ -131,7 +129,7 @@ QString ReachLocalListener(const LocalAddress& address, int timeoutMs)
     if (error == 0 && !SameUser(fd))
         error = EACCES;
     ::close(fd);
-    return error == 0 ? QString() : errnoText(error);
+    return error;
 }
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 #include <functional>
 #include <memory>
@@ -44,8 +43,9 @@ private:
     std::function<void()> call_;
 };
 
-// Connects to a listener of this user within timeoutMs and hangs up; empty
-// when it was reached, else why not.
-QString ReachLocalListener(const LocalAddress& address, int timeoutMs);
+// Connects to the listener at address within timeoutMs and hangs up: 0 when
+// it is this user's, EACCES when it is another user's, else the errno that
+// kept it from being reached.
+int ReachLocalListener(const LocalAddress& address, int timeoutMs);
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "app/SingleCopy.h"
+#include "support/OtherUserSocket.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,9 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,18 +54,99 @@ TEST(SingleCopy, ALaterStartOnTheSameFolderAsksTheFirstToComeForward)
     ExpectOneCopyAtATime(dir.filePath("Pendrowmack/"), dir.filePath("Other/"));
 }
 
-// A first copy that does not answer (it has not started listening yet, or
-// hangs): the later one says so instead of starting a second copy.
-TEST(SingleCopy, AFirstCopyThatDoesNotAnswerIsReported)
+// Two starts at the same moment: the first holds the folder but is still
+// starting when the later one asks. The later one is answered, and the first
+// comes forward as soon as it listens.
+TEST(SingleCopy, ALaterStartWhileTheFirstIsStartingIsAnswered)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath("Pendrowmack/");
     app::SingleCopy first(folder);
+    ASSERT_TRUE(first.isFirst());
+    app::SingleCopy later(folder);
+    ASSERT_FALSE(later.isFirst());
+    QString error;
+    EXPECT_TRUE(later.askFirstForward(&error)) << error.toStdString();
+
+    int forward = 0;
+    first.listen([&forward] { ++forward; });
+    for (int i = 0; i < 100 && forward == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(forward, 1);
+}
+
+// A copy that holds the folder but never answers (it hangs): the later one
+// says so instead of starting a second copy.
+TEST(SingleCopy, AFirstCopyThatDoesNotAnswerIsReported)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Pendrowmack/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const int hung = ::open(QFile::encodeName(folder + "_PMrunning.lock").constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(::flock(hung, LOCK_EX), 0);
     app::SingleCopy later(folder);
     ASSERT_FALSE(later.isFirst());
     QString error;
     EXPECT_FALSE(later.askFirstForward(&error));
     EXPECT_TRUE(error.contains(folder)) << error.toStdString();
+    ::close(hung);
+}
+
+namespace {
+
+// A link in place of the lock file cannot be locked: the socket name is the
+// lock, as on a read-only folder.
+void PlantLinkAsLock(const QString& folder)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::symlink("nowhere", QFile::encodeName(folder + "_PMrunning.lock").constData()), 0);
+}
+
+// The name outside the file system the copies on folder share, and the next
+// ones they take when other users hold it.
+QByteArray SharedName(const QString& folder, int which)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(QDir(folder).canonicalPath()), QCryptographicHash::Sha256)
+            .toHex()
+            .left(32);
+    const QByteArray name = "Pendrowmack-" + QByteArray::number(::getuid()) + '-' + hash;
+    return which == 1 ? name : name + '-' + QByteArray::number(which);
+}
+
+} // namespace
+
+TEST(SingleCopy, WithoutALockFileTheSocketNameFindsTheFirst)
+{
+    QTemporaryDir dir;
+    PlantLinkAsLock(dir.filePath("Pendrowmack/"));
+    PlantLinkAsLock(dir.filePath("Other/"));
+    ExpectOneCopyAtATime(dir.filePath("Pendrowmack/"), dir.filePath("Other/"));
+}
+
+// Any local user can bind the socket name: one another user holds is not
+// this user's copy, so the copies go on as if it were free. Where others
+// hold every name, the copy starts unguarded on its read-only folder.
+TEST(SingleCopy, ANameAnotherUserHoldsIsPassedOver)
+{
+    if (!OtherUserSocket::possible())
+        GTEST_SKIP() << "only root can run a child as another user";
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Pendrowmack/");
+    PlantLinkAsLock(folder);
+    PlantLinkAsLock(dir.filePath("Other/"));
+    {
+        const OtherUserSocket squatter(OtherUserSocket::Role::Listen, SharedName(folder, 1));
+        ASSERT_TRUE(squatter.ok());
+        ExpectOneCopyAtATime(folder, dir.filePath("Other/"));
+    }
+    std::vector<std::unique_ptr<OtherUserSocket>> squatters;
+    for (int which = 1; which <= 4; ++which) {
+        squatters.push_back(
+            std::make_unique<OtherUserSocket>(OtherUserSocket::Role::Listen, SharedName(folder, which)));
+        ASSERT_TRUE(squatters.back()->ok());
+    }
+    EXPECT_TRUE(app::SingleCopy(folder).isFirst());
 }
 
 // A read-only data folder without a lock file (tests/app/with_readonly_view.sh):

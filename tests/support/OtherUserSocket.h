@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// A process of another local user (nobody) that listens at, or has connected
+// to, a local name outside the file system, and holds it until the object
+// ends. Only root can run a child as another user: elsewhere possible() is false.
+class OtherUserSocket {
+public:
+    enum class Role { Listen, Connect };
+    static constexpr uid_t Nobody = 65534;
+
+    static bool possible() { return ::geteuid() == 0; }
+
+    OtherUserSocket(Role role, const QByteArray& abstractName)
+    {
+        int ready[2], release[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0)
+            return;
+        if (::pipe2(release, O_CLOEXEC) != 0) {
+            ::close(ready[0]);
+            ::close(ready[1]);
+            return;
+        }
+        child_ = ::fork();
+        if (child_ == 0) {
+            // Only calls that are safe in a forked copy of a threaded program.
+            ::close(ready[0]);
+            ::close(release[1]);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const std::size_t length = std::min(std::size_t(abstractName.size()), sizeof address.sun_path - 1);
+            std::memcpy(address.sun_path + 1, abstractName.constData(), length);
+            const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
+            const auto* raw = reinterpret_cast<const sockaddr*>(&address);
+            char done = 0;
+            if (::setgroups(0, nullptr) == 0 && ::setresgid(Nobody, Nobody, Nobody) == 0 &&
+                ::setresuid(Nobody, Nobody, Nobody) == 0) {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                const bool made = role == Role::Listen ? ::bind(fd, raw, size) == 0 && ::listen(fd, 8) == 0
+                                                       : ::connect(fd, raw, size) == 0;
+                done = made ? 1 : 0;
+            }
+            (void)!::write(ready[1], &done, 1);
+            (void)!::read(release[0], &done, 1); // until the parent lets go
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char done = 0;
+        ok_ = child_ > 0 && ::read(ready[0], &done, 1) == 1 && done == 1;
+        ::close(ready[0]);
+    }
+    ~OtherUserSocket()
+    {
+        if (release_ >= 0)
+            ::close(release_);
+        int status = 0;
+        if (child_ > 0)
+            ::waitpid(child_, &status, 0);
+    }
+    OtherUserSocket(const OtherUserSocket&) = delete;
+    OtherUserSocket& operator=(const OtherUserSocket&) = delete;
+
+    // The child runs as the other user and holds its socket.
+    bool ok() const { return ok_; }
+
+private:
+    pid_t child_ = -1;
+    int release_ = -1;
+    bool ok_ = false;
+};
