@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -292,6 +293,14 @@ TEST_F(FileListing, AFolderChangedByAnotherProgramIsListedAgain)
     ASSERT_EQ(texts(inOdd), QStringList());
     ASSERT_EQ(::close(::open((odd + "/caf\xe9").constData(), O_WRONLY | O_CREAT, 0600)), 0);
     EXPECT_EQ(listsSoon(inOdd, {names::decodeFileName("caf\xe9")}), QStringList{names::decodeFileName("caf\xe9")});
+
+    // The folder removed and made again, as a program that replaces a whole
+    // folder does: the box follows the new one.
+    std::filesystem::remove_all(QFile::encodeName(folder.path()).toStdString());
+    EXPECT_EQ(listsSoon(lidx, {}), QStringList());
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    makeFiles({QStringLiteral("c.txt")});
+    EXPECT_EQ(listsSoon(lidx, {QStringLiteral("Shown c.txt")}), QStringList{QStringLiteral("Shown c.txt")});
 }
 
 } // namespace

@@ -35,8 +35,13 @@ public:
         child_ = ::fork();
         if (child_ == 0) {
             // Only calls that are safe in a forked copy of a threaded program.
-            ::close(ready[0]);
-            ::close(release[1]);
+            // Only its own pipes: the release ends of children made before
+            // it would keep them from being let go.
+            const unsigned low = unsigned(std::min(ready[1], release[0])),
+                           high = unsigned(std::max(ready[1], release[0]));
+            ::close_range(3, low - 1, 0);
+            ::close_range(low + 1, high - 1, 0);
+            ::close_range(high + 1, ~0U, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
             const std::size_t length = std::min(std::size_t(abstractName.size()), sizeof address.sun_path - 1);
