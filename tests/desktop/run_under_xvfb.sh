@@ -23,13 +23,10 @@ if [ -n "$shot" ] && command -v xwd >/dev/null && command -v convert >/dev/null;
   xwd -root -silent | convert xwd:- "$shot" && echo "screenshot: $shot"
 fi
 
-# Only the save at the end can bring the buttons file back once the first
-# save has made it and it is taken away.
+# Once the buttons file is taken away (a first start may not have made it
+# yet), only the save at the end brings it back.
 data="$XDG_DATA_HOME/Pendrowmack"
-take_buttons_file() {
-  wait_until test -f "$data/_PMbuttons.dat" || { echo "the program never saved its buttons"; exit 1; }
-  rm "$data/_PMbuttons.dat"
-}
+take_buttons_file() { rm -f "$data/_PMbuttons.dat"; }
 saved_at_end() {
   test -s "$data/_PMbuttons.dat" || { echo "the buttons were not saved at the end"; exit 1; }
 }

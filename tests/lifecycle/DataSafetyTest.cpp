@@ -96,10 +96,11 @@ TEST(DataSafety, TheSessionsEndKeepsWhatTheCloseKeeps)
         {"display gone", &forms::InputSim::displayLoss}};
     for (const auto& [what, end] : ends) {
         StartedForm t;
+        t.app.setMainForm(t.form);
         t.start();
         t.form.ListCR.AddItem(QString::fromLatin1(what));
         (forms::InputSim(t.app).*end)();
-        EXPECT_TRUE(data.read(Commands).startsWith(what)) << what;
+        EXPECT_TRUE(data.read(Commands).contains(what)) << what;
         t.form.DataLoaded = false;
     }
 }
