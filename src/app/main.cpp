@@ -5,6 +5,7 @@
 #include "core/PlatformServices.h"
 #include "core/ProductPictures.h"
 #include "forms/RealServices.h"
+#include "forms/SessionEnd.h"
 #include "platform/HeapPages.h"
 #include "platform/WholeFiles.h"
 #include "window/Window.h"
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
     if (!program.started())
         return 1;
     core::BaseForm& form = program.mainForm();
+    forms::SessionEnd session(services.app);
     copy.listen([&form] { window::BringFormForward(form, form); });
     form.Show();
     // The program's icon becomes the application's once the splash and the

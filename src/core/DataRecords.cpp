@@ -164,9 +164,16 @@ QString ButtRecordDamage(const ButtRecord& b)
 
 BoxxRecord DecodeBoxxRecord(const RecordBuffer& r)
 {
+    BoxxRecord x = DecodeBoxxNumbers(r);
+    x.root = r.textAt(XRoot, XRootW, Trim::Right);
+    x.filter = r.textAt(XFilter, XFilterW, Trim::Right);
+    return x;
+}
+
+BoxxRecord DecodeBoxxNumbers(const RecordBuffer& r)
+{
     BoxxRecord x;
     x.index = r.int16At(XIndex);
-    x.root = r.textAt(XRoot, XRootW, Trim::Right);
     x.left = r.singleAt(XLeft);
     x.top = r.singleAt(XTop);
     x.width = r.singleAt(XWidth);
@@ -181,7 +188,6 @@ BoxxRecord DecodeBoxxRecord(const RecordBuffer& r)
         }
     }
     x.page = r.int16At(XPage);
-    x.filter = r.textAt(XFilter, XFilterW, Trim::Right);
     return x;
 }
 

@@ -78,6 +78,9 @@ struct BoxxRecord {
 inline constexpr double BoxxGeometryLimit = 1e7;
 
 BoxxRecord DecodeBoxxRecord(const RecordBuffer& record);
+// The record without its root and filter: all that tells the end mark and a
+// damaged record, without decoding the names.
+BoxxRecord DecodeBoxxNumbers(const RecordBuffer& record);
 RecordBuffer EncodeBoxxRecord(const BoxxRecord& record);
 void EncodeBoxxRecord(const BoxxRecord& record, RecordFields fields);
 // Why a record of the boxes file cannot be a box (index or page out of

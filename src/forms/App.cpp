@@ -26,6 +26,28 @@ void App::screenChanged()
         handle(ScreenChanged);
 }
 
+void App::endSession()
+{
+    if (main_ && !finished_)
+        main_->Unload(vbAppWindows);
+}
+
+void App::saveSession()
+{
+    if (SessionSave && !finished_)
+        handle(SessionSave);
+}
+
+void App::displayLost()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    env_.prompt = &outputPrompt_;
+    if (DisplayLost)
+        handle(DisplayLost);
+}
+
 void App::handle(const std::function<void()>& handler)
 {
     ++depth_;

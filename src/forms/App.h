@@ -60,6 +60,18 @@ public:
     void screenChanged();
     std::function<void()> ScreenChanged;
 
+    // The system ends the program (a signal, the end of the session): the
+    // main form unloads as its close box unloads it.
+    void endSession();
+    // The session manager asks for the work to be saved; runs SessionSave.
+    void saveSession();
+    std::function<void()> SessionSave;
+    // The display has gone and the process is ending: DisplayLost runs, once,
+    // while the forms are still loaded. No message box can be shown any more:
+    // their texts go to the error output, answered as a box closed unanswered.
+    void displayLost();
+    std::function<void()> DisplayLost;
+
     DragManager& drag() { return *drag_; }
     void dragControl(Control& control, int action);
     InputRouter& input() { return *input_; }
@@ -69,6 +81,7 @@ private:
     void flushTicks();
 
     Environment env_;
+    OutputPrompt outputPrompt_;
     int depth_ = 0;
     std::vector<Timer*> heldTicks_;
     std::vector<Form*> forms_;

@@ -2,9 +2,26 @@
 
 #include "Units.h"
 
+#include "names/FileNames.h"
+
 #include <algorithm>
+#include <cstdio>
 
 namespace forms {
+
+int UnansweredMsgBox(int style) { return (style & 0x7) == vbOKOnly ? vbOK : vbCancel; }
+
+int OutputPrompt::MsgBox(const QString& prompt, int style, const QString&)
+{
+    std::fprintf(stderr, "%s\n", names::readableFileName(prompt).toLocal8Bit().constData());
+    return UnansweredMsgBox(style);
+}
+
+QString OutputPrompt::InputBox(const QString& prompt, const QString&, const QString&)
+{
+    MsgBox(prompt);
+    return {};
+}
 
 double TextMeasurer::widestWidth(const QFont& font, const QStringList& texts) const
 {

@@ -54,6 +54,18 @@ public:
     virtual QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) = 0;
 };
 
+// The answer of a message box closed without a button pressed: OK where OK
+// is its only button, Cancel otherwise.
+int UnansweredMsgBox(int style);
+
+// Where no box can be shown: each text goes to the error output, and each
+// box is answered as one closed unanswered.
+class OutputPrompt : public Prompt {
+public:
+    int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {}) override;
+    QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) override;
+};
+
 // The text clipboard. Reading never blocks: the real one answers from a cache
 // filled when the clipboard changes.
 class TextClipboard {

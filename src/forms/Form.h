@@ -13,7 +13,7 @@ namespace forms {
 class App;
 class FormWidget;
 
-enum UnloadModeValue { vbFormControlMenu = 0, vbFormCode = 1 };
+enum UnloadModeValue { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2 };
 enum WindowStateValue { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
 // A top-level window. Left and Top are screen twips of the frame; Width and

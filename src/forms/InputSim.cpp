@@ -159,4 +159,10 @@ void InputSim::oleLeave() { app_.input().oleLeave(); }
 
 void InputSim::screenChange() { app_.screenChanged(); }
 
+void InputSim::endSession() { app_.endSession(); }
+
+void InputSim::sessionSave() { app_.saveSession(); }
+
+void InputSim::displayLoss() { app_.displayLost(); }
+
 } // namespace forms

@@ -56,6 +56,11 @@ public:
     void oleLeave();
     // The screen changed its size (set the test screen first).
     void screenChange();
+    // The system ends the session; the session manager asks for a save; the
+    // display goes away.
+    void endSession();
+    void sessionSave();
+    void displayLoss();
 
     // A point in a control's scale units (its centre when none is given), in
     // its form's client pixels.

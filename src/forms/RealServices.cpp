@@ -96,7 +96,7 @@ int MessageBoxPrompt::MsgBox(const QString& prompt, int style, const QString& ti
     for (const auto& b : buttons)
         if (b.first == clicked)
             return b.second;
-    return buttons.size() > 1 ? vbCancel : vbOK;
+    return UnansweredMsgBox(style);
 }
 
 QString MessageBoxPrompt::InputBox(const QString& prompt, const QString& title, const QString& defaultText)

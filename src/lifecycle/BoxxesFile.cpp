@@ -28,18 +28,11 @@ namespace {
 
 QString BoxesPath() { return core::PMDirectory() + QLatin1String(core::BoxesFileName); }
 
-qsizetype BoxxRecordCount(const QByteArray& contents, SkippedRecords& skipped)
+core::RecordBuffer RecordAt(const QByteArray& contents, qsizetype n)
 {
-    return RecordsBeforeEnd(
-        contents, core::BoxxRecordLength, [](const core::RecordBuffer& r) { return DecodeBoxxRecord(r).height == 0; },
-        skipped);
-}
-
-core::BoxxRecord RecordAt(const QByteArray& contents, qsizetype n)
-{
-    return core::DecodeBoxxRecord(core::RecordBuffer::over(
+    return core::RecordBuffer::over(
         QByteArrayView(contents).sliced((n - 1) * core::BoxxRecordLength, core::BoxxRecordLength),
-        core::BoxxRecordLength));
+        core::BoxxRecordLength);
 }
 
 // Geometry as the loader accepts it back: finite and within its limits. A
@@ -74,16 +67,17 @@ void ReportWidenedBoxes(core::BaseForm& form, const QStringList& widened)
 
 // Restores the boxes of the records in order; their listings wait for
 // their page.
-void LoadBoxxRecords(core::BaseForm& form, const QByteArray& contents, qsizetype count, SkippedRecords& skipped,
-                     QStringList& widened)
+void LoadBoxxRecords(core::BaseForm& form, CheckedBoxxesFile& file, QStringList& widened)
 {
     const QScopedValueRollback waiting(form.ListingsHeld, true);
-    for (qsizetype n = 1; n <= count; ++n) {
-        const core::BoxxRecord record = RecordAt(contents, n);
-        if (const QString damage = BoxxRecordDamage(record); !damage.isEmpty()) {
+    SkippedRecords& skipped = file.skipped;
+    for (qsizetype n = 1; n <= file.count; ++n) {
+        const core::RecordBuffer buffer = RecordAt(file.contents, n);
+        if (const QString damage = BoxxRecordDamage(core::DecodeBoxxNumbers(buffer)); !damage.isEmpty()) {
             skipped.add(n, damage);
             continue;
         }
+        const core::BoxxRecord record = core::DecodeBoxxRecord(buffer);
         if (!form.BoxxArea.exists(record.page)) {
             skipped.add(n, QStringLiteral("page %1 does not exist").arg(record.page));
             continue;
@@ -176,48 +170,50 @@ bool BoxxesSave(core::BaseForm& form)
     return BoxxesWritten(form, *writer, written);
 }
 
-void BoxxesCheck(core::BaseForm& form)
-{
-    if (!QFileInfo::exists(BoxesPath()))
-        return;
-    SplashStatus(form, QStringLiteral("Checking boxxes..."));
-    SkippedRecords ignored;
-    const qsizetype total = BoxxRecordCount(platform::readRegularFile(BoxesPath()).value_or(QByteArray()), ignored);
-    if (form.StartUp) {
-        form.StartUp->Boxxes_total.Tag = QString::number(total);
-        SplashCount(form, true, 0);
-    }
-}
-
-void BoxxesLoad(core::BaseForm& form)
+std::optional<CheckedBoxxesFile> BoxxesCheck(core::BaseForm& form)
 {
     // Boxes stand on the pages of the buttons file: when that could not be
     // read, the boxes stay in their file untouched as well.
     if (form.FilesNotToSave.contains(QLatin1String(core::ButtonsFileName))) {
         form.FilesNotToSave << QLatin1String(core::BoxesFileName);
-        return;
+        return std::nullopt;
     }
-    const std::optional<QByteArray> file = ReadDataFile(form, QLatin1String(core::BoxesFileName));
-    if (!file)
+    if (!QFileInfo::exists(BoxesPath()))
+        return std::nullopt;
+    SplashStatus(form, QStringLiteral("Checking boxxes..."));
+    std::optional<QByteArray> contents = ReadDataFile(form, QLatin1String(core::BoxesFileName));
+    if (!contents)
+        return std::nullopt;
+    CheckedBoxxesFile checked{std::move(*contents), 0, SkippedRecords{QLatin1String(core::BoxesFileName), {}}};
+    checked.count = RecordsBeforeEnd(
+        checked.contents, core::BoxxRecordLength,
+        [](const core::RecordBuffer& r) { return core::DecodeBoxxNumbers(r).height == 0; }, checked.skipped);
+    if (form.StartUp) {
+        form.StartUp->Boxxes_total.Tag = QString::number(checked.count);
+        SplashCount(form, true, 0);
+    }
+    return checked;
+}
+
+void BoxxesLoad(core::BaseForm& form, std::optional<CheckedBoxxesFile> checked)
+{
+    if (!checked)
         return;
     if (form.StartUp)
         form.StartUp->SetCaptionVis(3);
     // The ItemsPanel's rows are built once on the template box.
     boxes::PlaceItemsPanel(form, 0);
-    const QByteArray& contents = *file;
-    SkippedRecords skipped{QLatin1String(core::BoxesFileName), {}};
-    const qsizetype count = BoxxRecordCount(contents, skipped);
     QStringList widened;
     {
         // The folders listed are watched once, after the last box; each box
         // lists when its page is first shown.
         const boxes::HeldFolderWatch held(form);
-        LoadBoxxRecords(form, contents, count, skipped, widened);
+        LoadBoxxRecords(form, *checked, widened);
         // The boxes of the page start-up shows list now, as every box did.
         boxes::ListWaitingBoxxes(form, StartPage(form));
     }
     boxes::BoxxTitleReset(form);
-    ReportSkippedRecords(form, skipped);
+    ReportSkippedRecords(form, checked->skipped);
     ReportWidenedBoxes(form, widened);
 }
 

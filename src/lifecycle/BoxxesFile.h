@@ -4,6 +4,7 @@
 
 #include "core/DataRecords.h"
 #include "core/RecordFile.h"
+#include "lifecycle/DamagedFiles.h"
 
 #include <QString>
 
@@ -30,11 +31,21 @@ core::BoxxRecord SavedBoxxRecord(const core::BaseForm& form, int lidx);
 // BoxxesSave in two steps, as ButtonsRecords and ButtonsWritten.
 std::optional<core::RecordWriter> BoxxesRecords(core::BaseForm& form);
 bool BoxxesWritten(core::BaseForm& form, const core::RecordWriter& writer, bool written);
-// Counts the records for the splash.
-void BoxxesCheck(core::BaseForm& form);
+// The boxes file as start-up reads it, once, for the splash's count and the
+// load: its bytes, the records before its end, and what is wrong there.
+struct CheckedBoxxesFile {
+    QByteArray contents;
+    qsizetype count = 0;
+    SkippedRecords skipped;
+};
+// Reads and counts the records for the splash. Nothing when there is no
+// file, it cannot be read (which is reported), or the buttons file could not
+// be read: the boxes then stay in their file untouched.
+std::optional<CheckedBoxxesFile> BoxxesCheck(core::BaseForm& form);
 // Start-up, after the buttons file has created the pages: recreates the
-// boxes, those whose folder is missing too. Damaged records and boxes of a
-// missing page are skipped and reported; no box is current afterwards.
-void BoxxesLoad(core::BaseForm& form);
+// boxes of the checked file, those whose folder is missing too. Damaged
+// records and boxes of a missing page are skipped and reported; no box is
+// current afterwards.
+void BoxxesLoad(core::BaseForm& form, std::optional<CheckedBoxxesFile> checked);
 
 } // namespace lifecycle

@@ -57,7 +57,8 @@ bool Form_Load(core::BaseForm& form);
 // data was loaded), stops the running-window tick and unloads the other
 // windows. The main window's own unload handler.
 void Form_Unload(core::BaseForm& form);
-// Connects Form_Unload and the configuration screen's close to the main window.
+// Connects Form_Unload and the configuration screen's close to the main
+// window, and the session's save and the loss of the display to the saves.
 void ConnectUnload(core::BaseForm& form);
 
 // The main window painted at once; until the user gives a control the focus

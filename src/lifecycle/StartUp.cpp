@@ -271,8 +271,7 @@ bool Form_Load(core::BaseForm& form)
         const core::PathFactsMemo memo(*form.os().files);
         ButtonsLoad(form, ButtonsCheck(form));
         window::RememberZipLineKinds(form);
-        BoxxesCheck(form);
-        BoxxesLoad(form);
+        BoxxesLoad(form, BoxxesCheck(form));
     }
     form.StartUp->SetCaptionVis(1);
     SplashStatus(form, QStringLiteral("Loading dropdown data..."));
@@ -307,13 +306,23 @@ bool Form_Load(core::BaseForm& form)
     return true;
 }
 
+namespace {
+
+// What the close keeps on disk, all of it written without the display.
+void SaveAll(core::BaseForm& form)
+{
+    if (!form.DataLoaded)
+        return;
+    std::vector<ListFileWrite> listWrites = StartSavingListFiles(form);
+    SaveDataFiles(form);
+    FinishSavingListFiles(form, listWrites);
+}
+
+} // namespace
+
 void Form_Unload(core::BaseForm& form)
 {
-    if (form.DataLoaded) {
-        std::vector<ListFileWrite> listWrites = StartSavingListFiles(form);
-        SaveDataFiles(form);
-        FinishSavingListFiles(form, listWrites);
-    }
+    SaveAll(form);
     buttons::RemoveTextBlockFiles(form);
     core::SetTimerAAEnabled(form.TimerAA, false);
     for (core::ZipLineForm* zip : {&form.zipT, &form.zipL, &form.zipR, &form.zipB})
@@ -331,6 +340,12 @@ void ConnectUnload(core::BaseForm& form)
             return;
         cancel = 1;
         form.Unload();
+    };
+    form.app().SessionSave = [&form] { SaveAll(form); };
+    // The windows are gone with the display; the files are not.
+    form.app().DisplayLost = [&form] {
+        SaveAll(form);
+        buttons::RemoveTextBlockFiles(form);
     };
 }
 

@@ -2,12 +2,16 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -20,13 +24,52 @@ constexpr std::uintptr_t HugePage = HugePageSize;
 
 std::uintptr_t HeapEnd() { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
 
+// The process's address space and its data (what the data limit counts) now,
+// in bytes; nothing when they cannot be read.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> SpaceAndDataInUse()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "re");
+    if (!statm)
+        return std::nullopt;
+    unsigned long long size = 0, resident = 0, shared = 0, text = 0, lib = 0, data = 0;
+    const int read = std::fscanf(statm, "%llu %llu %llu %llu %llu %llu", &size, &resident, &shared, &text, &lib, &data);
+    std::fclose(statm);
+    if (read != 6)
+        return std::nullopt;
+    const auto page = std::uint64_t(::sysconf(_SC_PAGESIZE));
+    return std::pair{size * page, data * page};
+}
+
+// Whether the address-space and data limits leave room for the reserve with
+// plenty to spare: the heap's first growth takes the whole reserve at once,
+// and under a tight limit that growth, a thread's stack or a later block
+// would fail where the start would otherwise go on.
+bool LimitsHoldReserve()
+{
+    constexpr std::uint64_t Room = std::uint64_t(Reserve) * 4;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> inUse;
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit{};
+        if (::getrlimit(resource, &limit) != 0)
+            return false;
+        if (limit.rlim_cur == RLIM_INFINITY)
+            continue;
+        if (!inUse && !(inUse = SpaceAndDataInUse()))
+            return false;
+        const std::uint64_t used = resource == RLIMIT_AS ? inUse->first : inUse->second;
+        if (limit.rlim_cur < used || limit.rlim_cur - used < Room)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void ReserveHeapOnHugePages()
 {
     // The heap then grows by the reserve at once, and keeps it when memory
     // is freed at its top: its pages stay the huge ones asked for here.
-    if (::mallopt(M_TOP_PAD, int(Reserve)) == 0)
+    if (!LimitsHoldReserve() || ::mallopt(M_TOP_PAD, int(Reserve)) == 0)
         return;
     // Huge pages start at a huge page's boundary, and the heap's end lies
     // anywhere below one: what grows below it is in small pages. The end is

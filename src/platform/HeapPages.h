@@ -10,8 +10,10 @@ inline constexpr std::size_t HugePageSize = std::size_t(2) << 20;
 // a start that loads tens of thousands of controls touches a hundred
 // megabytes of fresh memory, and where the system maps every small page on
 // its first touch that costs more than the loading itself. Only address
-// space is reserved; memory is still taken as it is touched. Call first
-// thing in main(), before the heap is in use.
+// space is reserved; memory is still taken as it is touched. Nothing is
+// reserved where the process's address-space or data limit could not hold
+// the reserve with room to spare. Call first thing in main(), before the
+// heap is in use.
 void ReserveHeapOnHugePages();
 // Once the start is done and its first frame painted: the heap no longer
 // keeps the rest of the reserve when memory is freed at its top, and gives

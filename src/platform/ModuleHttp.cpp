@@ -1,5 +1,6 @@
 #include "ModuleHttp.h"
 
+#include "ElfExtent.h"
 #include "HttpModuleEntry.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,10 @@ Http* ModuleHttp::loaded()
         const QString path = QDir(folder).filePath(QLatin1String(HttpModuleFile));
         if (!QFileInfo::exists(path))
             continue;
+        if (const std::optional<QString> cut = ElfCutShort(path)) {
+            why = path + QStringLiteral(": ") + *cut;
+            break;
+        }
         QLibrary module(path);
         if (const auto make = reinterpret_cast<MakeHttp>(module.resolve(MakeHttpEntry))) {
             http_.reset(make(userAgent_));

@@ -155,8 +155,9 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* error)
     // The size is a hint only: the file may still grow or shrink while read,
     // and a huge one is not taken at its word. Reads go straight into the
     // buffer, which doubles when a growing file fills it: appending chunk by
-    // chunk would copy what was read so far again and again.
-    constexpr qint64 MaxHint = qint64(64) << 20;
+    // chunk would copy what was read so far again and again. A damaged data
+    // file of a hundred megabytes is still read without a copy.
+    constexpr qint64 MaxHint = qint64(1) << 30;
     constexpr qsizetype MinRead = 65536;
     QByteArray contents;
     // One byte more than the size, so that the read that finds the end

@@ -3,12 +3,16 @@
 # its main window, pastes from the empty clipboard of the new display into
 # the window, closes it as a user would and checks the program ends well.
 # With --server-gone first, the X server is stopped instead of the paste and
-# the close, and the program must end by itself.
+# the close: the program must end by itself, its buttons saved. With
+# --signal NAME first, the program is sent that signal instead: it must end
+# as a close does, its buttons saved and its socket gone.
 # Where no X server can be started: exit 77 (skipped) on a developer's
 # machine, a failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
 set -u
 mode=close
+signal=""
 if [ "${1:-}" = --server-gone ]; then mode=server-gone; shift; fi
+if [ "${1:-}" = --signal ]; then mode=signal; signal="$2"; shift 2; fi
 program="$1"
 shot="${2:-}"
 . "$(dirname "$0")/xvfb_session.sh"
@@ -19,11 +23,33 @@ if [ -n "$shot" ] && command -v xwd >/dev/null && command -v convert >/dev/null;
   xwd -root -silent | convert xwd:- "$shot" && echo "screenshot: $shot"
 fi
 
+# Once the buttons file is taken away (a first start may not have made it
+# yet), only the save at the end brings it back.
+data="$XDG_DATA_HOME/Pendrowmack"
+take_buttons_file() { rm -f "$data/_PMbuttons.dat"; }
+saved_at_end() {
+  test -s "$data/_PMbuttons.dat" || { echo "the buttons were not saved at the end"; exit 1; }
+}
+
 if [ "$mode" = server-gone ]; then
+  take_buttons_file
   kill "$xvfb"; wait "$xvfb" 2>/dev/null; xvfb=""
   wait_end "$app"
   if [ $? = 124 ]; then echo "the program kept running without its X server"; exit 1; fi
-  echo "the program ended when its X server went away"
+  saved_at_end
+  echo "the program ended when its X server went away, its buttons saved"
+  exit 0
+fi
+
+if [ "$mode" = signal ]; then
+  take_buttons_file
+  kill -s "$signal" "$app"
+  wait_end "$app"
+  status=$?
+  if [ "$status" != 0 ]; then echo "SIG$signal ended the program with status $status"; exit 1; fi
+  saved_at_end
+  if [ -e "$data/_PMrunning" ]; then echo "the socket was left behind"; exit 1; fi
+  echo "SIG$signal closed the program as its close box does"
   exit 0
 fi
 

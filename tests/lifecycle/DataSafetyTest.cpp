@@ -8,6 +8,7 @@
 #include "core/RecordFile.h"
 #include "core/TagChain.h"
 #include "engine/Engine.h"
+#include "forms/InputSim.h"
 #include "lifecycle/Timers.h"
 #include "pages/PageOrder.h"
 #include "support/FileSizeLimit.h"
@@ -82,6 +83,45 @@ TEST(DataSafety, EverySaveThatCannotCompleteIsReportedAndTheOthersStillRun)
     EXPECT_EQ(data.read(Boxes), boxes);
     EXPECT_EQ(data.read(Settings), settings);
     EXPECT_TRUE(data.read(Commands).startsWith("make test")); // one 512-byte line fits
+}
+
+// The system ends the session (a signal, a logout), its session manager asks
+// for a save, or the display goes away: each keeps what the close keeps.
+TEST(DataSafety, TheSessionsEndKeepsWhatTheCloseKeeps)
+{
+    DataFolder data;
+    const std::pair<const char*, void (forms::InputSim::*)()> ends[] = {
+        {"end of the session", &forms::InputSim::endSession},
+        {"save request", &forms::InputSim::sessionSave},
+        {"display gone", &forms::InputSim::displayLoss}};
+    for (const auto& [what, end] : ends) {
+        StartedForm t;
+        t.app.setMainForm(t.form);
+        t.start();
+        t.form.ListCR.AddItem(QString::fromLatin1(what));
+        (forms::InputSim(t.app).*end)();
+        EXPECT_TRUE(data.read(Commands).contains(what)) << what;
+        t.form.DataLoaded = false;
+    }
+}
+
+// Without the display no box can be answered: a save that fails is told on
+// the error output, and the saves after it still run.
+TEST(DataSafety, WithoutTheDisplayAFailedSaveIsToldWithoutABox)
+{
+    DataFolder data;
+    PlainRun();
+    const QByteArray buttons = data.read(Buttons);
+    StartedForm t;
+    t.start();
+    t.form.ListCR.AddItem(QStringLiteral("make test"));
+    {
+        const FileSizeLimit limit(1000);
+        forms::InputSim(t.app).displayLoss();
+    }
+    EXPECT_TRUE(t.services.prompt.shown().isEmpty());
+    EXPECT_EQ(data.read(Buttons), buttons);
+    EXPECT_TRUE(data.read(Commands).startsWith("make test"));
 }
 
 TEST(DataSafety, AListThatCannotBeSavedDoesNotKeepTheOtherFromBeingSaved)

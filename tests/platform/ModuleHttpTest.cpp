@@ -48,18 +48,37 @@ void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& messa
         Warnings << message;
 }
 
-// No module, or a file of its name that is no module: every site is out of
-// reach, nothing is written, and the reason is told once.
+// A folder holding bytes under the module's name.
+QString FolderWithModule(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString folder = dir.filePath(name);
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/pendrowmack-http.so"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << folder.toStdString();
+    return folder;
+}
+
+// No module, a file of its name that is no module, or the module cut short
+// by an interrupted install: every site is out of reach, nothing is written,
+// and the reason is told once.
 TEST_F(ModuleHttpTest, WithoutItsModuleEverySiteIsUnreachable)
 {
-    const QString emptyFolder = dir.filePath(QStringLiteral("empty")),
-                  brokenFolder = dir.filePath(QStringLiteral("broken"));
-    ASSERT_TRUE(QDir().mkpath(emptyFolder) && QDir().mkpath(brokenFolder));
-    QFile broken(brokenFolder + QStringLiteral("/pendrowmack-http.so"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("not a library") > 0);
-    broken.close();
+    QFile built(QStringLiteral(PM_HTTP_MODULE_DIR "/pendrowmack-http.so"));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray module = built.readAll();
+    const QString emptyFolder = dir.filePath(QStringLiteral("empty"));
+    ASSERT_TRUE(QDir().mkpath(emptyFolder));
+    const QStringList folders{
+        emptyFolder,
+        FolderWithModule(dir, QStringLiteral("broken"), "not a library"),
+        FolderWithModule(dir, QStringLiteral("cut20000"), module.left(20000)),
+        FolderWithModule(dir, QStringLiteral("cut60000"), module.left(60000)),
+        FolderWithModule(dir, QStringLiteral("half"), module.left(module.size() / 2)),
+        FolderWithModule(dir, QStringLiteral("lastbyte"), module.chopped(1)),
+    };
 
-    for (const QString& folder : {emptyFolder, brokenFolder}) {
+    for (const QString& folder : folders) {
         Warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
         platform::ModuleHttp http(QStringLiteral("TestAgent"), {folder});

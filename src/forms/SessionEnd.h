@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <csignal>
+
+class QSessionManager;
+class QSocketNotifier;
+
+namespace forms {
+
+class App;
+
+// The system ending the program, told to the App named by `app`. SIGTERM,
+// SIGINT and SIGHUP (a logout, a shutdown, a terminal closed) end the session
+// as the close box would; a second one ends the process at once, where the
+// close itself cannot end. The session manager's request to save is passed
+// on. Where the display goes away the toolkit ends the process from under the
+// event loop: the App hears of it on the way out, while its forms still
+// exist. One at a time; the signals' handling before it comes back with its
+// end.
+class SessionEnd : public QObject {
+    Q_OBJECT
+public:
+    explicit SessionEnd(App*& app);
+    ~SessionEnd() override;
+    SessionEnd(const SessionEnd&) = delete;
+    SessionEnd& operator=(const SessionEnd&) = delete;
+
+    static constexpr std::array<int, 3> Signals{SIGTERM, SIGINT, SIGHUP};
+
+private:
+    void signalled();
+    void saveRequested(QSessionManager& manager);
+    static void processEnding();
+
+    App*& app_;
+    int wake_[2] = {-1, -1};
+    QSocketNotifier* notifier_ = nullptr;
+    std::array<struct sigaction, Signals.size()> before_{};
+};
+
+} // namespace forms
