@@ -112,8 +112,8 @@ void InputSim::sendKey(Form& form, int qtKey, Qt::KeyboardModifiers modifiers, c
     InputRouter& router = app_.input();
     const InputRouter::KeyOutcome out = router.keyPress(form, qtKey, modifiers, text);
     const bool tab = qtKey == Qt::Key_Tab || qtKey == Qt::Key_Backtab;
-    const Control* target = out.target.get();
-    if (out.pass && tab && !(target && target->nativeInput() && target->widget()) && form.widget()) {
+    const Control* to = out.target.get();
+    if (out.pass && tab && !(to && to->nativeInput() && to->widget()) && form.widget()) {
         // Tab moves the focus as the toolkit does it, from the widget that
         // holds the focus in the window, as a real key press would.
         QWidget* focus = form.widget()->focusWidget() ? form.widget()->focusWidget() : form.widget();
