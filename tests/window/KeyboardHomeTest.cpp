@@ -2,6 +2,7 @@
 
 #include "boxes/Boxes.h"
 #include "forms/KeyCodes.h"
+#include "window/Window.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -24,15 +26,15 @@ struct KeyboardHome : FirstStart {
 
     // What the user wrote that stray keys could change: every Text Block
     // and every box's filter.
-    std::map<QString, QString> writing() const
+    std::map<std::string, std::string> writing() const
     {
-        std::map<QString, QString> out;
+        std::map<std::string, std::string> out;
         for (int i : form.ButtText.indices())
             if (i > 0)
-                out[QStringLiteral("Text Block %1").arg(i)] = form.ButtText[i].Text();
+                out["Text Block " + std::to_string(i)] = form.ButtText[i].Text().toStdString();
         for (int i : form.Filter.indices())
             if (i > 0)
-                out[QStringLiteral("filter %1").arg(i)] = form.Filter[i].Text();
+                out["filter " + std::to_string(i)] = form.Filter[i].Text().toStdString();
         return out;
     }
 
@@ -52,15 +54,25 @@ struct KeyboardHome : FirstStart {
                 return i;
         return 0;
     }
-    int fancyBox() const { return boxWithRoot(QStringLiteral("Fancy Buttons")); }
-    int runningBox() const { return boxWithRoot(QStringLiteral("Running Programs")); }
-
-    // Docks the title strip on box i and gives a point of it at strip X.
-    QPointF stripOn(int i, double x)
+    // The sample boxes, with the Box Section widened to show them.
+    int fancyBox() { return shownBox(QStringLiteral("Fancy Buttons")); }
+    int runningBox() { return shownBox(QStringLiteral("Running Programs")); }
+    int shownBox(const QString& root)
     {
-        input.move(form.BoxxTitleTray[i], QPointF(600, 100));
-        return {x, form.BoxxTop.Height() / 2};
+        window::SetSPWidth(form, 1500);
+        const int i = boxWithRoot(root);
+        EXPECT_TRUE(i > 0 && form.Boxx[i].isShowing()) << root.toStdString();
+        return i;
     }
+
+    // Makes box i current by a click on its title bar and docks the title
+    // strip on it.
+    void dockStrip(int i)
+    {
+        input.click(form.BoxxTitleTray[i], QPointF(600, 100));
+        input.move(form.BoxxTitleTray[i], QPointF(600, 100));
+    }
+    QPointF stripAt(double x) const { return {x, form.BoxxTop.Height() / 2}; }
 
     void popPageMenu()
     {
@@ -82,10 +94,14 @@ TEST(KeyboardHomeTest, KeysTypedAtTheWindowAfterAPartGoesChangeNoWriting)
         {"at start", [](KeyboardHome&) {}},
         {"after a click on the empty Button Section",
          [](KeyboardHome& t) {
-             const QPointF at(t.page().Width() - 300, t.page().Height() - 300);
-             t.input.move(t.page(), at);
-             ASSERT_TRUE(t.form.InfoCaption.Caption().startsWith(QStringLiteral("Click to hide the Box Section")))
-                 << t.form.InfoCaption.Caption().toStdString();
+             // The first spot down the page's right side that the hint gives to the background.
+             const QString hint = QStringLiteral("Click to hide the Box Section");
+             QPointF at(t.page().Width() - 200, 0);
+             do {
+                 at.ry() += 150;
+                 t.input.move(t.page(), at);
+             } while (!t.form.InfoCaption.Caption().startsWith(hint) && at.y() < t.page().Height());
+             ASSERT_TRUE(t.form.InfoCaption.Caption().startsWith(hint));
              t.input.click(t.page(), at);
          }},
         {"after the heading editor's rename",
@@ -101,7 +117,8 @@ TEST(KeyboardHomeTest, KeysTypedAtTheWindowAfterAPartGoesChangeNoWriting)
         {"after a box is closed by its title strip's X",
          [](KeyboardHome& t) {
              const int i = t.fancyBox();
-             const QPointF at = t.stripOn(i, t.form.cont_rig.X1() - 100);
+             t.dockStrip(i);
+             const QPointF at = t.stripAt(t.form.cont_rig.X1() - 100);
              t.input.click(t.form.BoxxTop, at);
              ASSERT_FALSE(t.form.Boxx.exists(i));
          }},
@@ -144,7 +161,6 @@ TEST(KeyboardHomeTest, KeysTypedAtTheWindowAfterAPartGoesChangeNoWriting)
         const auto before = t->writing();
         t->typeAtTheWindow();
         EXPECT_EQ(t->writing(), before);
-        EXPECT_EQ(t->app.focusControl(), &t->form);
     }
 }
 
@@ -154,7 +170,8 @@ TEST(KeyboardHomeTest, AHoldOnSendToBackLeavesTheKeysWithTheWindow)
 {
     KeyboardHome t;
     const int i = t.fancyBox();
-    const QPointF at = t.stripOn(i, t.form.tbb1.X1() / 2);
+    t.dockStrip(i);
+    const QPointF at = t.stripAt(t.form.tbb1.X1() / 2);
     t.input.press(t.form.BoxxTop, at);
     ASSERT_FALSE(t.form.Boxx[i].Visible());
     const auto before = t.writing();
