@@ -94,14 +94,19 @@ TEST(KeyboardHomeTest, KeysTypedAtTheWindowAfterAPartGoesChangeNoWriting)
         {"at start", [](KeyboardHome&) {}},
         {"after a click on the empty Button Section",
          [](KeyboardHome& t) {
-             // The first spot down the page's right side that the hint gives to the background.
-             const QString hint = QStringLiteral("Click to hide the Box Section");
+             // The first spot down the page's right side whose hint offers the
+             // background's own action on the Box Section.
+             const auto offered = [&t] {
+                 const QString hint = t.form.InfoCaption.Caption();
+                 return hint.startsWith(QStringLiteral("Click to")) &&
+                        hint.contains(QStringLiteral("the Box Section of the page"));
+             };
              QPointF at(t.page().Width() - 200, 0);
              do {
                  at.ry() += 150;
                  t.input.move(t.page(), at);
-             } while (!t.form.InfoCaption.Caption().startsWith(hint) && at.y() < t.page().Height());
-             ASSERT_TRUE(t.form.InfoCaption.Caption().startsWith(hint));
+             } while (!offered() && at.y() < t.page().Height());
+             ASSERT_TRUE(offered()) << t.form.InfoCaption.Caption().toStdString();
              t.input.click(t.page(), at);
          }},
         {"after the heading editor's rename",
