@@ -10,6 +10,7 @@
 #include "core/BaseForm.h"
 #include "core/DeferredRefresh.h"
 
+#include "forms/App.h"
 #include "forms/KeyCodes.h"
 
 #include <algorithm>
@@ -169,6 +170,9 @@ void Boxx_DblClick(core::BaseForm& form, int lidx)
 {
     engine::ClearMouseDownObject(form);
     forms::PictureBox& box = form.Boxx[lidx];
+    // Hidden while it jumps, the box gives up the keyboard; the arrow keys
+    // still move it afterwards.
+    const bool focused = form.app().focusControl() == &box;
     box.setVisible(false);
     engine::ClearMouseDown(form);
     const int zone = form.BoxxEdgeZone;
@@ -182,6 +186,8 @@ void Boxx_DblClick(core::BaseForm& form, int lidx)
         JumpBoxxDown(form, lidx, form.LastKey, form.PendingClickJob);
     form.LastKey.clear();
     box.setVisible(true);
+    if (focused)
+        FocusBoxx(form, lidx);
     core::SetTimerBCOn(form);
     ShapeMove(form, lidx);
 }

@@ -215,6 +215,9 @@ void BoxxTop_MouseUp(core::BaseForm& form, int Button, int, double X, double)
     if (section == Section::Back) {
         form.Boxx[i].ZOrder(1);
         form.Boxx[i].setVisible(true);
+        // Hidden while held, the box gave the keyboard up; shown again it
+        // takes it back, as the press gave it.
+        FocusBoxx(form, i);
         return;
     }
     if (section == Section::Remove) {

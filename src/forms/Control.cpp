@@ -22,6 +22,37 @@ void uncover(const Control& control, const Container* container, void (Control::
         revealUncovered(*container, realize);
 }
 
+// Whether the keyboard is with a control or a control inside it, in the
+// program's eyes or the toolkit's.
+bool HoldsKeyboard(const Control& control)
+{
+    if (const QWidget* w = control.widget()) {
+        const QWidget* focus = w->window()->focusWidget();
+        if (focus && (focus == w || w->isAncestorOf(focus)))
+            return true;
+    }
+    for (const Control* c = control.app().focusControl(); c; c = c->container())
+        if (c == &control)
+            return true;
+    return false;
+}
+
+// A part that is hidden or goes away leaves the keyboard with its window, as
+// at start: the toolkit would pass it on, unseen, to the next control in the
+// Tab order, and the keys typed next would edit whatever that is. The
+// program's focus moves only when it was on this window.
+void ReturnKeyboard(Control& control)
+{
+    Form& home = control.form();
+    if (static_cast<Object*>(&control) == static_cast<Object*>(&home) || !HoldsKeyboard(control))
+        return;
+    const Control* focus = control.app().focusControl();
+    if (!focus || &focus->form() == &home)
+        control.app().setFocusControl(home);
+    if (QWidget* w = home.widget())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 Control::Control(Form& form, QString name, int index, ArrayBase* array)
@@ -39,6 +70,7 @@ Control::~Control()
 
 void Control::teardown()
 {
+    ReturnKeyboard(*this);
     const bool covering = widget_ && paintsOpaque(*this);
     destroyWidget();
     if (container_) {
@@ -128,6 +160,7 @@ void Control::setContainer(Container& container)
             widget_->setParent(parent);
             stackWidget();
         } else {
+            ReturnKeyboard(*this);
             destroyWidget();
         }
     }
@@ -336,9 +369,12 @@ void Control::applyGeometry()
 
 void Control::updateShown()
 {
-    if (isShowing())
+    if (isShowing()) {
         realize();
-    else if (widget_)
+        return;
+    }
+    ReturnKeyboard(*this);
+    if (widget_)
         widget_->hide();
 }
 

@@ -111,7 +111,15 @@ void InputSim::sendKey(Form& form, int qtKey, Qt::KeyboardModifiers modifiers, c
 {
     InputRouter& router = app_.input();
     const InputRouter::KeyOutcome out = router.keyPress(form, qtKey, modifiers, text);
-    if (out.pass && out.replacement) {
+    const bool tab = qtKey == Qt::Key_Tab || qtKey == Qt::Key_Backtab;
+    const Control* to = out.target.get();
+    if (out.pass && tab && !(to && to->nativeInput() && to->widget()) && form.widget()) {
+        // Tab moves the focus as the toolkit does it, from the widget that
+        // holds the focus in the window, as a real key press would.
+        QWidget* focus = form.widget()->focusWidget() ? form.widget()->focusWidget() : form.widget();
+        QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, text);
+        router.deliver(focus, event);
+    } else if (out.pass && out.replacement) {
         const QtKey k = qtKeyForCharacter(*out.replacement);
         keyToWidget(out.target, QEvent::KeyPress, k.key, k.modifiers, k.text);
     } else if (out.pass) {

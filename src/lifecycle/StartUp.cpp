@@ -235,8 +235,11 @@ void InitFormState(core::BaseForm& form)
     form.StartingUp = true;
     form.PageCursor = 1;
     form.PageStackH.clear();
+    // Tab never takes the keyboard into a note, a filter or a name field:
+    // they take it from a click, or from the step that opens them.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &form.FileList[0], &form.FolderList[0], &form.ButtIcon[0], &form.ButtDT[0], &form.ButtTray[0]})
+             &form.FileList[0], &form.FolderList[0], &form.ButtIcon[0], &form.ButtDT[0], &form.ButtTray[0],
+             &form.ButtText[0], &form.Filter[0], &form.EditOrAddPage, &form.EditComp1, &form.EditNickname})
         c->setTabStop(false);
 }
 

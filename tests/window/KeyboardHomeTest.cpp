@@ -1,0 +1,203 @@
+#include "FirstStartFixture.h"
+
+#include "boxes/Boxes.h"
+#include "forms/KeyCodes.h"
+#include "window/Window.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The program after its first start, shown and active: the keys a user types
+// at the window reach the window, whatever part of it held them before.
+struct KeyboardHome : FirstStart {
+    KeyboardHome()
+    {
+        form.Show();
+        form.widget()->activateWindow();
+        QApplication::processEvents();
+    }
+
+    // What the user wrote that stray keys could change: every Text Block
+    // and every box's filter.
+    std::map<std::string, std::string> writing() const
+    {
+        std::map<std::string, std::string> out;
+        for (int i : form.ButtText.indices())
+            if (i > 0)
+                out["Text Block " + std::to_string(i)] = form.ButtText[i].Text().toStdString();
+        for (int i : form.Filter.indices())
+            if (i > 0)
+                out["filter " + std::to_string(i)] = form.Filter[i].Text().toStdString();
+        return out;
+    }
+
+    // Three Tabs and two letters at the window.
+    void typeAtTheWindow()
+    {
+        for (int n = 0; n < 3; ++n)
+            input.key(form, forms::vbKeyTab);
+        input.key(form, forms::vbKeyA + 25);
+        input.key(form, forms::vbKeyA + 25);
+    }
+
+    int boxWithRoot(const QString& root) const
+    {
+        for (int i : form.Boxx.indices())
+            if (i > 0 && form.BoxxTitleText[i].Tag == root)
+                return i;
+        return 0;
+    }
+    // The sample boxes, with the Box Section widened to show them.
+    int fancyBox() { return shownBox(QStringLiteral("Fancy Buttons")); }
+    int runningBox() { return shownBox(QStringLiteral("Running Programs")); }
+    int shownBox(const QString& root)
+    {
+        window::SetSPWidth(form, 1500);
+        const int i = boxWithRoot(root);
+        EXPECT_TRUE(i > 0 && form.Boxx[i].isShowing()) << root.toStdString();
+        return i;
+    }
+
+    // Makes box i current by a click on its title bar and docks the title
+    // strip on it.
+    void dockStrip(int i)
+    {
+        input.click(form.BoxxTitleTray[i], QPointF(600, 100));
+        input.move(form.BoxxTitleTray[i], QPointF(600, 100));
+    }
+    QPointF stripAt(double x) const { return {x, form.BoxxTop.Height() / 2}; }
+
+    void popPageMenu()
+    {
+        input.click(form.TopPageButTray, QPointF(form.TopPageButText.Left() + 100, 150));
+        services.clock.advance(200);
+    }
+};
+
+using Way = std::function<void(KeyboardHome&)>;
+
+// Each way a part that held the keyboard goes out of sight, and the plain
+// start: Tabs and letters typed next change no note and no filter.
+TEST(KeyboardHomeTest, KeysTypedAtTheWindowAfterAPartGoesChangeNoWriting)
+{
+    const struct {
+        const char* what;
+        Way way;
+    } cases[] = {
+        {"at start", [](KeyboardHome&) {}},
+        {"after a click on the empty Button Section",
+         [](KeyboardHome& t) {
+             // The first spot down the page's right side whose hint offers the
+             // background's own action on the Box Section.
+             const auto offered = [&t] {
+                 const QString hint = t.form.InfoCaption.Caption();
+                 return hint.startsWith(QStringLiteral("Click to")) &&
+                        hint.contains(QStringLiteral("the Box Section of the page"));
+             };
+             QPointF at(t.page().Width() - 200, 0);
+             do {
+                 at.ry() += 150;
+                 t.input.move(t.page(), at);
+             } while (!offered() && at.y() < t.page().Height());
+             ASSERT_TRUE(offered()) << t.form.InfoCaption.Caption().toStdString();
+             t.input.click(t.page(), at);
+         }},
+        {"after the heading editor's rename",
+         [](KeyboardHome& t) {
+             t.input.press(t.form.TopPageButText);
+             t.services.clock.advance(600);
+             t.input.release(t.form.TopPageButText);
+             ASSERT_TRUE(t.form.EditComp1.Visible());
+             t.input.typeText(t.form.EditComp1, QStringLiteral("Samples"));
+             t.input.key(t.form.EditComp1, forms::vbKeyReturn);
+             ASSERT_FALSE(t.form.EditComp1.Visible());
+         }},
+        {"after a box is closed by its title strip's X",
+         [](KeyboardHome& t) {
+             const int i = t.fancyBox();
+             t.dockStrip(i);
+             const QPointF at = t.stripAt(t.form.cont_rig.X1() - 100);
+             t.input.click(t.form.BoxxTop, at);
+             ASSERT_FALSE(t.form.Boxx.exists(i));
+         }},
+        {"after a double-click jump of a box",
+         [](KeyboardHome& t) {
+             forms::PictureBox& box = t.form.Boxx[t.fancyBox()];
+             const QPointF bottom(box.ScaleWidth() / 2, box.ScaleHeight() - 60);
+             t.input.move(box, bottom);
+             t.input.dblClick(box, bottom);
+             ASSERT_TRUE(box.Visible());
+         }},
+        {"after a row chosen in the box menu bar's ItemsPanel",
+         [](KeyboardHome& t) {
+             const int i = t.runningBox();
+             t.input.click(t.form.BoxxMenuBar_tray[i], QPointF(1500, 135));
+             ASSERT_TRUE(t.form.ItemsPanel.Visible());
+             int row = 0;
+             for (int n : t.form.BoxxMenuItem_text.indices())
+                 if (n > 0 && t.form.BoxxMenuItem_text[n].Caption() == QStringLiteral("Special Folders"))
+                     row = n;
+             ASSERT_NE(row, 0);
+             t.input.click(t.form.BoxxMenuItem_tray[row], QPointF(2000, 120));
+             ASSERT_FALSE(t.form.ItemsPanel.Visible());
+         }},
+        {"after \"(Add a New Page)\"",
+         [](KeyboardHome& t) {
+             t.popPageMenu();
+             t.input.click(t.form.NewPageButtText);
+             ASSERT_TRUE(t.form.EditOrAddPage.Visible());
+             t.input.typeText(t.form.EditOrAddPage, QStringLiteral("Errands"));
+             t.input.key(t.form.EditOrAddPage, forms::vbKeyReturn);
+             ASSERT_FALSE(t.form.EditOrAddPage.Visible());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = std::make_unique<KeyboardHome>();
+        ASSERT_TRUE(t->form.ButtText.indices().size() > 1) << "the samples hold Text Blocks";
+        c.way(*t);
+        const auto before = t->writing();
+        t->typeAtTheWindow();
+        EXPECT_EQ(t->writing(), before);
+    }
+}
+
+// While a box is held hidden by its send-to-back section, the keys stay with
+// the window and no other box's filter takes them.
+TEST(KeyboardHomeTest, AHoldOnSendToBackLeavesTheKeysWithTheWindow)
+{
+    KeyboardHome t;
+    const int i = t.fancyBox();
+    t.dockStrip(i);
+    const QPointF at = t.stripAt(t.form.tbb1.X1() / 2);
+    t.input.press(t.form.BoxxTop, at);
+    ASSERT_FALSE(t.form.Boxx[i].Visible());
+    const auto before = t.writing();
+    t.typeAtTheWindow();
+    EXPECT_EQ(t.writing(), before);
+    t.input.release(t.form.BoxxTop, at);
+    EXPECT_TRUE(t.form.Boxx[i].Visible());
+}
+
+// A box that jumps is hidden while it moves, and the arrow keys still move
+// it afterwards.
+TEST(KeyboardHomeTest, AJumpedBoxStillMovesByTheArrowKeys)
+{
+    KeyboardHome t;
+    forms::PictureBox& box = t.form.Boxx[t.fancyBox()];
+    const QPointF bottom(box.ScaleWidth() / 2, box.ScaleHeight() - 60);
+    t.input.move(box, bottom);
+    t.input.dblClick(box, bottom);
+    const double top = box.Top();
+    t.input.key(t.form, forms::vbKeyUp);
+    EXPECT_EQ(box.Top(), top - forms::Px());
+}
+
+} // namespace
