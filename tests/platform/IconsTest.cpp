@@ -54,6 +54,10 @@ TEST(IconsTest, FileAndFolderIcons)
     EXPECT_TRUE(hasBothSizes(icons.fileIcon(text)));
     EXPECT_TRUE(icons.fileIcon(dir.filePath(QStringLiteral("missing.txt"))).isNull());
     EXPECT_TRUE(icons.fileIcon(QString()).isNull());
+    // By the name's type, whether or not anything is there.
+    const QImage typed = icons.typeIcon(dir.filePath(QStringLiteral("missing.txt"))).pixmap(16, 16).toImage();
+    EXPECT_FALSE(typed.isNull());
+    EXPECT_EQ(typed, icons.fileIcon(text).pixmap(16, 16).toImage());
 
     // Names that are not UTF-8 are found and typed by their bytes.
     const QByteArray odd = QFile::encodeName(dir.path()) + "/sub\xff";
