@@ -302,7 +302,8 @@ TEST_F(NicknameEdit, AHoldRightAfterAClickRenames)
     const int b = longNamed(91);
     input.click(nick(b), onNick(b));
     shell.calls.clear();
-    input.secondClick(nick(b), onNick(b));
+    // The second press, held: it comes as a double click.
+    app.input().doubleClick(form, forms::InputSim::formPixels(nick(b), onNick(b)), Qt::LeftButton, {});
     services.clock.advance(600);
     EXPECT_TRUE(editor().Visible());
     input.release(nick(b), onNick(b));

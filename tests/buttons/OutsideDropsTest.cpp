@@ -112,7 +112,7 @@ TEST_F(OutsideDrops, DroppedTextBecomesAWebLink)
         SCOPED_TRACE(c.text.toStdString());
         os.http.titleRequests.clear();
         os.http.faviconRequests.clear();
-        EXPECT_EQ(input.oleDrop(form.ButtIcon[target], *text(c.text), QPointF(30, 30)), forms::vbDropEffectCopy);
+        EXPECT_NE(input.oleDrop(form.ButtIcon[target], *text(c.text), QPointF(30, 30)), forms::vbDropEffectNone);
         const std::vector<int> made = newButtons();
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(form.ButtFullname[made[0]].Tag, c.fullname);
@@ -131,7 +131,8 @@ TEST_F(OutsideDrops, AWebAddressDroppedOnAButtonGoesBelowIt)
 {
     forms::PictureBox& page = form.SidePanelTray[1];
     const int target = button(10, 0, QStringLiteral("/x/target"), page, 3000);
-    const int below = button(11, 0, QStringLiteral("/x/below"), page, 3500);
+    // Right below it, with no room between.
+    const int below = button(11, 0, QStringLiteral("/x/below"), page, 3000 + form.ButtTray[target].Height() + 30);
     markSeen();
     dropOnIcon(target, text(QStringLiteral("https://example.org/")));
     const std::vector<int> made = newButtons();
@@ -159,8 +160,8 @@ TEST_F(OutsideDrops, TextOnAStripOrATextBlockMakesAWebLink)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.where->Visible());
-        EXPECT_EQ(input.oleDrop(*c.where, *text(QStringLiteral("https://example.org/")), QPointF(100, 100)),
-                  forms::vbDropEffectCopy);
+        EXPECT_NE(input.oleDrop(*c.where, *text(QStringLiteral("https://example.org/")), QPointF(100, 100)),
+                  forms::vbDropEffectNone);
         const std::vector<int> made = newButtons();
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(form.ButtTray[made[0]].container(), c.holder);

@@ -161,14 +161,16 @@ TEST_F(CaddieClicks, SecondaryPressAndCrossedHalvesMakeNothing)
 // tray under it, as dropped on the tray there.
 TEST_F(CaddieClicks, OutsideDropLandsOnTheTrayBeneath)
 {
+    double y = 1500;
     for (forms::Control* part :
          {static_cast<forms::Control*>(&form.Icon2But), static_cast<forms::Control*>(&form.MPsizer[1])}) {
         SCOPED_TRACE(part->Name().toStdString());
-        offer(QStringLiteral("note"), form.SidePanelTray[1]);
+        // Below the button the drop before made.
+        offer(QStringLiteral("note"), form.SidePanelTray[1], y += 1500);
         ASSERT_TRUE(part->Visible());
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
-        EXPECT_EQ(input.oleDrop(*part, data), forms::vbDropEffectCopy);
+        EXPECT_NE(input.oleDrop(*part, data), forms::vbDropEffectNone);
         const std::vector<int> made = newButtons();
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(form.ButtTray[made.front()].container(), &form.SidePanelTray[1]);

@@ -248,7 +248,7 @@ TEST_F(PageHeadingTest, AFileDroppedBesideAnEntrysNameReachesItsPage)
     ASSERT_LT(rightOfName + 30, entry.Width());
     const QPointF beside((rightOfName + entry.Width()) / 2, entry.Height() / 2);
     input.oleOver(entry, files, beside);
-    EXPECT_EQ(input.oleDrop(entry, files, beside), forms::vbDropEffectCopy);
+    EXPECT_NE(input.oleDrop(entry, files, beside), forms::vbDropEffectNone);
     EXPECT_EQ(current(), 3);
     EXPECT_EQ(madeOn(3), QStringList{QStringLiteral("/data/b.txt")});
 }

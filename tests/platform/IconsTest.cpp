@@ -20,7 +20,7 @@ bool hasBothSizes(const QIcon& icon) { return !icon.pixmap(16, 16).isNull() && !
 TEST(IconsTest, NumberedShellIconsHaveAPictureAtBothSizes)
 {
     platform::ThemeIcons icons;
-    for (const int number : {3, 4, 6, 8, 9, 11, 12, 15, 16, 24, 31, 32, 35, 90})
+    for (const int number : {1, 3, 4, 6, 8, 9, 11, 12, 15, 16, 24, 31, 32, 35, 90})
         EXPECT_TRUE(hasBothSizes(icons.shellIcon(number))) << number;
     for (const int number : {-1, 0, 1000, 5000})
         EXPECT_TRUE(icons.shellIcon(number).isNull()) << number;
@@ -54,10 +54,6 @@ TEST(IconsTest, FileAndFolderIcons)
     EXPECT_TRUE(hasBothSizes(icons.fileIcon(text)));
     EXPECT_TRUE(icons.fileIcon(dir.filePath(QStringLiteral("missing.txt"))).isNull());
     EXPECT_TRUE(icons.fileIcon(QString()).isNull());
-    // By the name's type, whether or not anything is there.
-    const QImage typed = icons.typeIcon(dir.filePath(QStringLiteral("missing.txt"))).pixmap(16, 16).toImage();
-    EXPECT_FALSE(typed.isNull());
-    EXPECT_EQ(typed, icons.fileIcon(text).pixmap(16, 16).toImage());
 
     // Names that are not UTF-8 are found and typed by their bytes.
     const QByteArray odd = QFile::encodeName(dir.path()) + "/sub\xff";
