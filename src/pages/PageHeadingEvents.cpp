@@ -27,6 +27,8 @@ constexpr int vbArrow = 1;
 void StartHeadingDrag(core::BaseForm& form, double X, double Y)
 {
     form.TimerComp.setEnabled(false);
+    // The PageMenu the press popped after its click wait would cover the page.
+    SetVisPageMenu(form, false);
     form.MouseDownX = X;
     form.MouseDownY = Y;
     forms::Label& text = form.TopPageButText;

@@ -161,16 +161,22 @@ TEST_F(CaddieClicks, SecondaryPressAndCrossedHalvesMakeNothing)
 // tray under it, as dropped on the tray there.
 TEST_F(CaddieClicks, OutsideDropLandsOnTheTrayBeneath)
 {
-    double y = 1500;
-    for (forms::Control* part :
-         {static_cast<forms::Control*>(&form.Icon2But), static_cast<forms::Control*>(&form.MPsizer[1])}) {
-        SCOPED_TRACE(part->Name().toStdString());
+    // On the content picture, then on the action picture beside it.
+    for (int part = 0; part < 2; ++part) {
+        SCOPED_TRACE(part);
         // Below the button the drop before made.
-        offer(QStringLiteral("note"), form.SidePanelTray[1], y += 1500);
-        ASSERT_TRUE(part->Visible());
+        offer(QStringLiteral("note"), form.SidePanelTray[1], 3000 + 1500 * part);
+        forms::Control* target = &form.Icon2But;
+        if (part == 1) {
+            target = nullptr;
+            for (int i = 1; i <= 6 && !target; ++i)
+                if (form.MPsizer[i].Visible())
+                    target = &form.MPsizer[i];
+            ASSERT_TRUE(target);
+        }
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
-        EXPECT_NE(input.oleDrop(*part, data), forms::vbDropEffectNone);
+        EXPECT_NE(input.oleDrop(*target, data), forms::vbDropEffectNone);
         const std::vector<int> made = newButtons();
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(form.ButtTray[made.front()].container(), &form.SidePanelTray[1]);

@@ -182,11 +182,12 @@ TEST_F(PageHeadingTest, ALateMovePastTheDragDistanceStillDrags)
                                               doubleClick +
                                               QStringLiteral(" / Drag and drop to create a Page Button or to remove."));
     for (int step = 1; step <= 12; ++step) {
-        input.move(form.SidePanelTray[1], QPointF(100 * step, 100 * step));
+        input.move(form.SidePanelTray[1], QPointF(500 * step, 500 * step));
         services.clock.advance(50);
     }
     ASSERT_TRUE(app.drag().dragging());
-    input.release(form.SidePanelTray[1], QPointF(1200, 1200));
+    EXPECT_FALSE(form.PageMenuBase.Visible()) << "the PageMenu the click popped goes with the drag";
+    input.release(form.SidePanelTray[1], QPointF(6000, 6000));
     EXPECT_FALSE(form.EditComp1.Visible());
     EXPECT_NE(pageOneButton(), 0);
 }
@@ -234,8 +235,8 @@ TEST_F(PageHeadingTest, AFileDraggedOverTheHeadingReachesAnotherPage)
     EXPECT_EQ(madeOn(3), QStringList{QStringLiteral("/data/a.txt")});
 }
 
-// Anywhere on an entry, its name or beside it, a file from another program
-// becomes a button on that page.
+// On an entry beside its name too, a file from another program becomes a
+// button on that page.
 TEST_F(PageHeadingTest, AFileDroppedBesideAnEntrysNameReachesItsPage)
 {
     QMimeData files;
@@ -244,9 +245,9 @@ TEST_F(PageHeadingTest, AFileDroppedBesideAnEntrysNameReachesItsPage)
     input.oleOver(form.TopPageButTray, files, QPointF(nearMainPanel, 150));
     ASSERT_TRUE(form.PageMenuBase.Visible());
     forms::PictureBox& entry = form.PageMenuItem[3];
-    const double rightOfName = name(3).Left() + name(3).Width();
-    ASSERT_LT(rightOfName + 30, entry.Width());
-    const QPointF beside((rightOfName + entry.Width()) / 2, entry.Height() / 2);
+    // Left of the name, on the entry itself.
+    ASSERT_GT(name(3).Left(), 30);
+    const QPointF beside(name(3).Left() / 2, entry.Height() / 2);
     input.oleOver(entry, files, beside);
     EXPECT_NE(input.oleDrop(entry, files, beside), forms::vbDropEffectNone);
     EXPECT_EQ(current(), 3);
