@@ -182,12 +182,12 @@ TEST_F(PageHeadingTest, ALateMovePastTheDragDistanceStillDrags)
                                               doubleClick +
                                               QStringLiteral(" / Drag and drop to create a Page Button or to remove."));
     for (int step = 1; step <= 12; ++step) {
-        input.move(form.SidePanelTray[1], QPointF(500 * step, 500 * step));
+        input.move(form.SidePanelTray[1], QPointF(50 * step, 50 * step));
         services.clock.advance(50);
     }
     ASSERT_TRUE(app.drag().dragging());
     EXPECT_FALSE(form.PageMenuBase.Visible()) << "the PageMenu the click popped goes with the drag";
-    input.release(form.SidePanelTray[1], QPointF(6000, 6000));
+    input.release(form.SidePanelTray[1], QPointF(600, 600));
     EXPECT_FALSE(form.EditComp1.Visible());
     EXPECT_NE(pageOneButton(), 0);
 }
