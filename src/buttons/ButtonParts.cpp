@@ -159,10 +159,12 @@ void ConnectNicknameEdit(core::BaseForm& form)
         ButtNickname_MouseDown(*f, c.Index(), Button, Shift, X, Y);
     };
     // The second press of a double click comes as DblClick alone: it is a
-    // press all the same, so that a hold right after a click still renames.
+    // press all the same, so that a hold right after a click still renames,
+    // but the name's own: its release opens nothing, the first click did.
     form.ButtNickname.on().DblClick = [f](Control& c) {
         const QPointF at = forms::InputRouter::scalePoint(c, f->app().input().pointer());
         ButtNickname_MouseDown(*f, c.Index(), forms::vbLeftButton, 0, at.x(), at.y());
+        engine::SetMouseDownObject(*f, c);
     };
     form.TimerBut.onTimer = [f](forms::Timer&) { TimerBut_Timer(*f); };
     form.EditNickname.on().KeyPress = [f](Control&, int& KeyAscii) { EditNickname_KeyPress(*f, KeyAscii); };
@@ -175,8 +177,8 @@ void ConnectStripDrops(core::BaseForm& form)
 {
     core::BaseForm* f = &form;
     Handlers& strip = form.ButtStrip.on();
-    strip.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int&, int, int, double X, double Y) {
-        CreateButtonsFromOLEDrop(*f, f->ButtStrip[c.Index()], Data, X, Y);
+    strip.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int& Effect, int, int, double X, double Y) {
+        RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(*f, f->ButtStrip[c.Index()], Data, X, Y));
     };
     strip.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
         OLEDragOverButtHint(*f, Data);
@@ -244,17 +246,19 @@ void ButtTray_KeyDown(core::BaseForm& form, int /*Index*/, int KeyCode, int /*Sh
         form.LastKey = QString::number(KeyCode);
 }
 
-void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& /*Effect*/, int /*Button*/,
+void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& Effect, int /*Button*/,
                           int /*Shift*/, double X, double Y)
 {
     forms::PictureBox& button = form.ButtTray[Index];
     forms::Container* tray = button.container();
-    if (!tray || tray->Name() == u"AllActiveTray")
+    if (!tray || tray->Name() == u"AllActiveTray") {
+        RefuseIfNothingMade(Effect, false);
         return;
+    }
     // Items dropped on a button of a tray go below it, in the order dropped,
     // wherever on the button they were let go.
     const double below = tray->Name() == u"ButtStrip" ? Y + button.Top() : button.Top() + button.Height();
-    CreateButtonsFromOLEDrop(form, *tray, Data, X + button.Left(), below);
+    RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(form, *tray, Data, X + button.Left(), below));
 }
 
 void ButtTray_DragOver(core::BaseForm& form, int Index, forms::Control& /*Source*/, double /*X*/, double /*Y*/,

@@ -300,6 +300,13 @@ void ButtTray_MouseUp(core::BaseForm& form, int Index, int Button, int Shift, do
         ToPageEntry(form, form.PageMenuItemText.on().MouseUp, GetButtonPageIndex(form, Index), Button, Shift, X, Y);
         return;
     }
+    // The second press of a double click on the name is drawn released and
+    // opens nothing more.
+    if (const forms::Label* nick = form.ButtNickname.find(Index); nick && engine::IsMouseDownObject(form, *nick)) {
+        ReleaseLook(form, Index);
+        engine::ClearMouseDownObject(form);
+        return;
+    }
     if (!engine::IsMouseDownObject(form, form.ButtTray[Index]))
         return;
     ReleaseLook(form, Index);

@@ -39,7 +39,9 @@ forms::OleColor HolderBack(const forms::PictureBox& frame)
 
 void SeparatorLine(core::BaseForm& form, int bidx, forms::PictureBox& frame)
 {
-    SetButtonFullname(form, bidx, form.ButtNickname[bidx].Caption());
+    // It shows its name as the nickname shows it; the text it was given is
+    // what its record keeps.
+    core::SetCaptionIfChanged(form.ButtFullname[bidx], form.ButtNickname[bidx].Caption());
     form.SepBot[0].setBorderColor(Shade(frame.BackColor(), "HighLight"));
     form.SepTop[0].setBorderColor(Shade(frame.BackColor(), "Shadow"));
     LoadInto(form.SepTop, bidx, frame);

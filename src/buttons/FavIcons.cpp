@@ -6,6 +6,7 @@
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
+#include "core/TextHelpers.h"
 #include "infobar/InfoBar.h"
 
 #include <QFile>
@@ -20,11 +21,14 @@ QString FavIconPath(int bidx)
 
 QString GetWebPageIcon(core::BaseForm& form, const QString& url, bool yesRefresh, int bidx)
 {
+    const QString webLink = core::PMDirectory() + QLatin1String(core::HtmIconFileName);
+    // Text that is no web address names no site to ask.
+    if (!core::IsURL(WebAddress(url).toString()))
+        return webLink;
     const QString target = FavIconPath(bidx);
     const bool cached = QFile::exists(target);
     if (!yesRefresh && cached && (bidx != 0 || form.clippyHTML == form.Clippy))
         return target;
-    const QString webLink = core::PMDirectory() + QLatin1String(core::HtmIconFileName);
     // Starting up never waits on the web, which may be slow or away: a
     // button whose icon is not cached shows as a web link until its icon is
     // asked for again.
@@ -43,7 +47,7 @@ QString GetWebPageIcon(core::BaseForm& form, const QString& url, bool yesRefresh
 
 void DeleteFavIcon(const core::BaseForm& form, int bidx)
 {
-    if (!IsURLButtDefaultIcon(form, bidx))
+    if (core::GetButtonKind(form, bidx) != core::PMDirectory() + QLatin1String(core::HtmIconFileName))
         return;
     const QString path = FavIconPath(bidx);
     if (QFile::exists(path))

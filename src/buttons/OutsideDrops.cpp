@@ -17,6 +17,7 @@
 
 #include "forms/App.h"
 #include "forms/DataObject.h"
+#include "forms/InputRouter.h"
 #include "names/FileNames.h"
 
 #include <QFileInfo>
@@ -58,14 +59,39 @@ QString NicknameOfPath(core::BaseForm& form, const QString& path)
     return QFileInfo(path).fileName() + QLatin1String(core::NotAvailableText);
 }
 
-void CreateWebLink(core::BaseForm& form, forms::Container& container, const QString& text, double X, double Y)
+// A stored button for target at the drop point, drawn; 0 when the target is
+// longer than a button keeps. The tray is tidied by the caller.
+int PlaceStoredButton(core::BaseForm& form, forms::Container& container, const QString& target, const QString& kind,
+                      const QString& nickname, double X, double Y, int p)
 {
-    if (!IsWebAddress(text)) {
-        infobar::SetMainTitle(form, QStringLiteral("Only web addresses can be dropped here to create a button."));
-        return;
-    }
+    if (!IsKeptWhole(form, target))
+        return 0;
+    const int b = NewStoredButton(form, container, target, kind, nickname);
+    PlaceNewButton(form, b, container, X, Y, p);
+    // A new button's index may have been another's: its site icon is not this one's.
+    DeleteFavIcon(form, b);
+    SetStoredIcon(form, kind, b);
+    ShowButtonParts(form, b);
+    return b;
+}
+
+QString WebLinkKind()
+{
+    core::EnsureHtmIconFile();
+    return core::PMDirectory() + QLatin1String(core::HtmIconFileName);
+}
+
+// Any text becomes a web-link button below the drop point; only a web
+// address is asked for its page's title.
+int CreateWebLink(core::BaseForm& form, forms::Container& container, const QString& text, double X, double Y)
+{
+    if (!IsWebAddress(text))
+        return PlaceStoredButton(form, container, text, WebLinkKind(), text.simplified(), X, Y, 0);
     // Kept as an address the browser takes.
-    CreateStoredButtonAt(form, container, core::IsURL(text) ? text : QStringLiteral("http://") + text, X, Y);
+    const QString address = core::IsURL(text) ? text : QStringLiteral("http://") + text;
+    if (!IsKeptWhole(form, address))
+        return 0;
+    return PlaceStoredButton(form, container, address, WebLinkKind(), GetWebPageTitle(form, address), X, Y, 0);
 }
 
 } // namespace
@@ -88,18 +114,11 @@ void CreateStoredButtonAt(core::BaseForm& form, forms::Container& container, con
 {
     if (!IsKeptWhole(form, target))
         return;
-    core::EnsureHtmIconFile();
     const bool web = core::IsURL(target);
-    const QString kind = web ? core::PMDirectory() + QLatin1String(core::HtmIconFileName) : target;
+    const QString kind = web ? WebLinkKind() : target;
     const QString nickname = web ? GetWebPageTitle(form, target) : NicknameOfPath(form, target);
-    const int b = NewStoredButton(form, container, target, kind, nickname);
-    PlaceNewButton(form, b, container, X, Y, 0);
-    // A new button's index may have been another's: its site icon is not this one's.
-    if (web)
-        DeleteFavIcon(form, b);
-    SetStoredIcon(form, kind, b);
-    ShowButtonParts(form, b);
-    ReorgTrayAfterOLEDrop(form, container);
+    if (PlaceStoredButton(form, container, target, kind, nickname, X, Y, 0) != 0)
+        ReorgTrayAfterOLEDrop(form, container);
 }
 
 void PlaceNewButton(core::BaseForm& form, int b, forms::Container& container, double X, double Y, int p)
@@ -124,35 +143,41 @@ void PlaceNewButton(core::BaseForm& form, int b, forms::Container& container, do
     }
 }
 
-void CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container, const forms::DataObject& data,
+bool CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container, const forms::DataObject& data,
                               double X, double Y)
 {
     engine::ClearMouseDown(form);
     const bool boxSection = container.Name() == u"BoxxArea";
-    if (data.GetFormat(forms::vbCFText)) {
-        // A Box Section holds boxes only.
-        if (!boxSection)
-            CreateWebLink(form, container, data.GetData(forms::vbCFText).trimmed(), X, Y);
-        return;
-    }
-    if (!data.GetFormat(forms::vbCFFiles))
-        return;
     int p = 0;
-    for (const QString& path : data.Files()) {
-        if (boxSection) {
-            boxes::NewBoxxForPath(form, path, X, Y);
-            return;
+    if (data.GetFormat(forms::vbCFText)) {
+        const QString text = data.GetData(forms::vbCFText).trimmed();
+        // A Box Section holds boxes only.
+        if (boxSection || text.isEmpty())
+            return false;
+        p = CreateWebLink(form, container, text, X, Y);
+    } else if (data.GetFormat(forms::vbCFFiles)) {
+        for (const QString& path : data.Files()) {
+            if (boxSection) {
+                // Only an item that is there becomes a box.
+                const bool there = core::DoesFileExist(*form.os().files, path);
+                boxes::NewBoxxForPath(form, path, X, Y);
+                return there;
+            }
+            if (const int b = PlaceStoredButton(form, container, path, path, NicknameOfPath(form, path), X, Y, p))
+                p = b;
         }
-        if (!IsKeptWhole(form, path))
-            continue;
-        const int b = NewStoredButton(form, container, path, path, NicknameOfPath(form, path));
-        PlaceNewButton(form, b, container, X, Y, p);
-        SetStoredIcon(form, path, b);
-        ShowButtonParts(form, b);
-        p = b;
     }
+    if (p == 0)
+        return false;
     PushBelowNewButtons(form, p);
     ReorgTrayAfterOLEDrop(form, container);
+    return true;
+}
+
+void RefuseIfNothingMade(int& Effect, bool made)
+{
+    if (!made)
+        Effect = forms::vbDropEffectNone;
 }
 
 void PushBelowNewButtons(core::BaseForm& form, int p)

@@ -14,11 +14,13 @@ class DataObject;
 // at the drop point; a file dropped on a Box Section becomes a folder box.
 namespace buttons {
 
-// X and Y are twips in the container's frame. Text makes one web-link button
-// when it is a web address, and nothing otherwise; each dropped path makes a
-// stored button, one that cannot be found marked as not available.
-void CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container, const forms::DataObject& data,
+// X and Y are twips in the container's frame. Any text makes one web-link
+// button; each dropped path makes a stored button, one that cannot be found
+// marked as not available. False when nothing was made: the drop is refused.
+bool CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container, const forms::DataObject& data,
                               double X, double Y);
+// Tells the other program that its drop was refused when nothing was made.
+void RefuseIfNothingMade(int& Effect, bool made);
 // The outside-drop hint while dragged data offers text or files.
 void OLEDragOverButtHint(core::BaseForm& form, const forms::DataObject& data);
 

@@ -13,6 +13,9 @@ namespace buttons {
 
 namespace {
 
+// The classic shell's number of a plain document's icon.
+constexpr int DocumentIcon = 1;
+
 // The picture of a cached site icon at size pixels; null when the file is
 // not a picture, or declares one too large to be a site's icon.
 QImage SiteIconImage(const QString& path, int size)
@@ -20,8 +23,12 @@ QImage SiteIconImage(const QString& path, int size)
     constexpr int MaxSide = 1024;
     constexpr int MaxDecodeMegabytes = 8;
     QImageReader reader(path);
+    // Asked first: reading the size moves an icon file's reader past the
+    // header by which it knows the format.
+    if (!reader.canRead())
+        return {};
     const QSize declared = reader.size();
-    if (!reader.canRead() || declared.width() > MaxSide || declared.height() > MaxSide)
+    if (declared.width() > MaxSide || declared.height() > MaxSide)
         return {};
     reader.setAllocationLimit(MaxDecodeMegabytes);
     const QImage image = reader.read();
@@ -62,7 +69,11 @@ void SetStoredIcon(core::BaseForm& form, const QString& target, int bidx, bool y
             // A cached icon that is no picture shows as a web link.
             const QString iconOf = siteIcon && picture.isNull() ? placeholder : shownFile;
             if (picture.isNull() && icons) {
-                const QIcon shown = icons->fileIcon(iconOf);
+                QIcon shown = icons->fileIcon(iconOf);
+                // A stored item that is not there (renamed, or on a drive
+                // that is away) still shows as a document.
+                if (shown.isNull() && iconOf.startsWith(u'/'))
+                    shown = icons->shellIcon(DocumentIcon);
                 if (!shown.isNull())
                     picture = shown.pixmap(size).toImage();
             }

@@ -55,8 +55,8 @@ void ConnectPageDrops(core::BaseForm& form)
         DropOnButtonTray(*f, c.Index(), Source, X, Y, f->SidePanelTray[c.Index()]);
     };
     page.DragOver = [f](Control& c, Control& Source, double, double, int) { SidePanelTray_DragOver(*f, c, Source); };
-    page.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int&, int, int, double X, double Y) {
-        CreateButtonsFromOLEDrop(*f, f->SidePanelTray[c.Index()], Data, X, Y);
+    page.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int& Effect, int, int, double X, double Y) {
+        RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(*f, f->SidePanelTray[c.Index()], Data, X, Y));
     };
     page.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
         SidePanelTray_OLEDragOver(*f, Data);
@@ -84,8 +84,8 @@ void ConnectStackDrops(core::BaseForm& form)
     };
     Handlers& stored = form.AllStoredTray.on();
     form.AllStoredTray.OLEDropMode = forms::vbOLEDropManual;
-    stored.OLEDragDrop = [f](Control&, forms::DataObject& Data, int&, int, int, double X, double Y) {
-        CreateButtonsFromOLEDrop(*f, f->AllStoredTray, Data, X, Y);
+    stored.OLEDragDrop = [f](Control&, forms::DataObject& Data, int& Effect, int, int, double X, double Y) {
+        RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(*f, f->AllStoredTray, Data, X, Y));
     };
     stored.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
         pages::SetVisPageMenu(*f, false);
@@ -101,8 +101,8 @@ void ConnectBoxxAreaDrops(core::BaseForm& form)
     // Element 0 is the template every page's Box Section is loaded from.
     form.BoxxArea[0].OLEDropMode = forms::vbOLEDropManual;
     Handlers& area = form.BoxxArea.on();
-    area.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int&, int, int, double X, double Y) {
-        CreateButtonsFromOLEDrop(*f, f->BoxxArea[c.Index()], Data, X, Y);
+    area.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int& Effect, int, int, double X, double Y) {
+        RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(*f, f->BoxxArea[c.Index()], Data, X, Y));
     };
     area.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
         OLEDragOverButtHint(*f, Data);

@@ -16,10 +16,14 @@ namespace engine {
 
 namespace {
 
+// What went wrong replaces any hint, a held one too ("... its folder is
+// shown." before a file manager that is missing), and is held itself.
 void ReportFailure(core::BaseForm& form, const platform::ShellResult& result)
 {
-    if (result.outcome == platform::ShellResult::Outcome::Failed && !infobar::ShowCLIFNotice(form, result.message))
-        infobar::SetMainTitle(form, result.message);
+    if (result.outcome != platform::ShellResult::Outcome::Failed || infobar::ShowCLIFNotice(form, result.message))
+        return;
+    form.Timer4title.setEnabled(false);
+    infobar::SetMainTitle(form, result.message, true);
 }
 
 } // namespace

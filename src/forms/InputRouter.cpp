@@ -328,13 +328,13 @@ int InputRouter::oleDrop(Form& form, QPointF pos, const QMimeData& mime, int eff
         return vbDropEffectNone;
     DataObject data = DataObject::fromMime(mime);
     auto handlers = target->sharedHandlers();
-    if (handlers->OLEDragDrop) {
-        const QPointF at = scalePoint(*target, pointer_);
-        app_.handle([&] {
-            handlers->OLEDragDrop(*target, data, effect, classicButtons(buttons), classicShift(modifiers), at.x(),
-                                  at.y());
-        });
-    }
+    // A control that takes no drop refuses it.
+    if (!handlers->OLEDragDrop)
+        return vbDropEffectNone;
+    const QPointF at = scalePoint(*target, pointer_);
+    app_.handle([&] {
+        handlers->OLEDragDrop(*target, data, effect, classicButtons(buttons), classicShift(modifiers), at.x(), at.y());
+    });
     return effect;
 }
 

@@ -40,6 +40,10 @@ double GetFloaterFormY(const core::BaseForm& form, const forms::Control& obj);
 // The pointer over a page's Button Section: the Caddie follows it, and the
 // InfoBar says what a click there does.
 void SidePanelTray_MouseMove(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
+// What a click where the pointer rests at x in the Caddie's tray does: make
+// what the Caddie offers, when the pointer is on its content, else the
+// background action beside the Caddie.
+void ShowTrayHint(core::BaseForm& form, double x);
 
 // Clicks and drops. X and Y are twips in the control's own frame.
 
@@ -56,7 +60,7 @@ void Icon2But_MouseMove(core::BaseForm& form, int Button, int Shift, double X, d
 void CreateButtonFromIcon2But(core::BaseForm& form);
 // Drops on the Caddie land on the tray beneath it, at the same place.
 void Floater_DragDrop(core::BaseForm& form, forms::Control& Source, double X, double Y);
-void Floater_OLEDragDrop(core::BaseForm& form, forms::DataObject& Data, double X, double Y);
+void Floater_OLEDragDrop(core::BaseForm& form, forms::DataObject& Data, int& Effect, double X, double Y);
 
 void ConnectCaddieEvents(core::BaseForm& form);
 

@@ -149,15 +149,15 @@ void Floater_DragDrop(core::BaseForm& form, forms::Control& Source, double X, do
         drop(*tray, Source, form.Floater.Left() + X, form.Floater.Top() + Y);
 }
 
-void Floater_OLEDragDrop(core::BaseForm& form, forms::DataObject& Data, double X, double Y)
+void Floater_OLEDragDrop(core::BaseForm& form, forms::DataObject& Data, int& Effect, double X, double Y)
 {
     forms::PictureBox* tray = CaddieTray(form);
-    if (!tray)
+    if (!tray || !tray->on().OLEDragDrop) {
+        Effect = forms::vbDropEffectNone;
         return;
-    if (const auto& drop = tray->on().OLEDragDrop) {
-        int effect = forms::vbDropEffectCopy;
-        drop(*tray, Data, effect, forms::vbLeftButton, 0, form.Floater.Left() + X, form.Floater.Top() + Y);
     }
+    tray->on().OLEDragDrop(*tray, Data, Effect, forms::vbLeftButton, 0, form.Floater.Left() + X,
+                           form.Floater.Top() + Y);
 }
 
 } // namespace infobar

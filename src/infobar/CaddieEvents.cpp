@@ -3,9 +3,9 @@
 
 #include "core/BaseForm.h"
 #include "engine/Engine.h"
-#include "window/Window.h"
 
 #include "forms/App.h"
+#include "forms/InputRouter.h"
 
 namespace infobar {
 
@@ -20,8 +20,8 @@ void ConnectFloater(core::BaseForm& form)
     floater.MouseDown = [&form](Control&, int b, int s, double x, double y) { Floater_MouseDown(form, b, s, x, y); };
     floater.MouseUp = [&form](Control&, int b, int s, double x, double y) { Floater_MouseUp(form, b, s, x, y); };
     floater.DragDrop = [&form](Control&, Control& source, double x, double y) { Floater_DragDrop(form, source, x, y); };
-    floater.OLEDragDrop = [&form](Control&, forms::DataObject& data, int&, int, int, double x, double y) {
-        Floater_OLEDragDrop(form, data, x, y);
+    floater.OLEDragDrop = [&form](Control&, forms::DataObject& data, int& effect, int, int, double x, double y) {
+        Floater_OLEDragDrop(form, data, effect, x, y);
     };
 
     // The content picture's drops are the Caddie's, at the same place.
@@ -32,8 +32,8 @@ void ConnectFloater(core::BaseForm& form)
     icon.DragDrop = [&form](Control& c, Control& source, double x, double y) {
         Floater_DragDrop(form, source, c.Left() + x, c.Top() + y);
     };
-    icon.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double x, double y) {
-        Floater_OLEDragDrop(form, data, c.Left() + x, c.Top() + y);
+    icon.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int& effect, int, int, double x, double y) {
+        Floater_OLEDragDrop(form, data, effect, c.Left() + x, c.Top() + y);
     };
 
     // So are the drops on its action picture; the splitter's two pictures
@@ -43,18 +43,12 @@ void ConnectFloater(core::BaseForm& form)
         if (c.Index() <= 6)
             Floater_DragDrop(form, source, c.Left() + x, c.Top() + y);
     };
-    sizer.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double x, double y) {
+    sizer.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int& effect, int, int, double x, double y) {
         if (c.Index() <= 6)
-            Floater_OLEDragDrop(form, data, c.Left() + x, c.Top() + y);
+            Floater_OLEDragDrop(form, data, effect, c.Left() + x, c.Top() + y);
+        else
+            effect = forms::vbDropEffectNone;
     };
-}
-
-// What a click on the background beside the Caddie does, and where the
-// PageMenu is.
-void ShowBackgroundHint(core::BaseForm& form, double x)
-{
-    SetMainTitle(form, window::ClickActionAtX(form, GetFloaterFormX(form), true, QStringLiteral("Click")) +
-                           PageMenuHint(form, x));
 }
 
 // The trays the Caddie follows the pointer over.
@@ -66,7 +60,7 @@ void ConnectTrays(core::BaseForm& form)
     form.AllStoredTray.on().MouseMove = [&form](Control&, int, int, double x, double y) {
         engine::ResetMouseOver(form, x);
         PlaceFloater(form, form.AllStoredTray, x, y);
-        ShowBackgroundHint(form, x);
+        ShowTrayHint(form, x);
     };
     // Only the strip's empty band above its members' names holds the Caddie.
     form.ButtStrip.on().MouseMove = [&form](Control& c, int, int, double x, double y) {
@@ -74,7 +68,7 @@ void ConnectTrays(core::BaseForm& form)
         if (y >= c.Top() + c.Height() - 4 * px)
             return;
         PlaceFloater(form, form.ButtStrip[c.Index()], x, y);
-        ShowBackgroundHint(form, x);
+        ShowTrayHint(form, x);
     };
 }
 

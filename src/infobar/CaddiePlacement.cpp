@@ -90,11 +90,16 @@ void ShowInGap(core::BaseForm& form, const forms::PictureBox& obj, double x)
         engine::FunctionLoop(form, obj.Tag, QStringLiteral("IFOVERLAPPED"), x);
 }
 
+bool IsOnContentHalf(const core::BaseForm& form, double x)
+{
+    const forms::PictureBox& f = form.Floater;
+    return f.Left() + f.Width() / 2 > x && form.Icon2But.Visible();
+}
+
 // The hover border frames the half under the pointer.
 void FrameHalfUnderPointer(core::BaseForm& form, double x)
 {
-    const forms::PictureBox& f = form.Floater;
-    if (f.Left() + f.Width() / 2 > x && form.Icon2But.Visible()) {
+    if (IsOnContentHalf(form, x)) {
         engine::PlaceHoverBorder(form, form.Icon2But, false);
     } else {
         for (int i : {1, 2})
@@ -204,12 +209,22 @@ void ParkFloater(core::BaseForm& form)
     core::PutInContainer(form.Floater, form.SidePanelTray_tray, form.HoverBidx);
 }
 
+void ShowTrayHint(core::BaseForm& form, double x)
+{
+    // The Caddie follows the pointer and keeps it within: a click lands on it.
+    if (form.Floater.Visible() && IsOnContentHalf(form, x)) {
+        Icon2But_MouseMove(form, 0, 0, 0, 0);
+        return;
+    }
+    SetMainTitle(form, window::ClickActionAtX(form, GetFloaterFormX(form), true, QStringLiteral("Click")) +
+                           PageMenuHint(form, 0));
+}
+
 void SidePanelTray_MouseMove(core::BaseForm& form, int Index, int, int, double X, double Y)
 {
     core::SetPointer(form, 0);
     PlaceFloater(form, form.SidePanelTray[Index], X, Y);
-    SetMainTitle(form, window::ClickActionAtX(form, GetFloaterFormX(form), true, QStringLiteral("Click")) +
-                           PageMenuHint(form, 0));
+    ShowTrayHint(form, X);
 }
 
 } // namespace infobar

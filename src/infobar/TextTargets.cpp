@@ -147,23 +147,27 @@ void TextTarget_MouseUp(core::BaseForm& form, int Button, int Shift, double X, d
         return;
     }
     const forms::Container* tray = target.container();
-    if (!tray || tray->Name() != u"BoxxTray" || !form.FileList.exists(tray->Index()))
+    if (!tray || tray->Name() != u"BoxxTray")
         return;
     const int lidx = tray->Index();
-    forms::ListView& files = form.FileList[lidx];
+    // A box that lists no files has its one listing under the tag.
+    forms::ListView* files = form.FileList.find(lidx);
+    const bool overFiles = files && files->Top() <= target.Top();
     const QString text = ClipboardText(form);
-    if (files.Top() <= target.Top() && form.ShowFiles.exists(lidx) && form.ShowFiles[lidx].Visible()) {
+    if (overFiles && form.ShowFiles.exists(lidx) && form.ShowFiles[lidx].Visible()) {
         // The files are not listed: the box lists the one that matches.
-        form.Filter[lidx].setText(FindListItemText(form, files, text));
+        form.Filter[lidx].setText(FindListItemText(form, *files, text));
         if (const auto& down = form.ShowFiles.on().MouseDown)
             down(form.ShowFiles[lidx], Button, Shift, X, Y);
         return;
     }
-    forms::ListView& list = files.Top() > target.Top() ? form.FolderList[lidx] : files;
-    const QString entry = FindListItemText(form, list, text);
+    forms::ListView* list = overFiles ? files : form.FolderList.find(lidx);
+    if (!list)
+        return;
+    const QString entry = FindListItemText(form, *list, text);
     // The clipboard may have changed since the tag was shown: nothing matches.
     if (!entry.isEmpty())
-        SelectEntry(list, entry, Button, Shift);
+        SelectEntry(*list, entry, Button, Shift);
 }
 
 void TextTarget_DragDrop(core::BaseForm& form, forms::Control& Source, double X, double Y)

@@ -138,10 +138,12 @@ void PageMenuItem_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject
                               int Shift)
 {
     ShowPage(form, Index, false, false);
-    if (!form.SidePanelTray.exists(Index))
+    const auto& drop = form.SidePanelTray.on().OLEDragDrop;
+    if (!form.SidePanelTray.exists(Index) || !drop) {
+        Effect = forms::vbDropEffectNone;
         return;
-    if (const auto& drop = form.SidePanelTray.on().OLEDragDrop)
-        drop(form.SidePanelTray[Index], Data, Effect, Button, Shift, Px(), Px());
+    }
+    drop(form.SidePanelTray[Index], Data, Effect, Button, Shift, Px(), Px());
 }
 
 void PageMenuTray_DragOver(core::BaseForm& form) { infobar::SetMainTitle(form, TrashHint); }

@@ -52,6 +52,15 @@ void ConnectEntries(core::BaseForm& form)
         PageMenuItem_DragDrop(form, c.Index(), source, x, y);
     };
 
+    // The whole entry takes drops from other programs, beside its name too.
+    form.PageMenuItem[0].OLEDropMode = forms::vbOLEDropManual;
+    entry.OLEDragOver = [&form](Control& c, DataObject&, int&, int, int, double x, double y, int state) {
+        PageMenuItem_DragOver(form, c.Index(), form.ButtTray[0], x, y, state);
+    };
+    entry.OLEDragDrop = [&form](Control& c, DataObject& data, int& effect, int b, int s, double, double) {
+        PageMenuItem_OLEDragDrop(form, c.Index(), data, effect, b, s);
+    };
+
     form.PageMenuItemText[0].OLEDropMode = forms::vbOLEDropManual;
     auto& text = form.PageMenuItemText.on();
     for (auto mouse : {&forms::Handlers::MouseDown, &forms::Handlers::MouseUp, &forms::Handlers::MouseMove}) {
@@ -68,9 +77,7 @@ void ConnectEntries(core::BaseForm& form)
     text.OLEDragOver = [&form](Control& c, DataObject&, int&, int, int, double x, double y, int state) {
         PageMenuItem_DragOver(form, c.Index(), form.ButtTray[0], x + c.Left(), y + c.Top(), state);
     };
-    text.OLEDragDrop = [&form](Control& c, DataObject& data, int& effect, int b, int s, double, double) {
-        PageMenuItem_OLEDragDrop(form, c.Index(), data, effect, b, s);
-    };
+    text.OLEDragDrop = entry.OLEDragDrop;
 
     auto& list = form.PageMenuTray.on();
     list.DragOver = [&form](Control&, Control&, double, double, int) { PageMenuTray_DragOver(form); };

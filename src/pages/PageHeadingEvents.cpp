@@ -27,6 +27,8 @@ constexpr int vbArrow = 1;
 void StartHeadingDrag(core::BaseForm& form, double X, double Y)
 {
     form.TimerComp.setEnabled(false);
+    // The PageMenu the press popped after its click wait would cover the page.
+    SetVisPageMenu(form, false);
     form.MouseDownX = X;
     form.MouseDownY = Y;
     forms::Label& text = form.TopPageButText;
@@ -48,9 +50,15 @@ void StartHeadingDrag(core::BaseForm& form, double X, double Y)
 
 } // namespace
 
-void TopPageButTray_MouseDown(core::BaseForm& form, int, int, double X, double Y)
+void TopPageButTray_MouseDown(core::BaseForm& form, int Button, int, double X, double Y)
 {
     TogglePageMenuAtPoint(form, core::ClickJobPageMenu, X, Y);
+    // A primary press becomes a drag of the page once it moves past the drag
+    // distance from where it was pressed, however late that is.
+    if (Button == forms::vbLeftButton) {
+        engine::SetMouseDownObject(form, form.TopPageButTray);
+        engine::SetMouseDownXY(form, X, Y);
+    }
 }
 
 void TopPageButText_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y)
@@ -71,7 +79,9 @@ void TopPageButTray_MouseMove(core::BaseForm& form, int Button, int, double X, d
     core::SetPointer(form, vbArrow);
     engine::SetDragDistance(form, X, Y);
     const bool moved = std::abs(form.DragDistX) > Px(4) || std::abs(form.DragDistY) > Px(4);
-    if (Button == forms::vbLeftButton && moved && form.Timer4Bars.Enabled()) {
+    const bool pressedHere = engine::IsMouseDownObject(form, form.TopPageButTray) && !form.EditComp1.Visible();
+    if (Button == forms::vbLeftButton && moved && pressedHere) {
+        engine::ClearMouseDownObject(form);
         StartHeadingDrag(form, X, Y);
         return;
     }
@@ -88,6 +98,7 @@ void TopPageButTray_MouseMove(core::BaseForm& form, int Button, int, double X, d
 
 void TopPageButTray_DblClick(core::BaseForm& form)
 {
+    engine::ClearMouseDownObject(form);
     form.DragDistX = form.DragDistY = 0;
     form.Timer4Bars.setEnabled(false);
     SetVisPageMenu(form, false);

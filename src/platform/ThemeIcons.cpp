@@ -33,6 +33,8 @@ QIcon firstThemeIcon(const QStringList& names)
 std::optional<ShellIconName> shellIconName(int number)
 {
     switch (number) {
+    case 1:
+        return ShellIconName{{QStringLiteral("text-x-generic"), QStringLiteral("unknown")}, DrawnIcon::Document};
     case 3:
     case 35:
         return ShellIconName{{QStringLiteral("folder")}, DrawnIcon::Folder};

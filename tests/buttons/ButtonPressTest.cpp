@@ -181,6 +181,30 @@ TEST_F(ButtonPress, ReleaseCountsOnlyOnThePressedButton)
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
+// A stored item that is gone shows its folder and says so; when even the
+// folder cannot be shown, the user reads why.
+TEST_F(ButtonPress, AGoneItemsHintSaysWhatTheShellDid)
+{
+    struct Case {
+        const char* what;
+        QString failure;
+        QString hint;
+    };
+    const Case cases[] = {
+        {"folder shown", {}, "\"/x/gone.txt\" is not there any more (Not Currently Available): its folder is shown."},
+        {"no file manager", "No file manager is installed.", "No file manager is installed."},
+    };
+    int bidx = 45;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.Timer4title.setEnabled(false);
+        shell.failWith = c.failure;
+        click(button(++bidx, 0, QStringLiteral("/x/gone.txt"), form.AllStoredTray, 0));
+        EXPECT_EQ(shell.calls.last(), QStringLiteral("open /x/gone.txt"));
+        EXPECT_EQ(form.InfoCaption.Caption(), c.hint);
+    }
+}
+
 TEST_F(ButtonPress, PressedLookLastsFromPressToRelease)
 {
     const int b = button(50, 0, QStringLiteral("/x/a"), form.SidePanelTray[1]);

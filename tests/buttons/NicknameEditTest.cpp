@@ -281,4 +281,36 @@ TEST_F(NicknameEdit, HoldingADateAndTimeButtonCopiesItsTimestamp)
     EXPECT_EQ(services.clipboard.text(), time + QStringLiteral("  ") + date);
 }
 
+// A double click anywhere on a button opens its item once, as a click does.
+TEST_F(NicknameEdit, ADoubleClickOnAnyPartOfAButtonOpensItOnce)
+{
+    const int b = button(90, 0, QStringLiteral("/data/backup.sh"), form.SidePanelTray[1]);
+    forms::Control* parts[] = {&form.ButtIcon[b], &nick(b), &form.ButtFullname[b]};
+    for (forms::Control* part : parts) {
+        SCOPED_TRACE(part->Name().toStdString());
+        ASSERT_TRUE(part->Visible());
+        shell.calls.clear();
+        input.dblClick(*part, QPointF(part->Width() / 4, part->Height() / 2));
+        EXPECT_EQ(shell.calls, QStringList{QStringLiteral("open /data/backup.sh")});
+        EXPECT_EQ(nick(b).Top(), form.PressOldTops[2]) << "drawn released";
+    }
+}
+
+// The second press of a double click on the name, held, renames the button.
+TEST_F(NicknameEdit, AHoldRightAfterAClickRenames)
+{
+    const int b = longNamed(91);
+    input.click(nick(b), onNick(b));
+    shell.calls.clear();
+    // The second press, held: it comes as a double click.
+    app.input().doubleClick(form, forms::InputSim::formPixels(nick(b), onNick(b)), Qt::LeftButton, {});
+    services.clock.advance(600);
+    EXPECT_TRUE(editor().Visible());
+    input.release(nick(b), onNick(b));
+    EXPECT_TRUE(shell.calls.isEmpty());
+    input.typeText(editor(), QStringLiteral("Report"));
+    input.key(editor(), forms::vbKeyReturn);
+    EXPECT_EQ(nick(b).Tag, QStringLiteral("Report"));
+}
+
 } // namespace

@@ -88,7 +88,9 @@ TEST_F(OutsideDrops, FilesDroppedOnAButtonBecomeButtonsInItsTrayAtTheDrop)
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
-TEST_F(OutsideDrops, WebAddressesBecomeWebLinksAndOtherTextNothing)
+// Any dropped text becomes a web link; only a web address is asked for its
+// page's title and icon, and nothing is started.
+TEST_F(OutsideDrops, DroppedTextBecomesAWebLink)
 {
     os.http.titles[QUrl(QStringLiteral("https://example.org/"))] = {platform::TitleOutcome::Found,
                                                                     QStringLiteral("Example")};
@@ -98,27 +100,72 @@ TEST_F(OutsideDrops, WebAddressesBecomeWebLinksAndOtherTextNothing)
         QString text;
         QString fullname;
         QString nickname;
+        bool fetched;
     };
     const Case cases[] = {
-        {"rm -rf ~", "", ""},
-        {"https://example.org/", "https://example.org/", "Example"},
-        {"www.example.com", "http://www.example.com", "http://www.example.com"},
+        {"rm -rf ~", "rm -rf ~", "rm -rf ~", false},
+        {"meeting notes\nfor Monday", "meeting notes\nfor Monday", "meeting notes for Monday", false},
+        {"https://example.org/", "https://example.org/", "Example", true},
+        {"www.example.com", "http://www.example.com", "http://www.example.com", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        dropOnIcon(target, text(c.text));
+        os.http.titleRequests.clear();
+        os.http.faviconRequests.clear();
+        EXPECT_NE(input.oleDrop(form.ButtIcon[target], *text(c.text), QPointF(30, 30)), forms::vbDropEffectNone);
         const std::vector<int> made = newButtons();
-        if (c.fullname.isEmpty()) {
-            EXPECT_TRUE(made.empty());
-            EXPECT_EQ(form.InfoCaption.Caption(),
-                      QStringLiteral("Only web addresses can be dropped here to create a button."));
-            continue;
-        }
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(form.ButtFullname[made[0]].Tag, c.fullname);
         EXPECT_EQ(form.ButtNickname[made[0]].Tag, c.nickname);
         EXPECT_EQ(form.ButtIcon[made[0]].Tag, core::PMDirectory() + QStringLiteral("_PM.htm"));
         EXPECT_EQ(form.ButtTray[made[0]].container(), &form.AllStoredTray);
+        EXPECT_EQ(os.http.titleRequests.size(), c.fetched ? 1 : 0);
+        EXPECT_EQ(os.http.faviconRequests.size(), c.fetched ? 1 : 0);
+    }
+    EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+// A web address dropped on a page button goes below it, as dropped files do,
+// and pushes the buttons below down.
+TEST_F(OutsideDrops, AWebAddressDroppedOnAButtonGoesBelowIt)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int target = button(10, 0, QStringLiteral("/x/target"), page, 3000);
+    // Right below it, with no room between.
+    const int below = button(11, 0, QStringLiteral("/x/below"), page, 3000 + form.ButtTray[target].Height() + 30);
+    markSeen();
+    dropOnIcon(target, text(QStringLiteral("https://example.org/")));
+    const std::vector<int> made = newButtons();
+    ASSERT_EQ(made.size(), 1u);
+    const forms::PictureBox& link = form.ButtTray[made[0]];
+    EXPECT_EQ(form.ButtTray[target].Top(), 3000);
+    EXPECT_GE(link.Top(), form.ButtTray[target].Top() + form.ButtTray[target].Height());
+    EXPECT_GE(form.ButtTray[below].Top(), link.Top() + link.Height());
+}
+
+// Text from another program on a Button Strip or a Text Block makes a web
+// link there, as on any other button.
+TEST_F(OutsideDrops, TextOnAStripOrATextBlockMakesAWebLink)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    forms::PictureBox& members = strip(30, page, 300);
+    const int block = button(31, 10, QStringLiteral("Text Block"), page, 3000);
+    markSeen();
+    struct Case {
+        const char* what;
+        forms::Control* where;
+        forms::Container* holder;
+    };
+    const Case cases[] = {{"strip", &members, &members}, {"Text Block", &form.ButtText[block], &page}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.where->Visible());
+        EXPECT_NE(input.oleDrop(*c.where, *text(QStringLiteral("https://example.org/")), QPointF(100, 100)),
+                  forms::vbDropEffectNone);
+        const std::vector<int> made = newButtons();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(form.ButtTray[made[0]].container(), c.holder);
+        EXPECT_EQ(form.ButtFullname[made[0]].Tag, QStringLiteral("https://example.org/"));
     }
 }
 
@@ -147,8 +194,34 @@ TEST_F(OutsideDrops, NothingInTheActiveStack)
 {
     const int target = activeButton(4242, QStringLiteral("Editor"));
     markSeen();
-    dropOnIcon(target, files({QStringLiteral("/data/a.txt")}));
+    EXPECT_EQ(input.oleDrop(form.ButtIcon[target], *files({QStringLiteral("/data/a.txt")}), QPointF(30, 30)),
+              forms::vbDropEffectNone);
     EXPECT_TRUE(newButtons().empty());
+}
+
+// A drop that makes nothing is refused, so the other program keeps its item.
+TEST_F(OutsideDrops, ADropThatMakesNothingIsRefused)
+{
+    showWithActiveStackOpen();
+    const int stored = button(20, 0, QStringLiteral("/x/target"), form.AllStoredTray, 600);
+    markSeen();
+    auto picture = std::make_unique<QMimeData>();
+    picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+    struct Case {
+        const char* what;
+        forms::Control* where;
+        std::unique_ptr<QMimeData> data;
+    };
+    Case cases[] = {
+        {"a file on the ActiveStack", &form.AllActiveTray, files({QStringLiteral("/data/a.txt")})},
+        {"a picture on a button", &form.ButtIcon[stored], std::move(picture)},
+        {"text on a Box Section", &form.BoxxArea[1], text(QStringLiteral("https://example.org/"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(input.oleDrop(*c.where, *c.data, QPointF(30, 30)), forms::vbDropEffectNone);
+        EXPECT_TRUE(newButtons().empty());
+    }
 }
 
 // Files dropped on a member or on the strip itself join the strip, which is

@@ -13,6 +13,7 @@
 #include "forms/TestServices.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QFile>
 #include <QTcpSocket>
 
@@ -28,6 +29,27 @@ QByteArray Png(QColor colour, int side = 16)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// An icon file as sites serve it: one 32-bit bitmap entry with its mask.
+QByteArray Ico(QColor colour)
+{
+    constexpr int Side = 16;
+    constexpr int MaskBytes = Side * 4; // rows of 16 bits padded to 32
+    constexpr int PixelBytes = Side * Side * 4;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(1);
+    out << quint8(Side) << quint8(Side) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+        << quint32(40 + PixelBytes + MaskBytes) << quint32(22);
+    out << quint32(40) << qint32(Side) << qint32(2 * Side) << quint16(1) << quint16(32) << quint32(0)
+        << quint32(PixelBytes + MaskBytes) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    for (int i = 0; i < Side * Side; ++i)
+        out << quint8(colour.blue()) << quint8(colour.green()) << quint8(colour.red()) << quint8(255);
+    for (int i = 0; i < MaskBytes; ++i)
+        out << quint8(0);
     return bytes;
 }
 
@@ -195,6 +217,7 @@ TEST(WebPageIconFromASite, FoundMissingNotAPictureAndTooBig)
     };
     const Case cases[] = {
         {"found", 200, Png(Qt::green), true},
+        {"found in icon format", 200, Ico(Qt::green), true},
         {"missing", 404, "<html>404 Not Found</html>", false},
         {"not a picture", 200, "<html>hello</html>", false},
         {"too big", 200, Png(Qt::green, 2000), false},

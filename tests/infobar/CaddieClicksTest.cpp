@@ -161,14 +161,51 @@ TEST_F(CaddieClicks, SecondaryPressAndCrossedHalvesMakeNothing)
 // tray under it, as dropped on the tray there.
 TEST_F(CaddieClicks, OutsideDropLandsOnTheTrayBeneath)
 {
-    offer(QStringLiteral("note"), form.SidePanelTray[1]);
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(file)});
-    input.oleDrop(form.Icon2But, data);
-    const std::vector<int> made = newButtons();
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(form.ButtTray[made.front()].container(), &form.SidePanelTray[1]);
-    EXPECT_EQ(form.ButtFullname[made.front()].Tag, file);
+    // On the content picture, then on the action picture beside it.
+    for (int part = 0; part < 2; ++part) {
+        SCOPED_TRACE(part);
+        // Below the button the drop before made.
+        offer(QStringLiteral("note"), form.SidePanelTray[1], 3000 + 1500 * part);
+        forms::Control* target = &form.Icon2But;
+        if (part == 1) {
+            target = nullptr;
+            for (int i = 1; i <= 6 && !target; ++i)
+                if (form.MPsizer[i].Visible())
+                    target = &form.MPsizer[i];
+            ASSERT_TRUE(target);
+        }
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        EXPECT_NE(input.oleDrop(*target, data), forms::vbDropEffectNone);
+        const std::vector<int> made = newButtons();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(form.ButtTray[made.front()].container(), &form.SidePanelTray[1]);
+        EXPECT_EQ(form.ButtFullname[made.front()].Tag, file);
+    }
+}
+
+// The Caddie keeps the pointer on it as it follows: coming from the right
+// the pointer rests on its content, from the left on its background-action
+// picture. What the InfoBar says then is what a click there does.
+TEST_F(CaddieClicks, TheHintAndTheClickAgreeWhereverThePointerRests)
+{
+    struct Case {
+        const char* what;
+        double from, to, y;
+        bool makes;
+    };
+    const Case cases[] = {{"moving left", 3000, 2000, 1500, true}, {"moving right", 2000, 3000, 4500, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        copy(QStringLiteral("https://example.org/"));
+        over(form.SidePanelTray[1], c.from, c.y);
+        over(form.SidePanelTray[1], c.to, c.y);
+        ASSERT_TRUE(form.Floater.Visible());
+        const bool offersButton = form.InfoCaption.Caption().startsWith(QStringLiteral("Click to create a button"));
+        EXPECT_EQ(offersButton, c.makes) << form.InfoCaption.Caption().toStdString();
+        input.click(form.SidePanelTray[1], QPointF(c.to, c.y));
+        EXPECT_EQ(newButtons().size(), c.makes ? 1u : 0u);
+    }
 }
 
 // Hovering the content says what a click makes, the content cut to fit.

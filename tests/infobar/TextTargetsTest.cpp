@@ -166,4 +166,41 @@ TEST_F(TextTargets, RemovedBoxParksTheTags)
     EXPECT_FALSE(tag().Visible());
 }
 
+// A box that lists no files has the tag over its one listing: a click
+// selects the entry, a secondary click opens its Available Actions.
+TEST_F(TextTargets, TagOverABoxWithoutFilesSelectsAndOffersActions)
+{
+    os.windows.open(501, QStringLiteral("Terminal"));
+    os.windows.open(502, QStringLiteral("xeyes"));
+    form.Runners.Refresh();
+    double l = 3000, t = 0, w = 3000, h = 3000;
+    boxes::CreateBoxx(form, l, t, w, h, core::KindRunning, QStringLiteral("Running Programs"), true);
+    const int running = form.NewBoxxIdx;
+    ASSERT_FALSE(form.FileList.exists(running));
+    form.Filter[running].setText(QStringLiteral("Show All Programs"));
+    boxes::PopulateRunningList(form, running);
+    forms::ListView& list = form.FolderList[running];
+    for (forms::Control* part :
+         {static_cast<forms::Control*>(&form.Boxx[running]), static_cast<forms::Control*>(&form.BoxxTray[running]),
+          static_cast<forms::Control*>(&list)})
+        part->setVisible(true);
+
+    copy(QStringLiteral("xeyes"));
+    input.move(list);
+    ASSERT_TRUE(tag().Visible());
+    ASSERT_EQ(tag().container(), &form.BoxxTray[running]);
+    input.click(tag());
+    for (const auto& entry : list.ListItems())
+        EXPECT_EQ(entry->Selected(), entry->Text() == u"xeyes") << entry->Text().toStdString();
+
+    const auto actionBoxes = [this] {
+        int n = 0;
+        for (int i : form.Boxx.indices())
+            n += i > 0 && core::BoxxKindOf(form, i) == core::KindActiveAction;
+        return n;
+    };
+    input.click(tag(), {}, forms::vbRightButton);
+    EXPECT_EQ(actionBoxes(), 1);
+}
+
 } // namespace

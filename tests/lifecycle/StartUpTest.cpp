@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <array>
@@ -181,6 +182,74 @@ TEST(StartUp, ShutdownSavesAndTheNextStartRestoresEverything)
     ExpectSameFile(data.read(Buttons), buttons, ButtonLines);
     EXPECT_EQ(data.read(Boxes), boxes);
     ExpectSameFile(data.read(Settings), settings, SettingLines);
+}
+
+// Only the drawing of a separator's name is cut to its width; its record
+// keeps the text it was given: the sample page's and one the user adds in
+// the narrow Stored Section.
+TEST(StartUp, SeparatorLinesKeepTheirTextInTheirRecords)
+{
+    DataFolder data;
+    const QString whole = QStringLiteral("Separator Line(Grouper) between my tools");
+    int mine = 0;
+    {
+        StartedForm first;
+        first.start();
+        lifecycle::TimerAA_Timer(first.form);
+        ASSERT_TRUE(buttons::CreateButtonAt(first.form, 0, 40, 10, whole, whole, QStringLiteral("Separator Line"),
+                                            first.form.AllStoredTray));
+        mine = first.form.NewBidx;
+        ASSERT_NE(first.form.ButtNickname[mine].Caption(), whole) << "drawn cut";
+        first.form.Unload();
+    }
+    int samples = 0;
+    for (const auto& r : ButtonRecords(data.read(Buttons))) {
+        if (r.kind != u"Separator Line")
+            continue;
+        SCOPED_TRACE(r.index);
+        if (r.index == mine) {
+            EXPECT_EQ(r.text, whole);
+        } else {
+            ++samples;
+            EXPECT_EQ(r.text, QStringLiteral("Se..."));
+        }
+    }
+    EXPECT_EQ(samples, 7);
+}
+
+// A file renamed while the program was closed: its button still shows as a
+// document, not as a blank space.
+TEST(StartUp, AButtonWhoseFileWasRenamedKeepsAnIcon)
+{
+    DataFolder data;
+    QTemporaryDir files;
+    const QString shopping = files.filePath(QStringLiteral("shopping.md"));
+    {
+        QFile file(shopping);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    int gone = 0;
+    {
+        StartedForm first;
+        first.start();
+        lifecycle::TimerAA_Timer(first.form);
+        ASSERT_TRUE(buttons::CreateButtonAt(first.form, 0, 9000, 0, QStringLiteral("shopping.md"), shopping, shopping,
+                                            first.form.SidePanelTray[1]));
+        gone = first.form.NewBidx;
+        first.form.Unload();
+    }
+    ASSERT_TRUE(QFile::rename(shopping, files.filePath(QStringLiteral("groceries.md"))));
+    StartedForm again;
+    again.start();
+    lifecycle::TimerAA_Timer(again.form);
+    const QImage icon = again.form.ButtIcon[gone].Image().copy(0, 0, 32, 32);
+    EXPECT_EQ(again.form.ButtNickname[gone].Tag, QStringLiteral("shopping.md (Not Currently Available)"));
+    bool drawn = false;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            drawn = drawn || icon.pixel(x, y) != icon.pixel(0, 0);
+    EXPECT_TRUE(drawn) << "not blank";
+    again.form.Unload();
 }
 
 TEST(StartUp, AMissingBoxesFileAloneGetsTheDefaultBoxesButNoSamples)

@@ -8,7 +8,25 @@
 
 namespace {
 
-struct PageHeadingTest : PageUseFixture {};
+struct PageHeadingTest : PageUseFixture {
+    // The button made for page 1 by a drag of its heading; 0 for none.
+    int pageOneButton()
+    {
+        for (int i : form.ButtTray.indices())
+            if (i > 0 && form.ButtTray[i].Tag == QString::number(core::ClassPage) && form.ButtIcon[i].Tag == u"1")
+                return i;
+        return 0;
+    }
+    // The full names of the buttons on page p.
+    QStringList madeOn(int p)
+    {
+        QStringList made;
+        for (const QString& item : core::ChainItems(form.SidePanelTray[p].Tag))
+            if (!core::IsPageMarkerButton(form, item.toInt()))
+                made << form.ButtFullname[item.toInt()].Tag;
+        return made;
+    }
+};
 
 TEST_F(PageHeadingTest, AClickPopsThePageMenu200msLater)
 {
@@ -143,27 +161,35 @@ TEST_F(PageHeadingTest, AQuickDragMakesAPageButton)
     EXPECT_FALSE(form.TimerComp.Enabled());
     EXPECT_FALSE(form.Timer4Bars.Enabled());
     input.release(form.SidePanelTray[1], QPointF(600, 600));
-    int made = 0;
-    for (int i : form.ButtTray.indices())
-        if (i > 0 && form.ButtTray[i].Tag == QString::number(core::ClassPage) && form.ButtIcon[i].Tag == u"1")
-            made = i;
+    const int made = pageOneButton();
     ASSERT_NE(made, 0);
     EXPECT_EQ(form.ButtTray[made].container(), &form.SidePanelTray[1]);
 }
 
-TEST_F(PageHeadingTest, ALateMoveOnlyShowsTheHint)
+// After the click job has run, a move within the drag distance only shows
+// the hint; one past it drags the page along, at any speed, and the hold
+// never turns the drag into renaming.
+TEST_F(PageHeadingTest, ALateMovePastTheDragDistanceStillDrags)
 {
     input.press(form.TopPageButText, QPointF(100, 100));
-    services.clock.advance(300);
-    input.move(form.TopPageButText, QPointF(175, 100));
+    services.clock.advance(250);
+    input.move(form.TopPageButText, QPointF(145, 100));
     EXPECT_FALSE(app.drag().dragging());
     // The middle part is what a double click at that point does.
-    const QString doubleClick = window::ClickActionAtX(form, 175, true, QStringLiteral("Double click"));
+    const QString doubleClick = window::ClickActionAtX(form, 145, true, QStringLiteral("Double click"));
     ASSERT_TRUE(doubleClick.startsWith(QStringLiteral("Double click")));
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Click to add, select, or reorder TaskBook pages / ") +
                                               doubleClick +
                                               QStringLiteral(" / Drag and drop to create a Page Button or to remove."));
-    input.release(form.TopPageButText, QPointF(175, 100));
+    for (int step = 1; step <= 12; ++step) {
+        input.move(form.SidePanelTray[1], QPointF(50 * step, 50 * step));
+        services.clock.advance(50);
+    }
+    ASSERT_TRUE(app.drag().dragging());
+    EXPECT_FALSE(form.PageMenuBase.Visible()) << "the PageMenu the click popped goes with the drag";
+    input.release(form.SidePanelTray[1], QPointF(600, 600));
+    EXPECT_FALSE(form.EditComp1.Visible());
+    EXPECT_NE(pageOneButton(), 0);
 }
 
 // The heading dragged over the entries turns the pages; dropped on the trash
@@ -206,11 +232,26 @@ TEST_F(PageHeadingTest, AFileDraggedOverTheHeadingReachesAnotherPage)
     input.oleOver(name(3), files, onName);
     input.oleDrop(name(3), files, onName);
     EXPECT_EQ(current(), 3);
-    QStringList made;
-    for (const QString& item : core::ChainItems(form.SidePanelTray[3].Tag))
-        if (!core::IsPageMarkerButton(form, item.toInt()))
-            made << form.ButtFullname[item.toInt()].Tag;
-    EXPECT_EQ(made, QStringList{QStringLiteral("/data/a.txt")});
+    EXPECT_EQ(madeOn(3), QStringList{QStringLiteral("/data/a.txt")});
+}
+
+// On an entry beside its name too, a file from another program becomes a
+// button on that page.
+TEST_F(PageHeadingTest, AFileDroppedBesideAnEntrysNameReachesItsPage)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/b.txt"))});
+    const double nearMainPanel = form.MainPanel.Left() - form.TopPageButTray.Left() - 600;
+    input.oleOver(form.TopPageButTray, files, QPointF(nearMainPanel, 150));
+    ASSERT_TRUE(form.PageMenuBase.Visible());
+    forms::PictureBox& entry = form.PageMenuItem[3];
+    // Left of the name, on the entry itself.
+    ASSERT_GT(name(3).Left(), 30);
+    const QPointF beside(name(3).Left() / 2, entry.Height() / 2);
+    input.oleOver(entry, files, beside);
+    EXPECT_NE(input.oleDrop(entry, files, beside), forms::vbDropEffectNone);
+    EXPECT_EQ(current(), 3);
+    EXPECT_EQ(madeOn(3), QStringList{QStringLiteral("/data/b.txt")});
 }
 
 } // namespace

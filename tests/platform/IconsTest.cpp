@@ -20,7 +20,7 @@ bool hasBothSizes(const QIcon& icon) { return !icon.pixmap(16, 16).isNull() && !
 TEST(IconsTest, NumberedShellIconsHaveAPictureAtBothSizes)
 {
     platform::ThemeIcons icons;
-    for (const int number : {3, 4, 6, 8, 9, 11, 12, 15, 16, 24, 31, 32, 35, 90})
+    for (const int number : {1, 3, 4, 6, 8, 9, 11, 12, 15, 16, 24, 31, 32, 35, 90})
         EXPECT_TRUE(hasBothSizes(icons.shellIcon(number))) << number;
     for (const int number : {-1, 0, 1000, 5000})
         EXPECT_TRUE(icons.shellIcon(number).isNull()) << number;
