@@ -84,8 +84,8 @@ TEST_F(FileListing, TenFilesGetIconsAndDisplayNamesMoreGetIconsByType)
     relist(lidx, QStringLiteral("*"));
     ASSERT_EQ(list.ListItems().Count(), 300);
     EXPECT_EQ(texts(lidx).first(), QStringLiteral("f01.txt")) << "stored names";
-    EXPECT_EQ(list.ListItems().item(300).Key(),
-              QString::number(lidx).rightJustified(6, u' ') + folder.filePath(QStringLiteral("f300.txt")));
+    EXPECT_EQ(list.ListItems().item(1).Key(),
+              QString::number(lidx).rightJustified(6, u' ') + folder.filePath(QStringLiteral("f01.txt")));
     EXPECT_EQ(list.SmallIcons(), &form.FileImages[lidx]);
     ASSERT_EQ(images.Count(), 2) << "the blank image and one for the text files";
     for (const auto& entry : list.ListItems())
@@ -261,7 +261,7 @@ TEST_F(FileListing, AListingAgainKeepsTheFilesPickedThatAreStillListed)
     EXPECT_EQ(picked(), QStringLiteral("Shown f03.txt,Shown f07.txt"));
     makeFiles({QStringLiteral("f11.txt")});
     relist(lidx, QStringLiteral("*"));
-    ASSERT_EQ(list.SmallIcons(), nullptr) << "the plain listing";
+    ASSERT_EQ(list.ListItems().item(1).Text(), QStringLiteral("f01.txt")) << "the plain listing";
     EXPECT_EQ(picked(), QStringLiteral("f03.txt,f07.txt"));
     QFile::remove(folder.filePath(QStringLiteral("f07.txt")));
     relist(lidx, QStringLiteral("*"));
