@@ -3,6 +3,7 @@
 #include "boxes/Boxes.h"
 
 #include <QString>
+#include <QVariant>
 
 namespace core {
 class BaseForm;
@@ -18,10 +19,11 @@ void WidenScratchK(core::BaseForm& form, const QStringList& texts);
 // Puts up box lidx's "Storage Device Not Ready" notice for five seconds,
 // restarting the time of every notice still up.
 void StartNotReadyNotice(core::BaseForm& form, int lidx);
-// Adds an entry without icon: text fName, key from the full path fFname;
-// inBidx 0 stands for lidx.
+// Adds an entry with the stored name fName as its text, key from the full
+// path fFname, showing image smallIcon when it is set; inBidx 0 stands for
+// lidx.
 void GetFileInfoAndAddToListPlain(core::BaseForm& form, const QString& fFname, const QString& fName, int lidx,
-                                  int inBidx);
+                                  int inBidx, const QVariant& smallIcon = {});
 // The width of a list's column that fills the list.
 double FullColumnWidth(const forms::ListView& list);
 // Sizes the first column to the widest entry added since ScratchK was reset.

@@ -1,5 +1,6 @@
 #include "boxes/Boxes.h"
 #include "boxes/FolderBoxxLayout.h"
+#include "boxes/ListIcons.h"
 #include "boxes/ListingWait.h"
 
 #include "boxes/BoxxContents.h"
@@ -16,6 +17,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringBuilder>
+
+#include <optional>
 
 namespace boxes {
 
@@ -84,14 +87,25 @@ void PopulateFileListIcons(core::BaseForm& form, int lidx, const QString& root, 
 void PopulateFileListPlain(core::BaseForm& form, int lidx, const QString& root, const QStringList& names)
 {
     forms::ListView& list = form.FileList[lidx];
-    list.setSmallIcons(nullptr);
-    list.ListItems().Clear();
+    forms::ImageList* images = form.FileImages.find(lidx);
+    if (images) {
+        ResetListImages(list, *images);
+    } else {
+        list.setSmallIcons(nullptr);
+        list.ListItems().Clear();
+    }
     RemoveColumns(list);
     list.ColumnHeaders().item(1).setWidth(FullColumnWidth(list));
     form.ScratchK = 0;
     const QDir folder(root);
-    for (const QString& name : names)
-        GetFileInfoAndAddToListPlain(form, folder.filePath(name), name, lidx, 0);
+    std::optional<FileTypeImages> types;
+    if (images)
+        types.emplace(form, *images);
+    for (const QString& name : names) {
+        const QString path = folder.filePath(name);
+        GetFileInfoAndAddToListPlain(form, path, name, lidx, 0,
+                                     types ? QVariant(types->imageOf(path, name)) : QVariant());
+    }
     WidenScratchK(form, names);
     SizeListColumn(form, list);
 }
@@ -159,13 +173,13 @@ void GetFileInfoAndAddToList(core::BaseForm& form, const QString& fName, int lid
 // The listing widens ScratchK once for all the names it added: only the
 // widest of them is measured.
 void GetFileInfoAndAddToListPlain(core::BaseForm& form, const QString& fFname, const QString& fName, int lidx,
-                                  int inBidx)
+                                  int inBidx, const QVariant& smallIcon)
 {
     if (inBidx == 0)
         inBidx = lidx;
     // Built at its size: a large folder's keys are most of its listing.
     const QString key = ItemKeyPrefix(inBidx, BoxxKindOf(form, lidx)) % fFname;
-    form.FileList[lidx].ListItems().Add({}, key, fName);
+    form.FileList[lidx].ListItems().Add({}, key, fName, {}, smallIcon);
 }
 
 void PopulateItemLister(core::BaseForm& form, int lidx, bool)

@@ -94,10 +94,10 @@ void FolderList_ColumnClick(core::BaseForm& form, int Index)
             form, QStringLiteral("This listing is not sortable. Items are sorted automatically based on use."), true);
 }
 
-void FolderList_MouseMove(core::BaseForm& form, int Index, int Button, double X, double Y)
+// The InfoBar's word on what the list holds.
+void ShowFolderListHint(core::BaseForm& form, int Index)
 {
-    forms::ListView& list = form.FolderList[Index];
-    const int n = list.ListItems().Count();
+    const int n = form.FolderList[Index].ListItems().Count();
     const int kind = core::BoxxKindOf(form, Index);
     if (kind == core::KindRunning)
         infobar::SetMainTitle(form, QStringLiteral("This box currently lists ") +
@@ -111,6 +111,12 @@ void FolderList_MouseMove(core::BaseForm& form, int Index, int Button, double X,
         infobar::SetMainTitle(form, QStringLiteral("Press and hold down primary mouse button on icon to highlight "
                                                    "associated button / This Box currently lists ") +
                                         PluralizeCount(n, QStringLiteral(" item")) + u'.');
+}
+
+void FolderList_MouseMove(core::BaseForm& form, int Index, int Button, double X, double Y)
+{
+    forms::ListView& list = form.FolderList[Index];
+    ShowFolderListHint(form, Index);
     infobar::ShowTextTarget(form, list);
     list.MousePointer = 1;
     const bool moved =
@@ -184,7 +190,14 @@ void ConnectFolderListEvents(core::BaseForm& form)
             form.FolderList[lidx].SetFocus();
     };
     on.ColumnClick = [&form](Control& c, forms::ColumnHeader&) { FolderList_ColumnClick(form, c.Index()); };
-    on.DblClick = [&form](Control& c) { FolderList_DblClick(form, c.Index()); };
+    on.DblClick = [&form](Control& c) {
+        const int lidx = c.Index();
+        FolderList_DblClick(form, lidx);
+        // The pointer rests over entries listed anew: their count, not the
+        // one it last moved over.
+        if (form.FolderList.exists(lidx))
+            ShowFolderListHint(form, lidx);
+    };
     on.MouseDown = [&form](Control&, int, int, double x, double y) { engine::SetListMouseDownXY(form, x, int(y)); };
     on.MouseMove = [&form](Control& c, int b, int, double x, double y) {
         FolderList_MouseMove(form, c.Index(), b, x, y);

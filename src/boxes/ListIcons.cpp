@@ -112,4 +112,26 @@ QImage GetIconAndDrawToPix(core::BaseForm& form, QString fName, int Index)
     return BlankListImage();
 }
 
+int FileTypeImages::imageOf(const QString& path, const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString ending = dot > 0 ? name.mid(dot).toCaseFolded() : QString();
+    if (!ending.isEmpty())
+        if (const auto known = byEnding_.constFind(ending); known != byEnding_.constEnd())
+            return *known;
+    const QIcon icon = form_.os().icons ? form_.os().icons->fileIcon(path) : QIcon();
+    // The blank image, first of the list, stands in for a file with no icon.
+    int& image = byIcon_[icon.isNull() ? 0 : icon.cacheKey()];
+    if (image == 0) {
+        image = 1;
+        if (!icon.isNull()) {
+            images_.ListImages().Add({}, {}, icon.pixmap(SmallIconPixels).toImage());
+            image = images_.ListImages().Count();
+        }
+    }
+    if (!ending.isEmpty())
+        byEnding_.insert(ending, image);
+    return image;
+}
+
 } // namespace boxes

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QString>
 
 namespace core {
 class BaseForm;
 }
 namespace forms {
+class ImageList;
 class Surface;
-}
+} // namespace forms
 
 // The pictures of box list entries.
 namespace boxes {
@@ -24,5 +27,21 @@ QImage WindowListIcon(const QImage& small, const QImage& big);
 QImage SquareListImage(const QColor& color);
 // A picture at the size of a list picture.
 QImage ListImageOf(const QImage& picture);
+
+// The pictures of a long file listing: one image of images for each icon its
+// files show. Files whose names end alike take the icon of the first of them,
+// so a type is judged once for each ending, never once for each file.
+class FileTypeImages {
+public:
+    FileTypeImages(core::BaseForm& form, forms::ImageList& images) : form_(form), images_(images) {}
+    // The index of the image of the file at path, whose name is name.
+    int imageOf(const QString& path, const QString& name);
+
+private:
+    core::BaseForm& form_;
+    forms::ImageList& images_;
+    QHash<QString, int> byEnding_;
+    QHash<qint64, int> byIcon_;
+};
 
 } // namespace boxes

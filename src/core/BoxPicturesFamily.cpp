@@ -77,6 +77,9 @@ BoxPicturesFamily::BoxPicturesFamily(Form& f, PictureBox& newBoxxBut)
     }
     ppIconn.Move(465, 75, 360, 360);
     ppIconn.setDragIcon(ppIconn.Picture());
+    // The preview jumps under the pointer at each move: lying above the small
+    // icon, it is what a press there grabs.
+    ppIconn.ZOrder(0);
     ppicong.Move(280, 285, 240, 240);
     ppicong.setPicture(BoxIconC[1].Picture());
 }

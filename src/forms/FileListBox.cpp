@@ -2,6 +2,8 @@
 
 #include "RuntimeError.h"
 
+#include "names/NamePatterns.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -12,15 +14,7 @@ namespace {
 
 QRegularExpression wildcard(const QString& pattern)
 {
-    QString rx;
-    for (const QChar c : pattern) {
-        if (c == QLatin1Char('*'))
-            rx += QStringLiteral(".*");
-        else if (c == QLatin1Char('?'))
-            rx += QLatin1Char('.');
-        else
-            rx += QRegularExpression::escape(QString(c));
-    }
+    QString rx = names::namePatternExpression(pattern);
     // "name.*" matches "name" too.
     const QString anyExtension = QStringLiteral("\\..*");
     if (rx.endsWith(anyExtension))

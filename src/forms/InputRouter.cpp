@@ -7,8 +7,10 @@
 #include "Form.h"
 #include "InputFilter.h"
 #include "KeyCodes.h"
+#include "ListViewWidget.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 namespace forms {
@@ -226,11 +228,25 @@ Control* InputRouter::keyTarget(Form& form) const
     return focus && &focus->form() == &form ? focus : &form;
 }
 
+ListViewWidget* InputRouter::focusedList(Form& form) const
+{
+    const Control* focus = keyTarget(form);
+    return focus ? qobject_cast<ListViewWidget*>(focus->widget()) : nullptr;
+}
+
 InputRouter::KeyOutcome InputRouter::keyPress(Form& form, int qtKey, Qt::KeyboardModifiers modifiers,
                                               const QString& text)
 {
     if (qtKey == Qt::Key_Escape && app_.drag().dragging()) {
         app_.drag().cancel();
+        return {ControlRef(), false, {}};
+    }
+    // The keys of an entry's rename are the editor's, also those that come
+    // before it shows: they open it. The list's handlers see none of them.
+    ListViewWidget* list = focusedList(form);
+    if (QWidget* editor = list ? list->labelEditor() : nullptr) {
+        QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, text);
+        deliver(editor, event);
         return {ControlRef(), false, {}};
     }
     KeyOutcome out{ControlRef(keyTarget(form)), true, {}};
@@ -260,6 +276,8 @@ InputRouter::KeyOutcome InputRouter::keyPress(Form& form, int qtKey, Qt::Keyboar
 
 ControlRef InputRouter::keyRelease(Form& form, int qtKey, Qt::KeyboardModifiers modifiers)
 {
+    if (const ListViewWidget* list = focusedList(form); list && list->editing())
+        return {};
     ControlRef target(keyTarget(form));
     if (int code = classicKeyCode(qtKey, modifiers)) {
         const int shift = classicShift(modifiers);

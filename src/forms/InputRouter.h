@@ -17,6 +17,7 @@ class App;
 class DataObject;
 class Form;
 class InputFilter;
+class ListViewWidget;
 
 enum DropEffect { vbDropEffectNone = 0, vbDropEffectCopy = 1, vbDropEffectMove = 2, vbDropEffectLink = 4 };
 enum DragOverState { vbEnter = 0, vbLeave = 1, vbOver = 2 };
@@ -87,6 +88,8 @@ public:
 
 private:
     Control* keyTarget(Form& form) const;
+    // The list view widget of the control with the focus, if it is one.
+    ListViewWidget* focusedList(Form& form) const;
     Control* oleTargetAt(Form& form, QPointF pos) const;
     void raiseMouseAt(Control& control, const Handlers::Mouse Handlers::*which, int button, int shift);
     void raiseOleOver(Control& target, DataObject& data, int& effect, int buttons, int shift, int state);

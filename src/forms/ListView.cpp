@@ -434,6 +434,9 @@ bool ListView::allowLabelEdit(int row)
 
 void ListView::commitLabelEdit(ListItem& item, const QString& text)
 {
+    // An edit that leaves the text as it was changes nothing to report.
+    if (text == item.Text())
+        return;
     // Raised once the editor has closed: the handler may re-list the entries,
     // which must not happen under the view's commit.
     QMetaObject::invokeMethod(

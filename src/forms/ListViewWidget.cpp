@@ -2,9 +2,11 @@
 
 #include "ListView.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <QTimerEvent>
 
 namespace forms {
 
@@ -79,6 +81,7 @@ ListViewWidget::ListViewWidget(ListView& view, QWidget* parent) : QTreeView(pare
 
 void ListViewWidget::mousePressEvent(QMouseEvent* event)
 {
+    armed_.stop();
     pressing_ = event->button();
     QTreeView::mousePressEvent(event);
     pressing_ = Qt::NoButton;
@@ -86,18 +89,47 @@ void ListViewWidget::mousePressEvent(QMouseEvent* event)
 
 bool ListViewWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    // A click on one of several selected entries selects it alone; it edits
-    // nothing.
-    if (trigger == SelectedClicked && selectionModel()->selectedRows().size() > 1)
-        return false;
-    // A selected click only arms Qt's delayed edit, which comes back here
-    // with AllEditTriggers when it fires.
+    const EditTrigger last = lastTrigger_;
+    lastTrigger_ = trigger;
+    if (trigger == SelectedClicked) {
+        // A click on one of several selected entries selects it alone, and
+        // the release that ends a double click edits nothing.
+        if (!(editTriggers() & SelectedClicked) || !index.isValid() || state() == EditingState || armed_.isActive() ||
+            last == DoubleClicked || selectionModel()->selectedRows().size() > 1)
+            return false;
+        // Armed here rather than by Qt, whose delayed edit nothing can open
+        // sooner: a double click may still come.
+        armed_.start(QApplication::doubleClickInterval(), this);
+        return true;
+    }
+    if (trigger == DoubleClicked || trigger == CurrentChanged)
+        armed_.stop();
     const bool opens = index.isValid() && index.column() == 0 && state() != EditingState &&
-                       (trigger == AllEditTriggers || (trigger != SelectedClicked && (editTriggers() & trigger)));
+                       (trigger == AllEditTriggers || (editTriggers() & trigger));
     // The handler may unload the list, which detaches this widget.
     if (opens && view_ && (!view_->allowLabelEdit(index.row()) || !view_))
         return false;
     return QTreeView::edit(index, trigger, event);
+}
+
+void ListViewWidget::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != armed_.timerId()) {
+        QTreeView::timerEvent(event);
+        return;
+    }
+    armed_.stop();
+    edit(currentIndex(), AllEditTriggers, nullptr);
+}
+
+QWidget* ListViewWidget::labelEditor()
+{
+    if (armed_.isActive()) {
+        armed_.stop();
+        edit(currentIndex(), AllEditTriggers, nullptr);
+    }
+    QWidget* editor = focusWidget();
+    return editing() && editor && isAncestorOf(editor) ? editor : nullptr;
 }
 
 } // namespace forms

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QTreeView>
 
 namespace forms {
@@ -26,14 +27,23 @@ public:
     // Opens the editor on an entry's text, after BeforeLabelEdit.
     void startLabelEdit(const QModelIndex& index) { edit(index, AllEditTriggers, nullptr); }
 
+    // The editor of the entry's text: the one open, or the one a selected
+    // click has armed, opened now. Null when there is neither.
+    QWidget* labelEditor();
+
 protected:
     // Raises BeforeLabelEdit before an editor opens; a Cancel keeps it shut.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     ListView* view_;
     Qt::MouseButton pressing_ = Qt::NoButton;
+    // A selected click opens the editor only once the double-click time has
+    // passed; until then a key opens it at once.
+    QBasicTimer armed_;
+    EditTrigger lastTrigger_ = NoEditTriggers;
 };
 
 } // namespace forms

@@ -1,6 +1,7 @@
 #include "FolderEntries.h"
 
 #include "names/FileNames.h"
+#include "names/NamePatterns.h"
 
 #include <QRegularExpression>
 
@@ -41,7 +42,7 @@ QStringList folderEntries(const QString& folder, EntryKind kind, const QStringLi
     // Made once for the folder: QDir::match makes them anew for every name.
     std::vector<QRegularExpression> filters;
     for (const QString& pattern : patterns)
-        filters.push_back(QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive));
+        filters.push_back(names::namePattern(pattern));
     const auto matches = [&filters](const QString& name) {
         return filters.empty() || std::ranges::any_of(filters, [&name](const QRegularExpression& filter) {
                    return filter.match(name).hasMatch();

@@ -149,3 +149,54 @@ TEST_F(BoxxFilter, ARunningProgramsBoxCountsTheWindowsItsFilterLets)
     EXPECT_TRUE(form.FolderList[lidx].ListItems().item(1).Selected());
     EXPECT_FALSE(form.FolderList[lidx].ListItems().item(2).Selected());
 }
+
+// Only "*" and "?" stand for other characters: every other character a file
+// name may hold matches itself.
+TEST_F(BoxxFilter, OnlyStarAndQuestionMarkArePatternCharacters)
+{
+    const QString folder = top + QStringLiteral("names/");
+    QDir().mkpath(folder);
+    const QStringList names{
+        QStringLiteral("[notes].txt"),    QStringLiteral("report[1].txt"),   QStringLiteral("report1.txt"),
+        QStringLiteral("a\\b.txt"),       QStringLiteral("{x}.txt"),         QStringLiteral("^up$.txt"),
+        QStringLiteral("a+b (1).txt"),    QStringLiteral("a.b|c.txt"),       QStringLiteral("50% off & more!.txt"),
+        QStringLiteral("it's \"q\".txt"), QStringLiteral("\u00e9~@#=,.txt"), QStringLiteral("[!a-z]x.txt"),
+        QStringLiteral("ab.txt")};
+    for (const QString& name : names) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    os.files.addRealTree(folder);
+    const int lidx = folderBox(folder);
+    forms::TextBox& filter = form.Filter[lidx];
+    const struct {
+        const char* typed;
+        QStringList listed;
+    } cases[] = {
+        {"[n", {QStringLiteral("[notes].txt")}},
+        {"report[1]", {QStringLiteral("report[1].txt")}},
+        {"report[1]*", {QStringLiteral("report[1].txt")}},
+        {"report?.", {QStringLiteral("report1.txt")}},
+        {"*[1]", {QStringLiteral("report[1].txt")}},
+        {"a\\", {QStringLiteral("a\\b.txt")}},
+        {"{", {QStringLiteral("{x}.txt")}},
+        {"?x}", {QStringLiteral("{x}.txt")}},
+        {"^up$", {QStringLiteral("^up$.txt")}},
+        {"a+b (", {QStringLiteral("a+b (1).txt")}},
+        {"a.b|", {QStringLiteral("a.b|c.txt")}},
+        {"a+", {QStringLiteral("a+b (1).txt")}},
+        {"50% off & more!", {QStringLiteral("50% off & more!.txt")}},
+        {"it's \"", {QStringLiteral("it's \"q\".txt")}},
+        {"\u00c9~@#=,", {QStringLiteral("\u00e9~@#=,.txt")}},
+        {"[!a-z]", {QStringLiteral("[!a-z]x.txt")}},
+        {"[a", {}},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
+        input.typeText(filter, typed);
+        ASSERT_EQ(filter.Text(), typed);
+        EXPECT_EQ(texts(form.FileList[lidx]), c.listed);
+    }
+}

@@ -60,7 +60,9 @@ struct FileListing : BoxxInputFixture {
     }
 };
 
-TEST_F(FileListing, TenFilesGetIconsAndDisplayNamesElevenArePlain)
+// Up to ten files show each its own icon and display name; a longer listing
+// shows the stored names, with an icon by each file's type, one image a type.
+TEST_F(FileListing, TenFilesGetIconsAndDisplayNamesMoreGetIconsByType)
 {
     makeFiles(numbered(10));
     const int lidx = folderBox(folder.path());
@@ -76,14 +78,20 @@ TEST_F(FileListing, TenFilesGetIconsAndDisplayNamesElevenArePlain)
     EXPECT_EQ(images.item(4).Key(), QStringLiteral("     0") + folder.filePath(QStringLiteral("f03.txt")));
     EXPECT_EQ(list.ListItems().item(3).SmallIcon().toInt(), 4) << "the third file shows image 4";
 
-    makeFiles({QStringLiteral("f11.txt")});
+    QStringList more;
+    for (int i = 11; i <= 300; ++i)
+        more << QStringLiteral("f%1.txt").arg(i);
+    makeFiles(more);
     relist(lidx, QStringLiteral("*"));
-    ASSERT_EQ(list.ListItems().Count(), 11);
-    EXPECT_EQ(list.SmallIcons(), nullptr);
+    ASSERT_EQ(list.ListItems().Count(), 300);
     EXPECT_EQ(texts(lidx).first(), QStringLiteral("f01.txt")) << "stored names";
-    EXPECT_EQ(list.ListItems().item(11).Key(),
-              QString::number(lidx).rightJustified(6, u' ') + folder.filePath(QStringLiteral("f11.txt")));
-    EXPECT_FALSE(list.ListItems().item(1).SmallIcon().isValid());
+    EXPECT_EQ(list.ListItems().item(1).Key(),
+              QString::number(lidx).rightJustified(6, u' ') + folder.filePath(QStringLiteral("f01.txt")));
+    EXPECT_EQ(list.SmallIcons(), &form.FileImages[lidx]);
+    ASSERT_EQ(images.Count(), 2) << "the blank image and one for the text files";
+    for (const auto& entry : list.ListItems())
+        ASSERT_EQ(entry->SmallIcon().toInt(), 2) << entry->Text().toStdString();
+    EXPECT_NE(images.item(2).Picture(), boxes::BlankListImage());
 }
 
 TEST_F(FileListing, TheFilterPicksTheNames)
@@ -254,7 +262,7 @@ TEST_F(FileListing, AListingAgainKeepsTheFilesPickedThatAreStillListed)
     EXPECT_EQ(picked(), QStringLiteral("Shown f03.txt,Shown f07.txt"));
     makeFiles({QStringLiteral("f11.txt")});
     relist(lidx, QStringLiteral("*"));
-    ASSERT_EQ(list.SmallIcons(), nullptr) << "the plain listing";
+    ASSERT_EQ(list.ListItems().item(1).Text(), QStringLiteral("f01.txt")) << "the plain listing";
     EXPECT_EQ(picked(), QStringLiteral("f03.txt,f07.txt"));
     QFile::remove(folder.filePath(QStringLiteral("f07.txt")));
     relist(lidx, QStringLiteral("*"));

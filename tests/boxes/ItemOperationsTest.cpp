@@ -102,6 +102,52 @@ TEST_F(ItemOperations, AnEntryOfAStoredActionBoxRenamesItsFile)
     EXPECT_FALSE(form.Boxx.exists(actions));
 }
 
+// A slow second click on the selected entry arms its rename: keys that come
+// before the editor shows open it at once and are typed into it, Ctrl+A
+// included, never taken by the list.
+TEST_F(ItemOperations, KeysAfterASlowSecondClickGoToTheRename)
+{
+    forms::ListView& files = form.FileList[a];
+    input.click(files, rowOf(files, "notes.txt"));
+    input.click(files, rowOf(files, "notes.txt"));
+    input.key(files, forms::vbKeyA, forms::vbCtrlMask);
+    input.typeText(files, QStringLiteral("memo.txt"));
+    input.key(files, forms::vbKeyReturn);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(at("a/memo.txt")));
+    EXPECT_FALSE(QFileInfo::exists(at("a/notes.txt")));
+    EXPECT_TRUE(shell.calls.isEmpty()) << "Enter ends the rename, it opens nothing";
+    EXPECT_TRUE(services.prompt.shown().isEmpty());
+}
+
+// An edit ended without a change renames nothing and says nothing, also
+// when the click that ended it left no entry selected.
+TEST_F(ItemOperations, AnEditEndedWithoutAChangeRenamesNothing)
+{
+    button(20, 0, at("a/notes.txt"), form.SidePanelTray[1]);
+    const QString name = form.ButtNickname[20].Tag;
+    forms::ListView& files = form.FileList[a];
+    for (const bool keepsSelection : {true, false}) {
+        SCOPED_TRACE(keepsSelection);
+        select(files, {"notes.txt"});
+        files.setSelectedItem(entry(files, "notes.txt"));
+        input.key(files, KeyF2);
+        QLineEdit* editor = qobject_cast<QTreeView*>(files.widget())->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        if (!keepsSelection)
+            select(files, {});
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(services.prompt.shown().isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(at("a/notes.txt")));
+        EXPECT_NE(entry(files, "notes.txt"), nullptr);
+        EXPECT_EQ(form.ButtNickname[20].Tag, name) << "the file's button still finds it";
+    }
+}
+
 // A rename that would replace, escape the folder, or name several entries
 // changes nothing and says why.
 TEST_F(ItemOperations, ARenameThatCannotBeDoneChangesNothing)

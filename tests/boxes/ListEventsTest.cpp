@@ -52,6 +52,26 @@ TEST_F(ListEvents, ADoubleClickOnASpecialFolderListsThatFolder)
         << "the menu bar shows the folder's drive";
 }
 
+// The pointer stays over a list a double click fills anew: the InfoBar
+// counts the new entries at once, not those the pointer last moved over.
+TEST_F(ListEvents, ADoubleClickCountsTheNewEntriesAtOnce)
+{
+    for (const char* sub : {"a/b/x", "a/b/y", "a/b/z"})
+        QDir().mkpath(at(QString::fromLatin1(sub)));
+    forms::ListView& folders = form.FolderList[a];
+    input.dblClick(folders, rowOf(folders, "b"));
+    ASSERT_EQ(texts(folders).size(), 3);
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("This box currently lists 3 items"));
+
+    const int special = box(7600, 0, 3000, 5000, core::KindFolder, QStringLiteral("Special Folders"));
+    forms::ListView& places = form.FolderList[special];
+    const int before = places.ListItems().Count();
+    input.dblClick(places, rowOf(places, "Fancy Buttons"));
+    const int fancy = places.ListItems().Count();
+    ASSERT_NE(fancy, before);
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("This box currently lists %1 items").arg(fancy));
+}
+
 // Enter in the file list or in the filter opens the selected file as a
 // double click does, and types nothing into the filter.
 TEST_F(ListEvents, EnterInTheFileListOrItsFilterOpensTheSelectedFile)

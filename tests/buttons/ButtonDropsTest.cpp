@@ -401,6 +401,48 @@ TEST_F(ButtonDrops, TheNewBoxIconBecomesACloneBoxButton)
     EXPECT_EQ(form.Filter[opened].Text(), QStringLiteral("*.txt"));
 }
 
+// The preview jumps under the pointer, so a press where the pointer rests,
+// the middle of the button too, grabs it: dropped on the Stored Section or
+// on a page's button it makes a Clone Box Button there, and never a box.
+TEST_F(ButtonDrops, TheNewBoxIconIsGrabbedWhereverThePointerRests)
+{
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int onPage = button(10, 0, QStringLiteral("/x/a"), page, 300);
+    form.BoxxArea[1].Move(3000, 0, 9000, 8000);
+    QTemporaryDir folder;
+    os.files.addFolder(folder.path());
+    double l = 0, t = 0, w = 3000, h = 3000;
+    boxes::CreateBoxx(form, l, t, w, h, core::KindFolder, folder.path(), true);
+    const QString boxes = form.BoxxArea[1].Tag;
+    markSeen();
+
+    const struct {
+        const char* what;
+        forms::Control* target;
+        QPointF at;
+        forms::Container* madeIn;
+    } cases[] = {
+        {"the Stored Section", &form.AllStoredTray, {300, 1800}, &form.AllStoredTray},
+        {"a page's button", &form.ButtIcon[onPage], {40, 40}, &page},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPointF middle(form.NewBoxxBut.Width() / 2, form.NewBoxxBut.Height() / 2);
+        input.move(form.NewBoxxBut, middle);
+        input.press(form.NewBoxxBut, middle);
+        input.move(form.NewBoxxBut, middle + QPointF(0, 60));
+        ASSERT_TRUE(app.drag().dragging());
+        input.move(*c.target, c.at);
+        input.release(*c.target, c.at);
+        const std::vector<int> made = newButtons();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(form.ButtTray[made[0]].Tag, QStringLiteral("25"));
+        EXPECT_EQ(form.ButtTray[made[0]].container(), c.madeIn);
+        EXPECT_EQ(form.BoxxArea[1].Tag, boxes) << "no box is made";
+        markSeen();
+    }
+}
+
 // A drop on any part of a button reaches the container that holds it: the
 // tray, or the strip for a strip member and for the strip's own area.
 TEST_F(ButtonDrops, DropsOnAButtonsPartsReachItsContainer)

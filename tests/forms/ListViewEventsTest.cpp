@@ -129,6 +129,7 @@ TEST_F(Events, AListUnloadedByItsOwnEditHandlersIsLeftAlone)
     loaded.StartLabelEdit();
     QLineEdit* e = qobject_cast<QTreeView*>(loaded.widget())->findChild<QLineEdit*>();
     ASSERT_NE(e, nullptr);
+    e->setText(QStringLiteral("renamed"));
     key(e, Qt::Key_Return);
     EXPECT_EQ(edits, 1);
     EXPECT_FALSE(lists.exists(1));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+
+namespace names {
+
+// Name patterns as users type them: "*" stands for any run of characters and
+// "?" for any one character; every other character, "[", "]" and "\"
+// included, stands only for itself, as any of them may be part of a name.
+
+// The regular expression of pattern, not anchored.
+QString namePatternExpression(const QString& pattern);
+
+// Matches whole names to pattern, ignoring case.
+QRegularExpression namePattern(const QString& pattern);
+
+} // namespace names
