@@ -44,10 +44,18 @@ void ConnectHintEvents(core::BaseForm& form)
         control->on().MouseMove = [&form, text = hint](forms::Control&, int, int, double, double) {
             SetConfigTitle(form, text);
         };
-    // Any release says so, whether or not it changed the box.
-    config.Colors_ck.on().MouseUp = [&form](forms::Control&, int, int, double, double) {
-        form.app().env().prompt->MsgBox(
-            QStringLiteral("This change will take effect the next time Pendrowmack is started."), forms::vbOKOnly);
+    // Any release says so, whether or not it changed the box. Said once the
+    // release has reached the box: a message box open under the release
+    // would keep the click from ticking it.
+    config.Colors_ck.on().MouseUp = [&form](forms::Control& box, int, int, double, double) {
+        QMetaObject::invokeMethod(
+            box.widget(),
+            [&form] {
+                form.app().env().prompt->MsgBox(
+                    QStringLiteral("This change will take effect the next time Pendrowmack is started."),
+                    forms::vbOKOnly);
+            },
+            Qt::QueuedConnection);
     };
 }
 

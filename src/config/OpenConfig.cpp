@@ -6,10 +6,13 @@
 #include "core/ProductPictures.h"
 #include "forms/App.h"
 #include "forms/KeyCodes.h"
+#include "forms/Units.h"
 
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "window/Window.h"
+
+#include <QPainter>
 
 namespace config {
 
@@ -27,6 +30,38 @@ void ScaleInfoTaskBar(core::BaseForm& form)
     config.TaskBar.Move(book.Left() + book.Width() - width, config.TaskBar.Top(), width, config.TaskBar.Height());
 }
 
+// The new-box button as the MainPanel shows it: a raised square split
+// three by three, in the shades of the tray row it stands on.
+QImage NewBoxPicture(forms::OleColor back)
+{
+    constexpr int side = 32;
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(forms::toQColor(back));
+    QPainter painter(&picture);
+    painter.setPen(forms::toQColor(window::Shade(back, QStringLiteral("ShadowSlight"))));
+    for (const int at : {side / 3, 2 * side / 3}) {
+        painter.drawLine(at, 2, at, side - 3);
+        painter.drawLine(2, at, side - 3, at);
+    }
+    painter.setPen(forms::toQColor(window::Shade(back, QStringLiteral("HighLight"))));
+    painter.drawLine(0, 0, side - 1, 0);
+    painter.drawLine(0, 0, 0, side - 1);
+    painter.setPen(forms::toQColor(window::Shade(back, QStringLiteral("Shadow"))));
+    painter.drawLine(side - 1, 1, side - 1, side - 1);
+    painter.drawLine(1, side - 1, side - 1, side - 1);
+    return picture;
+}
+
+// The pictures of the tray row, made when the screen is first shown rather
+// than at every start.
+void DrawTrayRow(core::BaseForm& form)
+{
+    core::ConfigForm& config = form.ConfigForm;
+    if (config.Printer.Picture().isNull())
+        window::DrawTrayIcons(form, config.RecyclePic, config.Printer);
+    config.NewBox.setPicture(NewBoxPicture(config.ConfigTaskBar.BackColor()));
+}
+
 } // namespace
 
 void ShowConfigForm(core::BaseForm& form)
@@ -39,6 +74,7 @@ void ShowConfigForm(core::BaseForm& form)
         config.Move(screen.width() * tpp / 2 - w / 2, screen.height() * tpp / 2 - h / 2, w, h);
     }
     ScaleInfoTaskBar(form);
+    DrawTrayRow(form);
     if (config.Logo.Picture().isNull()) {
         config.Logo.setPicture(core::LogoPicture(224, 56));
         window::DrawInset(config.Logo);

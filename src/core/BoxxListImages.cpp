@@ -10,6 +10,19 @@ namespace {
 
 using Painting = void (*)(QPainter&);
 
+// Strokes alone, drawn dark over a light rim, read on a light list and on a
+// dark one alike.
+void Haloed(QPainter& p, Painting strokes)
+{
+    p.save();
+    p.setPen(QPen(QColor(235, 235, 235), 3));
+    p.setBrush(QColor(235, 235, 235));
+    strokes(p);
+    p.restore();
+    p.setBrush(QColor(40, 40, 40));
+    strokes(p);
+}
+
 // The kind pictures, drawn on 16 x 16 pixels.
 const struct {
     const char* key;
@@ -40,18 +53,22 @@ const struct {
      }},
     {"     4Separator Dots",
      [](QPainter& p) {
-         p.setBrush(Qt::black);
-         for (int x : {2, 6, 10, 14})
-             p.drawEllipse(QPointF(x, 8), 1, 1);
+         Haloed(p, [](QPainter& q) {
+             for (int x : {2, 6, 10, 14})
+                 q.drawEllipse(QPointF(x, 8), 1, 1);
+         });
      }},
-    {"     5Separator Line", [](QPainter& p) { p.drawLine(QPointF(1, 8), QPointF(15, 8)); }},
+    {"     5Separator Line",
+     [](QPainter& p) { Haloed(p, [](QPainter& q) { q.drawLine(QPointF(1, 8), QPointF(15, 8)); }); }},
     {"     6Spacer",
      [](QPainter& p) {
-         p.drawLine(QPointF(8, 2), QPointF(8, 14));
-         p.drawLine(QPointF(5, 5), QPointF(8, 2));
-         p.drawLine(QPointF(11, 5), QPointF(8, 2));
-         p.drawLine(QPointF(5, 11), QPointF(8, 14));
-         p.drawLine(QPointF(11, 11), QPointF(8, 14));
+         Haloed(p, [](QPainter& q) {
+             q.drawLine(QPointF(8, 2), QPointF(8, 14));
+             q.drawLine(QPointF(5, 5), QPointF(8, 2));
+             q.drawLine(QPointF(11, 5), QPointF(8, 2));
+             q.drawLine(QPointF(5, 11), QPointF(8, 14));
+             q.drawLine(QPointF(11, 11), QPointF(8, 14));
+         });
      }},
     {"     7Text Block",
      [](QPainter& p) {

@@ -82,9 +82,16 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
       TopBar(MakeShape(f, QStringLiteral("TopBar"), InfoPix, 600, 1500, 10800, 300)),
       BottomBar(MakeShape(f, QStringLiteral("BottomBar"), InfoPix, 600, 6500, 10800, 300)),
       TaskBar(MakeShape(f, QStringLiteral("TaskBar"), InfoPix, 9000, 1800, 2400, 4700)),
-      Button1(f.create<PictureBox>("Button1", &InfoPix)), NickName(f.create<Label>("NickName", &Button1)),
-      BoxTopTray(f.create<PictureBox>("BoxTopTray", &InfoPix)),
-      CaddieTray(f.create<PictureBox>("CaddieTray", &InfoPix)), InfoLink(f, "InfoLink"),
+      ConfigTaskBook(MakeShape(f, QStringLiteral("ConfigTaskBook"), InfoPix, 600, 1800, 3300, 4700)),
+      ConfigTaskBar(MakeShape(f, QStringLiteral("ConfigTaskBar"), InfoPix, 7500, 5820, 3900, 680)),
+      Button1(f.create<PictureBox>("Button1", &InfoPix)), Button2(f.create<PictureBox>("Button2", &InfoPix)),
+      NickName(f.create<Label>("NickName", &Button2)), BoxTopTray(f.create<PictureBox>("BoxTopTray", &InfoPix)),
+      BoxTopCover(f.create<PictureBox>("BoxTopCover", &BoxTopTray)),
+      CaddieTray(f.create<PictureBox>("CaddieTray", &InfoPix)), NewBox(f.create<Image>("NewBox", &InfoPix)),
+      Printertray(f.create<PictureBox>("Printertray", &InfoPix)),
+      Printer(f.create<PictureBox>("Printer", &Printertray)),
+      Recycletray(f.create<PictureBox>("Recycletray", &InfoPix)),
+      RecyclePic(f.create<PictureBox>("RecyclePic", &Recycletray)), InfoLink(f, "InfoLink"),
       Logo(f.create<PictureBox>("Logo", &FrameCredits)), Version(f.create<Label>("Version", &FrameCredits)),
       ProductIcon(f.create<Image>("ProductIcon", &FrameCredits)),
       HelpInfoBox(f.create<PictureBox>("HelpInfoBox", &MainTray)),
@@ -94,16 +101,19 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
       OnlineLink(MakeBoxLabel(f, HelpInfoBox, QStringLiteral("OnlineLink"), QStringLiteral("Find More Info Online"),
                               3375, 1875))
 {
-    for (PictureBox* plain : {&InfoPixTray, &InfoPix, &Button1, &BoxTopTray, &CaddieTray})
+    for (PictureBox* plain : {&InfoPixTray, &InfoPix, &Button1, &Button2, &BoxTopTray, &BoxTopCover, &CaddieTray,
+                              &Printertray, &Printer, &Recycletray, &RecyclePic})
         plain->setBorderStyle(0);
     BoxTopTray.Move(4200, 2200, 2400, 300);
+    BoxTopCover.Move(1800, 45, 555, 210);
     CaddieTray.Move(7800, 4560, 300, 300);
     InfoPixTray.Move(105, 195, 11820, 7665);
     InfoPixTray.setBackColor(RGB(128, 255, 128));
     InfoPix.Move(0, 0, 12000, 7455);
     InfoPix.setBackColor(InfoPixTray.BackColor());
     TaskBook.setBackColor(RGB(255, 255, 255));
-    Button1.Move(9200, 2300, 2000, 420);
+    Button1.Move(800, 4600, 2700, 600);
+    Button2.Move(9200, 2300, 2000, 420);
     NickName.Move(120, 90, 1760, 240);
     NickName.setBackStyle(0);
     NickName.setFont(Font{QStringLiteral("MS Sans Serif"), 8.25, true});
@@ -114,6 +124,17 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
         link.Move(place.left, place.top);
         link.setVisible(place.shown);
     }
+    // The tray row's samples stand over their links, as the main window's
+    // stand at the MainPanel's foot.
+    const auto overLink = [this](Control& sample, int link, double width, double height) {
+        const Label& label = InfoLink[link];
+        sample.Move(label.Left() + label.Width() / 2 - width / 2, ConfigTaskBar.Top() + 90, width, height);
+    };
+    overLink(NewBox, 11, 480, 480);
+    overLink(Printertray, 10, 600, 540);
+    overLink(Recycletray, 9, 600, 540);
+    for (PictureBox* icon : {&Printer, &RecyclePic})
+        icon->Move(60, 30, 480, 480);
     Label& clif = InfoLink[18];
     clif.setAutoSize(false);
     clif.setWordWrap(true);

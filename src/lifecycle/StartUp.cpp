@@ -140,26 +140,29 @@ void FirstStartPage(core::BaseForm& form)
 // The three data files' records are made in turn, then the files are
 // written side by side: each one's wait for the disk overlaps the others'
 // writing. Each stays whole: written to a new file that then replaces it.
+// The InfoBar tells of each save in turn, each one's error in its place; a
+// save that failed or was not made is not called done.
 void SaveDataFiles(core::BaseForm& form)
 {
     infobar::SetMainTitle(form, QStringLiteral("Saving Buttons..."), false, 0);
     std::optional<core::RecordWriter> buttons = ButtonsRecords(form);
-    infobar::SetMainTitle(form, QStringLiteral("Saving Boxes..."), false, 0);
     std::optional<core::RecordWriter> boxes = BoxxesRecords(form);
-    infobar::SetMainTitle(form, QStringLiteral("Saving settings..."), false, 0);
     std::optional<core::RecordWriter> settings = SettingsRecords(form);
     const auto write = [](std::optional<core::RecordWriter>& writer) {
         return std::async(std::launch::async, [&writer] { return writer && writer->commit(); });
     };
     std::future<bool> boxesWritten = write(boxes), settingsWritten = write(settings);
     const bool buttonsWritten = buttons && buttons->commit();
-    if (buttons)
-        ButtonsWritten(form, *buttons, buttonsWritten);
-    if (boxes)
-        BoxxesWritten(form, *boxes, boxesWritten.get());
-    if (settings)
-        SettingsWritten(form, *settings, settingsWritten.get());
-    infobar::SetMainTitle(form, QStringLiteral("Saving settings...Done!"), false, 0);
+    const auto tell = [&form](const QString& saving, bool done) {
+        infobar::SetMainTitle(form, saving + (done ? QStringLiteral("Done!") : QString()), false, 0);
+    };
+    tell(QStringLiteral("Saving Buttons..."), buttons && ButtonsWritten(form, *buttons, buttonsWritten));
+    tell(QStringLiteral("Saving Boxes..."), false);
+    const bool boxesDone = boxesWritten.get();
+    tell(QStringLiteral("Saving Boxes..."), boxes && BoxxesWritten(form, *boxes, boxesDone));
+    tell(QStringLiteral("Saving settings..."), false);
+    const bool settingsDone = settingsWritten.get();
+    tell(QStringLiteral("Saving settings..."), settings && SettingsWritten(form, *settings, settingsDone));
 }
 
 // The "Copy to" destinations and the Command Runner history, each with its file.

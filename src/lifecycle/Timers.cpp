@@ -162,8 +162,12 @@ void Timer4Bars_Timer(core::BaseForm& form)
     switch (form.PendingClickJob) {
     case core::ClickJobPageMenu:
         if (form.PageMenuTray_tray.Visible()) {
+            // The menu came up since the press: hide it now and pop it again
+            // at the press point on the next tick.
             pages::SetVisPageMenu(form, false);
-        } else {
+            return;
+        }
+        {
             double x = form.MouseDownX, y = 380;
             pages::PopPageMenu(form, x, y, 0);
         }

@@ -4,6 +4,8 @@
 #include "core/BaseForm.h"
 #include "forms/App.h"
 
+#include <QPainter>
+
 namespace window {
 
 using forms::OleColor;
@@ -16,11 +18,26 @@ void SetBack(OleColor color, Controls&... controls)
     (controls.setBackColor(color), ...);
 }
 
+// A picture's drawn pixels in one colour, their coverage kept.
+QImage Tinted(QImage picture, OleColor ink)
+{
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(picture.rect(), forms::toQColor(ink));
+    return picture;
+}
+
 void TopBar(core::BaseForm& form, OleColor c)
 {
-    form.TopPageButText.setForeColor(Shade(0, "ShadowSlighter"));
+    // Black on the program's own grey; on the desktop's button face, the
+    // desktop's text colour for it, which a dark scheme makes light.
+    const bool desktopColours = form.ConfigForm.Colors_ck.Value() != 0;
+    const OleColor ink = desktopColours ? forms::SystemColor(forms::vbButtonText) : 0;
+    form.TopPageButText.setForeColor(Shade(ink, "ShadowSlighter"));
     form.TopPageButCount.setForeColor(form.TopPageButText.ForeColor());
     form.BigButton.setForeColor(form.TopPageButText.ForeColor());
+    if (desktopColours)
+        form.TopPageButPic.setPicture(Tinted(form.TopPageButPic.Picture(), form.TopPageButText.ForeColor()));
 
     core::ConfigForm& config = form.ConfigForm;
     SetBack(c, config, config.FrameBut, config.FrameBox);
@@ -31,7 +48,7 @@ void TopBar(core::BaseForm& form, OleColor c)
             config.sliderV_tray[1], config.ExportButt, config.ImportButt);
     DrawBevel(config.ExportButt);
     DrawBevel(config.ImportButt);
-    SetBack(c, config.InfoPix, config.InfoPixTray, config.TopBar, config.BottomBar);
+    SetBack(c, config.InfoPix, config.InfoPixTray, config.TopBar, config.BottomBar, config.BoxTopCover);
     config.HelpInfoBox.setBackColor(forms::SystemColor(forms::vbInfoBackground));
     DrawInset(config.Logo);
 
@@ -63,7 +80,7 @@ void TopBar(core::BaseForm& form, OleColor c)
 
 void SidePanel(core::BaseForm& form, OleColor c)
 {
-    SetBack(c, form.ConfigForm.TaskBook, form.ConfigForm.Button1);
+    SetBack(c, form.ConfigForm.TaskBook, form.ConfigForm.ConfigTaskBook, form.ConfigForm.Button1);
     form.SidePanelTray_tray.setBackColor(c);
     const OleColor back = form.SidePanelTray_tray.BackColor();
     SetBack(back, form.SidePanelTray[0], form.PageBack, form.Bpanel_Up, form.Bpanel_down);
@@ -91,8 +108,15 @@ void DrawCaddieNote(forms::PictureBox& tray)
 void MainPanel(core::BaseForm& form, OleColor c)
 {
     core::ConfigForm& config = form.ConfigForm;
-    SetBack(c, config.TaskBar, config.CaddieTray);
+    SetBack(c, config.ConfigTaskBar, config.TaskBar);
+    for (forms::PictureBox* tray : {&config.Printertray, &config.Recycletray}) {
+        tray->setBackColor(c);
+        DrawInset(*tray);
+    }
+    config.Button2.setBackColor(c);
+    DrawBevel(config.Button2);
     config.NickName.setForeColor(forms::SystemColor(forms::vbInactiveCaptionText));
+    SetBack(c, config.CaddieTray, config.Printer, config.RecyclePic);
     DrawCaddieNote(config.CaddieTray);
     form.MainPanel.setBackColor(c);
     const OleColor back = form.MainPanel.BackColor();

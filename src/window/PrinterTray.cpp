@@ -58,10 +58,12 @@ void ConnectPrinterTrayEvents(core::BaseForm& form)
     form.Printertray.on().Resize = [f](Control&) { CentreTrayIcon(*f, f->Printertray, f->Printer, 0); };
 }
 
-void LoadTrayIcons(core::BaseForm& form)
+void LoadTrayIcons(core::BaseForm& form) { DrawTrayIcons(form, form.RecyclePic, form.Printer); }
+
+void DrawTrayIcons(core::BaseForm& form, forms::PictureBox& trash, forms::PictureBox& printer)
 {
-    DrawIcon(form, form.RecyclePic, TrashIconNumber);
-    DrawIcon(form, form.Printer, PrinterIconNumber);
+    DrawIcon(form, trash, TrashIconNumber);
+    DrawIcon(form, printer, PrinterIconNumber);
 }
 
 void OpenOnClick(core::BaseForm& form, forms::PictureBox& tray, platform::ShellResult (platform::Shell::*open)())

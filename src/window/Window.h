@@ -45,6 +45,8 @@ void SetColors(core::BaseForm& form);
 // One-pixel frames drawn on the box's surface; each erases earlier drawing.
 void DrawBevel(forms::PictureBox& inWhere);
 void DrawInset(forms::PictureBox& inWhere);
+// The trash's and the printer's shell icons, into any pair of trays' pictures.
+void DrawTrayIcons(core::BaseForm& form, forms::PictureBox& trash, forms::PictureBox& printer);
 // The new-box button's raised and pressed looks.
 void DrawNewBoxxButUp(core::BaseForm& form);
 void DrawNewBoxxButDown(core::BaseForm& form);

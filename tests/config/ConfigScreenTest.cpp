@@ -1,7 +1,10 @@
 #include "ConfigFixture.h"
 
+#include "lifecycle/SettingsFile.h"
+#include "window/Colors.h"
 #include "window/Window.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -33,6 +36,49 @@ TEST_F(ConfigScreen, TheCreditsLogoShowsInItsFrameAndOutlastsAColourChange)
     open();
     EXPECT_EQ(PixelsOf(config.Logo.Image(), ink), inked);
     EXPECT_EQ(frameCorner(), frame);
+}
+
+// The information picture previews the scheme: each sample takes its area's
+// colour, the MainPanel button sample carries the name, and the tray row
+// stands over the links that name it.
+TEST_F(ConfigScreen, ThePreviewShowsEveryAreaOnItsSample)
+{
+    window::SetAreaColors(form, QStringLiteral("TopBar"), QString::number(0x203040));
+    window::SetAreaColors(form, QStringLiteral("SidePanel"), QString::number(0x405060));
+    window::SetAreaColors(form, QStringLiteral("MainPanel"), QString::number(0x607080));
+    open();
+    const struct {
+        forms::OleColor colour;
+        std::vector<forms::Control*> samples;
+    } areas[] = {
+        {0x203040, {&config.BoxTopCover}},
+        {0x405060, {&config.TaskBook, &config.ConfigTaskBook, &config.Button1}},
+        {0x607080,
+         {&config.TaskBar, &config.ConfigTaskBar, &config.Button2, &config.Printertray, &config.Printer,
+          &config.Recycletray, &config.RecyclePic, &config.CaddieTray}},
+    };
+    for (const auto& area : areas)
+        for (const forms::Control* sample : area.samples) {
+            SCOPED_TRACE(sample->Name().toStdString());
+            EXPECT_EQ(sample->BackColor(), area.colour);
+            EXPECT_TRUE(sample->isShowing());
+        }
+    EXPECT_EQ(config.NickName.container(), &config.Button2);
+    for (forms::PictureBox* framed : {&config.Printertray, &config.Recycletray, &config.Button2})
+        EXPECT_NE(framed->Image().pixel(0, 0), framed->Image().pixel(5, 5)) << framed->Name().toStdString();
+    const struct {
+        const forms::Control& sample;
+        int link;
+    } row[] = {{config.NewBox, 11}, {config.Printertray, 10}, {config.Recycletray, 9}};
+    for (const auto& r : row) {
+        SCOPED_TRACE(r.link);
+        const forms::Label& link = config.InfoLink[r.link];
+        const double middle = r.sample.Left() + r.sample.Width() / 2;
+        EXPECT_GT(middle, link.Left());
+        EXPECT_LT(middle, link.Left() + link.Width());
+        EXPECT_LT(r.sample.Top() + r.sample.Height(), link.Top());
+    }
+    EXPECT_FALSE(config.NewBox.Picture().isNull());
 }
 
 TEST_F(ConfigScreen, MoreOptionsOpensTheScreenInsteadOfTheMainWindowAndTheExitLabelComesBack)
@@ -170,13 +216,28 @@ TEST_F(ConfigScreen, HintsFollowThePointerButWaitForAHeldMainHint)
     EXPECT_EQ(config.Info.Text(), u"P e n d r o w m a c k");
 }
 
+// Any release says so; a primary click ticks the box first, so that the
+// message, which holds the pointer while it shows, cannot undo the click. A
+// restart keeps the tick.
 TEST_F(ConfigScreen, AnyReleaseOverTheColourOptionSaysItWaitsForTheNextStart)
 {
+    std::vector<int> valuesShown;
+    services.prompt.onShow = [&](const QString&) { valuesShown.push_back(config.Colors_ck.Value()); };
     open();
-    services.prompt.expect(QStringLiteral("take effect the next time Pendrowmack is started"));
-    input.click(config.Colors_ck, std::nullopt, forms::vbRightButton);
+    for (const int button : {forms::vbRightButton, forms::vbLeftButton}) {
+        services.prompt.expect(QStringLiteral("take effect the next time Pendrowmack is started"));
+        input.click(config.Colors_ck, std::nullopt, button);
+        QCoreApplication::sendPostedEvents(config.Colors_ck.widget(), QEvent::MetaCall);
+    }
     EXPECT_TRUE(services.prompt.allAnswered());
-    EXPECT_EQ(config.Colors_ck.Value(), forms::vbUnchecked);
+    EXPECT_EQ(valuesShown, (std::vector<int>{forms::vbUnchecked, forms::vbChecked}));
+    services.prompt.onShow = nullptr;
+
+    form.DataLoaded = true;
+    config.Unload(forms::vbFormControlMenu);
+    config.Colors_ck.setValue(forms::vbUnchecked);
+    lifecycle::SettingsLoad(form);
+    EXPECT_EQ(config.Colors_ck.Value(), forms::vbChecked);
 }
 
 TEST_F(ConfigScreen, ClosingTheScreenEndsTheProgramAfterSaving)

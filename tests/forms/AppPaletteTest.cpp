@@ -3,9 +3,7 @@
 // palette comes back.
 #include "forms/AppPalette.h"
 #include "forms/Units.h"
-
-#include <QApplication>
-#include <QPalette>
+#include "support/DarkPalette.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +11,7 @@ namespace {
 
 TEST(AppPalette, TheOwnSchemeIsLightUnderADarkDesktopPalette)
 {
-    const QPalette before = QApplication::palette();
-    QPalette dark(QColor(49, 54, 59));
-    dark.setColor(QPalette::Text, QColor(227, 228, 229));
-    dark.setColor(QPalette::WindowText, QColor(227, 228, 229));
-    dark.setColor(QPalette::Base, QColor(35, 38, 41));
-    QApplication::setPalette(dark);
+    const DarkDesktopPalette dark;
 
     forms::UseDesktopPalette(false);
     EXPECT_LT(forms::toQColor(forms::SystemColor(forms::vbWindowText)).lightness(), 64);
@@ -27,7 +20,6 @@ TEST(AppPalette, TheOwnSchemeIsLightUnderADarkDesktopPalette)
 
     forms::UseDesktopPalette(true);
     EXPECT_EQ(forms::toQColor(forms::SystemColor(forms::vbWindowText)), QColor(227, 228, 229));
-    QApplication::setPalette(before);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "boxes/BoxxCreation.h"
 #include "boxes/MenuBar.h"
 #include "buttons/Buttons.h"
+#include "core/DataDirectory.h"
 #include "core/DataRecords.h"
 #include "core/Geometry.h"
 #include "core/RecordFile.h"
@@ -250,6 +251,29 @@ TEST(StartUp, AButtonWhoseFileWasRenamedKeepsAnIcon)
             drawn = drawn || icon.pixel(x, y) != icon.pixel(0, 0);
     EXPECT_TRUE(drawn) << "not blank";
     again.form.Unload();
+// The close tells of each save on the InfoBar in turn; a file that is kept
+// from being written is not called saved.
+TEST(StartUp, TheCloseTellsOfEachSaveInTurn)
+{
+    for (const bool buttonsKept : {false, true}) {
+        SCOPED_TRACE(buttonsKept);
+        DataFolder data;
+        StartedForm t;
+        t.start();
+        lifecycle::TimerAA_Timer(t.form);
+        if (buttonsKept)
+            t.form.FilesNotToSave << QLatin1String(core::ButtonsFileName);
+        QStringList told;
+        t.form.InfoCaption.on().Change = [&told](forms::Control& c) {
+            told << static_cast<forms::Label&>(c).Caption();
+        };
+        t.form.Unload();
+        QStringList expected = {"Saving Buttons...",    "Saving Buttons...Done!", "Saving Boxes...",
+                                "Saving Boxes...Done!", "Saving settings...",     "Saving settings...Done!"};
+        if (buttonsKept)
+            expected.removeAt(1);
+        EXPECT_EQ(told, expected);
+    }
 }
 
 TEST(StartUp, AMissingBoxesFileAloneGetsTheDefaultBoxesButNoSamples)

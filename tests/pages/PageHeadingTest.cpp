@@ -131,15 +131,28 @@ TEST_F(PageHeadingTest, AClickJobWaitsForTheHeadingEditor)
     input.key(form.EditComp1, forms::vbKeyEscape);
     services.clock.advance(200);
     EXPECT_TRUE(form.PageMenuBase.Visible());
+}
 
-    input.click(form.NewPageButtText);
-    ASSERT_TRUE(form.EditOrAddPage.Visible());
-    // The job runs once: it closes the PageMenu and pops nothing after.
-    form.Timer4Bars.setEnabled(true);
+// When the PageMenu came up between a heading click and its job (files
+// dragged in over the Button Section), the job hides it and pops it again at
+// the click a tick later.
+TEST_F(PageHeadingTest, AMenuOpenedBeforeTheJobIsPoppedAgainAtTheClick)
+{
+    const double x = form.TopPageButCount.Left() + form.TopPageButCount.Width() + 200;
+    input.click(form.TopPageButTray, QPointF(x, 150));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/a.txt"))});
+    input.oleOver(form.SidePanelTray[1], files, QPointF(600, 600));
+    input.oleLeave();
+    ASSERT_TRUE(form.PageMenuBase.Visible());
+    ASSERT_NE(form.PageMenuBase.Left(), x);
     services.clock.advance(200);
     EXPECT_FALSE(form.PageMenuBase.Visible());
-    services.clock.advance(400);
-    EXPECT_FALSE(form.PageMenuBase.Visible());
+    EXPECT_TRUE(form.Timer4Bars.Enabled());
+    services.clock.advance(200);
+    ASSERT_TRUE(form.PageMenuBase.Visible());
+    EXPECT_EQ(form.PageMenuBase.Left(), x);
+    EXPECT_FALSE(form.Timer4Bars.Enabled());
 }
 
 TEST_F(PageHeadingTest, ASecondaryPressTogglesButArmsNoEditor)

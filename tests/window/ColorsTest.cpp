@@ -2,6 +2,9 @@
 #include "window/Window.h"
 
 #include "support/BaseFormFixture.h"
+#include "support/DarkPalette.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,32 @@ TEST_F(SchemeTest, DefaultBaseColoursFollowTheOption)
     const QRgb inactive = forms::toQColor(forms::SystemColor(forms::vbInactiveTitleBar)).rgb();
     EXPECT_EQ(window::ColorFromText(GetColors(window::DefaultMainPanelColor(form), QStringLiteral("Safe"))),
               forms::RGB(qRed(inactive), qGreen(inactive), qBlue(inactive)));
+}
+
+// With the desktop's colours under a dark scheme, the page heading, its
+// PageMenu mark and the stroke-only kind pictures stand out from what lies
+// behind them.
+TEST_F(SchemeTest, ADarkDesktopSchemeKeepsTheHeadingAndTheKindPicturesReadable)
+{
+    const DarkDesktopPalette dark;
+    form.ConfigForm.Colors_ck.setValue(forms::vbChecked);
+    window::SetColors(form);
+    const auto apart = [](QColor a, QColor b) { return std::abs(qGray(a.rgb()) - qGray(b.rgb())); };
+    const QColor bar = forms::toQColor(form.BackColor());
+    EXPECT_GT(apart(forms::toQColor(form.TopPageButText.ForeColor()), bar), 100);
+    EXPECT_GT(apart(form.TopPageButPic.Picture().pixelColor(16, 15), bar), 100);
+    const QColor list = forms::toQColor(forms::SystemColor(forms::vbWindowBackground));
+    for (const char* kind : {"     4Separator Dots", "     5Separator Line", "     6Spacer"}) {
+        SCOPED_TRACE(kind);
+        QImage shown(16, 16, QImage::Format_RGB32);
+        shown.fill(list);
+        QPainter(&shown).drawImage(0, 0, form.FancyImages.ListImages().find(QString::fromLatin1(kind))->Picture());
+        int most = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                most = std::max(most, apart(shown.pixelColor(x, y), list));
+        EXPECT_GT(most, 100);
+    }
 }
 
 TEST_F(SchemeTest, SetColorsColoursTheAreasAndTheTemplates)

@@ -43,6 +43,8 @@ void ScriptedPrompt::expectInput(const QString& textPart, const QString& answer)
 int ScriptedPrompt::MsgBox(const QString& prompt, int, const QString&)
 {
     shown_ << prompt;
+    if (onShow)
+        onShow(prompt);
     if (boxes_.empty() || !prompt.contains(boxes_.front().first))
         throw UnexpectedPrompt("unexpected message box: " + prompt.toStdString());
     const int answer = boxes_.front().second;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "forms/Environment.h"
+
 #include "forms/InputRouter.h"
+#include <functional>
 
 #include <QImage>
 #include <QMimeData>
@@ -56,6 +58,8 @@ public:
 
     const QStringList& shown() const { return shown_; }
     bool allAnswered() const { return boxes_.empty() && inputs_.empty(); }
+    // Called as each message box shows, to see what the user sees behind it.
+    std::function<void(const QString&)> onShow;
 
 private:
     std::deque<std::pair<QString, int>> boxes_;
