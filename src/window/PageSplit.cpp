@@ -26,7 +26,6 @@ namespace window {
 namespace {
 
 using forms::Px;
-constexpr double MinMainPanelWidth = 740;
 
 double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px(); }
 
@@ -62,6 +61,9 @@ bool RestoreSplitAsLeft(core::BaseForm& form, int page)
     SetMainPanelWidth(form, mainPanel);
     if (form.SidePanelTray_tray.Width() > form.MainPanel.Left() - EdgeTwips(form))
         ExpandSPToMainPanel(form);
+    // A window still to grow to its saved size, maximised, gives the edge
+    // back where it was left.
+    KeepMainPanelEdge(form, mainPanelLeft, form.MainPanel.Left());
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     return true;
@@ -76,10 +78,8 @@ bool IsSPFullForm(const core::BaseForm& form)
 
 bool IsBoxxAreaFullWidth(const core::BaseForm& form)
 {
-    const double fullWidth = form.ScaleWidth() - MinMainPanelWidth - 2 * EdgeTwips(form);
-    const bool mainPanelAtMin = core::SnapToPixels(form.MainPanel.Width()) <=
-                                core::SnapToPixels(form.NewBoxxBut.Width() + 2 * form.MPedge[1].Width());
-    return form.viewer.Left() == 0 && mainPanelAtMin && std::abs(form.viewer.Width() - fullWidth) <= Px(2);
+    const double fullWidth = form.ScaleWidth() - GetMinMainPanelWidth(form) - 2 * EdgeTwips(form);
+    return form.viewer.Left() == 0 && IsMainPanelAtMinWidth(form) && std::abs(form.viewer.Width() - fullWidth) <= Px(2);
 }
 
 void SetSPWidthToPage(core::BaseForm& form)
