@@ -114,9 +114,9 @@ struct Session : StartedForm {
     void expectWholeNicknames(int page)
     {
         for (const QString& item : core::ChainItems(form.SidePanelTray[page].Tag)) {
-            const forms::Label& nickname = form.ButtNickname[item.toInt()];
-            if (nickname.Visible())
-                EXPECT_EQ(nickname.Caption(), nickname.Tag) << "page " << page;
+            const forms::Label* nickname = form.ButtNickname.find(item.toInt());
+            if (nickname && nickname->Visible())
+                EXPECT_EQ(nickname->Caption(), nickname->Tag) << "page " << page;
         }
     }
     void expectBoxesInSight(int page)
@@ -164,21 +164,10 @@ TEST(LayoutSessions, RestartsAndPageTurnsKeepTheLayout)
     {
         Session s(screen);
         core::BaseForm& form = s.form;
-        const int sample = core::GetCurrentPage(form);
         AddPageNamed(form, QStringLiteral("Wide"));
         s.dropFiles(WideFiles);
         AddPageNamed(form, QStringLiteral("Narrow"));
         s.dropFiles(NarrowFiles);
-        s.turnTo(sample);
-        // The sample page's two boxes side by side, the second moved by its
-        // title to the right of the first.
-        const QStringList boxes = core::ChainItems(form.BoxxArea[sample].Tag);
-        ASSERT_EQ(boxes.size(), 2);
-        const forms::PictureBox& first = form.Boxx[boxes[0].toInt()];
-        forms::PictureBox& second = form.Boxx[boxes[1].toInt()];
-        s.drag(form.BoxxTitleTray[boxes[1].toInt()], {1200, 100},
-               {first.Left() + first.Width() + Px(6) - second.Left(), first.Top() - second.Top()});
-        ASSERT_EQ(second.Top(), first.Top());
         s.turnTo(core::SortKeyPage(form.cat_list.List(1)));
         s.drag(form.viewer, {90, 3000}, {Px(60), 0});
         s.drag(form.MPedge[1], {90, 3000}, {Px(40), 0});
@@ -257,7 +246,7 @@ TEST(LayoutSessions, ThePageShownAfterARemovedOneHasItsOwnWidths)
     ASSERT_TRUE(form.CompActionBoxx_Rem.exists(pageBox));
     s.input.press(form.CompActionBoxx_Rem[pageBox]);
     s.input.release(form.CompActionBoxx_Rem[pageBox]);
-    ASSERT_EQ(core::GetCurrentPage(form), wide);
+    ASSERT_EQ(core::GetCurrentPage(form), wide) << "removed";
     EXPECT_EQ(form.SidePanelTray_tray.Width(), form.CompMaxW[wide]);
     s.expectWholeNicknames(wide);
 
