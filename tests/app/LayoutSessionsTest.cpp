@@ -52,6 +52,11 @@ struct Session : StartedForm {
         form.Show();
         if (when == Maximised::BeforeTheTick)
             fillScreenIfMaximised();
+        else if (form.SavedWindowPlace && form.WindowState() == forms::vbMaximized)
+            // Until the window manager maximises it, the window has the
+            // normal place it was left with.
+            form.Move(form.SavedWindowPlace->left, form.SavedWindowPlace->top, form.SavedWindowPlace->width,
+                      form.SavedWindowPlace->height);
         lifecycle::TimerAA_Timer(form);
         fillScreenIfMaximised();
     }
