@@ -56,11 +56,11 @@ void PageBack_DblClick(core::BaseForm& form)
     // The Box Section over the whole window beside the narrowest MainPanel.
     core::SetObjectWidth(form.SidePanelTray_tray, 0);
     core::SetObjectLeft(form.viewer, 0);
-    core::SetObjectWidth(form.viewer, form.ScaleWidth() - GetMinMainPanelWidth(form) - 2 * Edge(form));
+    core::SetObjectWidth(form.viewer, form.ScaleWidth() - GetMinMainPanelWidth() - 2 * Edge(form));
     PlacePageBack(form);
     form.PageBack.Refresh();
     form.SidePanelTray_tray.Refresh();
-    double w = GetMinMainPanelWidth(form);
+    double w = GetMinMainPanelWidth();
     SetMainPanelWidth(form, w);
     form.Floater.setLeft(0);
 }
@@ -233,7 +233,7 @@ QString CompressMainPanel(core::BaseForm& form, bool textOnly, const QString& cl
     if (IsMainPanelAtMinWidth(form))
         return TidyMainPanel(form, textOnly, clickString);
     return Offer(form, textOnly, clickString, 2, " to compress the MainPanel", [&form] {
-        double w = GetMinMainPanelWidth(form);
+        double w = GetMinMainPanelWidth();
         SetMainPanelWidth(form, w);
         form.Floater.setLeft(0);
     });

@@ -263,7 +263,7 @@ void Form_MouseMove(core::BaseForm& form, int, int, double X, double Y)
         const double p = core::GetSafeValue(X - form.MouseDownX, GetMinSPWidth(), GetMaxViewerWidth(form));
         core::SetObjectWidth(form.viewer, p - form.viewer.Left());
         core::SetObjectLeft(form.MainPanel, p);
-        core::SetObjectWidth(form.MainPanel, std::max(GetMinMainPanelWidth(form), form.ScaleWidth() - p));
+        core::SetObjectWidth(form.MainPanel, std::max(GetMinMainPanelWidth(), form.ScaleWidth() - p));
         ArrangeTopPageBut(form, false);
         PlaceBigButton(form);
     }
@@ -327,11 +327,11 @@ void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted)
     form.MPedge[1].Tag = QString::number(put, 'g', 17) + u',' + QString::number(fitted, 'g', 17);
 }
 
-double GetMinMainPanelWidth(const core::BaseForm& form) { return GetTrayRowMinWidth(form); }
+double GetMinMainPanelWidth() { return 740; }
 
 double GetMaxViewerWidth(const core::BaseForm& form)
 {
-    return form.ScaleWidth() - (GetMinMainPanelWidth(form) + 2 * Edge(form));
+    return form.ScaleWidth() - (GetMinMainPanelWidth() + 2 * Edge(form));
 }
 
 double GetMaxSplitterTop(const core::BaseForm& form)

@@ -37,9 +37,7 @@ void SetDTSize(core::BaseForm& form);
 // Where the MainPanel's edge was put, and where the window's width let it
 // be: a wider window gives the edge back where it was put.
 void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted);
-// The MainPanel is never narrower than its row of trays, so they stay whole
-// and apart.
-double GetMinMainPanelWidth(const core::BaseForm& form);
+double GetMinMainPanelWidth();
 double GetMaxViewerWidth(const core::BaseForm& form);
 double GetMaxSplitterTop(const core::BaseForm& form);
 

@@ -26,6 +26,7 @@ namespace window {
 namespace {
 
 using forms::Px;
+constexpr double MinMainPanelWidth = 740;
 
 double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px(); }
 
@@ -78,8 +79,10 @@ bool IsSPFullForm(const core::BaseForm& form)
 
 bool IsBoxxAreaFullWidth(const core::BaseForm& form)
 {
-    const double fullWidth = form.ScaleWidth() - GetMinMainPanelWidth(form) - 2 * EdgeTwips(form);
-    return form.viewer.Left() == 0 && IsMainPanelAtMinWidth(form) && std::abs(form.viewer.Width() - fullWidth) <= Px(2);
+    const double fullWidth = form.ScaleWidth() - MinMainPanelWidth - 2 * EdgeTwips(form);
+    const bool mainPanelAtMin = core::SnapToPixels(form.MainPanel.Width()) <=
+                                core::SnapToPixels(form.NewBoxxBut.Width() + 2 * form.MPedge[1].Width());
+    return form.viewer.Left() == 0 && mainPanelAtMin && std::abs(form.viewer.Width() - fullWidth) <= Px(2);
 }
 
 void SetSPWidthToPage(core::BaseForm& form)

@@ -132,9 +132,8 @@ bool IsBoxxAreaTooNarrow(const core::BaseForm& form)
 
 bool IsMainPanelAtMinWidth(const core::BaseForm& form)
 {
-    // Compressed, it is a pixel wider than its limit.
     return core::SnapToPixels(form.MainPanel.Width()) <=
-           core::SnapToPixels(GetMinMainPanelWidth(form) + 2 * form.MPedge[1].Width()) + Px();
+           core::SnapToPixels(form.NewBoxxBut.Width() + 2 * form.MPedge[1].Width());
 }
 
 bool IsMainPanelFullForm(const core::BaseForm& form) { return form.MainPanel.Left() == 0; }

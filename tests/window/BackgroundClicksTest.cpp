@@ -117,7 +117,7 @@ TEST_F(BackgroundClicks, SplitterPicturesTidyAndCompress)
     EXPECT_EQ(hint(), QStringLiteral("Click to compress the MainPanel / Click with the secondary mouse button to "
                                      "display the PageMenu."));
     input.click(compress);
-    EXPECT_EQ(form.MainPanel.Width(), core::SnapToPixels(window::GetMinMainPanelWidth(form)) + 2 * edge() + px);
+    EXPECT_EQ(form.MainPanel.Width(), core::SnapToPixels(window::GetMinMainPanelWidth()) + 2 * edge() + px);
 }
 
 // A double click on the page background right of the divider spreads the

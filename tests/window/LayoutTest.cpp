@@ -32,7 +32,7 @@ TEST(Layout, ResizeTable)
         form.MainPanel.setLeft(c.mainPanelLeft);
         form.Move(form.Left(), form.Top(), c.width, c.height);
         window::Form_Resize(form);
-        const double maxLeft = form.ScaleWidth() - (window::GetMinMainPanelWidth(form) + 2 * e);
+        const double maxLeft = form.ScaleWidth() - (740 + 2 * e);
         EXPECT_GE(form.MainPanel.Left(), 690);
         if (maxLeft >= 690) {
             EXPECT_LE(form.MainPanel.Left(), maxLeft);
@@ -61,7 +61,7 @@ TEST(Layout, DividerLimits)
     // Snapped down to a whole pixel.
     const auto pixel = [](double twips) { return std::floor(twips / 15) * 15; };
     EXPECT_EQ(form.MainPanel.Left(), pixel(window::GetMaxViewerWidth(form)));
-    EXPECT_GE(form.MainPanel.Width(), window::GetMinMainPanelWidth(form));
+    EXPECT_GE(form.MainPanel.Width(), 740);
 }
 
 TEST(Layout, FitActiveStackEmptyAndTooTall)
