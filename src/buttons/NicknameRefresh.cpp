@@ -11,6 +11,8 @@
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 
+#include <set>
+
 namespace buttons {
 
 namespace {
@@ -113,6 +115,7 @@ void MarkButtonsOfGoneItem(core::BaseForm& form, const QString& path)
     platform::Files& files = *form.os().files;
     const QString inside = path.endsWith(u'/') ? path : path + u'/';
     const QString mark = QLatin1String(core::NotAvailableText);
+    std::set<const forms::Container*> trays;
     for (int bidx : form.ButtTray.indices()) {
         if (bidx == 0 || !core::IsStoredButton(form, bidx))
             continue;
@@ -120,9 +123,16 @@ void MarkButtonsOfGoneItem(core::BaseForm& form, const QString& path)
         if ((kind != path && !kind.startsWith(inside)) || core::DoesFileExist(files, kind))
             continue;
         const QString& nickname = form.ButtNickname[bidx].Tag;
-        if (!nickname.contains(mark))
-            SetButtonNickname(form, bidx, nickname + mark);
+        if (nickname.contains(mark))
+            continue;
+        SetButtonNickname(form, bidx, nickname + mark);
+        if (const forms::Container* in = form.ButtTray[bidx].container())
+            trays.insert(core::GetHoldingTray(form, *in));
     }
+    // The widths follow the longer nicknames, so that the next page turn
+    // shows them whole.
+    for (const forms::Container* tray : trays)
+        engine::ActionLoop(form, tray->Tag, QStringLiteral("SETMAXW"));
 }
 
 } // namespace buttons

@@ -52,8 +52,14 @@ void RemovePage(core::BaseForm& form, int p)
     form.PageMenuItem.unload(p);
     form.BoxxArea.unload(p);
     RestackPageMenu(form);
-    if (p == GetCurrentPage(form))
-        TurnToPage(form, GetPrevPageCidx(form, true));
+    const bool wasShown = p == GetCurrentPage(form);
+    const int shown = wasShown ? GetPrevPageCidx(form, true) : GetCurrentPage(form);
+    // The page shown before is gone: the page shown now takes its place, or
+    // no later turn would follow the page on screen.
+    if (form.LastMenuPageCidx == p)
+        form.LastMenuPageCidx = form.WorkPageCidx = shown;
+    if (wasShown)
+        TurnToPage(form, shown);
     SetPageCursorFromIndex(form, GetCurrentPage(form));
     SetTopPageButCount(form);
     if (forms::PictureBox* entry = form.PageMenuItem.find(GetCurrentPage(form)))

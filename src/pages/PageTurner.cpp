@@ -23,7 +23,9 @@ using forms::Px;
 
 void TurnToPage(core::BaseForm& form, int n)
 {
-    ShowPage(form, n, true, true);
+    // The page turned to gets the widths it needs, not those of the page
+    // that was on screen.
+    ShowPage(form, n, true, false);
     engine::ReleaseButtonC(form);
     RefreshAllBoxxButtons(form);
 }

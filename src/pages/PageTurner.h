@@ -13,7 +13,7 @@ namespace pages {
 
 // An arrow's picture stays in the middle of its arrow.
 void CentreTurnerArrow(forms::PictureBox& arrow, forms::Image& picture);
-// A full switch to page n that keeps the split.
+// A full switch to page n, with the widths that page needs.
 void TurnToPage(core::BaseForm& form, int n);
 
 } // namespace pages

@@ -144,9 +144,6 @@ void ArrangeTopPageBut(core::BaseForm& form, bool noShow)
 
 void Form_Resize(core::BaseForm& form)
 {
-    // The MainPanel reaches the window's right edge: its right is the width
-    // the window had.
-    const double oldWidth = form.MainPanel.Left() + form.MainPanel.Width();
     PlacePageBack(form);
     if (form.WindowState() != forms::vbMinimized) {
         form.BigButton.setLeft(GetBigButtonLeft(form));
@@ -154,7 +151,6 @@ void Form_Resize(core::BaseForm& form)
         if (form.SizerDragMode == 0) {
             FitPanelsToForm(form);
             SetPanelHeightsFromForm(form, core::GetCurrentPage(form));
-            RefitGrownWindow(form, oldWidth);
             RefreshMPButtonBorders(form);
         }
     }
@@ -164,7 +160,15 @@ void Form_Resize(core::BaseForm& form)
 
 void FitPanelsToForm(core::BaseForm& form)
 {
-    const double left = core::GetSafeValue(form.MainPanel.Left(), GetMinSPWidth(), GetMaxViewerWidth(form));
+    // The edge strip's Tag keeps where the edge was put and where the last
+    // fit left it: an edge moved since was put there by a drag, the user's
+    // or the layout's own. A smaller window pushes the edge toward its
+    // limit, a larger one gives it back where it was put.
+    const QStringList putAndFitted = form.MPedge[1].Tag.split(u',');
+    const bool moved = putAndFitted.size() != 2 || putAndFitted[1].toDouble() != form.MainPanel.Left();
+    const double put = moved ? form.MainPanel.Left() : putAndFitted[0].toDouble();
+    const double left = core::GetSafeValue(put, GetMinSPWidth(), GetMaxViewerWidth(form));
+    KeepMainPanelEdge(form, put, left);
     form.MainPanel.Move(left, form.MainPanel.Top(), std::max(0.0, form.ScaleWidth() - left), form.MainPanel.Height());
     form.viewer.setWidth(std::max(0.0, left - form.viewer.Left()));
     ArrangeTopPageBut(form, true);
@@ -316,6 +320,11 @@ void SetDTSize(core::BaseForm& form)
                            IsNear(form.SidePanelTray_tray.Width(), GetMinSPWidth(), Px(2))
                                ? QStringLiteral("SETDTSMALL")
                                : QStringLiteral("SETDTLARGE"));
+}
+
+void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted)
+{
+    form.MPedge[1].Tag = QString::number(put, 'g', 17) + u',' + QString::number(fitted, 'g', 17);
 }
 
 double GetMinMainPanelWidth() { return 740; }

@@ -15,9 +15,6 @@ namespace window {
 void Form_Resize(core::BaseForm& form);
 void FitPanelsToForm(core::BaseForm& form);
 void SetPanelHeightsFromForm(core::BaseForm& form, int page);
-// After the window grew from oldWidth: the page's own split again when its
-// buttons or boxes no longer fit their sections.
-void RefitGrownWindow(core::BaseForm& form, double oldWidth);
 double GetBigButtonLeft(const core::BaseForm& form);
 void PlaceBigButton(core::BaseForm& form);
 void PlaceFirstStart(core::BaseForm& form);
@@ -37,6 +34,9 @@ void MainPanel_MouseMove(core::BaseForm& form, int Button, int Shift, double X, 
 void SetDTSize(core::BaseForm& form);
 
 // Limits of the split.
+// Where the MainPanel's edge was put, and where the window's width let it
+// be: a wider window gives the edge back where it was put.
+void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted);
 double GetMinMainPanelWidth();
 double GetMaxViewerWidth(const core::BaseForm& form);
 double GetMaxSplitterTop(const core::BaseForm& form);

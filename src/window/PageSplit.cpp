@@ -62,6 +62,9 @@ bool RestoreSplitAsLeft(core::BaseForm& form, int page)
     SetMainPanelWidth(form, mainPanel);
     if (form.SidePanelTray_tray.Width() > form.MainPanel.Left() - EdgeTwips(form))
         ExpandSPToMainPanel(form);
+    // A window still to grow to its saved size, maximised, gives the edge
+    // back where it was left.
+    KeepMainPanelEdge(form, mainPanelLeft, form.MainPanel.Left());
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     return true;

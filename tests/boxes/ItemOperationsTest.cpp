@@ -58,12 +58,15 @@ TEST_F(ItemOperations, AButtonOfARenamedFileIsMarkedAtOnce)
 {
     button(20, 0, at("a/notes.txt"), form.SidePanelTray[1]);
     const QString name = form.ButtNickname[20].Tag;
+    engine::ActionLoop(form, form.SidePanelTray[1].Tag, QStringLiteral("SETMAXW"));
+    const double needed = form.CompMaxW[1];
     forms::ListView& files = form.FileList[a];
     select(files, {"notes.txt"});
     files.setSelectedItem(entry(files, "notes.txt"));
     RenameInPlace(input, files, QStringLiteral("renamed.txt"));
     ASSERT_TRUE(QFileInfo::exists(at("a/renamed.txt")));
     EXPECT_EQ(form.ButtNickname[20].Tag, name + QStringLiteral(" (Not Currently Available)"));
+    EXPECT_GT(form.CompMaxW[1], needed) << "the page's width follows the longer nickname";
 
     shell.calls.clear();
     click(20);

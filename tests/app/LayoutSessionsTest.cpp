@@ -1,0 +1,265 @@
+#include "lifecycle/DataFixture.h"
+
+#include "core/Geometry.h"
+#include "core/PageLookup.h"
+#include "core/TagChain.h"
+#include "forms/InputSim.h"
+#include "forms/Units.h"
+#include "lifecycle/Timers.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using forms::Px;
+
+// Files on two pages: long names on one, short ones on the other.
+const QStringList WideFiles{"/work/projects/quarterly-report-with-the-long-name-2026.txt",
+                            "/work/projects/notes-from-the-planning-meeting.md"};
+const QStringList NarrowFiles{"/w/a.txt", "/w/b.md"};
+
+// The widths of what a page shows, in whole pixels.
+struct Split {
+    double buttons, boxesLeft, boxesWidth, mainPanelLeft;
+    bool operator==(const Split&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Split& s)
+{
+    return out << s.buttons << " | " << s.boxesLeft << " + " << s.boxesWidth << " | " << s.mainPanelLeft;
+}
+
+// When the window manager gives a window started maximised the whole
+// screen: before start-up's first tick or after it.
+enum class Maximised { BeforeTheTick, AfterTheTick };
+
+// One run of the program on the shared data folder, on a screen of the
+// given size, its window shown and started up as the first tick does.
+struct Session : StartedForm {
+    forms::InputSim input{app};
+
+    explicit Session(QSize screen, Maximised when = Maximised::AfterTheTick)
+    {
+        services.screen.screen_ = services.screen.workArea_ = QRect(QPoint(), screen);
+        for (const QString& file : WideFiles + NarrowFiles)
+            os.files.addFile(file);
+        start();
+        EXPECT_TRUE(started);
+        form.Show();
+        if (when == Maximised::BeforeTheTick)
+            fillScreenIfMaximised();
+        else if (form.SavedWindowPlace && form.WindowState() == forms::vbMaximized)
+            // Until the window manager maximises it, the window has the
+            // normal place it was left with.
+            form.Move(form.SavedWindowPlace->left, form.SavedWindowPlace->top, form.SavedWindowPlace->width,
+                      form.SavedWindowPlace->height);
+        lifecycle::TimerAA_Timer(form);
+        fillScreenIfMaximised();
+    }
+    void close() { form.Unload(); }
+    void fillScreenIfMaximised()
+    {
+        const QRect screen = services.screen.screen_;
+        if (form.WindowState() == forms::vbMaximized)
+            form.Move(0, 0, screen.width() * Px(), screen.height() * Px());
+    }
+    void maximise()
+    {
+        form.setWindowState(forms::vbMaximized);
+        fillScreenIfMaximised();
+    }
+
+    Split split() const
+    {
+        using core::SnapToPixels;
+        return {SnapToPixels(form.SidePanelTray_tray.Width()), SnapToPixels(form.viewer.Left()),
+                SnapToPixels(form.viewer.Width()), SnapToPixels(form.MainPanel.Left())};
+    }
+    void drag(forms::Control& control, QPointF grab, QPointF by)
+    {
+        input.press(control, grab);
+        input.move(control, grab + by / 2);
+        input.move(control, grab + by);
+        input.release(control, grab + by);
+    }
+    void turnTo(int page)
+    {
+        input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
+        ASSERT_TRUE(form.PageMenuTray_tray.Visible());
+        input.click(form.PageMenuItem[page], QPointF(30, 15));
+        ASSERT_EQ(core::GetCurrentPage(form), page);
+    }
+    std::vector<int> pages() const
+    {
+        std::vector<int> out;
+        for (int row = 0; row < form.cat_list.ListCount(); ++row)
+            out.push_back(core::SortKeyPage(form.cat_list.List(row)));
+        return out;
+    }
+    // Every page turned to in the PageMenu's order, then the page shown at
+    // first again: the split of each, checked for whole nicknames and for
+    // boxes the MainPanel leaves in sight.
+    std::map<int, Split> lookAtEveryPage()
+    {
+        const int shown = core::GetCurrentPage(form);
+        std::map<int, Split> seen;
+        for (int page : pages()) {
+            turnTo(page);
+            seen[page] = split();
+            expectWholeNicknames(page);
+            expectBoxesInSight(page);
+        }
+        turnTo(shown);
+        return seen;
+    }
+    void expectWholeNicknames(int page)
+    {
+        for (const QString& item : core::ChainItems(form.SidePanelTray[page].Tag)) {
+            const forms::Label* nickname = form.ButtNickname.find(item.toInt());
+            if (nickname && nickname->Visible())
+                EXPECT_EQ(nickname->Caption(), nickname->Tag) << "page " << page;
+        }
+    }
+    void expectBoxesInSight(int page)
+    {
+        for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag)) {
+            const forms::PictureBox& box = form.Boxx[item.toInt()];
+            const double left = form.viewer.Left() + form.BoxxArea[page].Left() + box.Left();
+            EXPECT_LT(left, form.MainPanel.Left()) << "page " << page << ": box " << item.toStdString();
+        }
+    }
+    // Files dropped on the page shown from outside, one under the other.
+    void dropFiles(const QStringList& files)
+    {
+        forms::PictureBox& page = form.SidePanelTray[core::GetCurrentPage(form)];
+        double y = Px(20);
+        for (const QString& file : files) {
+            QMimeData drop;
+            drop.setUrls({QUrl::fromLocalFile(file)});
+            input.oleDrop(page, drop, QPointF(Px(20), y));
+            y = form.ButtTray[form.NewBidx].Top() + form.ButtTray[form.NewBidx].Height() + Px(10);
+        }
+    }
+};
+
+struct Files {
+    QByteArray buttons, boxes, settings;
+    bool operator==(const Files&) const = default;
+};
+Files Read(const DataFolder& data) { return {data.read(Buttons), data.read(Boxes), data.read(Settings)}; }
+
+std::string SettingLine(const QByteArray& settings, int record)
+{
+    const core::SettingRecord r =
+        core::DecodeSettingRecord(core::RecordReader(settings, core::SettingRecordLength).record(record));
+    return (r.key.trimmed() + u'=' + r.value.trimmed()).toStdString();
+}
+
+// A day's moves, then runs that look at every page and runs that touch
+// nothing: every run shows each page as the run before left it, and a run
+// that changes nothing writes the data files as it found them.
+TEST(LayoutSessions, RestartsAndPageTurnsKeepTheLayout)
+{
+    DataFolder data;
+    const QSize screen(1366, 768);
+    {
+        Session s(screen);
+        core::BaseForm& form = s.form;
+        AddPageNamed(form, QStringLiteral("Wide"));
+        s.dropFiles(WideFiles);
+        AddPageNamed(form, QStringLiteral("Narrow"));
+        s.dropFiles(NarrowFiles);
+        s.turnTo(core::SortKeyPage(form.cat_list.List(1)));
+        s.drag(form.viewer, {90, 3000}, {Px(60), 0});
+        s.drag(form.MPedge[1], {90, 3000}, {Px(40), 0});
+        s.close();
+    }
+    std::map<int, Split> looked;
+    {
+        Session s(screen);
+        looked = s.lookAtEveryPage();
+        s.close();
+    }
+    const Files afterLook = Read(data);
+    {
+        Session s(screen);
+        EXPECT_EQ(s.lookAtEveryPage(), looked);
+        s.close();
+    }
+    EXPECT_EQ(Read(data), afterLook);
+    for (int run = 0; run < 2; ++run) {
+        Session s(screen);
+        s.close();
+        EXPECT_EQ(Read(data), afterLook) << "untouched run " << run;
+    }
+}
+
+// A maximised window: the moves of a day, then untouched runs, each
+// writing back the data it found, whenever the window manager maximises
+// the window.
+TEST(LayoutSessions, AMaximisedWindowComesBackAsLeft)
+{
+    for (const Maximised when : {Maximised::BeforeTheTick, Maximised::AfterTheTick}) {
+        SCOPED_TRACE(when == Maximised::BeforeTheTick ? "maximised before the tick" : "maximised after the tick");
+        DataFolder data;
+        const QSize screen(1366, 768);
+        {
+            Session s(screen);
+            core::BaseForm& form = s.form;
+            s.maximise();
+            const int box = core::LastTagIndex(form.BoxxArea[core::GetCurrentPage(form)].Tag);
+            s.drag(form.BoxxTitleTray[box], {1200, 100}, {0, Px(40)});
+            s.drag(form.viewer, {90, 3000}, {Px(60), 0});
+            s.close();
+        }
+        const Files left = Read(data);
+        for (int run = 0; run < 3; ++run) {
+            Session s(screen, when);
+            EXPECT_EQ(s.form.WindowState(), forms::vbMaximized);
+            s.close();
+            EXPECT_EQ(SettingLine(data.read(Settings), 1), SettingLine(left.settings, 1)) << "run " << run;
+            EXPECT_EQ(Read(data), left) << "run " << run;
+        }
+    }
+}
+
+// "Remove Entire Page" on a page with short nicknames: the page shown next
+// gets the width its own nicknames need, and keeps following the page on
+// screen as pages are turned.
+TEST(LayoutSessions, ThePageShownAfterARemovedOneHasItsOwnWidths)
+{
+    DataFolder data;
+    Session s(QSize(1366, 768));
+    core::BaseForm& form = s.form;
+    AddPageNamed(form, QStringLiteral("Wide"));
+    const int wide = core::GetCurrentPage(form);
+    s.dropFiles(WideFiles);
+    AddPageNamed(form, QStringLiteral("Narrow"));
+    s.dropFiles(NarrowFiles);
+    s.turnTo(wide);
+    s.turnTo(core::SortKeyPage(form.cat_list.List(form.cat_list.ListCount() - 1)));
+    ASSERT_LT(form.SidePanelTray_tray.Width(), form.CompMaxW[wide]);
+
+    s.input.click(form.InfoCaption, QPointF(form.viewer.Left() / 2, form.InfoCaption.Height() / 2),
+                  forms::vbRightButton);
+    s.services.clock.advance(200);
+    const int pageBox = form.NewBoxxIdx;
+    ASSERT_TRUE(form.CompActionBoxx_Rem.exists(pageBox));
+    s.input.press(form.CompActionBoxx_Rem[pageBox]);
+    s.input.release(form.CompActionBoxx_Rem[pageBox]);
+    ASSERT_EQ(core::GetCurrentPage(form), wide) << "removed";
+    EXPECT_EQ(form.SidePanelTray_tray.Width(), form.CompMaxW[wide]);
+    s.expectWholeNicknames(wide);
+
+    const int sample = core::SortKeyPage(form.cat_list.List(0));
+    s.turnTo(sample);
+    s.turnTo(wide);
+    EXPECT_EQ(form.SidePanelTray_tray.Width(), form.CompMaxW[wide]);
+    form.DataLoaded = false;
+}
+
+} // namespace
