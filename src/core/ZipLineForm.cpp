@@ -31,7 +31,8 @@ double ZipLineForm::edgeSpan() const { return across() ? ScreenPicWidth : Screen
 
 void ZipLineForm::PlaceOnEdge()
 {
-    const QRect screen = app().env().screen->screen();
+    // The outer edges of every monitor together: where the pointer stops.
+    const QRect screen = app().env().screen->desktop();
     const int extent = across() ? screen.width() : screen.height();
     const double perTwip = extent / edgeSpan();
     const int start = std::clamp(int(std::lround(SliderStart * perTwip)), 0, std::max(0, extent - 1));

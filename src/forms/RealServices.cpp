@@ -190,8 +190,12 @@ PrimaryScreen::PrimaryScreen(App*& app) : app_(app)
 void PrimaryScreen::follow(QScreen* primary)
 {
     disconnect(geometry_);
-    if (primary)
-        geometry_ = connect(primary, &QScreen::geometryChanged, this, &PrimaryScreen::changed);
+    disconnect(desktop_);
+    if (!primary)
+        return;
+    geometry_ = connect(primary, &QScreen::geometryChanged, this, &PrimaryScreen::changed);
+    // A monitor added beside the primary one, or taken away.
+    desktop_ = connect(primary, &QScreen::virtualGeometryChanged, this, &PrimaryScreen::changed);
 }
 
 void PrimaryScreen::changed()
@@ -210,6 +214,12 @@ QRect PrimaryScreen::workArea() const
 {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect PrimaryScreen::desktop() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->virtualGeometry() : screen();
 }
 
 int SystemDrag::exec(std::unique_ptr<QMimeData> data, const QImage& picture, int allowedEffects)

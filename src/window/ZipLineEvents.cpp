@@ -16,8 +16,11 @@ void ConnectZipLine(core::BaseForm& main, core::ZipLineForm& zip)
     Handlers& h = zip.on();
     // A strip along the edge on every desktop, which no task bar lists and
     // window cycling skips; the window manager forgets that when a line is
-    // hidden, so it is said again at each show.
+    // hidden, so it is said again at each show, and asked for once more when
+    // the line is on the screen: a line shown again soon after it was hidden
+    // can be let go of by the manager only after it was prepared.
     zip.beforeMap = [&main](quintptr id) { main.os().windows->prepareEdgeStrip(platform::WindowId(id)); };
+    zip.afterMap = [&main](quintptr id) { main.os().windows->restateEdgeStrip(platform::WindowId(id)); };
     // A close from the window manager or a task bar leaves the line in place:
     // it is how the program comes back.
     zip.QueryUnload = [](Form&, int& Cancel, int UnloadMode) {
@@ -48,11 +51,6 @@ void ConnectZipLineEvents(core::BaseForm& form)
 {
     for (core::ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
         ConnectZipLine(form, *zip);
-    // The lines keep their share of each edge of a screen that changed size.
-    form.app().ScreenChanged = [&form] {
-        for (core::ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
-            zip->PlaceOnEdge();
-    };
 }
 
 } // namespace window

@@ -566,9 +566,17 @@ bool X11DesktopWindows::bringForward(WindowId id)
     Connection* x = connection();
     if (!x || !x->wmPresent() || !x->exists(id))
         return false;
+    const xcb_timestamp_t time = x->serverTime();
+    // A window on another virtual desktop: switch there first, as a pager
+    // does. Some window managers only mark such a window as wanting
+    // attention when asked to activate it.
+    const auto desktop = cardinals(x->take(x->ask(id, x->ewmh._NET_WM_DESKTOP, 1)));
+    const auto current = cardinals(x->take(x->ask(x->root, x->ewmh._NET_CURRENT_DESKTOP, 1)));
+    if (!desktop.empty() && desktop[0] != AllDesktops && !current.empty() && desktop[0] != current[0])
+        xcb_ewmh_request_change_current_desktop(&x->ewmh, x->screen, desktop[0], time);
     // Source 2 marks a pager-like request, which window managers honour
     // without focus-stealing prevention; the manager un-minimises the window.
-    xcb_ewmh_request_change_active_window(&x->ewmh, x->screen, id, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, x->serverTime(),
+    xcb_ewmh_request_change_active_window(&x->ewmh, x->screen, id, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, time,
                                           activeWindow());
     xcb_flush(x->c);
     return true;
@@ -629,6 +637,21 @@ bool X11DesktopWindows::prepareEdgeStrip(WindowId id)
     // A round trip: the server has taken the properties before the window's
     // own connection maps it.
     return x->exists(id);
+}
+
+bool X11DesktopWindows::restateEdgeStrip(WindowId id)
+{
+    Connection* x = connection();
+    if (!x || !x->wmPresent() || !x->exists(id))
+        return false;
+    xcb_ewmh_connection_t& e = x->ewmh;
+    xcb_ewmh_request_change_wm_desktop(&e, x->screen, id, AllDesktops, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_ewmh_request_change_wm_state(&e, x->screen, id, XCB_EWMH_WM_STATE_ADD, e._NET_WM_STATE_ABOVE,
+                                     e._NET_WM_STATE_STICKY, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_ewmh_request_change_wm_state(&e, x->screen, id, XCB_EWMH_WM_STATE_ADD, e._NET_WM_STATE_SKIP_TASKBAR,
+                                     e._NET_WM_STATE_SKIP_PAGER, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_flush(x->c);
+    return true;
 }
 
 } // namespace platform
