@@ -5,6 +5,9 @@
 #include "forms/App.h"
 #include "forms/Units.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,8 +34,13 @@ double ZipLineForm::edgeSpan() const { return across() ? ScreenPicWidth : Screen
 
 void ZipLineForm::PlaceOnEdge()
 {
-    // The outer edges of every monitor together: where the pointer stops.
-    const QRect screen = app().env().screen->desktop();
+    // The outer edges of every monitor together, where the pointer stops:
+    // the primary screen with the monitors beside it.
+    QRect screen = app().env().screen->screen();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* monitor : QGuiApplication::screens())
+        if (monitor != primary)
+            screen |= monitor->geometry();
     const int extent = across() ? screen.width() : screen.height();
     const double perTwip = extent / edgeSpan();
     const int start = std::clamp(int(std::lround(SliderStart * perTwip)), 0, std::max(0, extent - 1));

@@ -84,8 +84,6 @@ public:
     virtual ~ScreenMetrics() = default;
     virtual QRect screen() const = 0;   // primary screen, pixels
     virtual QRect workArea() const = 0; // primary screen less panels, pixels
-    // Every monitor together, as the pointer moves across them, pixels.
-    virtual QRect desktop() const = 0;
     // The classic screen's scale, TwipsPerPixel on both axes; layout code
     // spells a pixel offset forms::Px(n).
     int TwipsPerPixelX() const;

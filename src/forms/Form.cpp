@@ -190,12 +190,6 @@ void Form::widgetStateChanged()
 
 void Form::widgetActivated() { raise(&Handlers::Activate); }
 
-void Form::widgetMapped()
-{
-    if (afterMap && widget_)
-        afterMap(quintptr(widget_->winId()));
-}
-
 void Form::widgetResized()
 {
     if (syncing_ || !widget_)

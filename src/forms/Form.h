@@ -55,9 +55,6 @@ public:
     // Runs with the native window's id each time the window is about to be
     // mapped, to set what the window manager reads at that moment.
     std::function<void(quintptr windowId)> beforeMap;
-    // Runs with the native window's id each time the window has come onto
-    // the screen, the window manager having taken it.
-    std::function<void(quintptr windowId)> afterMap;
 
     bool isShowing() const override { return Visible(); }
     QRect pixelRect() const override;
@@ -103,7 +100,6 @@ private:
     // Minimised, maximised or restored by the user or the window manager.
     void widgetStateChanged();
     void widgetActivated();
-    void widgetMapped();
     void applyWindowState();
 
     App& app_;

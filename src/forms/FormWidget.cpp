@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QWindow>
 
 namespace forms {
 
@@ -41,24 +40,6 @@ void FormWidget::changeEvent(QEvent* event)
         form_.widgetStateChanged();
     else if (event->type() == QEvent::ActivationChange && isActiveWindow())
         form_.widgetActivated();
-}
-
-void FormWidget::showEvent(QShowEvent*)
-{
-    // The native window's exposure is seen only by its QWindow.
-    if (form_.afterMap && windowHandle())
-        windowHandle()->installEventFilter(this);
-}
-
-bool FormWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Expose && watched == windowHandle()) {
-        const bool exposed = windowHandle()->isExposed();
-        if (exposed && !exposed_)
-            form_.widgetMapped();
-        exposed_ = exposed;
-    }
-    return false;
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)

@@ -20,14 +20,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    // Tells the form when its window has come onto the screen.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Form& form_;
     bool painted_ = false;
-    bool exposed_ = false;
 };
 
 } // namespace forms

@@ -1,6 +1,7 @@
 #include "RealServices.h"
 
 #include "App.h"
+#include "DrawnFont.h"
 #include "InputRouter.h"
 #include "Pictures.h"
 #include "Timer.h"
@@ -167,8 +168,10 @@ QSizeF FontMeasurer::textSize(const QFont& font, const QString& text) const
     if (const auto it = measured.sizes.constFind(text); it != measured.sizes.constEnd())
         return *it;
     ++count_;
-    return measured.sizes.insert(text, QSizeF(measured.metrics.horizontalAdvance(text), measured.metrics.height()))
-        .value();
+    // Measured in the face it is drawn in.
+    const QFont drawn = DrawnFont(font, text);
+    const QFontMetricsF& metrics = drawn.italic() == font.italic() ? measured.metrics : of(drawn).metrics;
+    return measured.sizes.insert(text, QSizeF(metrics.horizontalAdvance(text), metrics.height())).value();
 }
 
 double FontMeasurer::widestWidth(const QFont& font, const QStringList& texts) const
@@ -214,12 +217,6 @@ QRect PrimaryScreen::workArea() const
 {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-QRect PrimaryScreen::desktop() const
-{
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->virtualGeometry() : screen();
 }
 
 int SystemDrag::exec(std::unique_ptr<QMimeData> data, const QImage& picture, int allowedEffects)

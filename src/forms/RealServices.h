@@ -93,7 +93,6 @@ public:
     explicit PrimaryScreen(App*& app);
     QRect screen() const override;
     QRect workArea() const override;
-    QRect desktop() const override;
 
 private:
     void follow(QScreen* primary);

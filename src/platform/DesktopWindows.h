@@ -93,10 +93,6 @@ public:
     // virtual desktop, never focused and left out of task bars, pagers and
     // window cycling. False when the window cannot be reached.
     virtual bool prepareEdgeStrip(WindowId id) = 0;
-    // Asks the window manager for the same once such a strip is mapped: a
-    // manager that let go of the window only after it was prepared again
-    // (hidden and shown in quick succession) has cleared it.
-    virtual bool restateEdgeStrip(WindowId id) = 0;
 };
 
 } // namespace platform

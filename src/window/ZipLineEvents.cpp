@@ -16,11 +16,8 @@ void ConnectZipLine(core::BaseForm& main, core::ZipLineForm& zip)
     Handlers& h = zip.on();
     // A strip along the edge on every desktop, which no task bar lists and
     // window cycling skips; the window manager forgets that when a line is
-    // hidden, so it is said again at each show, and asked for once more when
-    // the line is on the screen: a line shown again soon after it was hidden
-    // can be let go of by the manager only after it was prepared.
+    // hidden, so it is said again at each show.
     zip.beforeMap = [&main](quintptr id) { main.os().windows->prepareEdgeStrip(platform::WindowId(id)); };
-    zip.afterMap = [&main](quintptr id) { main.os().windows->restateEdgeStrip(platform::WindowId(id)); };
     // A close from the window manager or a task bar leaves the line in place:
     // it is how the program comes back.
     zip.QueryUnload = [](Form&, int& Cancel, int UnloadMode) {

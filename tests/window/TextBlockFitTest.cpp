@@ -51,8 +51,8 @@ TEST(TextBlockFit, EveryLineOfTheSampleTextBlocksIsShown)
         const QSize area = note.pixelRect().size();
         const forms::TextPane::Lines lines =
             forms::TextPane::linesIn(note.Text(), note.font().qfont(), area, Qt::AlignLeft);
-        EXPECT_EQ(lines.fit, lines.total) << qPrintable(note.Text()) << " in " << area.width() << " x "
-                                          << area.height() << " pixels";
+        EXPECT_EQ(lines.fit, lines.total)
+            << qPrintable(note.Text()) << " in " << area.width() << " x " << area.height() << " pixels";
     }
     EXPECT_EQ(blocks, 12) << "the sample page's and the Stored Section's Text Blocks";
 }

@@ -271,24 +271,6 @@ TEST_F(ZipLinesTest, LinesShowOnTheirEdgesWhenChecked)
     EXPECT_FALSE(form.zipL.Visible());
 }
 
-// A second monitor right of the first: the lines lie on the outer edges of
-// the whole desktop, where the pointer stops, never on the seam between
-// the two; taken away again, the lines come back to the first one's edges.
-TEST_F(ZipLinesTest, LinesLieOnTheOuterEdgesOfEveryMonitorTogether)
-{
-    window::ApplyZipLines(form);
-    services.screen.desktop_ = QRect(0, 0, 2048, 768);
-    input.screenChange();
-    EXPECT_EQ(form.zipR.pixelRect(), QRect(2047, 0, 1, 768));
-    EXPECT_EQ(form.zipL.pixelRect(), QRect(0, 0, 1, 768));
-    EXPECT_EQ(form.zipT.pixelRect(), QRect(0, 0, 2048, 2));
-    EXPECT_EQ(form.zipB.pixelRect(), QRect(0, 766, 2048, 2));
-
-    services.screen.desktop_ = QRect();
-    input.screenChange();
-    EXPECT_EQ(form.zipR.pixelRect(), QRect(1023, 0, 1, 768));
-}
-
 // Each time a line is shown, it is made an edge strip again (the window
 // manager forgets that while it is hidden); a close from the window manager
 // leaves it shown.

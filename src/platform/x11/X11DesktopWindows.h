@@ -27,7 +27,6 @@ public:
     bool close(WindowId id) override;
     bool setAlwaysOnTop(WindowId id, bool onTop) override;
     bool prepareEdgeStrip(WindowId id) override;
-    bool restateEdgeStrip(WindowId id) override;
 
 private:
     class Connection;

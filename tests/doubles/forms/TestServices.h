@@ -93,11 +93,8 @@ class FixedScreen : public ScreenMetrics {
 public:
     QRect screen() const override { return screen_; }
     QRect workArea() const override { return workArea_; }
-    // The primary screen alone unless a test sets monitors beside it.
-    QRect desktop() const override { return desktop_.isNull() ? screen_ : desktop_; }
     QRect screen_{0, 0, 1024, 768};
     QRect workArea_{0, 0, 1024, 768};
-    QRect desktop_;
 };
 
 // Keeps the drags handed on to other programs; the other program takes

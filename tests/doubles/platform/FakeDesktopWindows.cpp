@@ -100,10 +100,4 @@ bool FakeDesktopWindows::prepareEdgeStrip(WindowId id)
     return available;
 }
 
-bool FakeDesktopWindows::restateEdgeStrip(WindowId id)
-{
-    requests.push_back({Action::RestateEdgeStrip, id});
-    return available;
-}
-
 } // namespace platform
