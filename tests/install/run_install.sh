@@ -32,11 +32,14 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/pendrowmack" --version)
 echo "$version" | grep -Eq '^Pendrowmack [0-9]+\.[0-9]+' || { echo "--version printed: $version"; failed=1; }
 # A launcher runs the entry's Exec as it stands, whatever the session's PATH.
 exec_program=$(python3 - "$entry" <<'PY'
-import shlex, sys
+import re, sys
 for line in open(sys.argv[1], encoding="utf-8"):
     if line.startswith("Exec="):
-        # Desktop entry strings escape backslashes; the rest is quoted as in a shell.
-        print(shlex.split(line[5:].rstrip("\n").replace("\\\\", "\\"))[0])
+        # The string's own escapes first, then the Exec key's quoting.
+        value = re.sub(r"\\(.)", lambda m: {"s": " ", "\\": "\\"}.get(m.group(1), "\\" + m.group(1)),
+                       line[5:].rstrip("\n"))
+        quoted = re.match(r'"((?:[^"\\]|\\.)*)"', value)
+        print(re.sub(r"\\(.)", r"\1", quoted.group(1)) if quoted else value.split()[0])
         break
 PY
 )
