@@ -135,12 +135,6 @@ struct TextPane::Layout {
     }
 };
 
-TextPane::Lines TextPane::linesIn(const QString& text, const QFont& font, QSize area, Qt::Alignment alignment)
-{
-    const Layout layout(text, font, area, alignment);
-    return {layout.wholeLines(area.height()), int(layout.lines.size())};
-}
-
 // The editor's own paint for a text nobody has scrolled, selected or put the
 // caret in: its frame, then each paragraph laid out and drawn as its
 // document lays out plain text. A text longer than the pane shows ends its

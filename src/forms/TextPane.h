@@ -32,15 +32,6 @@ public:
     // What is painted while there is no editor.
     void setContent(const QString& text, Qt::Alignment alignment);
 
-    // How the pane lays out a text in an area of a size: the lines that fit
-    // the area whole, and the lines the text takes. A text that does not
-    // fit ends its last whole line with an ellipsis.
-    struct Lines {
-        int fit = 0;
-        int total = 0;
-    };
-    static Lines linesIn(const QString& text, const QFont& font, QSize area, Qt::Alignment alignment);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -14,13 +14,8 @@ read -r width height < <(xdotool getdisplaygeometry)
 
 # The lines are shown as start-up ends: four thin windows titled as the program.
 lines_shown() {
-  local count=0 w geometry
-  for w in $(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null); do
-    geometry=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry:/ { sub("x", " ", $2); print $2 }')
-    read -r gw gh <<< "${geometry:-0 0}"
-    if [ "${gw:-0}" -le 3 ] || [ "${gh:-0}" -le 3 ]; then count=$((count + 1)); fi
-  done
-  [ "$count" = 4 ]
+  [ "$(xwininfo -root -tree | awk '/"Pendrowmack": \("pendrowmack"/ { split($(NF - 1), g, /[x+]/); if (g[1] <= 3 || g[2] <= 3) n++ }
+    END { print n + 0 }')" = 4 ]
 }
 wait_until lines_shown || { echo "the four ZipLines did not show"; exit 1; }
 

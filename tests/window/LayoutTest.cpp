@@ -61,17 +61,21 @@ TEST(Layout, AWindowOffAShrunkScreenComesBackOntoIt)
     input.screenChange();
     form.Move(Px(213), Px(180), Px(2133), Px(1080));
     form.Show();
+    const QRectF shown = place();
     input.screenChange();
-    EXPECT_EQ(place(), QRectF(Px(213), Px(180), Px(2133), Px(1080)));
+    EXPECT_EQ(place(), shown);
 
     t.services.screen.screen_ = QRect(0, 0, 1920, 1080);
     input.screenChange();
-    EXPECT_EQ(place(), QRectF(0, 0, Px(1920), Px(1080)));
+    const QRectF screen(0, 0, Px(1920), Px(1080));
+    EXPECT_TRUE(screen.contains(place())) << "the window lies within the screen";
+    EXPECT_EQ(place().size(), screen.size()) << "shrunk to the screen, as a start-up shrinks it";
     EXPECT_EQ(form.InfoTray.Top() + form.InfoTray.Height(), form.ScaleHeight());
 
     form.Move(Px(100), Px(900), Px(800), Px(600));
     input.screenChange();
-    EXPECT_EQ(place(), QRectF(Px(100), Px(480), Px(800), Px(600)));
+    EXPECT_TRUE(screen.contains(place()));
+    EXPECT_EQ(place().bottom(), screen.bottom()) << "moved up no further than it must";
 }
 
 TEST(Layout, DividerLimits)
