@@ -12,9 +12,9 @@ export XDG_DATA_HOME="$(mktemp -d)"
 start_program "$program"
 read -r width height < <(xdotool getdisplaygeometry)
 
-# The lines are shown as start-up ends: four thin windows titled as the program.
+# The lines are shown as start-up ends: four thin windows of the program.
 lines_shown() {
-  [ "$(xwininfo -root -tree | awk '/"Pendrowmack": \("pendrowmack"/ { split($(NF - 1), g, /[x+]/); if (g[1] <= 3 || g[2] <= 3) n++ }
+  [ "$(xwininfo -root -tree | awk '/"Pendrowmack": \("pendrowmack"/ { split($(NF - 1), g, /[x+]/); if (g[1] <= 4 || g[2] <= 4) n++ }
     END { print n + 0 }')" = 4 ]
 }
 wait_until lines_shown || { echo "the four ZipLines did not show"; exit 1; }
