@@ -9,8 +9,6 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <limits>
-#include <memory>
-#include <vector>
 
 namespace forms {
 
@@ -79,66 +77,9 @@ void TextPane::adopt(QPlainTextEdit& editor)
         editor.setFocus(Qt::OtherFocusReason);
 }
 
-// The text laid out as the editor's document lays out plain text, each
-// paragraph in turn, the lines placed one below the other from the margin.
-struct TextPane::Layout {
-    std::vector<std::unique_ptr<QTextLayout>> layouts;
-    // Every line: its paragraph, its number there, and where it starts in
-    // the pane.
-    struct Line {
-        QTextLayout* paragraph;
-        int number;
-        qreal top;
-    };
-    std::vector<Line> lines;
-
-    Layout(const QString& text, const QFont& font, QSize area, Qt::Alignment alignment)
-    {
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setAlignment(alignment);
-        constexpr qreal margin = textMargin;
-        const qreal width =
-            (area.width() > 0 ? qreal(area.width()) : qreal(std::numeric_limits<int>::max())) - 2 * margin;
-        qreal top = margin;
-        for (const QString& paragraph : forms::paragraphs(text)) {
-            auto& layout = *layouts.emplace_back(std::make_unique<QTextLayout>(paragraph, font));
-            layout.setTextOption(option);
-            layout.beginLayout();
-            qreal height = 0;
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLeadingIncluded(true);
-                line.setLineWidth(width);
-                line.setPosition(QPointF(margin, height));
-                lines.push_back({&layout, line.lineNumber(), top + height});
-                height += line.height();
-                if (line.leading() < 0)
-                    height += qCeil(line.leading());
-            }
-            layout.endLayout();
-            top += layout.boundingRect().bottom();
-            if (top > area.height())
-                break;
-        }
-    }
-
-    // The lines that lie whole within a height, from the first.
-    int wholeLines(int height) const
-    {
-        int whole = 0;
-        for (const Line& l : lines) {
-            if (l.top + l.paragraph->lineAt(l.number).height() > height)
-                break;
-            ++whole;
-        }
-        return whole;
-    }
-};
-
 // The editor's own paint for a text nobody has scrolled, selected or put the
 // caret in: its frame, then each paragraph laid out and drawn as its
-// document lays out plain text. A text longer than the pane shows ends its
-// last whole line with an ellipsis, never cut unseen.
+// document lays out plain text.
 void TextPane::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
@@ -152,40 +93,33 @@ void TextPane::paintEvent(QPaintEvent* event)
     painter.setClipRect(clip);
     painter.setPen(palette().text().color());
 
-    const Layout layout(text_, font(), area.size(), alignment_);
-    const int whole = layout.wholeLines(area.height());
-    const bool cut = whole > 0 && whole < int(layout.lines.size());
-    const int drawn = cut ? whole - 1 : int(layout.lines.size());
-    for (int i = 0; i < drawn; ++i) {
-        const Layout::Line& l = layout.lines[size_t(i)];
-        const QTextLine line = l.paragraph->lineAt(l.number);
-        const QPointF at(0, l.top - line.y());
-        if (at.y() + line.y() + line.height() >= clip.top() && at.y() + line.y() <= clip.bottom())
-            line.draw(&painter, at);
-    }
-    if (!cut)
-        return;
-    // The rest of the text from the last whole line on, shortened to that line.
-    const Layout::Line& last = layout.lines[size_t(whole - 1)];
-    const QTextLine line = last.paragraph->lineAt(last.number);
-    const QString rest = last.paragraph->text().mid(line.textStart()).trimmed();
-    const QFontMetricsF metrics(font());
-    const QString mark(QChar(0x2026));
-    const QString shown = metrics.horizontalAdvance(rest + mark) <= line.width()
-                              ? rest + mark
-                              : metrics.elidedText(rest, Qt::ElideRight, line.width());
-    QTextLayout shortened(shown, font());
     QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(alignment_);
-    shortened.setTextOption(option);
-    shortened.beginLayout();
-    QTextLine one = shortened.createLine();
-    one.setLeadingIncluded(true);
-    one.setLineWidth(line.width());
-    one.setPosition(QPointF(line.x(), 0));
-    shortened.endLayout();
-    shortened.draw(&painter, QPointF(0, last.top));
+    constexpr qreal margin = textMargin;
+    const qreal width = (area.width() > 0 ? qreal(area.width()) : qreal(std::numeric_limits<int>::max())) - 2 * margin;
+    QPointF offset(0, margin);
+    for (const QString& paragraph : paragraphs(text_)) {
+        QTextLayout layout(paragraph, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            line.setPosition(QPointF(margin, height));
+            height += line.height();
+            if (line.leading() < 0)
+                height += qCeil(line.leading());
+        }
+        layout.endLayout();
+        const qreal bottom = layout.boundingRect().bottom();
+        if (offset.y() + bottom >= clip.top() && offset.y() <= clip.bottom())
+            layout.draw(&painter, offset, {}, clip);
+        offset.ry() += bottom;
+        if (offset.y() > area.height())
+            break;
+    }
 }
 
 void TextPane::resizeEvent(QResizeEvent* event)

@@ -45,7 +45,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    struct Layout;
     // False for an event the editor passed back up while it was handed on.
     bool forwarding(QEvent& event);
     // Hands an event that reached the pane to the editor's text area.
