@@ -18,19 +18,24 @@
 
 namespace {
 
+void PrintUsage(std::FILE* to)
+{
+    std::fprintf(to, "Usage: pendrowmack [--help] [--version]\n\n"
+                     "Pendrowmack, a desktop organiser: TaskPages of one-click buttons, boxes that\n"
+                     "list folders and running programs, and ZipLines on the screen edges that\n"
+                     "bring it back. Started while it runs, it brings the running copy forward.\n"
+                     "Its data is kept in $XDG_DATA_HOME/Pendrowmack (~/.local/share/Pendrowmack).\n\n"
+                     "  -h, --help     show this help and exit\n"
+                     "      --version  show the version and exit\n");
+}
+
 // --help and --version are answered on the terminal, without a display;
 // every other argument is left to Qt (-display, -platform and the like).
 std::optional<int> AnswerCommandLine(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("Usage: pendrowmack [--help] [--version]\n\n"
-                        "Pendrowmack, a desktop organiser: TaskPages of one-click buttons, boxes that\n"
-                        "list folders and running programs, and ZipLines on the screen edges that\n"
-                        "bring it back. Started while it runs, it brings the running copy forward.\n"
-                        "Its data is kept in $XDG_DATA_HOME/Pendrowmack (~/.local/share/Pendrowmack).\n\n"
-                        "  -h, --help     show this help and exit\n"
-                        "      --version  show the version and exit\n");
+            PrintUsage(stdout);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -38,6 +43,18 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
             return 0;
         }
     }
+    return std::nullopt;
+}
+
+// An option still there once Qt has taken its own is one that nobody knows.
+std::optional<int> RefuseUnknownOption(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] == '-') {
+            std::fprintf(stderr, "pendrowmack: unknown option %s\n", argv[i]);
+            PrintUsage(stderr);
+            return 2;
+        }
     return std::nullopt;
 }
 
@@ -49,6 +66,8 @@ int main(int argc, char* argv[])
         return *answered;
     platform::ReserveHeapOnHugePages();
     QApplication qapp(argc, argv);
+    if (const std::optional<int> refused = RefuseUnknownOption(argc, argv))
+        return *refused;
     QApplication::setApplicationName(QStringLiteral("Pendrowmack"));
     QApplication::setApplicationVersion(QStringLiteral(PM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("pendrowmack"));

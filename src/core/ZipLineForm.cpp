@@ -5,6 +5,9 @@
 #include "forms/App.h"
 #include "forms/Units.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,24 +34,36 @@ double ZipLineForm::edgeSpan() const { return across() ? ScreenPicWidth : Screen
 
 void ZipLineForm::PlaceOnEdge()
 {
-    const QRect screen = app().env().screen->screen();
+    // The outer edges of every monitor together, where the pointer stops:
+    // the primary screen with the monitors beside it.
+    QRect screen = app().env().screen->screen();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* monitor : QGuiApplication::screens())
+        if (monitor != primary)
+            screen |= monitor->geometry();
     const int extent = across() ? screen.width() : screen.height();
     const double perTwip = extent / edgeSpan();
     const int start = std::clamp(int(std::lround(SliderStart * perTwip)), 0, std::max(0, extent - 1));
     const int length = std::clamp(int(std::lround(SliderExtent * perTwip)), 1, std::max(1, extent - start));
+    // At a scale of a fraction a window's size comes in steps of more than
+    // one pixel, and the window manager rounds it down to a step: the bottom
+    // and right lines reach a pixel past the edge, so the edge's last row or
+    // column stays covered.
+    const qreal ratio = primary ? primary->devicePixelRatio() : 1.0;
+    const int beyond = ratio == std::floor(ratio) ? 0 : 1;
     QRect r;
     switch (edge_) {
     case ZipEdge::Top:
         r = QRect(screen.left() + start, screen.top(), length, ZipLineHeight);
         break;
     case ZipEdge::Bottom:
-        r = QRect(screen.left() + start, screen.bottom() + 1 - ZipLineHeight, length, ZipLineHeight);
+        r = QRect(screen.left() + start, screen.bottom() + 1 - ZipLineHeight, length, ZipLineHeight + beyond);
         break;
     case ZipEdge::Left:
         r = QRect(screen.left(), screen.top() + start, ZipLineWidth, length);
         break;
     case ZipEdge::Right:
-        r = QRect(screen.right() + 1 - ZipLineWidth, screen.top() + start, ZipLineWidth, length);
+        r = QRect(screen.right() + 1 - ZipLineWidth, screen.top() + start, ZipLineWidth + beyond, length);
         break;
     }
     Move(pixelsToTwips(r.x()), pixelsToTwips(r.y()), pixelsToTwips(r.width()), pixelsToTwips(r.height()));

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "BorderPen.h"
 #include "Container.h"
+#include "DrawnFont.h"
 #include "RuntimeError.h"
 
 #include "names/FileNames.h"
@@ -190,7 +191,7 @@ void Label::paint(QPainter& painter)
     QString text = names::readableFileName(caption_);
     if (!useMnemonic_)
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    painter.setFont(font().qfont());
+    painter.setFont(DrawnFont(font().qfont(), text));
     painter.setPen(toQColor(Enabled() ? ForeColor() : SystemColor(vbGrayText)));
     painter.drawText(r.adjusted(b, b, -b, -b), flags, text);
 }

@@ -1,6 +1,7 @@
 #include "RealServices.h"
 
 #include "App.h"
+#include "DrawnFont.h"
 #include "InputRouter.h"
 #include "Pictures.h"
 #include "Timer.h"
@@ -167,8 +168,10 @@ QSizeF FontMeasurer::textSize(const QFont& font, const QString& text) const
     if (const auto it = measured.sizes.constFind(text); it != measured.sizes.constEnd())
         return *it;
     ++count_;
-    return measured.sizes.insert(text, QSizeF(measured.metrics.horizontalAdvance(text), measured.metrics.height()))
-        .value();
+    // Measured in the face it is drawn in.
+    const QFont drawn = DrawnFont(font, text);
+    const QFontMetricsF& metrics = drawn.italic() == font.italic() ? measured.metrics : of(drawn).metrics;
+    return measured.sizes.insert(text, QSizeF(metrics.horizontalAdvance(text), metrics.height())).value();
 }
 
 double FontMeasurer::widestWidth(const QFont& font, const QStringList& texts) const
@@ -190,8 +193,12 @@ PrimaryScreen::PrimaryScreen(App*& app) : app_(app)
 void PrimaryScreen::follow(QScreen* primary)
 {
     disconnect(geometry_);
-    if (primary)
-        geometry_ = connect(primary, &QScreen::geometryChanged, this, &PrimaryScreen::changed);
+    disconnect(desktop_);
+    if (!primary)
+        return;
+    geometry_ = connect(primary, &QScreen::geometryChanged, this, &PrimaryScreen::changed);
+    // A monitor added beside the primary one, or taken away.
+    desktop_ = connect(primary, &QScreen::virtualGeometryChanged, this, &PrimaryScreen::changed);
 }
 
 void PrimaryScreen::changed()

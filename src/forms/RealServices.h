@@ -85,8 +85,8 @@ private:
     mutable qsizetype count_ = 0;
 };
 
-// Tells the App named by `app` when the primary screen changes its size or
-// place, or another screen becomes the primary one.
+// Tells the App named by `app` when the primary screen or the whole desktop
+// changes its size or place, or another screen becomes the primary one.
 class PrimaryScreen : public QObject, public ScreenMetrics {
     Q_OBJECT
 public:
@@ -100,6 +100,7 @@ private:
 
     App*& app_;
     QMetaObject::Connection geometry_;
+    QMetaObject::Connection desktop_;
 };
 
 // Hands a drag on to the desktop's drag and drop.

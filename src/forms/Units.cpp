@@ -79,23 +79,31 @@ QColor systemColor(int index)
 }
 
 // The faces the classic ones map to, with the height of their line (ascent
-// and descent) in ems, which layouts (a Text Block's two lines, a row's
-// height) were made for, and the generic family that stands in for each.
+// and descent) and the width of a sentence of ordinary text (StandInSentence)
+// in ems, which layouts (a Text Block's lines, a row's height, a label's
+// width) were made for, and the generic family that stands in for each.
 struct Designed {
     double lineHeight;
+    double sentenceWidth;
     const char* generic;
 };
 
 std::optional<Designed> designedFace(const QString& face)
 {
     if (face == u"Liberation Sans")
-        return Designed{1.117, "sans-serif"};
+        return Designed{1.117, 19.787, "sans-serif"};
     if (face == u"Liberation Serif")
-        return Designed{1.107, "serif"};
+        return Designed{1.107, 18.273, "serif"};
     if (face == u"Liberation Mono")
-        return Designed{1.133, "monospace"};
+        return Designed{1.133, 25.804, "monospace"};
     return std::nullopt;
 }
+
+// Ordinary text, by whose width a stand-in face is measured.
+QString StandInSentence() { return QStringLiteral("The quick brown fox jumps over the lazy dog"); }
+
+// Narrower than this a stand-in is not made: its letters would crowd.
+constexpr int MinStandInStretch = 50;
 
 QString mappedFace(const QString& name)
 {
@@ -163,13 +171,24 @@ QFont Font::qfont() const
     // Where the face is missing, the desktop's own face of its kind stands in
     // (not a look-alike, whose lines are often far taller), made as small as
     // it must be for its lines to take no more height than the face's
-    // would, so text fits where the layout left room for it.
+    // would, and as narrow for a line to hold no fewer words, so text fits
+    // where the layout left room for it.
     if (const auto designed = designedFace(face); designed && QFontInfo(f).family() != face) {
         f.setFamily(QString::fromLatin1(designed->generic));
         // A pixel of room for rounding each to whole pixels.
         const double room = designed->lineHeight * pixels + 1;
         for (int size = pixels; size > 1 && QFontMetricsF(f).height() > room;)
             f.setPixelSize(--size);
+        const double wide = designed->sentenceWidth * pixels + 1;
+        int stretch = QFont::Unstretched;
+        // A condensed face may stand in for part of the way: measured anew each step.
+        for (double width = QFontMetricsF(f).horizontalAdvance(StandInSentence()); width > wide;) {
+            if (stretch <= MinStandInStretch)
+                break;
+            stretch = std::max(MinStandInStretch, std::min(stretch - 1, int(stretch * wide / width)));
+            f.setStretch(stretch);
+            width = QFontMetricsF(f).horizontalAdvance(StandInSentence());
+        }
     }
     if (madeFonts.size() >= MaxFonts)
         madeFonts.clear();

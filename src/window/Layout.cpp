@@ -73,6 +73,18 @@ bool DragSplitter(core::BaseForm& form, double Y)
     return true;
 }
 
+// The window at a rectangle moved, and shrunk where it must be, to lie on a
+// screen of sw by sh twips.
+void MoveWithinScreen(core::BaseForm& form, double left, double top, double width, double height, double sw, double sh)
+{
+    width = std::min(width, sw);
+    height = std::min(height, sh);
+    left = std::clamp(left, 0.0, sw - width);
+    top = std::clamp(top, 0.0, sh - height);
+    if (left != form.Left() || top != form.Top() || width != form.Width() || height != form.Height())
+        form.Move(left, top, width, height);
+}
+
 // The window as the last run left it: its normal rectangle, kept on the
 // screen (which may have shrunk since), then maximised when it was.
 void PlaceWindowAsLeft(core::BaseForm& form, double sw, double sh)
@@ -80,8 +92,7 @@ void PlaceWindowAsLeft(core::BaseForm& form, double sw, double sh)
     if (!form.SavedWindowPlace)
         return;
     const core::FormState::WindowPlace& place = *form.SavedWindowPlace;
-    const double width = std::min(place.width, sw), height = std::min(place.height, sh);
-    form.Move(std::clamp(place.left, 0.0, sw - width), std::clamp(place.top, 0.0, sh - height), width, height);
+    MoveWithinScreen(form, place.left, place.top, place.width, place.height, sw, sh);
     if (place.state == forms::vbMaximized)
         form.setWindowState(forms::vbMaximized);
 }
@@ -400,12 +411,34 @@ bool IsNear(double value, double target, double tolerance)
     return target - tolerance <= value && value <= target + tolerance;
 }
 
+namespace {
+
+// A window in its normal state that reaches past the screen comes back onto
+// it, and is shrunk to it where it is larger, as a start-up places it.
+void KeepWindowOnScreen(core::BaseForm& form)
+{
+    if (form.WindowState() != forms::vbNormal)
+        return;
+    const QRect screen = form.app().env().screen->screen();
+    MoveWithinScreen(form, form.Left(), form.Top(), form.Width(), form.Height(), screen.width() * Px(),
+                     screen.height() * Px());
+}
+
+} // namespace
+
 void ConnectWindowEvents(core::BaseForm& form)
 {
     ConnectZipLineEvents(form);
     ConnectScrollArrowEvents(form);
     ConnectTrashTrayEvents(form);
     ConnectPrinterTrayEvents(form);
+    // A screen that changed size: the lines keep their share of each edge,
+    // and the window comes back onto the screen as at start-up.
+    form.app().ScreenChanged = [&form] {
+        for (core::ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
+            zip->PlaceOnEdge();
+        KeepWindowOnScreen(form);
+    };
     using forms::Control;
     forms::Handlers& main = form.on();
     main.Resize = [&form](Control&) { Form_Resize(form); };

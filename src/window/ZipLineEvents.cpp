@@ -48,11 +48,6 @@ void ConnectZipLineEvents(core::BaseForm& form)
 {
     for (core::ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
         ConnectZipLine(form, *zip);
-    // The lines keep their share of each edge of a screen that changed size.
-    form.app().ScreenChanged = [&form] {
-        for (core::ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
-            zip->PlaceOnEdge();
-    };
 }
 
 } // namespace window

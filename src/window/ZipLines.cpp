@@ -29,6 +29,13 @@ QString DropHint()
     return QStringLiteral(" Drop a button here to be able to press the button by double clicking this ZipLine.");
 }
 
+// A line shown is put above every other window, as Zips2Top puts it.
+void ShowZipLine(core::BaseForm& form, ZipLineForm& zip)
+{
+    zip.Show();
+    SetTopmost(form, zip, true);
+}
+
 void ApplyZipLine(core::BaseForm& form, ZipLineForm& zip)
 {
     if (!zip.SliderChecked) {
@@ -36,10 +43,8 @@ void ApplyZipLine(core::BaseForm& form, ZipLineForm& zip)
         return;
     }
     zip.PlaceOnEdge();
-    if (form.ZipLinesHeld)
-        return;
-    zip.Show();
-    SetTopmost(form, zip, true);
+    if (!form.ZipLinesHeld)
+        ShowZipLine(form, zip);
 }
 
 } // namespace
@@ -178,9 +183,9 @@ void HideTopLeftZips(core::BaseForm& form)
 void ShowTopLeftZips(core::BaseForm& form)
 {
     if (form.zipT.SliderChecked)
-        form.zipT.Show();
+        ShowZipLine(form, form.zipT);
     if (form.zipL.SliderChecked)
-        form.zipL.Show();
+        ShowZipLine(form, form.zipL);
 }
 
 void SetTopmost(core::BaseForm& form, forms::Form& window, bool onTop)

@@ -4,17 +4,26 @@
 // and the four ZipLines. Given a line on its input, it then asks the window
 // manager to close the top ZipLine, as a task bar's close does, and prints
 // "zipT kept" when the line is still shown once the window manager has
-// passed the request on.
+// passed the request on, "zipT lost" when not. Given another line, it hides
+// and shows the top and left lines as a web fetch does, prints "shown again"
+// once the X server has the requests, and goes on until the next line.
 #include "ToolSupport.h"
 
 #include "core/SplashForm.h"
+#include "window/Window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <QWidget>
 
+#include <poll.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -80,7 +89,25 @@ int main(int argc, char* argv[])
     if (!PollUntil([&] { return marker.closed; }))
         return 1;
     QApplication::processEvents();
-    if (form.zipT.Visible() && form.zipT.widget() && form.zipT.widget()->isVisible())
-        out << "zipT kept" << Qt::endl;
+    const bool kept = form.zipT.Visible() && form.zipT.widget() && form.zipT.widget()->isVisible();
+    out << (kept ? "zipT kept" : "zipT lost") << Qt::endl;
+
+    QTextStream(stdin).readLine();
+    window::HideTopLeftZips(form);
+    window::ShowTopLeftZips(form);
+    QApplication::processEvents();
+    // A round trip on Qt's own connection: the server has taken every request
+    // made so far.
+    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    out << "shown again" << Qt::endl;
+    // The program goes on as its timers would have it, reading the window
+    // list, until the next line.
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    while (poll(&input, 1, 100) == 0) {
+        QApplication::processEvents();
+        form.os().windows->isAvailable();
+    }
+    QTextStream(stdin).readLine();
     return 0;
 }

@@ -3,8 +3,10 @@
 # (openbox): the ZipLines are dock strips on every virtual desktop, out of
 # task bars and window cycling, 2 pixels tall at the top and bottom edges and
 # 1 pixel wide at the left and right ones; a close from outside leaves a
-# ZipLine in place; the splash is a splash screen; the main window carries
-# the program's icon once its first frame is painted.
+# ZipLine in place; the top and left lines hidden and shown again for a web
+# fetch are dock strips on every desktop again, even when the window manager
+# lets go of them only after they were shown; the splash is a splash screen;
+# the main window carries the program's icon once its first frame is painted.
 set -u
 program="$1"
 tool="$2"
@@ -32,14 +34,21 @@ cat "$session/ids"
 [ -n "$(id zipR)" ] || { cat "$session/tool.log"; echo "the tool printed no windows"; exit 1; }
 
 xprop -id "$(id splash)" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_SPLASH || fail "the splash is not a splash screen"
-for zip in zipT zipB zipL zipR; do
-  w=$(id "$zip")
-  xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DOCK || fail "$zip is not a dock strip"
-  xprop -id "$w" _NET_WM_DESKTOP | grep -q '= 4294967295' || fail "$zip is not on every desktop"
+# Whether ZipLine $1 is a dock strip on every desktop, out of task bars and
+# pagers, above other windows; says what it lacks otherwise.
+strip_lacks() {
+  local w
+  w=$(id "$1")
+  xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DOCK || { echo "$1 is not a dock strip"; return; }
+  xprop -id "$w" _NET_WM_DESKTOP | grep -q '= 4294967295' || { echo "$1 is not on every desktop"; return; }
   state=$(xprop -id "$w" _NET_WM_STATE)
   for s in SKIP_TASKBAR SKIP_PAGER ABOVE; do
-    echo "$state" | grep -q "_NET_WM_STATE_$s" || fail "$zip lacks _NET_WM_STATE_$s"
+    echo "$state" | grep -q "_NET_WM_STATE_$s" || { echo "$1 lacks _NET_WM_STATE_$s"; return; }
   done
+}
+is_strip() { [ -z "$(strip_lacks "$1")" ]; }
+for zip in zipT zipB zipL zipR; do
+  is_strip "$zip" || fail "$(strip_lacks "$zip")"
 done
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
   /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'; }
@@ -48,7 +57,20 @@ geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolu
 [ "$(geometry "$(id zipL)")" = "0 0 1 900" ] || fail "zipL lies at $(geometry "$(id zipL)")"
 [ "$(geometry "$(id zipR)")" = "1279 0 1 900" ] || fail "zipR lies at $(geometry "$(id zipR)")"
 echo >&4
+said() { grep -q "$1" "$session/ids"; }
+wait_until said "zipT [kl]" || { cat "$session/tool.log"; fail "the tool failed"; }
+said "zipT kept" || fail "a close from the window manager took zipT away"
+
+# The window manager is held while the lines are hidden and shown again: it
+# lets go of them only after they were prepared for their next showing.
+kill -STOP "$wm"
+echo >&4
+wait_until said "shown again" || { kill -CONT "$wm"; cat "$session/tool.log"; fail "the tool failed"; }
+kill -CONT "$wm"
+for zip in zipT zipL; do
+  wait_until is_strip "$zip" || fail "shown again, $(strip_lacks "$zip")"
+done
+echo >&4
 wait "$probe" || { cat "$session/tool.log"; fail "the tool failed"; }
-grep -q "zipT kept" "$session/ids" || fail "a close from the window manager took zipT away"
 [ "$failed" = 0 ] && echo "the windows present themselves as their peers do"
 exit "$failed"

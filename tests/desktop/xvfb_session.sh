@@ -2,6 +2,10 @@
 # window manager, and the program's main window on it. Source it. Where no X
 # server can be started: exit 77 (skipped) on a developer's machine, a
 # failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
+# PM_WM names the window manager (openbox unless set: fluxbox works too),
+# PM_SCREEN the screen's size (1280x900 unless set).
+window_manager="${PM_WM:-openbox}"
+screen_size="${PM_SCREEN:-1280x900}"
 
 required() {
   for v in "${CI:-}" "${PM_REQUIRE_XVFB:-}"; do
@@ -14,8 +18,8 @@ no_x() {
   required && exit 1
   exit 77
 }
-command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null &&
-  command -v xprop >/dev/null || no_x "Xvfb, openbox, xdotool or xprop is missing"
+command -v Xvfb >/dev/null && command -v "$window_manager" >/dev/null && command -v xdotool >/dev/null &&
+  command -v xprop >/dev/null || no_x "Xvfb, $window_manager, xdotool or xprop is missing"
 
 pids=""; xvfb=""
 session="$(mktemp -d)"
@@ -23,7 +27,7 @@ cleanup() { kill $pids $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$session"; }
 trap cleanup EXIT
 # The server picks a free display itself and writes its number when it is ready.
 mkfifo "$session/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$session/displayfd" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$session/displayfd" >/dev/null 2>&1 &
 xvfb=$!
 number=""
 read -r -t 20 number <"$session/displayfd"
@@ -31,22 +35,23 @@ read -r -t 20 number <"$session/displayfd"
 display=":$number"
 # The window manager is up once it has announced itself on the root window;
 # under a loaded test run that can take many seconds. Several sessions start
-# at once under ctest, and an openbox that ends at start-up is started again.
+# at once under ctest, and a window manager that ends at start-up is started again.
 wm_up() { DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wm=""
 for _ in $(seq 600); do
   if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
-    # Its own home, so sessions started at once never share openbox's files.
+    # Its own home, so sessions started at once never share its files.
     mkdir -p "$session/wm"
+    case "$window_manager" in openbox) wm_args=(--sm-disable) ;; *) wm_args=() ;; esac
     DISPLAY=$display HOME="$session/wm" XDG_CONFIG_HOME="$session/wm/config" XDG_CACHE_HOME="$session/wm/cache" \
-      openbox --sm-disable >"$session/openbox.log" 2>&1 &
+      "$window_manager" "${wm_args[@]}" >"$session/wm.log" 2>&1 &
     wm=$!
     pids="$pids $wm"
   fi
   wm_up && break
   sleep 0.1
 done
-wm_up || { echo "openbox did not come up:"; cat "$session/openbox.log"; exit 1; }
+wm_up || { echo "$window_manager did not come up:"; cat "$session/wm.log"; exit 1; }
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
 # The main window: shown, wider than half the screen and taller than a third

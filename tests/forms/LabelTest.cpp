@@ -4,6 +4,7 @@
 #include "forms/RealServices.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,32 @@ TEST_F(LabelInARealFont, AutoSizeWidthIsTheWidthTheCaptionGives)
             EXPECT_EQ(measured, s.label.Width());
         }
     }
+}
+
+// A file's path in italics, as a button's path line shows it: letters that
+// the italic face lacks (Arabic here) are drawn all the same, as upright
+// letters, and measured as drawn.
+TEST_F(LabelInARealFont, LettersAnItalicFaceLacksAreDrawnUpright)
+{
+    Label& label = form.create<Label>(QStringLiteral("Text"), &form);
+    label.setFont(Font{QStringLiteral("Arial"), 8.25, false, true});
+    label.setBackStyle(1);
+    label.setBackColor(RGB(255, 255, 255));
+    label.setForeColor(RGB(0, 0, 0));
+    label.setAutoSize(true);
+    const QString arabic = QStringLiteral("\u0645\u0644\u0641 \u0639\u0631\u0628\u064A");
+    label.setCaption(arabic);
+    form.Show();
+    const QImage shot = form.snapshot();
+    const QRect r = label.pixelRect();
+    int inked = 0;
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            inked += shot.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(inked, 20) << "the Arabic letters are drawn";
+    QFont upright = label.font().qfont();
+    upright.setItalic(false);
+    EXPECT_NEAR(r.width(), QFontMetricsF(upright).horizontalAdvance(arabic), 2);
 }
 
 // Measured at 6 pixels a character but painted in a real font, where "w" is

@@ -96,6 +96,19 @@ public:
         xcb_flush(c_);
     }
 
+    // Switches virtual desktops, as a pager does.
+    void showDesktop(uint32_t desktop)
+    {
+        xcb_ewmh_request_change_current_desktop(&ewmh_, screen_, desktop, XCB_CURRENT_TIME);
+        xcb_flush(c_);
+    }
+
+    std::optional<uint32_t> currentDesktop()
+    {
+        const auto current = atoms(root_, ewmh_._NET_CURRENT_DESKTOP);
+        return current.empty() ? std::nullopt : std::optional(current[0]);
+    }
+
     void setTitle(xcb_window_t w, const QByteArray& title)
     {
         setProperty(w, ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING, 8, title.size(), title.constData());
@@ -466,6 +479,21 @@ TEST_F(X11DesktopWindowsTest, BringForwardActivatesAndRaisesEvenFromMinimised)
         const auto w = findByCaption(desktop->windows(), "Lower");
         return w && !w->minimised && desktop->activeWindow() == lower;
     }));
+}
+
+// The user has gone to another virtual desktop: the window's own desktop is
+// shown again and the window has the focus there.
+TEST_F(X11DesktopWindowsTest, BringForwardFromAnotherDesktopShowsTheWindowsDesktop)
+{
+    const WindowId id = openClient("xlogo", "Left Behind");
+    ASSERT_NE(id, 0u);
+    RawClient pager(session.display());
+    ASSERT_EQ(pager.currentDesktop(), 0u);
+    pager.showDesktop(1);
+    ASSERT_TRUE(waitUntil([&] { return pager.currentDesktop() == 1u; })) << "openbox has one desktop only";
+
+    ASSERT_TRUE(desktop->bringForward(id));
+    EXPECT_TRUE(waitUntil([&] { return pager.currentDesktop() == 0u && desktop->activeWindow() == id; }));
 }
 
 TEST_F(X11DesktopWindowsTest, AlwaysOnTopSetsAndClearsTheAboveState)

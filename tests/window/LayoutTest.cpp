@@ -1,5 +1,7 @@
 #include "lifecycle/DataFixture.h"
 
+#include "forms/InputSim.h"
+#include "forms/Units.h"
 #include "lifecycle/Timers.h"
 #include "window/Layout.h"
 #include "window/Window.h"
@@ -11,6 +13,8 @@
 #include <cmath>
 
 namespace {
+
+using forms::Px;
 
 struct Laid : DataFolder, StartedForm {
     Laid()
@@ -46,6 +50,36 @@ TEST(Layout, ResizeTable)
         EXPECT_GE(form.SidePanelTray_tray.Height(), 4000);
         EXPECT_LE(form.MainPanelSplitter.Top() + form.MainPanelSplitter.Height(), form.Printertray.Top());
     }
+}
+
+// The screen shrinks under the window (2560 x 1440 to 1920 x 1080): the
+// window comes back onto it as a start-up places it, shrunk where it is
+// larger. A window that fits stays where it is.
+TEST(Layout, AWindowOffAShrunkScreenComesBackOntoIt)
+{
+    Laid t;
+    core::BaseForm& form = t.form;
+    forms::InputSim input(t.app);
+    const auto place = [&form] { return QRectF(form.Left(), form.Top(), form.Width(), form.Height()); };
+    t.services.screen.screen_ = QRect(0, 0, 2560, 1440);
+    input.screenChange();
+    form.Move(Px(213), Px(180), Px(2133), Px(1080));
+    form.Show();
+    const QRectF shown = place();
+    input.screenChange();
+    EXPECT_EQ(place(), shown);
+
+    t.services.screen.screen_ = QRect(0, 0, 1920, 1080);
+    input.screenChange();
+    const QRectF screen(0, 0, Px(1920), Px(1080));
+    EXPECT_TRUE(screen.contains(place())) << "the window lies within the screen";
+    EXPECT_EQ(place().size(), screen.size()) << "shrunk to the screen, as a start-up shrinks it";
+    EXPECT_EQ(form.InfoTray.Top() + form.InfoTray.Height(), form.ScaleHeight());
+
+    form.Move(Px(100), Px(900), Px(800), Px(600));
+    input.screenChange();
+    EXPECT_TRUE(screen.contains(place()));
+    EXPECT_EQ(place().bottom(), screen.bottom()) << "moved up no further than it must";
 }
 
 TEST(Layout, DividerLimits)

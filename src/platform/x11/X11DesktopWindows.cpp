@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 namespace platform {
 
@@ -118,14 +119,20 @@ public:
     void drainEvents()
     {
         while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(c)})
-            cache->note(*event);
+            note(*event);
     }
     // Only the events already read: no system call.
     void drainReadEvents()
     {
         while (const Reply<xcb_generic_event_t> event{xcb_poll_for_queued_event(c)})
-            cache->note(*event);
+            note(*event);
     }
+    void note(const xcb_generic_event_t& event);
+
+    // Edge strips of the program's own, prepared for their next mapping.
+    std::vector<xcb_window_t> preparedStrips;
+    // Asks the window manager for a mapped strip's states.
+    void restateStrip(xcb_window_t w);
 
     // Property and structure changes of the window come as events from now on.
     void watch(xcb_window_t w) const
@@ -317,7 +324,7 @@ xcb_timestamp_t X11DesktopWindows::Connection::serverTime()
     xcb_flush(c);
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
         const Reply<xcb_generic_event_t> owned(event);
-        cache->note(*event);
+        note(*event);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             continue;
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
@@ -325,6 +332,32 @@ xcb_timestamp_t X11DesktopWindows::Connection::serverTime()
             return notify->time;
     }
     return XCB_CURRENT_TIME;
+}
+
+void X11DesktopWindows::Connection::note(const xcb_generic_event_t& event)
+{
+    cache->note(event);
+    if ((event.response_type & 0x7f) != XCB_MAP_NOTIFY)
+        return;
+    const auto& mapped = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+    const auto strip = std::find(preparedStrips.begin(), preparedStrips.end(), mapped.window);
+    if (strip == preparedStrips.end())
+        return;
+    preparedStrips.erase(strip);
+    restateStrip(mapped.window);
+}
+
+void X11DesktopWindows::Connection::restateStrip(xcb_window_t w)
+{
+    // A window manager that let go of the strip only after it was prepared
+    // again (hidden and shown in quick succession) has cleared what was set;
+    // a mapped window's states are asked for.
+    xcb_ewmh_request_change_wm_desktop(&ewmh, screen, w, AllDesktops, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_ewmh_request_change_wm_state(&ewmh, screen, w, XCB_EWMH_WM_STATE_ADD, ewmh._NET_WM_STATE_ABOVE,
+                                     ewmh._NET_WM_STATE_STICKY, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_ewmh_request_change_wm_state(&ewmh, screen, w, XCB_EWMH_WM_STATE_ADD, ewmh._NET_WM_STATE_SKIP_TASKBAR,
+                                     ewmh._NET_WM_STATE_SKIP_PAGER, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_flush(c);
 }
 
 void X11DesktopWindows::Connection::sendToRoot(xcb_window_t w, xcb_atom_t type,
@@ -566,9 +599,17 @@ bool X11DesktopWindows::bringForward(WindowId id)
     Connection* x = connection();
     if (!x || !x->wmPresent() || !x->exists(id))
         return false;
+    const xcb_timestamp_t time = x->serverTime();
+    // A window on another virtual desktop: switch there first, as a pager
+    // does. Some window managers only mark such a window as wanting
+    // attention when asked to activate it.
+    const auto desktop = cardinals(x->take(x->ask(id, x->ewmh._NET_WM_DESKTOP, 1)));
+    const auto current = cardinals(x->take(x->ask(x->root, x->ewmh._NET_CURRENT_DESKTOP, 1)));
+    if (!desktop.empty() && desktop[0] != AllDesktops && !current.empty() && desktop[0] != current[0])
+        xcb_ewmh_request_change_current_desktop(&x->ewmh, x->screen, desktop[0], time);
     // Source 2 marks a pager-like request, which window managers honour
     // without focus-stealing prevention; the manager un-minimises the window.
-    xcb_ewmh_request_change_active_window(&x->ewmh, x->screen, id, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, x->serverTime(),
+    xcb_ewmh_request_change_active_window(&x->ewmh, x->screen, id, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, time,
                                           activeWindow());
     xcb_flush(x->c);
     return true;
@@ -626,6 +667,11 @@ bool X11DesktopWindows::prepareEdgeStrip(WindowId id)
                            e._NET_WM_STATE_SKIP_PAGER};
     xcb_ewmh_set_wm_state(&e, id, std::size(states), states);
     xcb_ewmh_set_wm_desktop(&e, id, AllDesktops);
+    // Its mapping is seen with the events read next (the timers read them
+    // often): the states are then asked for once more.
+    x->watch(id);
+    if (std::find(x->preparedStrips.begin(), x->preparedStrips.end(), id) == x->preparedStrips.end())
+        x->preparedStrips.push_back(id);
     // A round trip: the server has taken the properties before the window's
     // own connection maps it.
     return x->exists(id);
