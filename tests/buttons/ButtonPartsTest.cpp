@@ -54,11 +54,14 @@ TEST_F(ButtonParts, EachPartPassesItsEventsToTheBodyInTheBodysFrame)
 {
     form.Show();
     form.ButtIcon[b].Move(120, 60);
-    form.ButtFullname[b].Move(0, 600);
+    form.ButtFullname[b].Move(0, 600, 1500, 195);
     form.ButtNickname[b].Move(30, 450);
-    form.cr.load(b).Move(900, 100);
-    form.CalLabel.load(b).Move(30, 40);
+    // The running mark lies on the body, the calendar's label on the icon.
+    form.cr.load(b).setContainer(form.ButtTray[b]);
+    form.cr[b].Move(900, 100);
     form.cr[b].setVisible(true);
+    form.CalLabel.load(b).setContainer(form.ButtIcon[b]);
+    form.CalLabel[b].Move(30, 40);
     form.CalLabel[b].setVisible(true);
     const struct {
         const char* what;
@@ -68,7 +71,7 @@ TEST_F(ButtonParts, EachPartPassesItsEventsToTheBodyInTheBodysFrame)
         {"icon", form.ButtIcon[b], {"down 5 135,75", "move 5 150,75", "up 5 150,75"}},
         {"full name", form.ButtFullname[b], {"down 5 15,615", "move 5 30,615", "up 5 30,615"}},
         {"running mark", form.cr[b], {"down 5 915,115", "move 5 930,115", "up 5 930,115"}},
-        {"calendar label", form.CalLabel[b], {"down 5 45,55", "move 5 60,55", "up 5 60,55"}},
+        {"calendar label", form.CalLabel[b], {"down 5 165,115", "move 5 180,115", "up 5 180,115"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,12 +79,13 @@ TEST_F(ButtonParts, EachPartPassesItsEventsToTheBodyInTheBodysFrame)
         pressMoveRelease(c.part, QPointF(15, 15), QPointF(30, 15));
         EXPECT_EQ(got, c.got);
     }
-    // The name's press starts the hold that renames; its release ends it
-    // and reaches the body.
+    // The name's press starts the hold that renames and draws the name
+    // pressed, a pixel down and right; its release ends the hold and reaches
+    // the body.
     got.clear();
     pressMoveRelease(form.ButtNickname[b], QPointF(15, 15), QPointF(30, 15));
     EXPECT_FALSE(form.TimerBut.Enabled());
-    EXPECT_EQ(got.last(), QStringLiteral("up 5 60,465"));
+    EXPECT_EQ(got.last(), QStringLiteral("up 5 75,480"));
 }
 
 // Another button dragged over the icon and dropped there, then a drop from
@@ -123,8 +127,9 @@ TEST_F(ButtonParts, TextBlockKeepsPressesOnItsText)
     text.setVisible(true);
     input.press(text, QPointF(105, 150));
     EXPECT_TRUE(got.isEmpty());
-    input.release(text, QPointF(105, 150));
-    EXPECT_EQ(got, QStringList{"up 5 105,150"});
+    // Released below its text, the body takes the release.
+    input.release(text, QPointF(105, 315));
+    EXPECT_EQ(got, QStringList{"up 5 105,315"});
 }
 
 TEST_F(ButtonParts, StripAreaPassesItsPressToTheStripsButton)

@@ -9,8 +9,11 @@
 #include "forms/InputSim.h"
 #include "forms/KeyCodes.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -40,6 +43,8 @@ struct Session {
         os.files.addRealTree(folder);
         started = lifecycle::Form_Load(form);
         form.Show();
+        form.widget()->activateWindow();
+        QApplication::processEvents();
         lifecycle::TimerAA_Timer(form);
     }
     void close() { form.Unload(); }
@@ -115,6 +120,19 @@ private:
     }
 };
 
+// A key pressed and released as the window system sends it: to the widget
+// that has the keyboard, whatever control that is; Tab moves the keyboard
+// as Qt moves it.
+void WindowKey(int qtKey, const QString& text = {})
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QWidget* widget = QApplication::focusWidget();
+        ASSERT_NE(widget, nullptr);
+        QKeyEvent event(type, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+}
+
 // Every data file's bytes, by name.
 std::map<QString, QByteArray> DataFiles(const DataFolder& data)
 {
@@ -170,8 +188,10 @@ TEST_F(Morning, AUsersMorningLeavesNotesLayoutAndFilesAsTheUserMadeThem)
         // The empty part of the Button Section, then keys no note asked for.
         forms::PictureBox& page = s.form.SidePanelTray[home];
         s.input.click(page, QPointF(300, page.Height() - 300));
-        for (int key : {forms::vbKeyTab, forms::vbKeyTab, int('Z'), int('Z')})
-            s.input.key(s.form, key);
+        WindowKey(Qt::Key_Tab);
+        WindowKey(Qt::Key_Tab);
+        WindowKey(Qt::Key_Z, QStringLiteral("z"));
+        WindowKey(Qt::Key_Z, QStringLiteral("z"));
         EXPECT_EQ(s.notes(), notes) << "keys went into a note nobody clicked into";
 
         // A note the user clicks into takes what is typed.
@@ -195,14 +215,17 @@ TEST_F(Morning, AUsersMorningLeavesNotesLayoutAndFilesAsTheUserMadeThem)
         ASSERT_EQ(made.size(), 1u) << "one button for one dropped file";
         fileButton = made[0];
 
-        // A text from another program: if the page takes it, it makes something.
+        // A text from another program dropped on a note: taken, it makes a
+        // button.
+        forms::TextBox& target = s.form.ButtText[notes.rbegin()->first];
         const int buttons = int(s.form.ButtTray.indices().size());
         QMimeData text;
         text.setText(QStringLiteral("Call the garage at ten"));
-        s.input.oleOver(page, text, QPointF(300, 600));
-        const int effect = s.input.oleDrop(page, text, QPointF(300, 600));
-        if (effect != forms::vbDropEffectNone)
+        s.input.oleOver(target, text, QPointF(30, 30));
+        const int effect = s.input.oleDrop(target, text, QPointF(30, 30));
+        if (effect != forms::vbDropEffectNone) {
             EXPECT_GT(int(s.form.ButtTray.indices().size()), buttons) << "a drop was accepted and nothing made";
+        }
         notes = s.notes();
 
         // A double click on the new button's name opens its file once.

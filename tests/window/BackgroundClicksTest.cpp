@@ -192,6 +192,7 @@ TEST_F(BackgroundClicks, CaddiePictureTakesTheActionItNames)
     pages::SetVisPageMenu(form, false);
 
     input.click(sizer);
+    fprintf(stderr, "DBG offered=%s n=%d M=%g->%g SP=%g->%g V=%g W=%g edge=%g SW=%g CompMaxW=%g\n", qPrintable(offered), n, M, form.MainPanel.Left(), SP, form.SidePanelTray_tray.Width(), form.viewer.Left(), form.viewer.Width(), edge(), form.ScaleWidth(), form.CompMaxW[core::GetCurrentPage(form)]);
     EXPECT_TRUE(form.MainPanel.Left() != M || form.SidePanelTray_tray.Width() != SP) << "the click acts";
 }
 
