@@ -60,6 +60,8 @@ int PrintPoints(const QStringList& args)
             bottom = std::max(bottom, form.ButtTray[b].Top() + form.ButtTray[b].Height());
     }
     const QPointF spot(600, bottom + 600);
+    if (spot.y() + section.Top() > form.SidePanelTray_tray.Height() - 300)
+        std::_Exit(1);
     for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag)) {
         const int i = QString(item).remove(u'a').toInt();
         if (core::StripTrailingSlash(form.BoxxTitleText[i].Tag) != core::StripTrailingSlash(args[2]))
