@@ -54,7 +54,7 @@ TEST_F(ButtonParts, EachPartPassesItsEventsToTheBodyInTheBodysFrame)
 {
     form.Show();
     form.ButtIcon[b].Move(120, 60);
-    form.ButtFullname[b].Move(0, 600, 1500, 195);
+    form.ButtFullname[b].Move(0, 100, 105, 195);
     form.ButtNickname[b].Move(30, 450);
     // The running mark lies on the body, the calendar's label on the icon.
     form.cr.load(b).setContainer(form.ButtTray[b]);
@@ -69,7 +69,7 @@ TEST_F(ButtonParts, EachPartPassesItsEventsToTheBodyInTheBodysFrame)
         QStringList got;
     } cases[] = {
         {"icon", form.ButtIcon[b], {"down 5 135,75", "move 5 150,75", "up 5 150,75"}},
-        {"full name", form.ButtFullname[b], {"down 5 15,615", "move 5 30,615", "up 5 30,615"}},
+        {"full name", form.ButtFullname[b], {"down 5 15,115", "move 5 30,115", "up 5 30,115"}},
         {"running mark", form.cr[b], {"down 5 915,115", "move 5 930,115", "up 5 930,115"}},
         {"calendar label", form.CalLabel[b], {"down 5 165,115", "move 5 180,115", "up 5 180,115"}},
     };
@@ -121,15 +121,13 @@ TEST_F(ButtonParts, TheMiniatureConvertsFromItsOwnScale)
 
 TEST_F(ButtonParts, TextBlockKeepsPressesOnItsText)
 {
-    form.Show();
     forms::TextBox& text = form.ButtText.load(b);
     text.Move(0, 0, 1500, 300);
-    text.setVisible(true);
-    input.press(text, QPointF(105, 150));
+    Handlers& handlers = form.ButtText.on();
+    handlers.MouseDown(text, 1, 0, 100, 200);
     EXPECT_TRUE(got.isEmpty());
-    // Released below its text, the body takes the release.
-    input.release(text, QPointF(105, 315));
-    EXPECT_EQ(got, QStringList{"up 5 105,315"});
+    handlers.MouseUp(text, 1, 0, 100, 301);
+    EXPECT_EQ(got, QStringList{"up 5 100,301"});
 }
 
 TEST_F(ButtonParts, StripAreaPassesItsPressToTheStripsButton)

@@ -38,14 +38,14 @@ struct PageButtonMiniatures : PageUseFixture {
     }
     QImage shown(int bidx) { return form.ButtIcon[bidx].Image().copy(); }
     // The rows of a page button's miniature that mark a button: a white dot
-    // at its left edge, as far down the miniature as the button is down its
-    // Button Section.
+    // inside its one-pixel frame at the left, as far down the miniature as
+    // the button is down its Button Section.
     std::vector<int> marks(int bidx)
     {
         const QImage picture = shown(bidx);
         std::vector<int> rows;
         for (int y = 0; y < picture.height(); ++y)
-            if (picture.pixelColor(1, y) == QColor(Qt::white))
+            if (picture.pixelColor(2, y) == QColor(Qt::white))
                 rows.push_back(y);
         return rows;
     }
@@ -55,7 +55,7 @@ struct PageButtonMiniatures : PageUseFixture {
         const double scale = form.SidePanelTray_tray.Height() / form.ButtIcon[bidx].Height();
         std::vector<int> rows;
         for (double top : tops)
-            rows.push_back(int(top / scale / forms::Px()));
+            rows.push_back(1 + int(top / scale / forms::Px()));
         return rows;
     }
 };
