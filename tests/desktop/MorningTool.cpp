@@ -10,7 +10,6 @@
 
 #include "boxes/Boxes.h"
 #include "core/PageLookup.h"
-#include "core/PathHelpers.h"
 #include "core/TagChain.h"
 #include "lifecycle/Lifecycle.h"
 
@@ -62,19 +61,11 @@ int PrintPoints(const QStringList& args)
     const QPointF spot(600, bottom + 600);
     if (spot.y() + section.Top() > form.SidePanelTray_tray.Height() - 300)
         std::_Exit(1);
-    for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag)) {
-        const int i = QString(item).remove(u'a').toInt();
-        if (core::StripTrailingSlash(form.BoxxTitleText[i].Tag) != core::StripTrailingSlash(args[2]))
-            continue;
-        forms::ListView& files = form.FileList[i];
-        for (int n = 1; n <= files.ListItems().Count(); ++n)
-            if (files.ListItems().item(n).Text() == args[3]) {
-                const double row = forms::ListView::RowPixels * forms::TwipsPerPixel;
-                const double y = forms::ListView::HeaderPixels * forms::TwipsPerPixel + (n - 0.5) * row;
-                out << Where(section, spot) << ' ' << Where(files, QPointF(files.Width() / 4, y)) << '\n';
-                out.flush();
-                std::_Exit(0);
-            }
+    QPointF at;
+    if (forms::ListView* files = FolderBoxEntry(form, args[2], args[3], at)) {
+        out << Where(section, spot) << ' ' << Where(*files, at) << '\n';
+        out.flush();
+        std::_Exit(0);
     }
     std::_Exit(1);
 }

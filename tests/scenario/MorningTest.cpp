@@ -1,6 +1,6 @@
 #include "lifecycle/DataFixture.h"
 
-#include "support/RecordingShell.h"
+#include "support/ShellFormFixture.h"
 
 #include "boxes/Boxes.h"
 #include "core/PageLookup.h"
@@ -13,9 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QWidget>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -28,17 +28,11 @@
 namespace {
 
 // One run of the program, from its start to its close.
-struct Session {
-    forms::TestServices services;
-    forms::App app{services.environment()};
-    core::TestPlatform os;
-    RecordingShell shell;
-    core::BaseForm form{app, withShell(os.platform(), shell)};
+struct Session : ShellFormFixture {
     forms::InputSim input{app};
 
     explicit Session(const QString& folder)
     {
-        services.app = &app;
         app::ConnectEvents(form);
         os.files.addRealTree(folder);
         started = lifecycle::Form_Load(form);
@@ -111,13 +105,6 @@ struct Session {
     }
 
     bool started = false;
-
-private:
-    static core::Platform withShell(core::Platform platform, platform::Shell& shell)
-    {
-        platform.shell = &shell;
-        return platform;
-    }
 };
 
 // A key pressed and released as the window system sends it: to the widget
