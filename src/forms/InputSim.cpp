@@ -83,11 +83,20 @@ void InputSim::secondClick(Control& control, std::optional<QPointF> at, int shif
 
 void InputSim::secondClickAt(Form& form, QPointF pos, int shift)
 {
-    InputRouter& router = app_.input();
-    const ControlRef target = router.doubleClick(form, pos, Qt::LeftButton, qtModifiers(shift));
-    mouseToWidget(target, QEvent::MouseButtonDblClick, Qt::LeftButton);
-    const ControlRef released = router.release(form, pos, Qt::LeftButton, qtModifiers(shift));
+    secondPressAt(form, pos, shift);
+    const ControlRef released = app_.input().release(form, pos, Qt::LeftButton, qtModifiers(shift));
     mouseToWidget(released, QEvent::MouseButtonRelease, Qt::LeftButton);
+}
+
+void InputSim::secondPress(Control& control, std::optional<QPointF> at, int shift)
+{
+    secondPressAt(control.form(), formPixels(control, at), shift);
+}
+
+void InputSim::secondPressAt(Form& form, QPointF pos, int shift)
+{
+    const ControlRef target = app_.input().doubleClick(form, pos, Qt::LeftButton, qtModifiers(shift));
+    mouseToWidget(target, QEvent::MouseButtonDblClick, Qt::LeftButton);
 }
 
 void InputSim::keyToWidget(const ControlRef& target, int type, int qtKey, Qt::KeyboardModifiers modifiers,

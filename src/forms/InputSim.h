@@ -35,6 +35,8 @@ public:
     // The second click of a double click whose first click went to another
     // control, perhaps on another form: the press comes as a double click.
     void secondClick(Control& control, std::optional<QPointF> at = {}, int shift = 0);
+    // The press of such a second click, held until release() is called.
+    void secondPress(Control& control, std::optional<QPointF> at = {}, int shift = 0);
 
     // Gives the control the focus and presses and releases a key by its
     // classic code (letters and digits type their character).
@@ -68,6 +70,7 @@ public:
 
 private:
     void secondClickAt(Form& form, QPointF pos, int shift);
+    void secondPressAt(Form& form, QPointF pos, int shift);
     void mouseToWidget(const ControlRef& target, int type, Qt::MouseButton button);
     void keyToWidget(const ControlRef& target, int type, int qtKey, Qt::KeyboardModifiers modifiers,
                      const QString& text);

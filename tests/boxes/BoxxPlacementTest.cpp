@@ -93,13 +93,13 @@ TEST_F(BoxxPlacementTest, AtTheBoxSectionsEdgesTheNewBoxIsCut)
 TEST_F(BoxxPlacementTest, ANewBoxNeverHidesATallReferenceBox)
 {
     const double areaW = form.BoxxArea[1].Width(), areaH = form.BoxxArea[1].Height();
+    ASSERT_EQ(areaH, 10545);
+    // The middle cell, and the left one with no room left of the reference,
+    // would place it right over the reference: one title bar down and right,
+    // cut at the bottom edge.
     for (const QPointF at : {QPointF(400, 400), QPointF(60, 400)}) {
         const int ref = Reference(0, 0, 3990, areaH);
-        const QRectF placed = PressAt(at.x(), at.y());
-        EXPECT_NE(placed, QRectF(0, 0, 3990, areaH));
-        EXPECT_GE(placed.top(), 525) << "the reference's title bar shows";
-        EXPECT_LE(placed.bottom(), areaH);
-        EXPECT_LE(placed.right(), areaW);
+        EXPECT_EQ(PressAt(at.x(), at.y()), QRectF(525, 525, 3990, 10020)) << at.x();
         EXPECT_NE(form.NewBoxxIdx, ref);
     }
     // At the right edge the step goes to the left.

@@ -38,9 +38,12 @@ struct ButtonParts : PressFixture {
         };
     }
 
-    static void mouse(forms::ArrayBase& part, int i, Handlers::Mouse Handlers::*which, double X, double Y)
+    // A press, a move and a release on a control, at points of its own.
+    void pressMoveRelease(Control& part, QPointF down, QPointF up)
     {
-        (part.on().*which)(*part.findControl(i), 1, 0, X, Y);
+        input.press(part, down);
+        input.move(part, up);
+        input.release(part, up);
     }
 
     int b = 0;
@@ -49,21 +52,40 @@ struct ButtonParts : PressFixture {
 
 TEST_F(ButtonParts, EachPartPassesItsEventsToTheBodyInTheBodysFrame)
 {
+    form.Show();
     form.ButtIcon[b].Move(120, 60);
-    form.ButtFullname[b].Move(0, 600);
+    form.ButtFullname[b].Move(0, 100, 105, 195);
     form.ButtNickname[b].Move(30, 450);
-    form.cr.load(b).Move(900, 100);
-    form.CalLabel.load(b).Move(30, 40);
-
-    mouse(form.ButtIcon, b, &Handlers::MouseDown, 10, 10);
-    mouse(form.ButtFullname, b, &Handlers::MouseMove, 10, 10);
-    mouse(form.cr, b, &Handlers::MouseUp, 10, 10);
-    mouse(form.CalLabel, b, &Handlers::MouseDown, 10, 10);
-    form.TimerBut.setEnabled(true);
-    mouse(form.ButtNickname, b, &Handlers::MouseUp, 10, 10);
+    // The running mark lies on the body, the calendar's label on the icon.
+    form.cr.load(b).setContainer(form.ButtTray[b]);
+    form.cr[b].Move(900, 100);
+    form.cr[b].setVisible(true);
+    form.CalLabel.load(b).setContainer(form.ButtIcon[b]);
+    form.CalLabel[b].Move(30, 40);
+    form.CalLabel[b].setVisible(true);
+    const struct {
+        const char* what;
+        Control& part;
+        QStringList got;
+    } cases[] = {
+        {"icon", form.ButtIcon[b], {"down 5 135,75", "move 5 150,75", "up 5 150,75"}},
+        {"full name", form.ButtFullname[b], {"down 5 15,115", "move 5 30,115", "up 5 30,115"}},
+        {"running mark", form.cr[b], {"down 5 915,115", "move 5 930,115", "up 5 930,115"}},
+        {"calendar label", form.CalLabel[b], {"down 5 165,115", "move 5 180,115", "up 5 180,115"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        got.clear();
+        pressMoveRelease(c.part, QPointF(15, 15), QPointF(30, 15));
+        EXPECT_EQ(got, c.got);
+    }
+    // The name's press starts the hold that renames and draws the name
+    // pressed, a pixel down and right; its release ends the hold and reaches
+    // the body.
+    got.clear();
+    pressMoveRelease(form.ButtNickname[b], QPointF(15, 15), QPointF(30, 15));
     EXPECT_FALSE(form.TimerBut.Enabled());
-
-    EXPECT_EQ(got, (QStringList{"down 5 130,70", "move 5 10,610", "up 5 910,110", "down 5 160,110", "up 5 40,460"}));
+    EXPECT_EQ(got.last(), QStringLiteral("up 5 75,480"));
 }
 
 // Another button dragged over the icon and dropped there, then a drop from
@@ -101,18 +123,20 @@ TEST_F(ButtonParts, TextBlockKeepsPressesOnItsText)
 {
     forms::TextBox& text = form.ButtText.load(b);
     text.Move(0, 0, 1500, 300);
-    mouse(form.ButtText, b, &Handlers::MouseDown, 100, 200);
+    Handlers& handlers = form.ButtText.on();
+    handlers.MouseDown(text, 1, 0, 100, 200);
     EXPECT_TRUE(got.isEmpty());
-    mouse(form.ButtText, b, &Handlers::MouseUp, 100, 301);
+    handlers.MouseUp(text, 1, 0, 100, 301);
     EXPECT_EQ(got, QStringList{"up 5 100,301"});
 }
 
 TEST_F(ButtonParts, StripAreaPassesItsPressToTheStripsButton)
 {
     forms::PictureBox& members = strip(7, form.SidePanelTray[1]);
+    form.Show();
     members.Move(15, 30);
-    mouse(form.ButtStrip, 7, &Handlers::MouseDown, 100, 100);
-    EXPECT_EQ(got, QStringList{"down 7 115,130"});
+    input.press(members, QPointF(105, 105));
+    EXPECT_EQ(got, QStringList{"down 7 120,135"});
 }
 
 using StripArea = PressFixture;
@@ -157,6 +181,7 @@ namespace {
 
 TEST_F(ButtonParts, TextBlockTextTellsHowMuchOfItIsSaved)
 {
+    form.Show();
     const int block = button(9, 10, QStringLiteral("Text Block"), form.SidePanelTray[1]);
     forms::TextBox& text = form.ButtText[block];
     const struct {
@@ -175,7 +200,7 @@ TEST_F(ButtonParts, TextBlockTextTellsHowMuchOfItIsSaved)
         for (int i = 0; i < c.length; ++i)
             letters += QChar(u'a' + i % 26);
         text.setText(letters);
-        mouse(form.ButtText, block, &Handlers::MouseMove, 10, 10);
+        input.move(text, QPointF(15, 15));
         EXPECT_EQ(form.InfoCaption.Caption(), c.hint) << c.length;
         EXPECT_TRUE(got.isEmpty()) << "the text box keeps its moves";
     }

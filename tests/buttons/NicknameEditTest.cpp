@@ -133,6 +133,24 @@ TEST_F(NicknameEdit, EnterKeepsTheTypedNameEscDropsIt)
     EXPECT_EQ(nick(c).Tag, LongName);
 }
 
+// A click and, at once, a press held on the name: the held press comes as
+// the second press of a double click and still opens the editor. The click
+// acts; the hold does not.
+TEST_F(NicknameEdit, AHoldRightAfterAClickRenames)
+{
+    const int b = longNamed(45);
+    input.click(nick(b), onNick(b));
+    ASSERT_EQ(shell.calls.size(), 1);
+    input.secondPress(nick(b), onNick(b));
+    services.clock.advance(600);
+    EXPECT_TRUE(editor().Visible());
+    input.release(nick(b), onNick(b));
+    EXPECT_EQ(shell.calls.size(), 1);
+    input.typeText(editor(), QStringLiteral("Morning paper"));
+    input.key(editor(), forms::vbKeyReturn);
+    EXPECT_EQ(nick(b).Tag, QStringLiteral("Morning paper"));
+}
+
 TEST_F(NicknameEdit, ASecondHoldMovesTheEditorAndAShortPressLeavesTheNames)
 {
     const int a = longNamed(50);

@@ -98,19 +98,11 @@ int Run(const QStringList& args)
     ShowStartedAt(form, args[4].toInt(), args[5].toInt());
     const int page = core::GetCurrentPage(form);
     QTextStream out(stdout);
-    for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag)) {
-        const int i = QString(item).remove(u'a').toInt();
-        if (core::StripTrailingSlash(form.BoxxTitleText[i].Tag) != core::StripTrailingSlash(dir))
-            continue;
-        forms::ListView& files = form.FileList[i];
-        for (int n = 1; n <= files.ListItems().Count(); ++n)
-            if (files.ListItems().item(n).Text() == args[3]) {
-                const double row = forms::ListView::RowPixels * forms::TwipsPerPixel;
-                const double y = forms::ListView::HeaderPixels * forms::TwipsPerPixel + (n - 0.5) * row;
-                forms::PictureBox& section = form.SidePanelTray[page];
-                out << Pixels(files, QPointF(files.Width() / 4, y)) << ' '
-                    << Pixels(section, QPointF(section.Width() / 2, section.Height() - 600)) << '\n';
-            }
+    QPointF at;
+    if (forms::ListView* files = FolderBoxEntry(form, dir, args[3], at)) {
+        forms::PictureBox& section = form.SidePanelTray[page];
+        out << Pixels(*files, at) << ' ' << Pixels(section, QPointF(section.Width() / 2, section.Height() - 600))
+            << '\n';
     }
     out.flush();
     std::_Exit(0);

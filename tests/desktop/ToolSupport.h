@@ -8,9 +8,13 @@
 #include "core/BaseForm.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
+#include "core/PageLookup.h"
+#include "core/PathHelpers.h"
 #include "core/PlatformServices.h"
 #include "core/RecordFile.h"
+#include "core/TagChain.h"
 #include "forms/InputSim.h"
+#include "forms/ListView.h"
 #include "forms/RealServices.h"
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
@@ -62,4 +66,24 @@ inline void ShowStartedAt(core::BaseForm& form, int width, int height)
     form.Show();
     lifecycle::TimerAA_Timer(form);
     QApplication::processEvents();
+}
+
+// The file list of a box on the page shown that lists folder, with at set
+// to the middle of the row of its entry named name (in the list's twips);
+// nullptr when no such box lists it.
+inline forms::ListView* FolderBoxEntry(core::BaseForm& form, const QString& folder, const QString& name, QPointF& at)
+{
+    for (const QString& item : core::ChainItems(form.BoxxArea[core::GetCurrentPage(form)].Tag)) {
+        const int i = QString(item).remove(u'a').toInt();
+        if (core::StripTrailingSlash(form.BoxxTitleText[i].Tag) != core::StripTrailingSlash(folder))
+            continue;
+        forms::ListView& files = form.FileList[i];
+        for (int n = 1; n <= files.ListItems().Count(); ++n)
+            if (files.ListItems().item(n).Text() == name) {
+                const double row = forms::ListView::RowPixels * forms::TwipsPerPixel;
+                at = {files.Width() / 4, forms::ListView::HeaderPixels * forms::TwipsPerPixel + (n - 0.5) * row};
+                return &files;
+            }
+    }
+    return nullptr;
 }

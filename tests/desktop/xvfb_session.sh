@@ -34,21 +34,24 @@ read -r -t 20 number <"$session/displayfd"
 [ -n "$number" ] || no_x "Xvfb did not start"
 display=":$number"
 # The window manager is up once it has announced itself on the root window;
-# under a loaded test run that can take many seconds. Several sessions start
-# at once under ctest, and a window manager that ends at start-up is started again.
+# under a loaded test run that can take many seconds. A window manager that
+# ends before that is a fault of the session, reported with what it said.
 wm_up() { DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wm=""
+# Its own home, so sessions started at once never share its files.
+mkdir -p "$session/wm"
+case "$window_manager" in openbox) wm_args=(--sm-disable) ;; *) wm_args=() ;; esac
+DISPLAY=$display HOME="$session/wm" XDG_CONFIG_HOME="$session/wm/config" XDG_CACHE_HOME="$session/wm/cache" \
+  "$window_manager" "${wm_args[@]}" >"$session/wm.log" 2>&1 &
+wm=$!
+pids="$pids $wm"
 for _ in $(seq 600); do
-  if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
-    # Its own home, so sessions started at once never share its files.
-    mkdir -p "$session/wm"
-    case "$window_manager" in openbox) wm_args=(--sm-disable) ;; *) wm_args=() ;; esac
-    DISPLAY=$display HOME="$session/wm" XDG_CONFIG_HOME="$session/wm/config" XDG_CACHE_HOME="$session/wm/cache" \
-      "$window_manager" "${wm_args[@]}" >"$session/wm.log" 2>&1 &
-    wm=$!
-    pids="$pids $wm"
-  fi
   wm_up && break
+  if ! kill -0 "$wm" 2>/dev/null; then
+    wait "$wm"
+    echo "$window_manager ended during start-up with status $?:"
+    cat "$session/wm.log"
+    exit 1
+  fi
   sleep 0.1
 done
 wm_up || { echo "$window_manager did not come up:"; cat "$session/wm.log"; exit 1; }

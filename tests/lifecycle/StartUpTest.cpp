@@ -1098,16 +1098,17 @@ TEST(BoxesFile, FolderPartsComeBackAsLeft)
         StartedForm first;
         first.os.files.addRealTree(root);
         first.start();
+        first.form.Show();
+        forms::InputSim input(first.app);
         for (const State state : states) {
             boxes::NewBoxxForPath(first.form, root, 300, 300);
             const int lidx = first.form.NewBoxxIdx;
             ASSERT_GT(first.form.FolderList[lidx].ListItems().Count(), 0);
-            if (state == State::Open)
-                boxes::ShowFolderList(first.form, lidx);
-            else if (state == State::ListHidden)
-                boxes::HideFolderList(first.form, lidx);
-            else
-                boxes::HideFolderListAndHist(first.form, lidx);
+            // The box's arrows step its folder part: the down arrow opens a
+            // collapsed one and hides an open list, the up arrow collapses.
+            for (int clicks = 0; clicks < 3 && boxes::FolderPartStateOf(first.form, lidx) != state; ++clicks)
+                input.click(state == State::Collapsed ? first.form.BoxxArr2[lidx] : first.form.BoxxArr1[lidx],
+                            QPointF(60, 60));
             ASSERT_EQ(boxes::FolderPartStateOf(first.form, lidx), state);
             first.form.OldBoxxHeight[std::size_t(lidx)] = 4321;
             lidxs.push_back(lidx);

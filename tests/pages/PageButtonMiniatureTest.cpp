@@ -7,11 +7,14 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <initializer_list>
+#include <vector>
+
 namespace {
 
 // Pages One, Two and Three, page One on screen. A page button shows a
 // miniature of its page: whether it was drawn when the button came into
-// sight or long before, it shows what a drawing made afresh would show.
+// sight or long before, it marks where its page's buttons lie now.
 struct PageButtonMiniatures : PageUseFixture {
     int pageButton(forms::Container& on, int target, double top)
     {
@@ -34,12 +37,26 @@ struct PageButtonMiniatures : PageUseFixture {
         ASSERT_EQ(current(), p);
     }
     QImage shown(int bidx) { return form.ButtIcon[bidx].Image().copy(); }
-    // The miniature drawn anew, as an earlier drawing forgotten.
-    QImage fresh(int bidx)
+    // The rows of a page button's miniature that mark a button: a white dot
+    // inside its one-pixel frame at the left, as far down the miniature as
+    // the button is down its Button Section.
+    std::vector<int> marks(int bidx)
     {
-        form.DrawnMiniatures.remove(bidx);
-        buttons::RefreshPageButton(form, bidx);
-        return shown(bidx);
+        const QImage picture = shown(bidx);
+        std::vector<int> rows;
+        for (int y = 0; y < picture.height(); ++y)
+            if (picture.pixelColor(2, y) == QColor(Qt::white))
+                rows.push_back(y);
+        return rows;
+    }
+    // Where the buttons at these tops are marked on a page button's miniature.
+    std::vector<int> rowsOf(int bidx, std::initializer_list<double> tops)
+    {
+        const double scale = form.SidePanelTray_tray.Height() / form.ButtIcon[bidx].Height();
+        std::vector<int> rows;
+        for (double top : tops)
+            rows.push_back(1 + int(top / scale / forms::Px()));
+        return rows;
     }
 };
 
@@ -56,9 +73,8 @@ TEST_F(PageButtonMiniatures, AreDrawnOnlyInSightAndShowTheirPageWhenItIsShown)
     EXPECT_FALSE(form.ButtIcon[onTwo].hasDrawing());
 
     goTo(2);
-    const QImage drawn = shown(onTwo);
-    EXPECT_NE(drawn, shown(toEmpty));
-    EXPECT_EQ(drawn, fresh(onTwo));
+    EXPECT_EQ(marks(onTwo), rowsOf(onTwo, {600, 2400}));
+    EXPECT_EQ(marks(toEmpty), std::vector<int>{}) << "page One holds no button";
 }
 
 TEST_F(PageButtonMiniatures, FollowWhatChangedOnTheirPageWhileOutOfSight)
@@ -66,7 +82,7 @@ TEST_F(PageButtonMiniatures, FollowWhatChangedOnTheirPageWhileOutOfSight)
     const int first = fileButton(3, 600);
     const int onTwo = pageButton(form.SidePanelTray[2], 3, 1200);
     goTo(2);
-    const QImage before = shown(onTwo);
+    ASSERT_EQ(marks(onTwo), rowsOf(onTwo, {600}));
     goTo(1);
 
     // Page Three gets a second button and a new name while page Two is hidden.
@@ -83,9 +99,7 @@ TEST_F(PageButtonMiniatures, FollowWhatChangedOnTheirPageWhileOutOfSight)
     EXPECT_EQ(form.ButtNickname[onTwo].Tag, "Tres");
 
     goTo(2);
-    const QImage grown = shown(onTwo);
-    EXPECT_NE(grown, before);
-    EXPECT_EQ(grown, fresh(onTwo));
+    EXPECT_EQ(marks(onTwo), rowsOf(onTwo, {600, 3000}));
     EXPECT_EQ(form.ButtNickname[onTwo].Tag, "Tres");
 
     // Emptied while out of sight, the page shows empty.
@@ -93,8 +107,7 @@ TEST_F(PageButtonMiniatures, FollowWhatChangedOnTheirPageWhileOutOfSight)
     engine::RemoveButton(form, first, 1, false);
     engine::RemoveButton(form, second, 1, false);
     goTo(2);
-    EXPECT_EQ(shown(onTwo), fresh(onTwo));
-    EXPECT_NE(shown(onTwo), grown);
+    EXPECT_EQ(marks(onTwo), std::vector<int>{});
 }
 
 // A stored button on a page not shown gets its icon's picture when the page

@@ -185,14 +185,21 @@ TEST_F(BackgroundClicks, CaddiePictureTakesTheActionItNames)
     EXPECT_TRUE(offered.startsWith(QStringLiteral("Click to "))) << offered.toStdString();
     EXPECT_TRUE(offered.endsWith(QStringLiteral("display the PageMenu."))) << offered.toStdString();
 
-    const double M = form.MainPanel.Left(), SP = form.SidePanelTray_tray.Width();
+    const double M = form.MainPanel.Left();
     input.click(sizer, {}, forms::vbRightButton);
     EXPECT_TRUE(form.PageMenuTray_tray.Visible());
     EXPECT_EQ(form.MainPanel.Left(), M) << "the secondary button takes no action";
     pages::SetVisPageMenu(form, false);
 
+    ASSERT_EQ(offered, QStringLiteral("Click to tidy the Button Section, then tidy the Box Section of the page / "
+                                      "Click with the secondary mouse button to display the PageMenu."));
     input.click(sizer);
-    EXPECT_TRUE(form.MainPanel.Left() != M || form.SidePanelTray_tray.Width() != SP) << "the click acts";
+    // The page's buttons need no more than the narrowest Button Section and
+    // its Box Section holds no box: both close, the MainPanel takes the rest.
+    EXPECT_EQ(form.SidePanelTray_tray.Width(), window::GetMinSPWidth());
+    EXPECT_EQ(form.viewer.Left(), form.SidePanelTray_tray.Width() + px);
+    EXPECT_EQ(form.viewer.Width(), edge());
+    EXPECT_EQ(form.MainPanel.Left(), form.viewer.Left() + edge());
 }
 
 } // namespace
