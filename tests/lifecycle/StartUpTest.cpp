@@ -251,6 +251,8 @@ TEST(StartUp, AButtonWhoseFileWasRenamedKeepsAnIcon)
             drawn = drawn || icon.pixel(x, y) != icon.pixel(0, 0);
     EXPECT_TRUE(drawn) << "not blank";
     again.form.Unload();
+}
+
 // The close tells of each save on the InfoBar in turn; a file that is kept
 // from being written is not called saved.
 TEST(StartUp, TheCloseTellsOfEachSaveInTurn)
