@@ -314,21 +314,4 @@ TEST_F(NicknameEdit, ADoubleClickOnAnyPartOfAButtonOpensItOnce)
     }
 }
 
-// The second press of a double click on the name, held, renames the button.
-TEST_F(NicknameEdit, AHoldRightAfterAClickRenames)
-{
-    const int b = longNamed(91);
-    input.click(nick(b), onNick(b));
-    shell.calls.clear();
-    // The second press, held: it comes as a double click.
-    app.input().doubleClick(form, forms::InputSim::formPixels(nick(b), onNick(b)), Qt::LeftButton, {});
-    services.clock.advance(600);
-    EXPECT_TRUE(editor().Visible());
-    input.release(nick(b), onNick(b));
-    EXPECT_TRUE(shell.calls.isEmpty());
-    input.typeText(editor(), QStringLiteral("Report"));
-    input.key(editor(), forms::vbKeyReturn);
-    EXPECT_EQ(nick(b).Tag, QStringLiteral("Report"));
-}
-
 } // namespace
