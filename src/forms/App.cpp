@@ -28,8 +28,11 @@ void App::screenChanged()
 
 void App::endSession()
 {
-    if (main_ && !finished_)
-        main_->Unload(vbAppWindows);
+    if (!main_ || finished_)
+        return;
+    // No one is there to answer a box at a logout: the close must end.
+    env_.prompt = &outputPrompt_;
+    main_->Unload(vbAppWindows);
 }
 
 void App::saveSession()

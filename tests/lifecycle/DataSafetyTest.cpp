@@ -105,23 +105,31 @@ TEST(DataSafety, TheSessionsEndKeepsWhatTheCloseKeeps)
     }
 }
 
-// Without the display no box can be answered: a save that fails is told on
-// the error output, and the saves after it still run.
-TEST(DataSafety, WithoutTheDisplayAFailedSaveIsToldWithoutABox)
+// Without the display, or when the system ends the program (a logout), no
+// one answers a box: a save that fails is told on the error output, and the
+// saves after it still run, so the close ends.
+TEST(DataSafety, WhenTheSystemEndsTheProgramAFailedSaveIsToldWithoutABox)
 {
-    DataFolder data;
-    PlainRun();
-    const QByteArray buttons = data.read(Buttons);
-    StartedForm t;
-    t.start();
-    t.form.ListCR.AddItem(QStringLiteral("make test"));
-    {
-        const FileSizeLimit limit(1000);
-        forms::InputSim(t.app).displayLoss();
+    const std::pair<const char*, void (forms::InputSim::*)()> ends[] = {
+        {"display gone", &forms::InputSim::displayLoss}, {"end of the session", &forms::InputSim::endSession}};
+    for (const auto& [what, end] : ends) {
+        SCOPED_TRACE(what);
+        DataFolder data;
+        PlainRun();
+        const QByteArray buttons = data.read(Buttons);
+        StartedForm t;
+        t.app.setMainForm(t.form);
+        t.start();
+        t.form.ListCR.AddItem(QStringLiteral("make test"));
+        {
+            const FileSizeLimit limit(1000);
+            (forms::InputSim(t.app).*end)();
+        }
+        EXPECT_TRUE(t.services.prompt.shown().isEmpty());
+        EXPECT_EQ(data.read(Buttons), buttons);
+        EXPECT_TRUE(data.read(Commands).startsWith("make test"));
+        t.form.DataLoaded = false;
     }
-    EXPECT_TRUE(t.services.prompt.shown().isEmpty());
-    EXPECT_EQ(data.read(Buttons), buttons);
-    EXPECT_TRUE(data.read(Commands).startsWith("make test"));
 }
 
 TEST(DataSafety, AListThatCannotBeSavedDoesNotKeepTheOtherFromBeingSaved)
