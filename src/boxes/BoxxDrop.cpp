@@ -178,9 +178,7 @@ void BoxxArea_MouseMove(core::BaseForm& form, int cidx, int Button, int Shift, d
 {
     forms::PictureBox& area = form.BoxxArea[cidx];
     infobar::PlaceFloater(form, area, X, Y);
-    infobar::SetMainTitle(form,
-                          window::ClickActionAtX(form, infobar::GetFloaterFormX(form), true, QStringLiteral("Click")) +
-                              infobar::PageMenuHint(form, 0));
+    infobar::ShowTrayHint(form, X);
     window::Form_MouseMove(form, Button, Shift, form.viewer.Left() + area.Left() + X,
                            form.viewer.Top() + area.Top() + Y);
     core::SetObjectVis(form.BoxxTop, false);

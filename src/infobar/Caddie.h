@@ -40,10 +40,6 @@ double GetFloaterFormY(const core::BaseForm& form, const forms::Control& obj);
 // The pointer over a page's Button Section: the Caddie follows it, and the
 // InfoBar says what a click there does.
 void SidePanelTray_MouseMove(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
-// What a click where the pointer rests at x in the Caddie's tray does: make
-// what the Caddie offers, when the pointer is on its content, else the
-// background action beside the Caddie.
-void ShowTrayHint(core::BaseForm& form, double x);
 
 // Clicks and drops. X and Y are twips in the control's own frame.
 

@@ -34,6 +34,10 @@ void PlaceFloater(core::BaseForm& form, forms::PictureBox& obj, double x, double
 // The Caddie's X across the main window, by the area it sits in: what picks
 // the background action a click on its sizer half runs.
 double GetFloaterFormX(const core::BaseForm& form);
+// What a click where the pointer rests at x in the Caddie's tray does: make
+// what the Caddie offers, when the pointer is on its content, else the
+// background action beside the Caddie.
+void ShowTrayHint(core::BaseForm& form, double x);
 
 // The clipboard text targets.
 

@@ -1,5 +1,6 @@
 #include "infobar/CaddieFixture.h"
 
+#include "boxes/Boxes.h"
 #include "core/BoxxModel.h"
 #include "core/DataDirectory.h"
 #include "engine/Engine.h"
@@ -27,6 +28,26 @@ struct CaddieClicks : CaddieFixture {
         over(tray, 600, y);
     }
     void clickContent(int button = forms::vbLeftButton) { input.click(form.Floater, contentHalf(), button); }
+
+    // The pointer comes to rest at `to` over tray, moving from `from`.
+    struct Rest {
+        const char* what;
+        double from, to, y;
+        bool makes;
+    };
+    // The InfoBar offers to make what the Caddie holds only where a click
+    // makes it; then the user clicks there.
+    void restAndClick(forms::PictureBox& tray, const Rest& r)
+    {
+        over(tray, r.from, r.y);
+        over(tray, r.to, r.y);
+        EXPECT_TRUE(form.Floater.Visible());
+        EXPECT_EQ(form.Floater.container(), &tray);
+        const QString hint = form.InfoCaption.Caption();
+        const bool offered = hint.startsWith(QStringLiteral("Click to create a "));
+        EXPECT_EQ(offered, r.makes) << hint.toStdString();
+        input.click(tray, QPointF(r.to, r.y));
+    }
 
     const QString file = QStringLiteral("/home/u/Annual Report.txt");
 };
@@ -189,22 +210,30 @@ TEST_F(CaddieClicks, OutsideDropLandsOnTheTrayBeneath)
 // picture. What the InfoBar says then is what a click there does.
 TEST_F(CaddieClicks, TheHintAndTheClickAgreeWhereverThePointerRests)
 {
-    struct Case {
-        const char* what;
-        double from, to, y;
-        bool makes;
-    };
-    const Case cases[] = {{"moving left", 3000, 2000, 1500, true}, {"moving right", 2000, 3000, 4500, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    const Rest rests[] = {{"moving left", 3000, 2000, 1500, true}, {"moving right", 2000, 3000, 4500, false}};
+    for (const Rest& r : rests) {
+        SCOPED_TRACE(r.what);
         copy(QStringLiteral("https://example.org/"));
-        over(form.SidePanelTray[1], c.from, c.y);
-        over(form.SidePanelTray[1], c.to, c.y);
-        ASSERT_TRUE(form.Floater.Visible());
-        const bool offersButton = form.InfoCaption.Caption().startsWith(QStringLiteral("Click to create a button"));
-        EXPECT_EQ(offersButton, c.makes) << form.InfoCaption.Caption().toStdString();
-        input.click(form.SidePanelTray[1], QPointF(c.to, c.y));
-        EXPECT_EQ(newButtons().size(), c.makes ? 1u : 0u);
+        restAndClick(form.SidePanelTray[1], r);
+        EXPECT_EQ(newButtons().size(), r.makes ? 1u : 0u);
+    }
+}
+
+// So over a Box Section, where the content makes a box.
+TEST_F(CaddieClicks, TheHintAndTheClickAgreeOverABoxSection)
+{
+    os.files.addFolder(QStringLiteral("/home/u/docs"));
+    const Rest rests[] = {{"moving left", 1500, 900, 1500, true}, {"moving right", 900, 1500, 1500, false}};
+    for (const Rest& r : rests) {
+        SCOPED_TRACE(r.what);
+        copy(QStringLiteral("/home/u/docs"));
+        const int box = form.NewBoxxIdx;
+        restAndClick(form.BoxxArea[1], r);
+        const bool made = form.NewBoxxIdx != box;
+        EXPECT_EQ(made, r.makes);
+        // The next move finds the Box Section bare.
+        if (made)
+            boxes::RemoveBoxx(form, form.NewBoxxIdx);
     }
 }
 

@@ -109,6 +109,25 @@ TEST(KeyboardHomeTest, KeysTypedAtTheWindowAfterAPartGoesChangeNoWriting)
              ASSERT_TRUE(offered()) << t.form.InfoCaption.Caption().toStdString();
              t.input.click(t.page(), at);
          }},
+        {"after a click on the Caddie's action picture",
+         [](KeyboardHome& t) {
+             // Down the page's right side to the first spot where the Caddie
+             // shows its action picture.
+             const auto picture = [&t]() -> forms::Image* {
+                 for (int i = 1; i <= 6; ++i)
+                     if (t.form.Floater.Visible() && t.form.MPsizer[i].Visible())
+                         return &t.form.MPsizer[i];
+                 return nullptr;
+             };
+             QPointF at(t.page().Width() - 200, 0);
+             do {
+                 at.ry() += 150;
+                 t.input.move(t.page(), at);
+             } while (!picture() && at.y() < t.page().Height());
+             ASSERT_TRUE(picture());
+             t.input.move(*picture());
+             t.input.click(*picture());
+         }},
         {"after the heading editor's rename",
          [](KeyboardHome& t) {
              t.input.press(t.form.TopPageButText);
