@@ -146,7 +146,7 @@ bool CanShowCaddie(core::BaseForm& form)
 {
     const QString name = ContainerName(form);
     if (name == u"BoxxArea") {
-        const QString path = core::CleanPath(form.Clippy);
+        const QString path = core::CleanPath(form.app().env().clipboard->text());
         return path.size() <= MaxPathLength && core::DoesFileExist(*form.os().files, path);
     }
     return name != u"MainPanel" && name != u"MainPanelSplitter" && name != u"AllActiveTray" && name != u"viewer";
@@ -164,9 +164,10 @@ void DrawFloater(core::BaseForm& form)
     if (!container || (FloaterMatchesBack(form) && form.Floater.Tag == container->Name()))
         return;
     form.Floater.Tag = container->Name();
-    // The text the watch saw last: a drawing on a pointer move reads no
-    // clipboard, so it can neither wait for one nor fail on one.
-    const QString& text = form.Clippy;
+    // What the clipboard holds now, not what the last tick saw: the Caddie a
+    // pointer brings right after a copy offers the copy, at its full width.
+    // Unchanged, the read is the cached text.
+    const QString text = form.app().env().clipboard->text();
     const QString path = core::CleanPath(text);
     const QString web = WebText(text);
     if (!FloaterMatchesBack(form))

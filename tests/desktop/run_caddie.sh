@@ -45,8 +45,7 @@ pids="$pids $!"
 wait_until grep -q copied "$session/copy.log" || { echo "the clipboard owner did not start"; exit 1; }
 xdotool windowactivate --sync "$window"
 # The Caddie's right edge follows the pointer; its content face (the web
-# link's icon) lies left of the sizer face, which alone shows until the
-# program has read the clipboard.
+# link's icon) lies left of the sizer face, from the moment it appears.
 dump_window "$session/before.xwd"
 echo "pointer to $x,$y, then onto the Caddie's content"
 xdotool mousemove --window "$window" "$x" "$y"

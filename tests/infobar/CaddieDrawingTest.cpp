@@ -119,4 +119,20 @@ TEST_F(Caddie, FollowsTrayColourAndClipboard)
     EXPECT_TRUE(form.Icon2But.Tag.isEmpty());
 }
 
+// Copied elsewhere a moment ago and not yet seen by the watch's tick: the
+// Caddie the pointer brings already offers it, its content half left of the
+// pointer, so a click right where it appears takes the content.
+TEST_F(Caddie, OffersWhatWasJustCopiedTheMomentItAppears)
+{
+    const QString address = QStringLiteral("https://example.org/");
+    services.clipboard.setForeign(address);
+    over(form.SidePanelTray[1], 200 * px, 200 * px);
+    EXPECT_TRUE(contentFace());
+    EXPECT_EQ(form.Icon2But.Tag, address);
+    EXPECT_EQ(form.Floater.Left() + form.Floater.Width(), 201 * px);
+    services.clock.advance(300);
+    EXPECT_EQ(form.Floater.Left() + form.Floater.Width(), 201 * px);
+    EXPECT_EQ(form.Icon2But.Tag, address);
+}
+
 } // namespace
