@@ -56,12 +56,6 @@ for _ in $(seq 600); do
 done
 wm_up || { echo "$window_manager did not come up:"; cat "$session/wm.log"; exit 1; }
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
-# On an X display Qt's accessibility bridge asks for the session bus; with
-# none, the D-Bus library autolaunches and keeps the buffer it read the
-# launcher's error into. A fast unwind records that library's innermost frame
-# at best, at times none; full stacks let tests/lsan.supp know it as the
-# library's.
-export LSAN_OPTIONS="${LSAN_OPTIONS:-}:fast_unwind_on_malloc=0"
 
 # The main window: shown, wider than half the screen and taller than a third
 # of it. The splash, titled the same, is small and goes when start-up ends;
