@@ -507,9 +507,9 @@ TEST_F(ButtonDrops, OutsideDropsOnTheBoxSectionAndTheStacks)
     activeButton(0x500, QStringLiteral("Editor"));
     markSeen();
     for (forms::PictureBox* stack : {&form.AllActiveTray, &form.AllStoredTray}) {
-        pages::PopPageMenuForDrag(form);
+        // Over the page first, which pops the PageMenu; then below it.
+        input.oleOver(form.SidePanelTray[1], files, QPointF(300, 3000));
         ASSERT_TRUE(form.PageMenuTray_tray.Visible());
-        // Below the popped PageMenu.
         input.oleOver(*stack, files, QPointF(300, stack->Height() - 300));
         EXPECT_FALSE(form.PageMenuTray_tray.Visible());
         input.oleLeave();

@@ -119,15 +119,41 @@ TEST_F(ButtonParts, TheMiniatureConvertsFromItsOwnScale)
     EXPECT_EQ(got, (QStringList{"down 5 600,285", "up 5 600,285", "ole 5 450,172.5"}));
 }
 
+// A press on a Text Block's text edits it; the body hears only a secondary
+// press and the release of a drag that ends below the text.
 TEST_F(ButtonParts, TextBlockKeepsPressesOnItsText)
 {
-    forms::TextBox& text = form.ButtText.load(b);
-    text.Move(0, 0, 1500, 300);
-    Handlers& handlers = form.ButtText.on();
-    handlers.MouseDown(text, 1, 0, 100, 200);
-    EXPECT_TRUE(got.isEmpty());
-    handlers.MouseUp(text, 1, 0, 100, 301);
-    EXPECT_EQ(got, QStringList{"up 5 100,301"});
+    form.Show();
+    const int block = button(9, 10, QStringLiteral("Text Block"), form.SidePanelTray[1]);
+    forms::TextBox& text = form.ButtText[block];
+    ASSERT_TRUE(text.Visible());
+    const QPointF on(text.Width() / 2, text.Height() / 2);
+    const QPointF below(text.Width() / 2, text.Top() + text.Height() + 60);
+    const QString x = QString::number(on.x());
+    const struct {
+        const char* what;
+        int button;
+        QPointF releaseAt;
+        QStringList got;
+    } cases[] = {
+        {"primary, released on the text", forms::vbLeftButton, on, {}},
+        {"primary, dragged below the text",
+         forms::vbLeftButton,
+         below,
+         {"up 9 " + x + "," + QString::number(below.y())}},
+        {"secondary",
+         forms::vbRightButton,
+         on,
+         {"down 9 " + x + "," + QString::number(on.y()), "up 9 " + x + "," + QString::number(on.y())}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        got.clear();
+        input.press(text, on, c.button);
+        input.move(text, c.releaseAt);
+        input.release(text, c.releaseAt, c.button);
+        EXPECT_EQ(got, c.got) << qPrintable(got.join(u"; "));
+    }
 }
 
 TEST_F(ButtonParts, StripAreaPassesItsPressToTheStripsButton)

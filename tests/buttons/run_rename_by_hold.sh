@@ -6,10 +6,6 @@ set -u
 program="$1"
 tool="$2"
 . "$(dirname "$0")/../desktop/xvfb_session.sh"
-# Opening an address reaches the session bus, whose library keeps a buffer
-# for the life of the process; full stacks let the leak check know it as the
-# system library's.
-export LSAN_OPTIONS="${LSAN_OPTIONS:-}:fast_unwind_on_malloc=0"
 
 export XDG_DATA_HOME="$session/data" XDG_CONFIG_HOME="$session/config"
 data="$XDG_DATA_HOME/Pendrowmack"

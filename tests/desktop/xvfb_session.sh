@@ -56,6 +56,11 @@ for _ in $(seq 600); do
 done
 wm_up || { echo "$window_manager did not come up:"; cat "$session/wm.log"; exit 1; }
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
+# A desktop has a session bus; this one has none. Qt's accessibility bridge
+# asks for it on an X display, the D-Bus library then autolaunches one (a
+# fork of the program that fails here) and keeps the buffer it read the
+# failure into. An address that is refused at once spares every start both.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$session/no-bus"
 
 # The main window: shown, wider than half the screen and taller than a third
 # of it. The splash, titled the same, is small and goes when start-up ends;

@@ -6,9 +6,9 @@
 
 #include "core/DataRecords.h"
 #include "core/RecordFile.h"
+#include "forms/InputSim.h"
 #include "forms/KeyCodes.h"
 #include "lifecycle/StartUp.h"
-#include "pages/PageNameField.h"
 #include "pages/Pages.h"
 #include "window/Layout.h"
 
@@ -57,12 +57,17 @@ struct DataFolder {
     }
 };
 
-// Adds a page as the page name field does on Enter; it becomes the current page.
+// Adds a page as a user does in the shown window: a secondary click on the
+// page pops the PageMenu, "(Add a New Page)" opens the page name field, the
+// name is typed and Enter ends it. The new page becomes the current page.
 inline void AddPageNamed(core::BaseForm& form, const QString& name)
 {
-    form.HoldFired = 0;
-    form.EditOrAddPage.setText(name);
-    pages::EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
+    form.Show();
+    forms::InputSim input(form.app());
+    input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
+    input.click(form.NewPageButtText);
+    input.typeText(form.EditOrAddPage, name);
+    input.key(form.EditOrAddPage, forms::vbKeyReturn);
 }
 
 struct StartedForm : BaseFormFixture {

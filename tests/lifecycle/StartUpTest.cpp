@@ -926,9 +926,24 @@ TEST(StartUp, ZipLinesKnowTheirButtonsKindAfterARestart)
         StartedForm t;
         t.start();
         core::BaseForm& form = t.form;
-        pressed = core::ChainItems(form.AllStoredTray.Tag).first().toInt();
-        window::TagDrop(form, form.ButtTray[pressed], form.zipT);
-        window::TagDrop(form, form.ButtTray[pressed], form.zipB);
+        form.Show();
+        lifecycle::TimerAA_Timer(form);
+        // The user drags a button of the page by its icon onto the top and
+        // the bottom line.
+        for (const QString& item : core::ChainItems(form.SidePanelTray[core::GetCurrentPage(form)].Tag))
+            if (!pressed && form.ButtIcon[item.toInt()].Visible())
+                pressed = item.toInt();
+        ASSERT_NE(pressed, 0);
+        forms::InputSim input{t.app};
+        forms::PictureBox& icon = form.ButtIcon[pressed];
+        for (core::ZipLineForm* zip : {&form.zipT, &form.zipB}) {
+            ASSERT_TRUE(zip->Visible());
+            input.press(icon);
+            input.move(icon, QPointF(icon.Width(), icon.Height()));
+            input.move(*zip);
+            input.release(*zip);
+        }
+        ASSERT_EQ(window::ZipLineButton(form, form.zipB), pressed);
         form.zipB.Tag = QStringLiteral("4000");
         t.form.Unload();
     }
