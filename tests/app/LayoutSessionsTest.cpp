@@ -241,6 +241,10 @@ TEST(LayoutSessions, ThePageShownAfterARemovedOneHasItsOwnWidths)
     AddPageNamed(form, QStringLiteral("Narrow"));
     s.dropFiles(NarrowFiles);
     s.turnTo(wide);
+    // Left narrower than its nicknames, its tray keeps that width while
+    // another page is shown.
+    s.drag(form.viewer, {90, 3000}, {-Px(150), 0});
+    ASSERT_LT(form.SidePanelTray_tray.Width(), form.CompMaxW[wide]);
     s.turnTo(core::SortKeyPage(form.cat_list.List(form.cat_list.ListCount() - 1)));
     ASSERT_LT(form.SidePanelTray_tray.Width(), form.CompMaxW[wide]);
 
