@@ -170,15 +170,11 @@ void FitBoxxInBoxxArea(core::BaseForm& form, int lidx)
     const forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
     if (box.Left() < 0)
         box.setLeft(0);
-    const auto overflow = [&] { return float(box.Left() + box.Width()) - float(area.Width()); };
-    if (overflow() > 0) {
-        if (window::IsSPWiderThanMaxW(form))
-            window::SetSPWidth(form, form.SidePanelTray_tray.Width() - overflow());
-        else
-            window::SetBoxxAreaWidth(form, box.Left() + box.Width());
-    }
-    if (overflow() > 0)
-        window::SetSPWidth(form, form.SidePanelTray_tray.Width() - overflow());
+    // The room comes from the Button Section as far as its nicknames allow,
+    // then from the MainPanel as far as its texts allow; a window
+    // too small for all leaves the box's right part beyond the Box Section.
+    if (float(box.Left() + box.Width()) > float(area.Width()))
+        window::SetBoxxAreaWidth(form, box.Left() + box.Width());
     window::RefreshPageButtonBorders(form);
 }
 

@@ -13,9 +13,14 @@ namespace window {
 void SetSPWidthNoRelease(core::BaseForm& form, double width);
 // The Button Section as wide as the Box Section allows.
 void ExpandSPToMainPanel(core::BaseForm& form);
+// Room for boxes as the program's own fits give it: from the Button Section
+// first and then the MainPanel (fromSP), or from the MainPanel alone; each
+// keeps the width its nicknames and texts need.
+void SetBoxxAreaWidthKeepingNeeds(core::BaseForm& form, double width, bool fromSP);
 
 // Width tests of the current page.
 bool IsSPAtMaxW(const core::BaseForm& form);
+bool IsSPWiderThanMaxW(const core::BaseForm& form);
 bool IsBoxxAreaEmpty(const core::BaseForm& form);
 bool IsBoxxAreaAtMaxW(const core::BaseForm& form);
 bool IsBoxxAreaWiderThanMaxW(const core::BaseForm& form);
