@@ -183,7 +183,13 @@ void FixHiddenBoxx(core::BaseForm& form, int lidx)
     forms::PictureBox& box = form.Boxx[lidx];
     const forms::Control& area = *box.container();
     const forms::Control& view = form.viewer;
-    if (box.Left() + box.Width() > area.Left() + view.Width() + forms::Px())
+    // A box larger than the Box Section (left so by a larger window) is cut
+    // to it, so the end of its list and its scroll bar come into view.
+    if (box.Width() > view.Width() - area.Left())
+        box.setWidth(std::max(GetDefaultBoxxWidth(form), view.Width() - area.Left()));
+    if (box.Height() > view.Height())
+        box.setHeight(std::max(GetCompressedBoxxHeight(form), view.Height()));
+    if (area.Left() + box.Left() + box.Width() > view.Width() + forms::Px())
         box.setLeft(view.Width() - area.Left() - box.Width());
     if (box.Left() < 0)
         box.setLeft(0);
