@@ -128,6 +128,13 @@ struct Session : StartedForm {
     }
     // The Stored Section's texts whole.
     void expectMainPanelWhole(int page) { expectWholeNicknames(form.AllStoredTray.Tag, page); }
+    // The new-box, printer and trash trays side by side, none over another.
+    void expectTraysApart()
+    {
+        const auto right = [](const forms::Control& c) { return c.Left() + c.Width(); };
+        EXPECT_LE(right(form.NewBoxxBut), form.Printertray.Left());
+        EXPECT_LE(right(form.Printertray), form.Recycletray.Left());
+    }
     void expectBoxesInSight(int page)
     {
         for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag)) {
@@ -211,6 +218,7 @@ TEST(LayoutSessions, RestartsAndPageTurnsKeepTheLayout)
         ASSERT_EQ(core::ChainItems(form.BoxxArea[sample].Tag).size(), boxes + 1);
         s.expectWholeNicknames(sample);
         s.expectMainPanelWhole(sample);
+        s.expectTraysApart();
         AddPageNamed(form, QStringLiteral("Wide"));
         s.dropFiles(WideFiles);
         AddPageNamed(form, QStringLiteral("Narrow"));
