@@ -97,7 +97,8 @@ double GetCompressedBoxxHeight(const core::BaseForm& form);
 
 // Keeps a new box inside the current page's Box Section, widening it.
 void FitBoxxInBoxxArea(core::BaseForm& form, int lidx);
-// Moves a box back into the visible part of its Box Section and shows it.
+// Moves a box back into the visible part of its Box Section, cut to it when
+// larger, and shows it.
 void FixHiddenBoxx(core::BaseForm& form, int lidx);
 
 // Destroys box index: every control loaded for it is unloaded, it leaves

@@ -170,15 +170,11 @@ void FitBoxxInBoxxArea(core::BaseForm& form, int lidx)
     const forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
     if (box.Left() < 0)
         box.setLeft(0);
-    const auto overflow = [&] { return float(box.Left() + box.Width()) - float(area.Width()); };
-    if (overflow() > 0) {
-        if (window::IsSPWiderThanMaxW(form))
-            window::SetSPWidth(form, form.SidePanelTray_tray.Width() - overflow());
-        else
-            window::SetBoxxAreaWidth(form, box.Left() + box.Width());
-    }
-    if (overflow() > 0)
-        window::SetSPWidth(form, form.SidePanelTray_tray.Width() - overflow());
+    // The room comes from the Button Section as far as its nicknames allow,
+    // then from the MainPanel as far as its texts allow; a window
+    // too small for all leaves the box's right part beyond the Box Section.
+    if (float(box.Left() + box.Width()) > float(area.Width()))
+        window::SetBoxxAreaWidth(form, box.Left() + box.Width());
     window::RefreshPageButtonBorders(form);
 }
 
@@ -187,7 +183,13 @@ void FixHiddenBoxx(core::BaseForm& form, int lidx)
     forms::PictureBox& box = form.Boxx[lidx];
     const forms::Control& area = *box.container();
     const forms::Control& view = form.viewer;
-    if (box.Left() + box.Width() > area.Left() + view.Width() + forms::Px())
+    // A box larger than the Box Section (left so by a larger window) is cut
+    // to it, so the end of its list and its scroll bar come into view.
+    if (box.Width() > view.Width() - area.Left())
+        box.setWidth(std::max(GetDefaultBoxxWidth(form), view.Width() - area.Left()));
+    if (box.Height() > view.Height())
+        box.setHeight(std::max(GetCompressedBoxxHeight(form), view.Height()));
+    if (area.Left() + box.Left() + box.Width() > view.Width() + forms::Px())
         box.setLeft(view.Width() - area.Left() - box.Width());
     if (box.Left() < 0)
         box.setLeft(0);

@@ -103,7 +103,7 @@ void RestorePageWidths(core::BaseForm& form)
             HideBoxxArea(form);
     } else {
         const auto boxes = form.BoxxAreaMaxW.find(page);
-        SetBoxxAreaWidth(form, boxes == form.BoxxAreaMaxW.end() ? 0 : boxes->second, false, true, false, true);
+        SetBoxxAreaWidthKeepingNeeds(form, boxes == form.BoxxAreaMaxW.end() ? 0 : boxes->second, false);
     }
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));

@@ -4,6 +4,7 @@
 
 #include "window/BackgroundClicks.h"
 #include "window/Layout.h"
+#include "window/MainPanel.h"
 
 #include "core/BaseForm.h"
 #include "core/DeferredRefresh.h"
@@ -38,6 +39,57 @@ double PageValue(const std::map<int, double>& values, int page, double otherwise
     return it == values.end() ? otherwise : it->second;
 }
 
+// The least that a fit for boxes leaves the Button Section and the
+// MainPanel's inside (as SetMainPanelWidth takes it).
+struct Floors {
+    double buttons, mainPanel;
+};
+
+// The program's own fits leave the Button Section what its nicknames need
+// and the MainPanel what the Stored Section's texts need, or what each has
+// when that is less: a box placed or a page shown never cuts them. (The
+// ActiveStack's window titles are cut to the width they are given.) A box
+// placed by the user also leaves the MainPanel its row of trays whole and
+// apart; a page shown leaves that row to the window's room, as the first
+// start of a small window needs the room for the sample page's boxes.
+Floors NeededFloors(const core::BaseForm& form, bool placed)
+{
+    const double needed = PageValue(form.CompMaxW, core::GetCurrentPage(form), GetMinSPWidth());
+    const double mainPanelNow = form.MainPanel.Width() - 2 * Edge(form) - Px();
+    const double mainPanel = placed ? std::max(form.StoredMaxW, GetTrayRowMinWidth(form)) : form.StoredMaxW;
+    return {std::min(form.SidePanelTray_tray.Width(), core::SnapToPixels(needed)),
+            std::min(mainPanelNow, core::SnapToPixels(mainPanel))};
+}
+
+void GiveBoxxAreaRoom(core::BaseForm& form, double w, bool fromSP, bool fromMP, bool noMPRest, bool noSPRest,
+                      Floors floors)
+{
+    const double e = Edge(form), hpx = Px();
+    if (w == 0) {
+        // No boxes: the MainPanel as wide as its stacks need, the rest to
+        // buttons.
+        TidyMPThenExpandSP(form);
+        return;
+    }
+    if (fromSP) {
+        SetSPWidth(form, std::max(floors.buttons, form.MainPanel.Left() - w - e - hpx));
+    } else {
+        if (!fromMP)
+            SetSPWidth(form, std::max(floors.buttons, form.SidePanelTray_tray.Width() - w / 2));
+        double mp = std::max(floors.mainPanel, form.ScaleWidth() - (e + form.viewer.Left() + w + 2 * e + hpx));
+        SetMainPanelWidth(form, mp);
+    }
+    if (form.viewer.Width() - e < w) {
+        if (fromSP && !noMPRest) {
+            double mp = std::max(floors.mainPanel, form.ScaleWidth() - (e + form.viewer.Left() + w + 2 * e));
+            SetMainPanelWidth(form, mp);
+        } else if (fromMP && !noSPRest) {
+            SetSPWidth(form, std::max(floors.buttons, form.SidePanelTray_tray.Width() - (w - form.viewer.Width())));
+        }
+    }
+    core::SetTimerBCOn(form);
+}
+
 } // namespace
 
 double GetMinSPWidth() { return 690; }
@@ -64,34 +116,16 @@ void SetSPWidthNoRelease(core::BaseForm& form, double width)
 
 void ExpandSPToMainPanel(core::BaseForm& form) { SetSPWidth(form, form.MainPanel.Left() - Edge(form)); }
 
-void SetBoxxAreaWidth(core::BaseForm& form, double width) { SetBoxxAreaWidth(form, width, true, false, false, false); }
+void SetBoxxAreaWidth(core::BaseForm& form, double width) { SetBoxxAreaWidthKeepingNeeds(form, width, true); }
 
 void SetBoxxAreaWidth(core::BaseForm& form, double w, bool fromSP, bool fromMP, bool noMPRest, bool noSPRest)
 {
-    const double e = Edge(form), hpx = Px();
-    if (w == 0) {
-        // No boxes: the MainPanel as wide as its stacks need, the rest to
-        // buttons.
-        TidyMPThenExpandSP(form);
-        return;
-    }
-    if (fromSP) {
-        SetSPWidth(form, form.MainPanel.Left() - w - e - hpx);
-    } else {
-        if (!fromMP)
-            SetSPWidth(form, form.SidePanelTray_tray.Width() - w / 2);
-        double mp = form.ScaleWidth() - (e + form.viewer.Left() + w + 2 * e + hpx);
-        SetMainPanelWidth(form, mp);
-    }
-    if (form.viewer.Width() - e < w) {
-        if (fromSP && !noMPRest) {
-            double mp = form.ScaleWidth() - (e + form.viewer.Left() + w + 2 * e);
-            SetMainPanelWidth(form, mp);
-        } else if (fromMP && !noSPRest) {
-            SetSPWidth(form, form.SidePanelTray_tray.Width() - (w - form.viewer.Width()));
-        }
-    }
-    core::SetTimerBCOn(form);
+    GiveBoxxAreaRoom(form, w, fromSP, fromMP, noMPRest, noSPRest, {GetMinSPWidth(), 0});
+}
+
+void SetBoxxAreaWidthKeepingNeeds(core::BaseForm& form, double width, bool fromSP)
+{
+    GiveBoxxAreaRoom(form, width, fromSP, !fromSP, false, !fromSP, NeededFloors(form, fromSP));
 }
 
 bool IsSPAtMinWidth(const core::BaseForm& form) { return form.SidePanelTray_tray.Width() <= GetMinSPWidth(); }

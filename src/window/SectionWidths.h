@@ -13,9 +13,15 @@ namespace window {
 void SetSPWidthNoRelease(core::BaseForm& form, double width);
 // The Button Section as wide as the Box Section allows.
 void ExpandSPToMainPanel(core::BaseForm& form);
+// Room for boxes as the program's own fits give it: from the Button Section
+// first and then the MainPanel (fromSP, a box placed), or from the
+// MainPanel alone (a page shown); each keeps the width its nicknames and
+// texts need, and a box placed leaves the MainPanel's trays whole.
+void SetBoxxAreaWidthKeepingNeeds(core::BaseForm& form, double width, bool fromSP);
 
 // Width tests of the current page.
 bool IsSPAtMaxW(const core::BaseForm& form);
+bool IsSPWiderThanMaxW(const core::BaseForm& form);
 bool IsBoxxAreaEmpty(const core::BaseForm& form);
 bool IsBoxxAreaAtMaxW(const core::BaseForm& form);
 bool IsBoxxAreaWiderThanMaxW(const core::BaseForm& form);

@@ -120,7 +120,7 @@ double GetMinSPWidth();
 // changes away from the minimum refresh the miniatures (SETDTLARGE).
 void SetSPWidth(core::BaseForm& form, double width);
 // Room for boxes of width w: from the Button Section first, then from the
-// MainPanel.
+// MainPanel, each keeping the width its nicknames and texts need.
 void SetBoxxAreaWidth(core::BaseForm& form, double width);
 // The same, the flags choosing where the room comes from: fromSP from the
 // Button Section (noMPRest: not the rest from the MainPanel), fromMP from the
@@ -129,7 +129,6 @@ void SetBoxxAreaWidth(core::BaseForm& form, double width, bool fromSP, bool from
 
 // Width tests of the current page.
 bool IsSPAtMinWidth(const core::BaseForm& form);
-bool IsSPWiderThanMaxW(const core::BaseForm& form);
 
 // What a click or double click on the bare background at form X does: the
 // area there, the divider strip or the MainPanel edge. With textOnly nothing

@@ -144,6 +144,32 @@ TEST_F(PageRows, EveryRowActsOncePerPress)
     EXPECT_EQ(form.Boxx[lidx].Left(), -20000);
 }
 
+// "Move Off Screen Boxes Into Visible Area" brings a box left taller or
+// wider than the Box Section (by a larger window) wholly into view, so the
+// end of its list and its scroll bar can be reached.
+TEST_F(PageRows, MoveOffScreenBoxesFitsABoxLargerThanTheBoxSection)
+{
+    const int bab = boxSectionBox();
+    ASSERT_NE(bab, 0);
+    keepBox(bab);
+    forms::PictureBox& box = form.Boxx[bab];
+    const forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
+    struct Case {
+        const char* larger;
+        double width, height;
+    };
+    for (const Case& c : {Case{"taller", box.Width(), 3 * form.viewer.Height()},
+                          Case{"wider", 3 * form.viewer.Width(), box.Height()}}) {
+        SCOPED_TRACE(c.larger);
+        box.Move(300, 300, c.width, c.height);
+        clickRow(form.BAB_Mov[bab]);
+        EXPECT_GE(box.Left(), 0);
+        EXPECT_GE(box.Top(), 0);
+        EXPECT_LE(area.Left() + box.Left() + box.Width(), form.viewer.Width());
+        EXPECT_LE(box.Top() + box.Height(), form.viewer.Height());
+    }
+}
+
 // "(Also Remove This Box)" ticked, the box goes after its row's action;
 // unticked, it stays as the current box.
 TEST_F(PageRows, AlsoRemoveThisBox)

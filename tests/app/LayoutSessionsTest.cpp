@@ -112,17 +112,28 @@ struct Session : StartedForm {
             seen[page] = split();
             expectWholeNicknames(page);
             expectBoxesInSight(page);
+            expectMainPanelWhole(page);
         }
         turnTo(shown);
         return seen;
     }
-    void expectWholeNicknames(int page)
+    void expectWholeNicknames(int page) { expectWholeNicknames(form.SidePanelTray[page].Tag, page); }
+    void expectWholeNicknames(const QString& chain, int page)
     {
-        for (const QString& item : core::ChainItems(form.SidePanelTray[page].Tag)) {
+        for (const QString& item : core::ChainItems(chain)) {
             const forms::Label* nickname = form.ButtNickname.find(item.toInt());
-            if (nickname && nickname->Visible())
+            if (nickname && nickname->Visible() && !nickname->Tag.isEmpty())
                 EXPECT_EQ(nickname->Caption(), nickname->Tag) << "page " << page;
         }
+    }
+    // The Stored Section's texts whole.
+    void expectMainPanelWhole(int page) { expectWholeNicknames(form.AllStoredTray.Tag, page); }
+    // The new-box, printer and trash trays side by side, none over another.
+    void expectTraysApart()
+    {
+        const auto right = [](const forms::Control& c) { return c.Left() + c.Width(); };
+        EXPECT_LE(right(form.NewBoxxBut), form.Printertray.Left());
+        EXPECT_LE(right(form.Printertray), form.Recycletray.Left());
     }
     void expectBoxesInSight(int page)
     {
@@ -131,6 +142,13 @@ struct Session : StartedForm {
             const double left = form.viewer.Left() + form.BoxxArea[page].Left() + box.Left();
             EXPECT_LT(left, form.MainPanel.Left()) << "page " << page << ": box " << item.toStdString();
         }
+    }
+    // A click on the right of the new-box tray puts a box beside the
+    // current one.
+    void placeBoxBeside()
+    {
+        forms::PictureBox& tray = form.NewBoxxBut;
+        input.click(tray, QPointF(tray.Width() - Px(6), tray.Height() / 2));
     }
     // Files dropped on the page shown from outside, one under the other.
     void dropFiles(const QStringList& files)
@@ -159,25 +177,11 @@ std::string SettingLine(const QByteArray& settings, int record)
     return (r.key.trimmed() + u'=' + r.value.trimmed()).toStdString();
 }
 
-// A day's moves, then runs that look at every page and runs that touch
-// nothing: every run shows each page as the run before left it, and a run
-// that changes nothing writes the data files as it found them.
-TEST(LayoutSessions, RestartsAndPageTurnsKeepTheLayout)
+// A run that looks at every page, then one that looks again and runs that
+// touch nothing: every run shows each page as the first look left it, and
+// writes the data files as it found them.
+void ExpectEveryPageToStayAsLookedAt(const DataFolder& data, QSize screen)
 {
-    DataFolder data;
-    const QSize screen(1366, 768);
-    {
-        Session s(screen);
-        core::BaseForm& form = s.form;
-        AddPageNamed(form, QStringLiteral("Wide"));
-        s.dropFiles(WideFiles);
-        AddPageNamed(form, QStringLiteral("Narrow"));
-        s.dropFiles(NarrowFiles);
-        s.turnTo(core::SortKeyPage(form.cat_list.List(1)));
-        s.drag(form.viewer, {90, 3000}, {Px(60), 0});
-        s.drag(form.MPedge[1], {90, 3000}, {Px(40), 0});
-        s.close();
-    }
     std::map<int, Split> looked;
     {
         Session s(screen);
@@ -196,6 +200,52 @@ TEST(LayoutSessions, RestartsAndPageTurnsKeepTheLayout)
         s.close();
         EXPECT_EQ(Read(data), afterLook) << "untouched run " << run;
     }
+}
+
+// A day's moves, then runs that look at every page and runs that touch
+// nothing: every run shows each page as the run before left it, and a run
+// that changes nothing writes the data files as it found them.
+TEST(LayoutSessions, RestartsAndPageTurnsKeepTheLayout)
+{
+    DataFolder data;
+    const QSize screen(1366, 768);
+    {
+        Session s(screen);
+        core::BaseForm& form = s.form;
+        const int sample = core::GetCurrentPage(form);
+        const int boxes = core::ChainItems(form.BoxxArea[sample].Tag).size();
+        s.placeBoxBeside();
+        ASSERT_EQ(core::ChainItems(form.BoxxArea[sample].Tag).size(), boxes + 1);
+        s.expectWholeNicknames(sample);
+        s.expectMainPanelWhole(sample);
+        s.expectTraysApart();
+        AddPageNamed(form, QStringLiteral("Wide"));
+        s.dropFiles(WideFiles);
+        AddPageNamed(form, QStringLiteral("Narrow"));
+        s.dropFiles(NarrowFiles);
+        s.turnTo(core::SortKeyPage(form.cat_list.List(1)));
+        s.drag(form.viewer, {90, 3000}, {Px(60), 0});
+        s.drag(form.MPedge[1], {90, 3000}, {Px(40), 0});
+        s.close();
+    }
+    ExpectEveryPageToStayAsLookedAt(data, screen);
+}
+
+// Two boxes side by side on a page left while another is shown: a restart
+// turns to it with its Button Section as wide as its nicknames and the
+// MainPanel as wide as the Stored Section's texts, the Box Section taking
+// what the window has left.
+TEST(LayoutSessions, TwoBoxesSideBySideLeaveTheOtherAreasWhole)
+{
+    DataFolder data;
+    const QSize screen(1280, 1024);
+    {
+        Session s(screen);
+        s.placeBoxBeside();
+        AddPageNamed(s.form, QStringLiteral("Other"));
+        s.close();
+    }
+    ExpectEveryPageToStayAsLookedAt(data, screen);
 }
 
 // A maximised window: the moves of a day, then untouched runs, each
@@ -241,6 +291,10 @@ TEST(LayoutSessions, ThePageShownAfterARemovedOneHasItsOwnWidths)
     AddPageNamed(form, QStringLiteral("Narrow"));
     s.dropFiles(NarrowFiles);
     s.turnTo(wide);
+    // Left narrower than its nicknames, its tray keeps that width while
+    // another page is shown.
+    s.drag(form.viewer, {90, 3000}, {-Px(150), 0});
+    ASSERT_LT(form.SidePanelTray_tray.Width(), form.CompMaxW[wide]);
     s.turnTo(core::SortKeyPage(form.cat_list.List(form.cat_list.ListCount() - 1)));
     ASSERT_LT(form.SidePanelTray_tray.Width(), form.CompMaxW[wide]);
 

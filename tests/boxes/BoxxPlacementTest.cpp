@@ -158,7 +158,8 @@ TEST_F(BoxxPlacementTest, FixHiddenBoxxBringsBoxesBackIntoTheViewer)
     EXPECT_EQ(Geometry(form.Boxx[inside]), QRectF(1005, 1005, 3615, 4095));
     EXPECT_TRUE(form.Boxx[inside].Visible());
 
+    // Larger than the viewer, it is cut to it.
     const int big = Reference(-495, -195, 30000, 19995);
     FixHiddenBoxx(form, big);
-    EXPECT_EQ(Geometry(form.Boxx[big]), QRectF(0, 0, 30000, 19995));
+    EXPECT_EQ(Geometry(form.Boxx[big]), QRectF(0, 0, form.viewer.Width() - areaLeft, form.viewer.Height()));
 }
