@@ -67,7 +67,7 @@ TEST(TextBlockFit, EveryLineOfTheSampleTextBlocksIsShown)
 {
     RealFaces t;
     const QString face = qEnvironmentVariableIsSet("FONTCONFIG_FILE") ? QStringLiteral("DejaVu Sans")
-                                                                        : QStringLiteral("Liberation Sans");
+                                                                      : QStringLiteral("Liberation Sans");
     QStringList seen;
     for (const int b : t.form.ButtText.indices()) {
         if (b == 0 || !core::IsTextBlockButton(t.form, b))
