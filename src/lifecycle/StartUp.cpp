@@ -133,7 +133,7 @@ void FirstStartPage(core::BaseForm& form)
     form.TopPageButText.Tag = QString::number(form.WorkPageCidx);
     window::InitLayout(form);
     CreateDefaultBoxxes(form);
-    BuildSamplePage(form);
+    form.SampleButtons = BuildSamplePage(form);
     window::RestorePageWidths(form);
 }
 
@@ -369,28 +369,49 @@ void CreateDefaultBoxxes(core::BaseForm& form)
     }
 }
 
-void BuildSamplePage(core::BaseForm& form)
+std::vector<int> BuildSamplePage(core::BaseForm& form)
 {
+    std::vector<int> made;
     forms::PictureBox* page = form.SidePanelTray.find(core::GetCurrentPage(form));
     if (!page)
-        return;
+        return made;
     const QString webIcon = core::PMDirectory() + QLatin1String(core::HtmIconFileName);
     for (const SampleButton& b : kPageSamples) {
         const QString kind = b.kind ? QString::fromLatin1(b.kind) : webIcon;
-        buttons::CreateButtonAt(form, b.top, b.top, b.cls, QString::fromUtf8(b.nickname), QString::fromUtf8(b.fullname),
-                                kind, *page);
+        if (buttons::CreateButtonAt(form, b.top, b.top, b.cls, QString::fromUtf8(b.nickname),
+                                    QString::fromUtf8(b.fullname), kind, *page))
+            made.push_back(form.NewBidx);
     }
     window::SetMaxHContainer(form, form.NewBidx, false);
     // The widths the samples need, as the loader records them for loaded
     // buttons: a restart then shows the same page.
     engine::ActionLoop(form, page->Tag, QStringLiteral("SETMAXW"));
     if (!form.AllStoredTray.Tag.isEmpty())
-        return;
+        return made;
     for (const SampleButton& b : kStoredSamples)
-        buttons::CreateButtonAt(form, 0, b.top, b.cls, QString::fromUtf8(b.nickname), QString::fromUtf8(b.fullname),
-                                QString::fromLatin1(b.kind), form.AllStoredTray);
+        if (buttons::CreateButtonAt(form, 0, b.top, b.cls, QString::fromUtf8(b.nickname),
+                                    QString::fromUtf8(b.fullname), QString::fromLatin1(b.kind), form.AllStoredTray))
+            made.push_back(form.NewBidx);
     window::SetMaxHContainer(form, form.NewBidx, false);
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXW"));
+    return made;
+}
+
+void FitSampleTextBlocks(core::BaseForm& form)
+{
+    const std::vector<int> samples = std::exchange(form.SampleButtons, {});
+    for (auto it = samples.begin(); it != samples.end(); ++it) {
+        if (!form.ButtTray.exists(*it) || !core::IsTextBlockButton(form, *it))
+            continue;
+        const double taller = buttons::FitTextBlockToText(form, *it);
+        if (taller == 0)
+            continue;
+        const forms::Container* section = form.ButtTray[*it].container();
+        for (auto below = std::next(it); below != samples.end(); ++below)
+            if (forms::PictureBox* tray = form.ButtTray.find(*below); tray && tray->container() == section)
+                tray->setTop(tray->Top() + taller);
+        window::SetMaxHContainer(form, *it, false);
+    }
 }
 
 void Form_Activate(core::BaseForm& form)

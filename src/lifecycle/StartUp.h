@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "lifecycle/Lifecycle.h"
 
 namespace core {
@@ -16,7 +18,12 @@ void InitFormState(core::BaseForm& form);
 // "Fancy Buttons" over "Running Programs" on the current page.
 void CreateDefaultBoxxes(core::BaseForm& form);
 // The sample buttons of the current page and, when it is empty, the
-// Stored Section.
-void BuildSamplePage(core::BaseForm& form);
+// Stored Section; their indices, from the top of each.
+std::vector<int> BuildSamplePage(core::BaseForm& form);
+// Once the first page shown has given the sections their widths, each
+// sample Text Block is made as tall as its text takes in the face drawn,
+// and the samples below it in its section move down as far: every line of
+// the samples shows, their spacing kept.
+void FitSampleTextBlocks(core::BaseForm& form);
 
 } // namespace lifecycle
