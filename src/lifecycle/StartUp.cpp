@@ -389,8 +389,8 @@ std::vector<int> BuildSamplePage(core::BaseForm& form)
     if (!form.AllStoredTray.Tag.isEmpty())
         return made;
     for (const SampleButton& b : kStoredSamples)
-        if (buttons::CreateButtonAt(form, 0, b.top, b.cls, QString::fromUtf8(b.nickname),
-                                    QString::fromUtf8(b.fullname), QString::fromLatin1(b.kind), form.AllStoredTray))
+        if (buttons::CreateButtonAt(form, 0, b.top, b.cls, QString::fromUtf8(b.nickname), QString::fromUtf8(b.fullname),
+                                    QString::fromLatin1(b.kind), form.AllStoredTray))
             made.push_back(form.NewBidx);
     window::SetMaxHContainer(form, form.NewBidx, false);
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXW"));
