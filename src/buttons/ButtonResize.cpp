@@ -10,6 +10,7 @@
 
 #include "forms/App.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace buttons {
@@ -67,12 +68,13 @@ void ButtTray_Resize(core::BaseForm& form, int bidx)
     }
 }
 
-double FitTextBlockToText(core::BaseForm& form, int bidx)
+double FitTextBlockToText(core::BaseForm& form, int bidx, double most)
 {
     forms::PictureBox& tray = form.ButtTray[bidx];
     const double py = form.app().env().screen->TwipsPerPixelY();
     // On whole pixels, as the note is drawn.
-    const double needed = std::ceil(form.ButtText[bidx].WholeTextHeight() / py + NoteRoomPixels) * py;
+    const double needed =
+        std::min(std::ceil(form.ButtText[bidx].WholeTextHeight() / py + NoteRoomPixels) * py, std::floor(most));
     if (needed <= tray.Height())
         return 0;
     const double taller = needed - tray.Height();

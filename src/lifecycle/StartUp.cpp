@@ -30,10 +30,13 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -397,20 +400,46 @@ std::vector<int> BuildSamplePage(core::BaseForm& form)
     return made;
 }
 
-void FitSampleTextBlocks(core::BaseForm& form)
+void FitTextBlocks(core::BaseForm& form)
 {
     const std::vector<int> samples = std::exchange(form.SampleButtons, {});
+    constexpr double unbounded = std::numeric_limits<double>::infinity();
     for (auto it = samples.begin(); it != samples.end(); ++it) {
         if (!form.ButtTray.exists(*it) || !core::IsTextBlockButton(form, *it))
             continue;
-        const double taller = buttons::FitTextBlockToText(form, *it);
+        const double taller = buttons::FitTextBlockToText(form, *it, unbounded);
         if (taller == 0)
             continue;
-        const forms::Container* section = form.ButtTray[*it].container();
+        const forms::Container* within = form.ButtTray[*it].container();
+        // Tops stay whole twips, as the buttons file keeps them.
         for (auto below = std::next(it); below != samples.end(); ++below)
-            if (forms::PictureBox* tray = form.ButtTray.find(*below); tray && tray->container() == section)
-                tray->setTop(tray->Top() + taller);
+            if (forms::PictureBox* tray = form.ButtTray.find(*below); tray && tray->container() == within) {
+                tray->setTop(std::round(tray->Top() + taller));
+                window::SetMaxHContainer(form, *below, false);
+            }
         window::SetMaxHContainer(form, *it, false);
+    }
+    // A restart shows the samples so again, and a note the user wrote shows
+    // as much as the room down to the button below it holds.
+    const double gap = 2 * form.app().env().screen->TwipsPerPixelY();
+    for (forms::Container* section :
+         {static_cast<forms::Container*>(form.SidePanelTray.find(core::GetCurrentPage(form))),
+          static_cast<forms::Container*>(&form.AllStoredTray)}) {
+        if (!section)
+            continue;
+        std::vector<std::pair<double, int>> tops;
+        for (const QString& item : core::ChainItems(section->Tag))
+            if (const forms::PictureBox* tray = form.ButtTray.find(item.toInt()); tray && tray->container() == section)
+                tops.emplace_back(tray->Top(), item.toInt());
+        std::sort(tops.begin(), tops.end());
+        for (auto it = tops.begin(); it != tops.end(); ++it) {
+            if (!core::IsTextBlockButton(form, it->second))
+                continue;
+            const auto next = std::find_if(it, tops.end(), [it](const auto& t) { return t.first > it->first; });
+            const double room = next == tops.end() ? unbounded : next->first - gap - it->first;
+            if (buttons::FitTextBlockToText(form, it->second, room) != 0)
+                window::SetMaxHContainer(form, it->second, false);
+        }
     }
 }
 

@@ -105,7 +105,7 @@ void FinishStartUp(core::BaseForm& form)
     window::SetMaxWBoxxAreaLoop(form);
 
     pages::ShowPage(form, StartPage(form), true, false);
-    FitSampleTextBlocks(form);
+    FitTextBlocks(form);
     // The split the last run left is given back by this first showing only.
     form.MainPanel.Tag.clear();
     form.StartingUp = false;
