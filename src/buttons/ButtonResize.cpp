@@ -10,7 +10,17 @@
 
 #include "forms/App.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace buttons {
+
+namespace {
+
+// A Text Block's note is this much lower than its button.
+constexpr int NoteRoomPixels = 10;
+
+} // namespace
 
 void ButtTray_Resize(core::BaseForm& form, int bidx)
 {
@@ -43,7 +53,7 @@ void ButtTray_Resize(core::BaseForm& form, int bidx)
         const double py = form.app().env().screen->TwipsPerPixelY();
         forms::TextBox& note = form.ButtText[bidx];
         note.Move(6 * px, py, core::GetSafeValue(tray.Width() - 12 * px, 0, 0),
-                  core::GetSafeValue(tray.Height() - 10 * py, 0, 0));
+                  core::GetSafeValue(tray.Height() - NoteRoomPixels * py, 0, 0));
         // Lines in the note's own colour soften its left and right edges;
         // those of an earlier width go first.
         tray.Cls();
@@ -56,6 +66,20 @@ void ButtTray_Resize(core::BaseForm& form, int bidx)
         tray.Line(W + 7 * px, py, W + 7 * px, H, paper);
         tray.Line(W + 8 * px, 2 * py, W + 8 * px, H - py, paper);
     }
+}
+
+double FitTextBlockToText(core::BaseForm& form, int bidx, double most)
+{
+    forms::PictureBox& tray = form.ButtTray[bidx];
+    const double py = form.app().env().screen->TwipsPerPixelY();
+    // On whole pixels, as the note is drawn.
+    const double needed =
+        std::min(std::ceil(form.ButtText[bidx].WholeTextHeight() / py + NoteRoomPixels) * py, std::floor(most));
+    if (needed <= tray.Height())
+        return 0;
+    const double taller = needed - tray.Height();
+    tray.setHeight(needed);
+    return taller;
 }
 
 } // namespace buttons

@@ -147,6 +147,10 @@ void ButtTray_MouseUp(core::BaseForm& form, int Index, int Button, int Shift, do
 // members spread across it, a separator's rules, a Command Runner's field, the
 // full name and nickname fitted to the width, a Text Block's note.
 void ButtTray_Resize(core::BaseForm& form, int bidx);
+// Makes Text Block bidx tall enough for its note to show its whole text at
+// the note's width, measured in the face it is drawn in, but no taller than
+// `most`; never lower. Returns how much taller it became.
+double FitTextBlockToText(core::BaseForm& form, int bidx, double most);
 
 // Writes the current time and date into a Date & Time button: the time on a
 // TaskPage, time and date elsewhere; the date as full name; the day of the

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace core {
 
@@ -40,6 +41,9 @@ struct FormState {
     // placed on their edges but shown only at the tick after start-up's
     // first, so that making their windows does not delay that frame.
     bool ZipLinesHeld = false;
+    // A first start's sample buttons, from the top of each section, until
+    // the first page shown has given their Text Blocks their widths.
+    std::vector<int> SampleButtons;
     // Data files with skipped records, kept as a backup before their next save.
     QStringList FilesToBackUp;
     // Data files that are there but could not be read: kept as they are and

@@ -401,4 +401,13 @@ void Control::stackWidget()
         widget_->raise();
 }
 
+double Control::toUnits(double px, bool horizontal) const
+{
+    if (!container())
+        return pixelsToTwips(px);
+    const QPointF origin = container()->fromPixels(QPointF(0, 0));
+    const QPointF p = container()->fromPixels(horizontal ? QPointF(px, 0) : QPointF(0, px));
+    return horizontal ? p.x() - origin.x() : p.y() - origin.y();
+}
+
 } // namespace forms

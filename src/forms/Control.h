@@ -121,6 +121,9 @@ protected:
     friend class Form;
     friend class ArrayBase;
 
+    // Twips (or the container's scale) for px pixels along one axis.
+    double toUnits(double px, bool horizontal) const;
+
     // The Qt widget, parented to the container's client widget.
     virtual QWidget* createWidget(QWidget* parent);
     // Pushes the model into an existing widget (text, colours, state).

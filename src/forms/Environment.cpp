@@ -1,10 +1,12 @@
 #include "Environment.h"
 
+#include "TextPane.h"
 #include "Units.h"
 
 #include "names/FileNames.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace forms {
@@ -29,6 +31,32 @@ double TextMeasurer::widestWidth(const QFont& font, const QStringList& texts) co
     for (const QString& text : texts)
         widest = std::max(widest, textSize(font, text).width());
     return widest;
+}
+
+QStringList TextMeasurer::wrapped(const QFont& font, const QString& paragraph, double width) const
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && textSize(font, candidate).width() > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+double TextMeasurer::noteHeight(const QFont& font, const QString& text, double width) const
+{
+    constexpr int margin = TextPane::textMargin;
+    qsizetype lines = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n')))
+        lines += wrapped(font, paragraph, width - 2 * margin).size();
+    return lines * std::ceil(lineSpacing(font)) + 2 * margin;
 }
 
 int ScreenMetrics::TwipsPerPixelX() const { return TwipsPerPixel; }

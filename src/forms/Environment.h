@@ -89,6 +89,12 @@ public:
     // From one line's top to the next one's: the height plus the font's
     // leading, as painted lines are set apart.
     virtual double lineSpacing(const QFont& font) const = 0;
+    // The height a multi-line text box needs to show a text whole within a
+    // width, its margins included; pixels both.
+    virtual double noteHeight(const QFont& font, const QString& text, double width) const;
+    // Greedy word wrap of one paragraph into lines no wider than width
+    // pixels; a word wider than that gets a line of its own.
+    QStringList wrapped(const QFont& font, const QString& paragraph, double width) const;
 };
 
 class ScreenMetrics {

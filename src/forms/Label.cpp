@@ -13,29 +13,6 @@
 
 namespace forms {
 
-namespace {
-
-// Greedy word wrap of one paragraph into lines no wider than width pixels; a
-// word wider than that gets a line of its own.
-QStringList wrapped(const QString& paragraph, double width, const TextMeasurer& measurer, const QFont& font)
-{
-    QStringList lines;
-    QString line;
-    for (const QString& word : paragraph.split(QLatin1Char(' '))) {
-        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && measurer.textSize(font, candidate).width() > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = candidate;
-        }
-    }
-    lines << line;
-    return lines;
-}
-
-} // namespace
-
 Label::Label(Form& form, QString name, int index, ArrayBase* array) : Control(form, std::move(name), index, array) {}
 
 void Label::setCaption(const QString& caption)
@@ -115,15 +92,6 @@ void Label::setFont(const Font& font)
     fit();
 }
 
-double Label::toUnits(double px, bool horizontal) const
-{
-    if (!container())
-        return pixelsToTwips(px);
-    const QPointF origin = container()->fromPixels(QPointF(0, 0));
-    const QPointF p = container()->fromPixels(horizontal ? QPointF(px, 0) : QPointF(0, px));
-    return horizontal ? p.x() - origin.x() : p.y() - origin.y();
-}
-
 double Label::shownWidth(const QString& shown, const TextMeasurer& measurer, const QFont& font) const
 {
     double width = 0;
@@ -161,7 +129,7 @@ void Label::fit()
         const double available = pixelRect().width() - border;
         qsizetype lines = 0;
         for (const QString& paragraph : text.split(QLatin1Char('\n')))
-            lines += wrapped(paragraph, available, measurer, qfont).size();
+            lines += measurer.wrapped(qfont, paragraph, available).size();
         Move(Left(), Top(), Width(), linesHeight(lines));
         return;
     }

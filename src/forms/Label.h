@@ -45,8 +45,6 @@ public:
 private:
     void fit();
     QString shown(const QString& caption) const;
-    // Twips (or the container's scale) for px pixels along one axis.
-    double toUnits(double px, bool horizontal) const;
     // The auto-sized width of a shown text: its widest line and the border.
     double shownWidth(const QString& shown, const TextMeasurer& measurer, const QFont& font) const;
     int borderPixels() const { return borderStyle_ == 1 ? 1 : 0; }

@@ -4,6 +4,7 @@
 #include "DrawnFont.h"
 #include "InputRouter.h"
 #include "Pictures.h"
+#include "TextPane.h"
 #include "Timer.h"
 
 #include "names/FileNames.h"
@@ -154,6 +155,12 @@ FontMeasurer::Measured& FontMeasurer::of(const QFont& font) const
 }
 
 double FontMeasurer::lineSpacing(const QFont& font) const { return of(font).metrics.lineSpacing(); }
+
+// Laid out as the box draws it.
+double FontMeasurer::noteHeight(const QFont& font, const QString& text, double width) const
+{
+    return TextPane::wholeHeight(text, font, int(width));
+}
 
 QSizeF FontMeasurer::textSize(const QFont& font, const QString& text) const
 {

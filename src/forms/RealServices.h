@@ -68,6 +68,7 @@ public:
     QSizeF textSize(const QFont& font, const QString& text) const override;
     double widestWidth(const QFont& font, const QStringList& texts) const override;
     double lineSpacing(const QFont& font) const override;
+    double noteHeight(const QFont& font, const QString& text, double width) const override;
 
 private:
     struct Measured {

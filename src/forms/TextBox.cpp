@@ -1,5 +1,6 @@
 #include "TextBox.h"
 
+#include "App.h"
 #include "NativePalette.h"
 #include "RuntimeError.h"
 #include "TextPane.h"
@@ -163,6 +164,14 @@ void TextBox::copyTemplate(const Control& source)
         alignment_ = box->alignment_;
         borderStyle_ = box->borderStyle_;
     }
+}
+
+double TextBox::WholeTextHeight() const
+{
+    const TextPane* pane = paneOf(*this);
+    const int frame = pane ? pane->frameWidth() : 0;
+    const double text = app().env().measurer->noteHeight(font().qfont(), text_, pixelRect().width() - 2 * frame);
+    return toUnits(text + 2 * frame, false);
 }
 
 QLineEdit* TextBox::lineEdit() const { return qobject_cast<QLineEdit*>(widget_.data()); }

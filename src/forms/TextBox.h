@@ -43,6 +43,10 @@ public:
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int style); // 0 none, 1 fixed single
 
+    // The height a multi-line box needs to show its whole text at its width,
+    // laid out as it is drawn.
+    double WholeTextHeight() const;
+
     bool nativeInput() const override { return true; }
     void copyTemplate(const Control& source) override;
 

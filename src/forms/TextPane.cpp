@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace forms {
 
@@ -77,9 +79,58 @@ void TextPane::adopt(QPlainTextEdit& editor)
         editor.setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+// A text laid out as the editor's document lays out plain text: each
+// paragraph wrapped at blanks (anywhere in a word wider than a line), placed
+// below the last from the margin.
+struct Laid {
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    // Where each paragraph starts, and where the last one ends.
+    std::vector<qreal> tops;
+    qreal bottom = TextPane::textMargin;
+};
+
+// Lays out the paragraphs that start above `room` pixels.
+Laid layOut(const QString& text, const QFont& font, qreal width, Qt::Alignment alignment, qreal room)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setAlignment(alignment);
+    constexpr qreal margin = TextPane::textMargin;
+    Laid laid;
+    for (const QString& paragraph : paragraphs(text)) {
+        if (laid.bottom > room)
+            break;
+        auto& layout = *laid.paragraphs.emplace_back(std::make_unique<QTextLayout>(paragraph, font));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width - 2 * margin);
+            line.setPosition(QPointF(margin, height));
+            height += line.height();
+            if (line.leading() < 0)
+                height += qCeil(line.leading());
+        }
+        layout.endLayout();
+        laid.tops.push_back(laid.bottom);
+        laid.bottom += layout.boundingRect().bottom();
+    }
+    return laid;
+}
+
+} // namespace
+
+int TextPane::wholeHeight(const QString& text, const QFont& font, int width)
+{
+    const Laid laid = layOut(text, font, width, Qt::AlignLeft, std::numeric_limits<qreal>::infinity());
+    return qCeil(laid.bottom + textMargin);
+}
+
 // The editor's own paint for a text nobody has scrolled, selected or put the
-// caret in: its frame, then each paragraph laid out and drawn as its
-// document lays out plain text.
+// caret in: its frame, then the text laid out as its document lays it out.
 void TextPane::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
@@ -93,32 +144,13 @@ void TextPane::paintEvent(QPaintEvent* event)
     painter.setClipRect(clip);
     painter.setPen(palette().text().color());
 
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setAlignment(alignment_);
-    constexpr qreal margin = textMargin;
-    const qreal width = (area.width() > 0 ? qreal(area.width()) : qreal(std::numeric_limits<int>::max())) - 2 * margin;
-    QPointF offset(0, margin);
-    for (const QString& paragraph : paragraphs(text_)) {
-        QTextLayout layout(paragraph, font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        qreal height = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLeadingIncluded(true);
-            line.setLineWidth(width);
-            line.setPosition(QPointF(margin, height));
-            height += line.height();
-            if (line.leading() < 0)
-                height += qCeil(line.leading());
-        }
-        layout.endLayout();
-        const qreal bottom = layout.boundingRect().bottom();
-        if (offset.y() + bottom >= clip.top() && offset.y() <= clip.bottom())
+    const qreal width = area.width() > 0 ? qreal(area.width()) : qreal(std::numeric_limits<int>::max());
+    const Laid laid = layOut(text_, font(), width, alignment_, area.height());
+    for (std::size_t i = 0; i < laid.paragraphs.size(); ++i) {
+        const QTextLayout& layout = *laid.paragraphs[i];
+        const QPointF offset(0, laid.tops[i]);
+        if (offset.y() + layout.boundingRect().bottom() >= clip.top() && offset.y() <= clip.bottom())
             layout.draw(&painter, offset, {}, clip);
-        offset.ry() += bottom;
-        if (offset.y() > area.height())
-            break;
     }
 }
 

@@ -32,6 +32,10 @@ public:
     // What is painted while there is no editor.
     void setContent(const QString& text, Qt::Alignment alignment);
 
+    // The height in pixels a pane as wide as `width` pixels within its frame
+    // needs to show a text whole, its margins included.
+    static int wholeHeight(const QString& text, const QFont& font, int width);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

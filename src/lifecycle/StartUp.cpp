@@ -30,10 +30,13 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -133,7 +136,7 @@ void FirstStartPage(core::BaseForm& form)
     form.TopPageButText.Tag = QString::number(form.WorkPageCidx);
     window::InitLayout(form);
     CreateDefaultBoxxes(form);
-    BuildSamplePage(form);
+    form.SampleButtons = BuildSamplePage(form);
     window::RestorePageWidths(form);
 }
 
@@ -369,28 +372,75 @@ void CreateDefaultBoxxes(core::BaseForm& form)
     }
 }
 
-void BuildSamplePage(core::BaseForm& form)
+std::vector<int> BuildSamplePage(core::BaseForm& form)
 {
+    std::vector<int> made;
     forms::PictureBox* page = form.SidePanelTray.find(core::GetCurrentPage(form));
     if (!page)
-        return;
+        return made;
     const QString webIcon = core::PMDirectory() + QLatin1String(core::HtmIconFileName);
     for (const SampleButton& b : kPageSamples) {
         const QString kind = b.kind ? QString::fromLatin1(b.kind) : webIcon;
-        buttons::CreateButtonAt(form, b.top, b.top, b.cls, QString::fromUtf8(b.nickname), QString::fromUtf8(b.fullname),
-                                kind, *page);
+        if (buttons::CreateButtonAt(form, b.top, b.top, b.cls, QString::fromUtf8(b.nickname),
+                                    QString::fromUtf8(b.fullname), kind, *page))
+            made.push_back(form.NewBidx);
     }
     window::SetMaxHContainer(form, form.NewBidx, false);
     // The widths the samples need, as the loader records them for loaded
     // buttons: a restart then shows the same page.
     engine::ActionLoop(form, page->Tag, QStringLiteral("SETMAXW"));
     if (!form.AllStoredTray.Tag.isEmpty())
-        return;
+        return made;
     for (const SampleButton& b : kStoredSamples)
-        buttons::CreateButtonAt(form, 0, b.top, b.cls, QString::fromUtf8(b.nickname), QString::fromUtf8(b.fullname),
-                                QString::fromLatin1(b.kind), form.AllStoredTray);
+        if (buttons::CreateButtonAt(form, 0, b.top, b.cls, QString::fromUtf8(b.nickname), QString::fromUtf8(b.fullname),
+                                    QString::fromLatin1(b.kind), form.AllStoredTray))
+            made.push_back(form.NewBidx);
     window::SetMaxHContainer(form, form.NewBidx, false);
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("SETMAXW"));
+    return made;
+}
+
+void FitTextBlocks(core::BaseForm& form)
+{
+    const std::vector<int> samples = std::exchange(form.SampleButtons, {});
+    constexpr double unbounded = std::numeric_limits<double>::infinity();
+    for (auto it = samples.begin(); it != samples.end(); ++it) {
+        if (!form.ButtTray.exists(*it) || !core::IsTextBlockButton(form, *it))
+            continue;
+        const double taller = buttons::FitTextBlockToText(form, *it, unbounded);
+        if (taller == 0)
+            continue;
+        const forms::Container* within = form.ButtTray[*it].container();
+        // Tops stay whole twips, as the buttons file keeps them.
+        for (auto below = std::next(it); below != samples.end(); ++below)
+            if (forms::PictureBox* tray = form.ButtTray.find(*below); tray && tray->container() == within) {
+                tray->setTop(std::round(tray->Top() + taller));
+                window::SetMaxHContainer(form, *below, false);
+            }
+        window::SetMaxHContainer(form, *it, false);
+    }
+    // A restart shows the samples so again, and a note the user wrote shows
+    // as much as the room down to the button below it holds.
+    const double gap = 2 * form.app().env().screen->TwipsPerPixelY();
+    for (forms::Container* section :
+         {static_cast<forms::Container*>(form.SidePanelTray.find(core::GetCurrentPage(form))),
+          static_cast<forms::Container*>(&form.AllStoredTray)}) {
+        if (!section)
+            continue;
+        std::vector<std::pair<double, int>> tops;
+        for (const QString& item : core::ChainItems(section->Tag))
+            if (const forms::PictureBox* tray = form.ButtTray.find(item.toInt()); tray && tray->container() == section)
+                tops.emplace_back(tray->Top(), item.toInt());
+        std::sort(tops.begin(), tops.end());
+        for (auto it = tops.begin(); it != tops.end(); ++it) {
+            if (!core::IsTextBlockButton(form, it->second))
+                continue;
+            const auto next = std::find_if(it, tops.end(), [it](const auto& t) { return t.first > it->first; });
+            const double room = next == tops.end() ? unbounded : next->first - gap - it->first;
+            if (buttons::FitTextBlockToText(form, it->second, room) != 0)
+                window::SetMaxHContainer(form, it->second, false);
+        }
+    }
 }
 
 void Form_Activate(core::BaseForm& form)

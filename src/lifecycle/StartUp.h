@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "lifecycle/Lifecycle.h"
 
 namespace core {
@@ -16,7 +18,13 @@ void InitFormState(core::BaseForm& form);
 // "Fancy Buttons" over "Running Programs" on the current page.
 void CreateDefaultBoxxes(core::BaseForm& form);
 // The sample buttons of the current page and, when it is empty, the
-// Stored Section.
-void BuildSamplePage(core::BaseForm& form);
+// Stored Section; their indices, from the top of each.
+std::vector<int> BuildSamplePage(core::BaseForm& form);
+// Once the first page shown has given the sections their widths: on a
+// first start each sample Text Block is made as tall as its text takes in
+// the face drawn, the samples below it in its section moving down as far;
+// then every Text Block of the page and of the Stored Section grows, as far
+// as the room down to the button below it holds, to show its whole text.
+void FitTextBlocks(core::BaseForm& form);
 
 } // namespace lifecycle

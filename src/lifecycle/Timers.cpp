@@ -9,6 +9,7 @@
 #include "forms/App.h"
 #include "forms/DragManager.h"
 #include "lifecycle/Lifecycle.h"
+#include "lifecycle/StartUp.h"
 
 #include "actions/Actions.h"
 #include "boxes/Boxes.h"
@@ -104,6 +105,7 @@ void FinishStartUp(core::BaseForm& form)
     window::SetMaxWBoxxAreaLoop(form);
 
     pages::ShowPage(form, StartPage(form), true, false);
+    FitTextBlocks(form);
     // The split the last run left is given back by this first showing only.
     form.MainPanel.Tag.clear();
     form.StartingUp = false;
