@@ -7,8 +7,9 @@
 // buttons file keeps on a page: "NICK\tPOSITION". "has PATH" answers, by its
 // exit status, whether the saved buttons file holds a button for PATH.
 // "source PATH..." shows a small window titled "Drag source" from which the
-// paths are dragged together as a file manager offers files; it ends 10 s
-// after the drop.
+// paths are dragged together as a file manager offers files; it prints
+// "accepted" (or "refused") as the window under the pointer takes (or
+// refuses) the drag, and ends 10 s after the drop.
 #include "ToolSupport.h"
 
 #include "core/ButtonModel.h"
@@ -90,6 +91,11 @@ protected:
         data->setUrls(urls);
         auto* drag = new QDrag(this);
         drag->setMimeData(data);
+        // Says when the program under the pointer takes the drop, as the
+        // pointer's shape tells a user: a release before that cancels it.
+        connect(drag, &QDrag::actionChanged, this, [](Qt::DropAction action) {
+            QTextStream(stdout) << (action == Qt::IgnoreAction ? "refused" : "accepted") << Qt::endl;
+        });
         drag->exec(Qt::CopyAction);
         // The target reads the data after the drop.
         QTimer::singleShot(10000, qApp, &QApplication::quit);

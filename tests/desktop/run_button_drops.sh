@@ -38,6 +38,11 @@ drag_to() {
   for step in 1 2 3 4 5 6 7 8 9 10; do
     xdotool mousemove --sync $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
   done
+  # As a user waits for the pointer to say the page takes the file: let go
+  # earlier and the other program cancels the drag.
+  if [ "$mode" = outside ]; then
+    wait_until sh -c "tail -n 1 '$session/source.log' | grep -q accepted" || { echo "the page did not take the drag"; exit 1; }
+  fi
   xdotool mouseup 1
   wait_new_colour "$session/before.xwd" $((tx - 30)) $((ty - 10)) 60 20 20 || { echo "nothing new showed where the drag ended"; exit 1; }
 }
@@ -58,7 +63,7 @@ if [ "$mode" = move ]; then
 else
   file="$(mktemp -d)/dropped note.txt"
   echo "a note" > "$file"
-  "$tool" source "$file" &
+  "$tool" source "$file" >"$session/source.log" &
   source_app=$!
   pids="$pids $source_app"
   source_window=""
