@@ -38,6 +38,7 @@
 #include <future>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,17 @@ const SampleButton kStoredSamples[] = {
     {1660, 10, kText, kText, "All running applications appear in the ActiveStack automatically."},
     {2100, 10, "Button Strip", "Button Strip", ""},
 };
+
+// A Text Block still holding a sample's words as the first start made it.
+bool IsSampleText(const QString& text)
+{
+    const auto holds = [&text](std::span<const SampleButton> samples) {
+        return std::ranges::any_of(samples, [&text](const SampleButton& b) {
+            return b.kind == kText && text == QString::fromUtf8(b.fullname);
+        });
+    };
+    return holds(kPageSamples) || holds(kStoredSamples);
+}
 
 void ShowSplash(core::BaseForm& form)
 {
@@ -419,8 +431,8 @@ void FitTextBlocks(core::BaseForm& form)
             }
         window::SetMaxHContainer(form, *it, false);
     }
-    // A restart shows the samples so again, and a note the user wrote shows
-    // as much as the room down to the button below it holds.
+    // A restart shows the samples so again, as far as the room down to the
+    // button below each holds; a note the user wrote keeps the height it had.
     const double gap = 2 * form.app().env().screen->TwipsPerPixelY();
     for (forms::Container* section :
          {static_cast<forms::Container*>(form.SidePanelTray.find(core::GetCurrentPage(form))),
@@ -433,7 +445,7 @@ void FitTextBlocks(core::BaseForm& form)
                 tops.emplace_back(tray->Top(), item.toInt());
         std::sort(tops.begin(), tops.end());
         for (auto it = tops.begin(); it != tops.end(); ++it) {
-            if (!core::IsTextBlockButton(form, it->second))
+            if (!core::IsTextBlockButton(form, it->second) || !IsSampleText(form.ButtText[it->second].Text()))
                 continue;
             const auto next = std::find_if(it, tops.end(), [it](const auto& t) { return t.first > it->first; });
             const double room = next == tops.end() ? unbounded : next->first - gap - it->first;

@@ -7,6 +7,8 @@
 #include "app/Events.h"
 #include "core/ButtonModel.h"
 #include "core/TestPlatform.h"
+#include "forms/InputSim.h"
+#include "forms/KeyCodes.h"
 #include "forms/RealServices.h"
 #include "lifecycle/Timers.h"
 
@@ -17,7 +19,9 @@
 
 namespace {
 
-struct RealFaces : DataFolder {
+// A run of the program on the data folder of XDG_DATA_HOME, its text
+// measured in the faces installed, started up as the first tick does.
+struct RealFacesRun {
     forms::TestServices services;
     forms::FontMeasurer measurer;
     forms::App app{withRealText()};
@@ -31,15 +35,25 @@ struct RealFaces : DataFolder {
         return env;
     }
 
-    RealFaces()
+    RealFacesRun()
     {
         services.app = &app;
         app::ConnectEvents(form);
         EXPECT_TRUE(lifecycle::Form_Load(form));
-        form.DataLoaded = false;
         lifecycle::TimerAA_Timer(form);
     }
+
+    // The Text Block whose note starts with these words.
+    int textBlock(const QString& start) const
+    {
+        for (const int b : form.ButtText.indices())
+            if (b != 0 && core::IsTextBlockButton(form, b) && form.ButtText[b].Text().startsWith(start))
+                return b;
+        return 0;
+    }
 };
+
+struct RealFaces : DataFolder, RealFacesRun {};
 
 // The height a note's text takes, laid out as a multi-line text box draws
 // it: its paragraphs wrapped at blanks (anywhere in a word wider than a
@@ -85,6 +99,36 @@ TEST(TextBlockFit, EveryLineOfTheSampleTextBlocksIsShown)
     EXPECT_EQ(seen.size(), 12);
     EXPECT_TRUE(seen.contains(QStringLiteral("Drop frequently used stored items and Fancy Buttons here.")));
     EXPECT_TRUE(seen.contains(QStringLiteral("All running applications appear in the ActiveStack automatically.")));
+}
+
+// Only the samples are fitted to their words at a start: a note the user
+// wrote more into comes back as high as it was left, as the rest of the page.
+TEST(TextBlockFit, ANoteTheUserWroteComesBackAsHighAsItWasLeft)
+{
+    const DataFolder folder;
+    const QString start = QStringLiteral("Click the PageMenu Bar");
+    const QString more =
+        QStringLiteral(" More words of the user's own that run on well past the lines the note shows.");
+    double left = 0;
+    {
+        RealFacesRun first;
+        const int b = first.textBlock(start);
+        ASSERT_NE(b, 0);
+        forms::InputSim input(first.app);
+        forms::TextBox& note = first.form.ButtText[b];
+        first.form.Show();
+        input.click(note);
+        input.key(note, forms::vbKeyEnd, forms::vbCtrlMask);
+        input.typeText(note, more);
+        ASSERT_TRUE(note.Text().endsWith(more));
+        left = first.form.ButtTray[b].Height();
+        first.form.Unload();
+    }
+    RealFacesRun again;
+    const int b = again.textBlock(start);
+    ASSERT_NE(b, 0);
+    EXPECT_TRUE(again.form.ButtText[b].Text().endsWith(more));
+    EXPECT_EQ(again.form.ButtTray[b].Height(), left);
 }
 
 } // namespace
