@@ -195,9 +195,14 @@ TEST_F(RunningWindowsDesktop, ButtonsFollowWindowsAndBringThemForward)
     input.click(form->ButtIcon[b]);
     EXPECT_TRUE(waitUntilActive(second));
 
-    // Its miniature marks it as the foreground window on the next change.
-    EXPECT_TRUE(tickUntil([&] { return form->ButtWinT[b].FillColor() == forms::SystemColor(forms::vbActiveTitleBar); },
-                          std::chrono::seconds(3)));
+    // Its miniature marks it as the foreground window on the next change of
+    // the window list (a change of the foreground alone redraws nothing):
+    // here the window is moved.
+    QProcess* move = server->startClient(QStringLiteral("xdotool"),
+                                         {QStringLiteral("windowmove"), QString::number(second), "40", "40"});
+    ASSERT_TRUE(move->waitForFinished(30000));
+    EXPECT_TRUE(
+        tickUntil([&] { return form->ButtWinT[b].FillColor() == forms::SystemColor(forms::vbActiveTitleBar); }));
 }
 
 TEST_F(RunningWindowsDesktop, ZipLineClickBringsTheMainWindowBack)
