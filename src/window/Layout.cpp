@@ -171,15 +171,22 @@ void Form_Resize(core::BaseForm& form)
 
 void FitPanelsToForm(core::BaseForm& form)
 {
-    // The edge strip's Tag keeps where the edge was put and where the last
-    // fit left it: an edge moved since was put there by a drag, the user's
-    // or the layout's own. A smaller window pushes the edge toward its
-    // limit, a larger one gives it back where it was put.
-    const QStringList putAndFitted = form.MPedge[1].Tag.split(u',');
-    const bool moved = putAndFitted.size() != 2 || putAndFitted[1].toDouble() != form.MainPanel.Left();
-    const double put = moved ? form.MainPanel.Left() : putAndFitted[0].toDouble();
-    const double left = core::GetSafeValue(put, GetMinSPWidth(), GetMaxViewerWidth(form));
-    KeepMainPanelEdge(form, put, left);
+    // The edge strip's Tag keeps where the edge was put, where the last fit
+    // left it and the MainPanel width a smaller window keeps: an edge moved
+    // since was put there by a drag, the user's or the layout's own. A
+    // smaller window pushes the edge left while the MainPanel is as narrow
+    // as its row of trays needs (or as it was put, when narrower), then to
+    // its limit; a larger one gives it back where it was put.
+    const QStringList kept = form.MPedge[1].Tag.split(u',');
+    const bool moved = kept.size() != 3 || kept[1].toDouble() != form.MainPanel.Left();
+    const double put = moved ? form.MainPanel.Left() : kept[0].toDouble();
+    // The MainPanel still has the width the move gave it.
+    const double keep = moved ? KeptMainPanelWidth(form, form.MainPanel.Width()) : kept[2].toDouble();
+    const double most = std::min(GetMaxViewerWidth(form), form.ScaleWidth() - keep);
+    const double left = core::GetSafeValue(put, GetMinSPWidth(), std::max(GetMinSPWidth(), most));
+    // An edge where it was put, in a window grown to where it was left
+    // (maximised after start-up), gives the MainPanel the width it keeps.
+    KeepMainPanelEdge(form, put, left, left == put ? KeptMainPanelWidth(form, form.ScaleWidth() - left) : keep);
     form.MainPanel.Move(left, form.MainPanel.Top(), std::max(0.0, form.ScaleWidth() - left), form.MainPanel.Height());
     form.viewer.setWidth(std::max(0.0, left - form.viewer.Left()));
     ArrangeTopPageBut(form, true);
@@ -333,9 +340,16 @@ void SetDTSize(core::BaseForm& form)
                                : QStringLiteral("SETDTLARGE"));
 }
 
-void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted)
+void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted, double keep)
 {
-    form.MPedge[1].Tag = QString::number(put, 'g', 17) + u',' + QString::number(fitted, 'g', 17);
+    form.MPedge[1].Tag =
+        QStringList{QString::number(put, 'g', 17), QString::number(fitted, 'g', 17), QString::number(keep, 'g', 17)}
+            .join(u',');
+}
+
+double KeptMainPanelWidth(const core::BaseForm& form, double widthPut)
+{
+    return std::min(widthPut, GetTrayRowMinWidth(form) + 2 * Edge(form) + Px());
 }
 
 double GetMinMainPanelWidth() { return 740; }

@@ -34,9 +34,13 @@ void MainPanel_MouseMove(core::BaseForm& form, int Button, int Shift, double X, 
 void SetDTSize(core::BaseForm& form);
 
 // Limits of the split.
-// Where the MainPanel's edge was put, and where the window's width let it
-// be: a wider window gives the edge back where it was put.
-void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted);
+// Where the MainPanel's edge was put, where the window's width let it be,
+// and the MainPanel width a smaller window keeps: a wider window gives the
+// edge back where it was put.
+void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted, double keep);
+// What a smaller window keeps of a MainPanel put at widthPut: its row of
+// trays whole and apart, or all of it when it was put narrower.
+double KeptMainPanelWidth(const core::BaseForm& form, double widthPut);
 double GetMinMainPanelWidth();
 double GetMaxViewerWidth(const core::BaseForm& form);
 double GetMaxSplitterTop(const core::BaseForm& form);

@@ -64,7 +64,7 @@ bool RestoreSplitAsLeft(core::BaseForm& form, int page)
         ExpandSPToMainPanel(form);
     // A window still to grow to its saved size, maximised, gives the edge
     // back where it was left.
-    KeepMainPanelEdge(form, mainPanelLeft, form.MainPanel.Left());
+    KeepMainPanelEdge(form, mainPanelLeft, form.MainPanel.Left(), KeptMainPanelWidth(form, form.MainPanel.Width()));
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     return true;

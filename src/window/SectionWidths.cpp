@@ -46,17 +46,15 @@ struct Floors {
 };
 
 // The program's own fits leave the Button Section what its nicknames need
-// and the MainPanel what the Stored Section's texts need, or what each has
-// when that is less: a box placed or a page shown never cuts them. (The
-// ActiveStack's window titles are cut to the width they are given.) A box
-// placed by the user also leaves the MainPanel its row of trays whole and
-// apart; a page shown leaves that row to the window's room, as the first
-// start of a small window needs the room for the sample page's boxes.
-Floors NeededFloors(const core::BaseForm& form, bool placed)
+// and the MainPanel what the Stored Section's texts and its row of trays
+// need, or what each has when that is less: a box placed or a page shown
+// never cuts them, nor lays one tray over another. (The ActiveStack's
+// window titles are cut to the width they are given.)
+Floors NeededFloors(const core::BaseForm& form)
 {
     const double needed = PageValue(form.CompMaxW, core::GetCurrentPage(form), GetMinSPWidth());
     const double mainPanelNow = form.MainPanel.Width() - 2 * Edge(form) - Px();
-    const double mainPanel = placed ? std::max(form.StoredMaxW, GetTrayRowMinWidth(form)) : form.StoredMaxW;
+    const double mainPanel = std::max(form.StoredMaxW, GetTrayRowMinWidth(form));
     return {std::min(form.SidePanelTray_tray.Width(), core::SnapToPixels(needed)),
             std::min(mainPanelNow, core::SnapToPixels(mainPanel))};
 }
@@ -125,7 +123,7 @@ void SetBoxxAreaWidth(core::BaseForm& form, double w, bool fromSP, bool fromMP, 
 
 void SetBoxxAreaWidthKeepingNeeds(core::BaseForm& form, double width, bool fromSP)
 {
-    GiveBoxxAreaRoom(form, width, fromSP, !fromSP, false, !fromSP, NeededFloors(form, fromSP));
+    GiveBoxxAreaRoom(form, width, fromSP, !fromSP, false, !fromSP, NeededFloors(form));
 }
 
 bool IsSPAtMinWidth(const core::BaseForm& form) { return form.SidePanelTray_tray.Width() <= GetMinSPWidth(); }

@@ -102,7 +102,7 @@ struct Session : StartedForm {
     }
     // Every page turned to in the PageMenu's order, then the page shown at
     // first again: the split of each, checked for whole nicknames and for
-    // boxes the MainPanel leaves in sight.
+    // boxes the MainPanel leaves in sight, and the trays apart.
     std::map<int, Split> lookAtEveryPage()
     {
         const int shown = core::GetCurrentPage(form);
@@ -113,6 +113,7 @@ struct Session : StartedForm {
             expectWholeNicknames(page);
             expectBoxesInSight(page);
             expectMainPanelWhole(page);
+            expectTraysApart();
         }
         turnTo(shown);
         return seen;
@@ -233,19 +234,21 @@ TEST(LayoutSessions, RestartsAndPageTurnsKeepTheLayout)
 
 // Two boxes side by side on a page left while another is shown: a restart
 // turns to it with its Button Section as wide as its nicknames and the
-// MainPanel as wide as the Stored Section's texts, the Box Section taking
-// what the window has left.
+// MainPanel as wide as the Stored Section's texts and its trays, the Box
+// Section taking what the window has left; on a small screen too.
 TEST(LayoutSessions, TwoBoxesSideBySideLeaveTheOtherAreasWhole)
 {
-    DataFolder data;
-    const QSize screen(1280, 1024);
-    {
-        Session s(screen);
-        s.placeBoxBeside();
-        AddPageNamed(s.form, QStringLiteral("Other"));
-        s.close();
+    for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        DataFolder data;
+        {
+            Session s(screen);
+            s.placeBoxBeside();
+            AddPageNamed(s.form, QStringLiteral("Other"));
+            s.close();
+        }
+        ExpectEveryPageToStayAsLookedAt(data, screen);
     }
-    ExpectEveryPageToStayAsLookedAt(data, screen);
 }
 
 // A maximised window: the moves of a day, then untouched runs, each

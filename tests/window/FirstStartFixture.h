@@ -15,8 +15,9 @@
 struct FirstStart : DataFolder, BaseFormFixture {
     forms::InputSim input{app};
 
-    FirstStart()
+    explicit FirstStart(QSize screen = {1024, 768})
     {
+        services.screen.screen_ = services.screen.workArea_ = QRect(QPoint(), screen);
         app::ConnectEvents(form);
         EXPECT_TRUE(lifecycle::Form_Load(form));
         form.DataLoaded = false;

@@ -17,12 +17,13 @@ Split SplitOf(const core::BaseForm& form)
             form.MainPanel.Width()};
 }
 
-// Shrunk to 700 x 500 pixels and grown back, the window shows the page as
-// before: the Box Section holds its boxes again and the MainPanel is not
-// left at its narrowest.
+// Shrunk to 700 x 500 pixels, the window still offers the new-box button,
+// the printer and the trash whole and apart, the Box Section giving way;
+// grown back, it shows the page as before: the Box Section holds its boxes
+// again and the MainPanel is not left at its narrowest.
 TEST(WindowGrowth, ShrunkAndGrownBackLaysOutEveryAreaAgain)
 {
-    FirstStart t;
+    FirstStart t{{1280, 1024}};
     core::BaseForm& form = t.form;
     const double width = form.Width(), height = form.Height();
     const Split before = SplitOf(form);
@@ -32,11 +33,15 @@ TEST(WindowGrowth, ShrunkAndGrownBackLaysOutEveryAreaAgain)
     const double moreOptions = form.BigButton.Width();
     form.Move(form.Left(), form.Top(), 700 * 15, 500 * 15);
     EXPECT_TRUE(window::IsBoxxAreaTooNarrow(form));
-    // Small, the window still offers the printer, the trash and the new-box
-    // button.
+    const auto right = [](const forms::Control& c) { return c.Left() + c.Width(); };
     for (const forms::Control* tray :
-         std::initializer_list<const forms::Control*>{&form.Printertray, &form.Recycletray, &form.NewBoxxBut})
+         std::initializer_list<const forms::Control*>{&form.Printertray, &form.Recycletray, &form.NewBoxxBut}) {
         EXPECT_TRUE(tray->Visible()) << tray->Name().toStdString();
+        EXPECT_GE(tray->Left(), 0) << tray->Name().toStdString();
+        EXPECT_LE(right(*tray), form.MainPanel.Width()) << tray->Name().toStdString();
+    }
+    EXPECT_LE(right(form.NewBoxxBut), form.Printertray.Left());
+    EXPECT_LE(right(form.Printertray), form.Recycletray.Left());
     form.Move(form.Left(), form.Top(), width, height);
     EXPECT_EQ(form.BigButton.Width(), moreOptions) << "\"...More Options\" whole again";
 
