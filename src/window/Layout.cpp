@@ -182,8 +182,8 @@ void FitPanelsToForm(core::BaseForm& form)
     const double put = moved ? form.MainPanel.Left() : kept[0].toDouble();
     // The MainPanel still has the width the move gave it.
     const double keep = moved ? KeptMainPanelWidth(form, form.MainPanel.Width()) : kept[2].toDouble();
-    const double most = std::min(GetMaxViewerWidth(form), form.ScaleWidth() - keep);
-    const double left = core::GetSafeValue(put, GetMinSPWidth(), std::max(GetMinSPWidth(), most));
+    const double most = std::min(GetMaxViewerWidth(form), std::max(GetMinSPWidth(), form.ScaleWidth() - keep));
+    const double left = core::GetSafeValue(put, GetMinSPWidth(), most);
     // An edge where it was put, in a window grown to where it was left
     // (maximised after start-up), gives the MainPanel the width it keeps.
     KeepMainPanelEdge(form, put, left, left == put ? KeptMainPanelWidth(form, form.ScaleWidth() - left) : keep);
