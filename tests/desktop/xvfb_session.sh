@@ -108,8 +108,9 @@ close_program() {
   return "$status"
 }
 
-# Dumps the main window's pixels (xwd) into file $1.
-dump_window() { xwd -silent -id "$window" >"$1"; }
+# Dumps the main window's pixels (an xwd file) into file $1, reading that
+# window alone: xwd fails when any window over it goes meanwhile.
+dump_window() { python3 "$(dirname "${BASH_SOURCE[0]}")/dump_window.py" "$window" >"$1"; }
 
 # Runs the command given until it succeeds, every tenth of a second for up to
 # 30 s: the desktop tests wait for what they see, never for a set time.
