@@ -9,8 +9,7 @@
 
 #include "forms/App.h"
 #include "forms/Environment.h"
-
-#include <QProcess>
+#include "platform/CommandLine.h"
 
 namespace engine {
 
@@ -41,13 +40,22 @@ void ShellOpenItem(core::BaseForm& form, const QString& text)
 
 void RunCommandLine(core::BaseForm& form, const QString& text)
 {
-    const QStringList words = QProcess::splitCommand(text);
-    if (words.isEmpty() || core::IsURL(text) || core::DoesFileReallyExist(*form.os().files, text)) {
+    if (text.trimmed().isEmpty() || core::IsURL(text) || core::DoesFileReallyExist(*form.os().files, text)) {
         ShellOpenItem(form, text);
         return;
     }
     core::PutInContainer(form.Floater, form.PageBack, form.HoverBidx);
-    ReportFailure(form, form.os().shell->runCommand(words.first(), words.mid(1)));
+    const platform::CommandWords command = platform::splitCommandLine(text);
+    if (!command.refusal.isEmpty()) {
+        ReportFailure(form, platform::ShellResult::failed(command.refusal));
+        return;
+    }
+    // One word naming an item that is there opens it, as its full path would.
+    if (command.words.size() == 1 && core::DoesFileReallyExist(*form.os().files, command.words.first())) {
+        ShellOpenItem(form, command.words.first());
+        return;
+    }
+    ReportFailure(form, form.os().shell->runCommand(command.words.first(), command.words.mid(1)));
 }
 
 platform::ShellResult StartURL(core::BaseForm& form, const QString& address)

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 
 namespace {
 
@@ -91,37 +92,57 @@ TEST_F(FancyInput, EnterRunsWhatWasTypedNotAnOlderCommand)
 }
 
 // Enter keeps the command (once) and runs it as a click does, on a page and
-// in the Stored Section; words are a program and its arguments, never a
-// shell line.
+// in the Stored Section; the line is split as a Linux command line is, into
+// a program and its arguments, and what only a shell could carry out runs
+// nothing and says why.
 TEST_F(FancyInput, EnterRunsTheCommandAndKeepsIt)
 {
     const int onPage = runner(form.SidePanelTray[1]);
     const int stored = runner(form.AllStoredTray);
+    const QString home = QDir::homePath();
     struct Case {
         const char* what;
         int bidx;
-        const char* typed;
+        QString typed;
         QStringList calls;
+        QString said;
     };
     const Case cases[] = {
-        {"program and arguments", onPage, "ls -l \"/tmp/a b\"", {"run ls|-l|/tmp/a b"}},
-        {"the same in the Stored Section", stored, "ls -l \"/tmp/a b\"", {"run ls|-l|/tmp/a b"}},
-        {"a shell line is words", onPage, "ls; rm -rf ~", {"run ls;|rm|-rf|~"}},
-        {"a web address opens", stored, "https://example.org/", {"web https://example.org/"}},
-        {"an item that is there opens", stored, "/data/my notes.txt", {"open /data/my notes.txt"}},
-        {"nothing typed", onPage, "", {"open "}},
+        {"program and arguments", onPage, "ls -l \"/tmp/a b\"", {"run ls|-l|/tmp/a b"}, {}},
+        {"the same in the Stored Section", stored, "ls -l \"/tmp/a b\"", {"run ls|-l|/tmp/a b"}, {}},
+        {"both quotes and a backslash",
+         stored,
+         home + "/bin/backup.sh one 'two words' \"three\" a\\ b",
+         {"run " + home + "/bin/backup.sh|one|two words|three|a b"},
+         {}},
+        {"~ is the home folder", onPage, "~/bin/sync.sh x", {"run " + home + "/bin/sync.sh|x"}, {}},
+        {"one word naming an item opens it", onPage, "~/'my notes.txt'", {"open " + home + "/my notes.txt"}, {}},
+        {"a shell line runs nothing", onPage, "ls; rm -rf ~", {}, "without a shell"},
+        {"a command in it is not run", stored, "echo $(rm -rf ~)", {}, "are not run"},
+        {"a quote left open", stored, "echo 'open", {}, "not closed"},
+        {"a web address opens", stored, "https://example.org/", {"web https://example.org/"}, {}},
+        {"an item that is there opens", stored, "/data/my notes.txt", {"open /data/my notes.txt"}, {}},
+        {"nothing typed", onPage, "", {"open "}, {}},
     };
     os.files.addFile(QStringLiteral("/data/my notes.txt"));
+    os.files.addFile(home + QStringLiteral("/my notes.txt"));
+    QStringList typed;
     for (const Case& c : cases) {
         shell.calls.clear();
+        form.InfoCaption.setCaption(QString());
         forms::ComboBox& combo = form.CommandRunner[c.bidx];
         combo.setText(QString());
-        input.typeText(combo, QString::fromLatin1(c.typed));
+        input.typeText(combo, c.typed);
         input.key(combo, vbKeyReturn);
-        EXPECT_EQ(shell.calls, c.calls) << c.what;
+        EXPECT_EQ(shell.calls, c.calls) << c.what << ": " << shell.calls.join(u'\n').toStdString();
+        if (!c.said.isEmpty()) {
+            EXPECT_TRUE(form.InfoCaption.Caption().contains(c.said))
+                << c.what << ": " << form.InfoCaption.Caption().toStdString();
+        }
+        if (!c.typed.isEmpty() && !typed.contains(c.typed))
+            typed.push_back(c.typed);
     }
-    EXPECT_EQ(core::ListRows(form.ListCR),
-              (QStringList{"ls -l \"/tmp/a b\"", "ls; rm -rf ~", "https://example.org/", "/data/my notes.txt"}));
+    EXPECT_EQ(core::ListRows(form.ListCR), typed);
 }
 
 TEST_F(FancyInput, AnyKeyHidesTheClipboardCaddie)
