@@ -89,7 +89,10 @@ TEST_F(OutsideDrops, FilesDroppedOnAButtonBecomeButtonsInItsTrayAtTheDrop)
 }
 
 // Any dropped text becomes a web link; only a web address is asked for its
-// page's title and icon, and nothing is started.
+// page's title and icon, and nothing is started. Only an address of the
+// schemes a browser is handed from outside opens as one when the button is
+// pressed: other text, a script or data address among it, never reaches
+// the browser.
 TEST_F(OutsideDrops, DroppedTextBecomesAWebLink)
 {
     os.http.titles[QUrl(QStringLiteral("https://example.org/"))] = {platform::TitleOutcome::Found,
@@ -107,11 +110,18 @@ TEST_F(OutsideDrops, DroppedTextBecomesAWebLink)
         {"meeting notes\nfor Monday", "meeting notes\nfor Monday", "meeting notes for Monday", false},
         {"https://example.org/", "https://example.org/", "Example", true},
         {"www.example.com", "http://www.example.com", "http://www.example.com", true},
+        {"FTP://files.example.org/a", "FTP://files.example.org/a", "FTP://files.example.org/a", true},
+        {"javascript:alert(1)", "javascript:alert(1)", "javascript:alert(1)", false},
+        {"JavaScript://x%0Aalert(1)", "JavaScript://x%0Aalert(1)", "JavaScript://x%0Aalert(1)", false},
+        {"data:text/html,<b>x</b>", "data:text/html,<b>x</b>", "data:text/html,<b>x</b>", false},
+        {"mailto:a@example.org", "mailto:a@example.org", "mailto:a@example.org", false},
+        {"xhttp://example.org/", "xhttp://example.org/", "xhttp://example.org/", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         os.http.titleRequests.clear();
         os.http.faviconRequests.clear();
+        shell.calls.clear();
         EXPECT_NE(input.oleDrop(form.ButtIcon[target], *text(c.text), QPointF(30, 30)), forms::vbDropEffectNone);
         const std::vector<int> made = newButtons();
         ASSERT_EQ(made.size(), 1u);
@@ -121,8 +131,15 @@ TEST_F(OutsideDrops, DroppedTextBecomesAWebLink)
         EXPECT_EQ(form.ButtTray[made[0]].container(), &form.AllStoredTray);
         EXPECT_EQ(os.http.titleRequests.size(), c.fetched ? 1 : 0);
         EXPECT_EQ(os.http.faviconRequests.size(), c.fetched ? 1 : 0);
+        EXPECT_TRUE(shell.calls.isEmpty());
+
+        services.clock.advance(1000);
+        click(made[0]);
+        if (c.fetched)
+            EXPECT_EQ(shell.calls, QStringList{"web " + c.fullname});
+        else
+            EXPECT_FALSE(shell.calls.join(u'\n').contains(c.text)) << shell.calls.join(u'\n').toStdString();
     }
-    EXPECT_TRUE(shell.calls.isEmpty());
 }
 
 // A web address dropped on a page button goes below it, as dropped files do,
