@@ -3,13 +3,17 @@
 
 #include "boxes/Boxes.h"
 #include "core/BoxxModel.h"
+#include "core/PageLookup.h"
 #include "core/PageRecord.h"
 #include "core/TagChain.h"
 #include "lifecycle/Lifecycle.h"
+#include "lifecycle/Timers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <tuple>
 
 namespace {
@@ -295,6 +299,119 @@ TEST_F(PageFile, ATooNarrowBoxIsWidenedOnImport)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_GE(std::get<3>(boxes[0]), 600);
     EXPECT_TRUE(services.prompt.allAnswered());
+}
+
+// What a page holds as a user sees it: its name, its buttons but its
+// marker (class, nickname, item or the page a page turn goes to) and its
+// boxes' roots.
+struct PageHolds {
+    QString name;
+    QStringList buttons, boxes;
+    bool operator==(const PageHolds&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PageHolds& p)
+{
+    return out << p.name.toStdString() << ": " << p.buttons.join(u", ").toStdString() << " | "
+               << p.boxes.join(u", ").toStdString();
+}
+
+PageHolds HeldBy(const core::BaseForm& form, int p)
+{
+    PageHolds held{form.PageMenuItemText[p].Caption(), {}, {}};
+    for (const QString& item : core::ChainItems(form.SidePanelTray[p].Tag)) {
+        const int b = item.toInt();
+        if (!core::IsPageMarkerButton(form, b))
+            held.buttons << QStringLiteral("%1 %2 %3")
+                                .arg(form.ButtTray[b].Tag, core::GetButtonNick(form, b), core::GetButtonKind(form, b));
+    }
+    for (const QString& item : core::ChainItems(form.BoxxArea[p].Tag))
+        held.boxes << form.BoxxTitleText[item.toInt()].Tag;
+    held.buttons.sort();
+    held.boxes.sort();
+    return held;
+}
+
+// A page imported under the name of a page that is there is a page of its
+// own: each keeps its buttons, boxes and page turns over a restart, and each
+// page turn goes to the page it was made for.
+TEST(PageImport, APageOfATakenNameKeepsItsOwnThingsOverARestart)
+{
+    DataFolder data;
+    const QString folder = data.dir.path() + QStringLiteral("/Projects");
+    for (const char* sub : {"A", "B"})
+        ASSERT_TRUE(QDir().mkpath(folder + u'/' + QLatin1String(sub)));
+    for (const char* name : {"a.txt", "b.txt"}) {
+        QFile file(folder + u'/' + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString pageFile = data.dir.path() + QStringLiteral("/work.pmp");
+    const QString name = QStringLiteral("Work");
+    int work = 0, imported = 0;
+    PageHolds workHeld, importedHeld;
+    {
+        StartedForm first;
+        first.os.files.addRealTree(folder);
+        first.start();
+        ASSERT_TRUE(first.started);
+        core::BaseForm& form = first.form;
+        forms::InputSim input{first.app};
+        lifecycle::TimerAA_Timer(form);
+        AddPageNamed(form, name);
+        work = core::GetCurrentPage(form);
+        buttons::CreateStoredButtonAt(form, form.SidePanelTray[work], folder + QStringLiteral("/a.txt"), 0, 900);
+        boxes::NewBoxxForPath(form, folder + QStringLiteral("/A"), 600, 600);
+        first.services.prompt.expect(QStringLiteral("saved."));
+        lifecycle::PageSave(form, pageFile);
+        first.os.files.addFile(pageFile);
+
+        first.services.prompt.expect(QStringLiteral("Always check the InfoBar"));
+        input.click(form.BigButton);
+        first.services.clock.advance(200);
+        input.key(form.ConfigForm.PageFileLocText, 'D', forms::vbCtrlMask);
+        input.typeText(form.ConfigForm.PageFileLocText, pageFile);
+        input.click(form.ConfigForm.ImportButt);
+        imported = core::GetCurrentPage(form);
+        ASSERT_NE(imported, work);
+        ASSERT_EQ(form.PageMenuItemText[imported].Caption(), name);
+
+        // Both pages in use: one more item and box on the import, and a page
+        // turn on each page to the other.
+        buttons::CreateStoredButtonAt(form, form.SidePanelTray[imported], folder + QStringLiteral("/b.txt"), 0, 900);
+        boxes::NewBoxxForPath(form, folder + QStringLiteral("/B"), 4000, 600);
+        for (const auto& [on, to] : {std::pair{work, imported}, std::pair{imported, work}})
+            ASSERT_TRUE(buttons::CreateButtonAt(form, 0, 1500, core::ClassPage, name, name, QString::number(to),
+                                                form.SidePanelTray[on]));
+        workHeld = HeldBy(form, work);
+        importedHeld = HeldBy(form, imported);
+        ASSERT_NE(workHeld, importedHeld);
+        EXPECT_TRUE(first.services.prompt.allAnswered());
+        form.Unload();
+    }
+
+    StartedForm again;
+    again.os.files.addRealTree(folder);
+    again.start();
+    ASSERT_TRUE(again.started);
+    core::BaseForm& form = again.form;
+    lifecycle::TimerAA_Timer(form);
+    EXPECT_EQ(HeldBy(form, work), workHeld);
+    EXPECT_EQ(HeldBy(form, imported), importedHeld);
+
+    form.Show();
+    forms::InputSim input{again.app};
+    for (const auto& [from, to] : {std::pair{work, imported}, std::pair{imported, work}}) {
+        pages::ShowPage(form, from, true, false);
+        int turn = 0;
+        for (const QString& item : core::ChainItems(form.SidePanelTray[from].Tag))
+            if (core::IsPageButton(form, item.toInt()))
+                turn = item.toInt();
+        ASSERT_NE(turn, 0);
+        const forms::PictureBox& icon = form.ButtIcon[turn];
+        input.click(form.ButtIcon[turn], QPointF(icon.Width() / 2, icon.Height() / 2));
+        EXPECT_EQ(core::GetCurrentPage(form), to) << "the page turn on page " << from;
+    }
+    form.DataLoaded = false;
 }
 
 } // namespace
