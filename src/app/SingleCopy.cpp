@@ -76,25 +76,47 @@ void SingleCopy::holdAbstractName()
     // frees it when that process ends.
     byName_ = true;
     for (; nameIndex_ < AbstractNames; ++nameIndex_) {
-        const int error = listener_.listen(address());
-        if (error == 0) {
+        switch (holdOrReach()) {
+        case NameHolder::ThisCopy:
             abstract_ = true;
             return;
-        }
-        if (error != EADDRINUSE) {
-            unguarded_ = true;
-            return;
-        }
-        // Only the holder's user tells this user's copy from anyone's
-        // listener; asking it is what a later start does anyway.
-        nameAnswer_ = platform::ReachLocalListener(address(), AnswerMs);
-        if (nameAnswer_ != EACCES) {
+        case NameHolder::AnotherCopy:
             heldElsewhere_ = true;
             return;
+        case NameHolder::Unusable:
+            unguarded_ = true;
+            return;
+        case NameHolder::AnotherUser:
+            break;
         }
     }
     // Other users hold every name: none of them is this user's copy, and the
     // folder that cannot be locked keeps no change anyway.
+}
+
+SingleCopy::NameHolder SingleCopy::holdOrReach()
+{
+    // A copy of this user takes a connection into its queue at once, however
+    // busy it is: only its own user tells it from anyone's listener. A
+    // holder that never lets a connection in (its queue kept full, or bound
+    // without listening) is not this user's copy; a copy between its bind
+    // and its listen is given the time a copy has to answer.
+    const QDeadlineTimer deadline(AnswerMs);
+    for (;;) {
+        const int error = listener_.listen(address());
+        if (error == 0)
+            return NameHolder::ThisCopy;
+        if (error != EADDRINUSE)
+            return NameHolder::Unusable;
+        nameAnswer_ = platform::ReachLocalListener(address(), int(std::max<qint64>(deadline.remainingTime(), 1)));
+        if (nameAnswer_ == EACCES || nameAnswer_ == ETIMEDOUT)
+            return NameHolder::AnotherUser;
+        if (nameAnswer_ != ECONNREFUSED)
+            return NameHolder::AnotherCopy;
+        if (deadline.hasExpired())
+            return NameHolder::AnotherUser;
+        std::this_thread::sleep_for(StartingPause);
+    }
 }
 
 int SingleCopy::reachFirst() const

@@ -14,7 +14,8 @@ namespace app {
 // it to come forward and ends without touching the data. Where no lock file
 // can be opened (a read-only folder that has none), a socket name outside
 // the file system, bound by one process only, is the lock and the listener;
-// any user can bind such a name, so one another user holds is passed over.
+// any user can bind such a name, so one another user holds, or one whose
+// holder never lets a connection in, is passed over.
 class SingleCopy {
 public:
     explicit SingleCopy(const QString& dataFolder);
@@ -34,8 +35,14 @@ public:
     bool askFirstForward(QString* error) const;
 
 private:
+    // Who holds the socket name in use: this copy once it could bind it; a
+    // copy of this user, or one that could not be asked (its answer tells
+    // why); another user; or no name can be bound here at all.
+    enum class NameHolder { ThisCopy, AnotherCopy, AnotherUser, Unusable };
+
     platform::LocalAddress address() const;
     void holdAbstractName();
+    NameHolder holdOrReach();
     int reachFirst() const;
 
     QString folder_;

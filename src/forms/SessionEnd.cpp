@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,13 +19,37 @@ namespace forms {
 namespace {
 
 std::atomic<int> wakeFd{-1};
+// When the first signal came (monotonic nanoseconds), 0 before it.
+std::atomic<std::int64_t> firstSignal{0};
+static_assert(std::atomic<std::int64_t>::is_always_lock_free, "read and set in a signal handler");
 SessionEnd* current = nullptr;
 
-extern "C" void WakeOnSignal(int signal)
+// A logout or a closed terminal often sends several signals at once (the
+// terminal's hang-up, the shell's, the session's end): they all ask for the
+// one close. Only a signal this long after the first ends a close that is
+// stuck.
+constexpr std::int64_t SameRequestNs = 3'000'000'000;
+
+std::int64_t Now()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+extern "C" void WakeOnSignal(int number)
 {
     const int saved = errno;
-    const char number = char(signal);
-    [[maybe_unused]] const ssize_t written = ::write(wakeFd.load(), &number, 1);
+    std::int64_t first = 0;
+    const std::int64_t now = Now();
+    if (firstSignal.compare_exchange_strong(first, now)) {
+        const char byte = char(number);
+        [[maybe_unused]] const ssize_t written = ::write(wakeFd.load(), &byte, 1);
+    } else if (now - first >= SameRequestNs) {
+        // Held while this handler runs: it ends the process on return.
+        ::signal(number, SIG_DFL);
+        ::raise(number);
+    }
     errno = saved;
 }
 
@@ -42,12 +68,13 @@ SessionEnd::SessionEnd(App*& app) : app_(app)
     if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     wakeFd = wake_[1];
+    firstSignal = 0;
     notifier_ = new QSocketNotifier(wake_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::signalled);
     struct sigaction action {};
     action.sa_handler = WakeOnSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < Signals.size(); ++i)
         ::sigaction(Signals[i], &action, &before_[i]);
 }
@@ -55,8 +82,11 @@ SessionEnd::SessionEnd(App*& app) : app_(app)
 SessionEnd::~SessionEnd()
 {
     if (notifier_) {
-        for (std::size_t i = 0; i < Signals.size(); ++i)
-            ::sigaction(Signals[i], &before_[i], nullptr);
+        // Once a signal has asked for the close, the rest of its burst may
+        // still come while the program ends: they must not cut it short.
+        if (firstSignal == 0)
+            for (std::size_t i = 0; i < Signals.size(); ++i)
+                ::sigaction(Signals[i], &before_[i], nullptr);
         wakeFd = -1;
         ::close(wake_[0]);
         ::close(wake_[1]);

@@ -125,18 +125,24 @@ TEST(SingleCopy, WithoutALockFileTheSocketNameFindsTheFirst)
 }
 
 // Any local user can bind the socket name: one another user holds is not
-// this user's copy, so the copies go on as if it were free. Where others
-// hold every name, the copy starts unguarded on its read-only folder.
+// this user's copy, whether it answers, keeps its queue full or never
+// listens, so the copies go on as if it were free. Where others hold every
+// name, the copy starts unguarded on its read-only folder.
 TEST(SingleCopy, ANameAnotherUserHoldsIsPassedOver)
 {
     if (!OtherUserSocket::possible())
-        GTEST_SKIP() << "only root can run a child as another user";
+        GTEST_SKIP() << "no child can run as another user here";
     QTemporaryDir dir;
     const QString folder = dir.filePath("Pendrowmack/");
     PlantLinkAsLock(folder);
     PlantLinkAsLock(dir.filePath("Other/"));
-    {
-        const OtherUserSocket squatter(OtherUserSocket::Role::Listen, SharedName(folder, 1));
+    const std::pair<const char*, OtherUserSocket::Role> holders[] = {
+        {"listening", OtherUserSocket::Role::Listen},
+        {"its queue full", OtherUserSocket::Role::ListenFull},
+        {"bound only", OtherUserSocket::Role::Bind}};
+    for (const auto& [what, role] : holders) {
+        SCOPED_TRACE(what);
+        const OtherUserSocket squatter(role, SharedName(folder, 1));
         ASSERT_TRUE(squatter.ok());
         ExpectOneCopyAtATime(folder, dir.filePath("Other/"));
     }

@@ -4,8 +4,10 @@
 # the window, closes it as a user would and checks the program ends well.
 # With --server-gone first, the X server is stopped instead of the paste and
 # the close: the program must end by itself, its buttons saved. With
-# --signal NAME first, the program is sent that signal instead: it must end
-# as a close does, its buttons saved and its socket gone.
+# --signal NAMES first, the program is sent those signals instead: it must
+# end as a close does, its buttons saved and its socket gone. NAMES is one
+# name, or several joined by "," (sent 10 ms apart) or "+" (sent at once),
+# as a logout or a closed terminal sends them: HUP,HUP,TERM.
 # Where no X server can be started: exit 77 (skipped) on a developer's
 # machine, a failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
 set -u
@@ -41,9 +43,21 @@ if [ "$mode" = server-gone ]; then
   exit 0
 fi
 
+# Sends the signals of NAMES ($1) to the program, as --signal tells.
+send_signals() {
+  local rest="$1" name
+  while [ -n "$rest" ]; do
+    name="${rest%%[,+]*}"
+    kill -s "$name" "$app"
+    rest="${rest#"$name"}"
+    case "$rest" in ,*) sleep 0.01 ;; esac
+    rest="${rest#?}"
+  done
+}
+
 if [ "$mode" = signal ]; then
   take_buttons_file
-  kill -s "$signal" "$app"
+  send_signals "$signal"
   wait_end "$app"
   status=$?
   if [ "$status" != 0 ]; then echo "SIG$signal ended the program with status $status"; exit 1; fi

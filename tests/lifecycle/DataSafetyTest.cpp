@@ -9,17 +9,24 @@
 #include "core/TagChain.h"
 #include "engine/Engine.h"
 #include "forms/InputSim.h"
+#include "forms/SessionEnd.h"
 #include "lifecycle/Timers.h"
 #include "pages/PageOrder.h"
 #include "support/FileSizeLimit.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -101,6 +108,48 @@ TEST(DataSafety, TheSessionsEndKeepsWhatTheCloseKeeps)
         t.form.ListCR.AddItem(QString::fromLatin1(what));
         (forms::InputSim(t.app).*end)();
         EXPECT_TRUE(data.read(Commands).contains(what)) << what;
+        t.form.DataLoaded = false;
+    }
+}
+
+// A logout or a closed terminal sends the program several signals at once:
+// the first closes it as its close box does, and the rest of the burst,
+// during the close or after it, neither cuts the close short nor ends the
+// process.
+TEST(DataSafety, SignalsThatComeTogetherCloseTheProgramOnceAndItSaves)
+{
+    DataFolder data;
+    using namespace std::chrono_literals;
+    const struct {
+        const char* what;
+        std::vector<int> numbers;
+        std::chrono::milliseconds apart;
+    } bursts[] = {{"SIGTERM", {SIGTERM}, 0ms},
+                  {"SIGHUP, SIGHUP, SIGTERM 10 ms apart", {SIGHUP, SIGHUP, SIGTERM}, 10ms},
+                  {"two SIGTERMs at once", {SIGTERM, SIGTERM}, 0ms}};
+    for (const auto& burst : bursts) {
+        SCOPED_TRACE(burst.what);
+        StartedForm t;
+        t.app.setMainForm(t.form);
+        t.start();
+        t.form.ListCR.AddItem(QString::fromLatin1(burst.what));
+        forms::App* app = &t.app;
+        std::thread sender;
+        {
+            const forms::SessionEnd session(app);
+            sender = std::thread([&burst] {
+                for (const int number : burst.numbers) {
+                    ::kill(::getpid(), number);
+                    std::this_thread::sleep_for(burst.apart);
+                }
+            });
+            const QDeadlineTimer ceiling(30000);
+            while (!t.app.finished() && !ceiling.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        sender.join();
+        EXPECT_TRUE(t.app.finished());
+        EXPECT_TRUE(data.read(Commands).contains(burst.what));
         t.form.DataLoaded = false;
     }
 }

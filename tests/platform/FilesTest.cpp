@@ -297,11 +297,13 @@ TEST_F(TrashOnAnotherMount, AnItemGoesToTheMountsTrashUnderItsPlaceThere)
 }
 
 // What stands at the trash's name on a folder others can write to is
-// checked itself: a link, or a folder others may enter, is not the user's
-// trash, and nothing is made inside it.
+// checked itself: a link, even to a private folder of the user's, or a
+// folder others may enter, is not the user's trash, and nothing is made
+// inside it.
 TEST_F(TrashOnAnotherMount, AFolderAtTheTrashNameThatIsNotTheUsersOwnIsLeftAlone)
 {
     ASSERT_EQ(::mkdir((mount + "/target").constData(), 0777), 0);
+    ASSERT_EQ(::mkdir((mount + "/private").constData(), 0700), 0);
     const QByteArray item = mount + "/report.txt";
     const struct {
         const char* what;
@@ -310,6 +312,8 @@ TEST_F(TrashOnAnotherMount, AFolderAtTheTrashNameThatIsNotTheUsersOwnIsLeftAlone
     } cases[] = {
         {"a link", [&] { ASSERT_EQ(::symlink((mount + "/target").constData(), own.constData()), 0); },
          mount + "/target"},
+        {"a link to a private folder of the user's",
+         [&] { ASSERT_EQ(::symlink((mount + "/private").constData(), own.constData()), 0); }, mount + "/private"},
         {"a folder others may enter",
          [&] {
              ASSERT_EQ(::mkdir(own.constData(), 0777), 0);

@@ -14,13 +14,27 @@
 
 // A process of another local user (nobody) that listens at, or has connected
 // to, a local name outside the file system, and holds it until the object
-// ends. Only root can run a child as another user: elsewhere possible() is false.
+// ends. Only root can run a child as another user, and not in a user
+// namespace that maps root alone: there possible() is false.
 class OtherUserSocket {
 public:
-    enum class Role { Listen, Connect };
+    // Listen: answers as a listener does. ListenFull: listens with a queue
+    // its own connection fills, so no other is let in. Bind: holds the name
+    // without listening. Connect: a connection to the name.
+    enum class Role { Listen, ListenFull, Bind, Connect };
     static constexpr uid_t Nobody = 65534;
 
-    static bool possible() { return ::geteuid() == 0; }
+    static bool possible()
+    {
+        static const bool can = [] {
+            const pid_t child = ::fork();
+            if (child == 0)
+                ::_exit(BecomeNobody() ? 0 : 1);
+            int status = 0;
+            return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }();
+        return can;
+    }
 
     OtherUserSocket(Role role, const QByteArray& abstractName)
     {
@@ -49,11 +63,24 @@ public:
             const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
             const auto* raw = reinterpret_cast<const sockaddr*>(&address);
             char done = 0;
-            if (::setgroups(0, nullptr) == 0 && ::setresgid(Nobody, Nobody, Nobody) == 0 &&
-                ::setresuid(Nobody, Nobody, Nobody) == 0) {
+            if (BecomeNobody()) {
                 const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                const bool made = role == Role::Listen ? ::bind(fd, raw, size) == 0 && ::listen(fd, 8) == 0
-                                                       : ::connect(fd, raw, size) == 0;
+                bool made = false;
+                switch (role) {
+                case Role::Listen:
+                    made = ::bind(fd, raw, size) == 0 && ::listen(fd, 8) == 0;
+                    break;
+                case Role::ListenFull:
+                    made = ::bind(fd, raw, size) == 0 && ::listen(fd, 0) == 0 &&
+                           ::connect(::socket(AF_UNIX, SOCK_STREAM, 0), raw, size) == 0;
+                    break;
+                case Role::Bind:
+                    made = ::bind(fd, raw, size) == 0;
+                    break;
+                case Role::Connect:
+                    made = ::connect(fd, raw, size) == 0;
+                    break;
+                }
                 done = made ? 1 : 0;
             }
             (void)!::write(ready[1], &done, 1);
@@ -82,6 +109,12 @@ public:
     bool ok() const { return ok_; }
 
 private:
+    static bool BecomeNobody()
+    {
+        return ::setgroups(0, nullptr) == 0 && ::setresgid(Nobody, Nobody, Nobody) == 0 &&
+               ::setresuid(Nobody, Nobody, Nobody) == 0;
+    }
+
     pid_t child_ = -1;
     int release_ = -1;
     bool ok_ = false;
