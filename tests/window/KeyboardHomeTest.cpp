@@ -5,6 +5,8 @@
 #include "window/Window.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -185,6 +187,71 @@ TEST(KeyboardHomeTest, KeysTypedAtTheWindowAfterAPartGoesChangeNoWriting)
         const auto before = t->writing();
         t->typeAtTheWindow();
         EXPECT_EQ(t->writing(), before);
+    }
+}
+
+// What the areas and panels look like: a layout action changes some of it.
+QString Layout(const core::BaseForm& form)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(form.SidePanelTray_tray.Width())
+        .arg(form.viewer.Left())
+        .arg(form.viewer.Width())
+        .arg(form.MainPanel.Left())
+        .arg(form.AllActiveTray_tray.Height())
+        .arg(form.MainPanelSplitter.Top());
+}
+
+// The user typed into a folder box's filter, then asked for a layout action
+// on a background, a divider or the MainPanel's pictures: the keyboard is the
+// window's again, and keys typed next change no filter and no note.
+TEST(KeyboardHomeTest, KeysAfterALayoutActionGoToTheWindow)
+{
+    const struct {
+        const char* what;
+        Way way;
+    } cases[] = {
+        {"a double click on the empty MainPanel background",
+         [](KeyboardHome& t) { t.input.dblClick(t.form.MainPanel, QPointF(600, 150)); }},
+        {"a double click on the Box Section's background",
+         [](KeyboardHome& t) {
+             forms::PictureBox& back = t.form.PageBack;
+             t.input.dblClick(back, QPointF(back.Width() - 100, back.Height() - 100));
+         }},
+        {"a double click on the MainPanel's edge",
+         [](KeyboardHome& t) { t.input.dblClick(t.form.MPedge[1], QPointF(30, 3000)); }},
+        {"a double click on the Button Section's edge",
+         [](KeyboardHome& t) { t.input.dblClick(t.form.viewer, QPointF(30, 3000)); }},
+        {"a drag of the MainPanel's edge",
+         [](KeyboardHome& t) {
+             forms::Control& edge = t.form.MPedge[1];
+             t.input.press(edge, QPointF(30, 3000));
+             t.input.move(edge, QPointF(-1500, 3000));
+             t.input.release(edge, QPointF(-1500, 3000));
+         }},
+        {"a click on the MainPanel's compress picture", [](KeyboardHome& t) { t.input.click(t.form.MPsizer[7]); }},
+        {"a click on the MainPanel's tidy picture", [](KeyboardHome& t) { t.input.click(t.form.MPsizer[8]); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyboardHome t;
+        QTemporaryDir dir;
+        QFile(dir.filePath(QStringLiteral("a.txt"))).open(QIODevice::WriteOnly);
+        t.os.files.addRealTree(dir.path());
+        boxes::NewBoxxForPath(t.form, dir.path(), 300, 300);
+        forms::TextBox& filter = t.form.Filter[t.form.NewBoxxIdx];
+        t.input.click(filter);
+        // The keyboard a real press on the filter gives it.
+        filter.SetFocus();
+        ASSERT_EQ(t.app.focusControl(), &filter);
+        const QString layout = Layout(t.form);
+        c.way(t);
+        EXPECT_NE(Layout(t.form).toStdString(), layout.toStdString()) << "the action changed nothing";
+        EXPECT_EQ(t.app.focusControl(), &t.form);
+        EXPECT_EQ(QApplication::focusWidget(), t.form.widget());
+        const auto before = t.writing();
+        t.typeAtTheWindow();
+        EXPECT_EQ(t.writing(), before);
     }
 }
 
