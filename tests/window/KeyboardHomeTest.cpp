@@ -40,6 +40,13 @@ struct KeyboardHome : FirstStart {
         return out;
     }
 
+    // Who holds the keyboard, in the program's eyes and the toolkit's.
+    void expectHolder(forms::Control& holder)
+    {
+        EXPECT_EQ(app.focusControl(), &holder) << (app.focusControl() ? app.focusControl()->Name().toStdString() : "");
+        EXPECT_EQ(QApplication::focusWidget(), holder.widget());
+    }
+
     // Three Tabs and two letters at the window.
     void typeAtTheWindow()
     {
@@ -184,6 +191,9 @@ TEST(KeyboardHomeTest, KeysTypedAtTheWindowAfterAPartGoesChangeNoWriting)
         auto t = std::make_unique<KeyboardHome>();
         ASSERT_TRUE(t->form.ButtText.indices().size() > 1) << "the samples hold Text Blocks";
         c.way(*t);
+        // The jumped box keeps the keyboard its press gave it, for the arrow keys.
+        const bool jumped = std::string(c.what).find("jump") != std::string::npos;
+        t->expectHolder(jumped ? static_cast<forms::Control&>(t->form.Boxx[t->fancyBox()]) : t->form);
         const auto before = t->writing();
         t->typeAtTheWindow();
         EXPECT_EQ(t->writing(), before);
@@ -247,8 +257,7 @@ TEST(KeyboardHomeTest, KeysAfterALayoutActionGoToTheWindow)
         const QString layout = Layout(t.form);
         c.way(t);
         EXPECT_NE(Layout(t.form).toStdString(), layout.toStdString()) << "the action changed nothing";
-        EXPECT_EQ(t.app.focusControl(), &t.form);
-        EXPECT_EQ(QApplication::focusWidget(), t.form.widget());
+        t.expectHolder(t.form);
         const auto before = t.writing();
         t.typeAtTheWindow();
         EXPECT_EQ(t.writing(), before);
@@ -265,6 +274,7 @@ TEST(KeyboardHomeTest, AHoldOnSendToBackLeavesTheKeysWithTheWindow)
     const QPointF at = t.stripAt(t.form.tbb1.X1() / 2);
     t.input.press(t.form.BoxxTop, at);
     ASSERT_FALSE(t.form.Boxx[i].Visible());
+    t.expectHolder(t.form);
     const auto before = t.writing();
     t.typeAtTheWindow();
     EXPECT_EQ(t.writing(), before);
