@@ -17,8 +17,11 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -72,17 +75,26 @@ QVariant CloneStripButtons(const Query& q)
     return {};
 }
 
+// The buttons below the reference in their order down the tray, whatever
+// the chain's order: after "Stack Low" the chain runs from the bottom up, and
+// a group is still read from its head downwards.
 QVariant CreateBelowList(const Query& q)
 {
     const int reference = q.dataIndex();
     const double top = q.form.ButtTray[reference].Top();
-    QString result;
+    std::vector<std::pair<double, int>> below;
     ForEachMember(q.stag, [&](int m) {
         if (q.form.ButtTray[m].Top() >= top && m != reference)
-            result = (result.isEmpty() ? QStringLiteral(",") : result) + core::ChainElement(q.form, m);
+            below.emplace_back(q.form.ButtTray[m].Top(), m);
         return true;
     });
-    return result.isEmpty() ? QVariant() : QVariant(result);
+    if (below.empty())
+        return {};
+    std::stable_sort(below.begin(), below.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QString result = QStringLiteral(",");
+    for (const auto& [at, m] : below)
+        result += core::ChainElement(q.form, m);
+    return result;
 }
 
 QVariant GetGroupNames(const Query& q)

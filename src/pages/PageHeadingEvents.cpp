@@ -2,6 +2,7 @@
 
 #include "PageEntries.h"
 #include "PageMenu.h"
+#include "PageRenaming.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -54,11 +55,16 @@ void TopPageButTray_MouseDown(core::BaseForm& form, int Button, int, double X, d
 {
     TogglePageMenuAtPoint(form, core::ClickJobPageMenu, X, Y);
     // A primary press becomes a drag of the page once it moves past the drag
-    // distance from where it was pressed, however late that is.
-    if (Button == forms::vbLeftButton) {
-        engine::SetMouseDownObject(form, form.TopPageButTray);
-        engine::SetMouseDownXY(form, X, Y);
+    // distance from where it was pressed, however late that is; a press
+    // beside the open heading editor drags nothing.
+    if (Button != forms::vbLeftButton)
+        return;
+    if (form.EditComp1.Visible()) {
+        engine::ClearMouseDownObject(form);
+        return;
     }
+    engine::SetMouseDownObject(form, form.TopPageButTray);
+    engine::SetMouseDownXY(form, X, Y);
 }
 
 void TopPageButText_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y)
@@ -79,9 +85,12 @@ void TopPageButTray_MouseMove(core::BaseForm& form, int Button, int, double X, d
     core::SetPointer(form, vbArrow);
     engine::SetDragDistance(form, X, Y);
     const bool moved = std::abs(form.DragDistX) > Px(4) || std::abs(form.DragDistY) > Px(4);
-    const bool pressedHere = engine::IsMouseDownObject(form, form.TopPageButTray) && !form.EditComp1.Visible();
-    if (Button == forms::vbLeftButton && moved && pressedHere) {
+    if (Button == forms::vbLeftButton && moved && engine::IsMouseDownObject(form, form.TopPageButTray)) {
         engine::ClearMouseDownObject(form);
+        // The hold's timer may have opened the heading editor before this
+        // move was seen: the press has moved, so it drags the page.
+        if (form.EditComp1.Visible())
+            CloseTitleEditor(form);
         StartHeadingDrag(form, X, Y);
         return;
     }

@@ -163,6 +163,7 @@ void viewer_MouseUp(core::BaseForm& form, int Button, int, double X, double Y)
 
 void viewer_DblClick(core::BaseForm& form)
 {
+    window::KeyboardToWindow(form);
     if (window::IsSPFullForm(form)) {
         // The Box Section and the MainPanel get their room back.
         window::TidyMainPanelThenBoxxArea(form, false, QString());

@@ -48,6 +48,7 @@ void PageBack_DblClick(core::BaseForm& form)
 {
     if (form.MouseDownX <= form.viewer.Left())
         return;
+    KeyboardToWindow(form);
     form.MouseDownX = 0;
     if (IsBoxxAreaFullWidth(form)) {
         ClickActionForArea(form, QStringLiteral("BoxxArea"), false, QString());
@@ -117,8 +118,16 @@ void BigButton_MouseMove(core::BaseForm& form)
 
 } // namespace
 
+void KeyboardToWindow(core::BaseForm& form)
+{
+    if (form.isShowing() && form.Enabled())
+        form.SetFocus();
+}
+
 QString ClickActionAtX(core::BaseForm& form, double X, bool textOnly, const QString& clickString)
 {
+    if (!textOnly)
+        KeyboardToWindow(form);
     const double M = form.MainPanel.Left(), V = form.viewer.Left(), E = Edge(form);
     QString hint;
     if (M <= X && X < M + E) {

@@ -398,6 +398,7 @@ bool IsActiveStackFullyShown(const core::BaseForm& form)
 
 void MPdaAction(core::BaseForm& form, int Button, int Shift, double x, double)
 {
+    KeyboardToWindow(form);
     form.SizerDragMode = 3;
     form.MouseDownY = 0;
     if (IsActiveStackFullyShown(form))
@@ -410,6 +411,7 @@ void MPdaAction(core::BaseForm& form, int Button, int Shift, double x, double)
 
 void MPuaAction(core::BaseForm& form, int Button, int Shift, double x, double)
 {
+    KeyboardToWindow(form);
     form.SizerDragMode = 3;
     form.MouseDownY = 0;
     if (IsActiveStackHidden(form))
@@ -457,7 +459,11 @@ void ConnectWindowEvents(core::BaseForm& form)
     forms::Handlers& main = form.on();
     main.Resize = [&form](Control&) { Form_Resize(form); };
     main.MouseMove = [&form](Control&, int b, int s, double x, double y) { Form_MouseMove(form, b, s, x, y); };
-    main.MouseUp = [&form](Control&, int b, int s, double x, double y) { Form_MouseUp(form, b, s, x, y); };
+    main.MouseUp = [&form](Control&, int b, int s, double x, double y) {
+        if (form.SizerDragMode != 0)
+            KeyboardToWindow(form);
+        Form_MouseUp(form, b, s, x, y);
+    };
     main.Activate = [&form](Control&) { lifecycle::Form_Activate(form); };
     main.KeyDown = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyDown(form, key, shift); };
     main.KeyUp = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyUp(form, key, shift); };

@@ -2,6 +2,7 @@
 #include "window/Layout.h"
 #include "window/MainPanel.h"
 #include "window/SectionWidths.h"
+#include "window/Window.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -87,6 +88,7 @@ void MPedge_MouseUp(core::BaseForm& form, forms::Control& edge, int b, int s, do
     if (!engine::IsMouseDownObject(form, edge))
         return;
     if (b != forms::vbRightButton) {
+        KeyboardToWindow(form);
         Form_MouseUp(form, b, s, form.MainPanel.Left() + x + edge.Left(), form.MainPanel.Top() + y);
         return;
     }
@@ -119,6 +121,7 @@ void SplitterSizer_MouseUp(core::BaseForm& form, forms::Image& sizer, int b)
     if (!engine::IsMouseDownObject(form, sizer) || b != forms::vbLeftButton)
         return;
     form.MouseDownX = 0;
+    KeyboardToWindow(form);
     if (sizer.Index() == 7)
         CompressMainPanel(form, false, QString());
     else
@@ -166,6 +169,7 @@ void DropOnStack(forms::PictureBox& stack, forms::Control& Source, double x, dou
 void MPedge_DblClick(core::BaseForm& form, forms::Control& edge)
 {
     engine::SetMouseDownObject(form, edge);
+    KeyboardToWindow(form);
     if (IsMainPanelFullForm(form)) {
         TidyMainPanelThenBoxxArea(form, false, QString());
         return;
@@ -223,7 +227,11 @@ void ConnectMainPanelEvents(core::BaseForm& form)
         if (engine::IsMouseDownObject(form, splitter))
             MainPanel_MouseMove(form, b, s, splitter.Left() + x, splitter.Top() + y);
     };
-    splitter.on().MouseUp = [&form](Control&, int, int, double, double) { form.SizerDragMode = 0; };
+    splitter.on().MouseUp = [&form](Control&, int, int, double, double) {
+        if (form.SizerDragMode != 0)
+            KeyboardToWindow(form);
+        form.SizerDragMode = 0;
+    };
     splitter.on().DragOver = [&form](Control&, Control&, double, double, int) { engine::ResetRunOnce(form); };
 
     form.MPedge.on().Resize = [&form](Control&) { MPEdge_Resize(form); };

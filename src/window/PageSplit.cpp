@@ -119,6 +119,7 @@ void DragSPDivider(core::BaseForm& form, double X)
 
 void EndDividerDrag(core::BaseForm& form)
 {
+    KeyboardToWindow(form);
     form.SizerDragMode = 0;
     RefreshPageButtonBorders(form);
 }

@@ -130,6 +130,12 @@ void SetBoxxAreaWidth(core::BaseForm& form, double width, bool fromSP, bool from
 // Width tests of the current page.
 bool IsSPAtMinWidth(const core::BaseForm& form);
 
+// A layout action the user asked for (a background's or a divider's click,
+// double click or drag, the MainPanel's pictures and arrows) leaves the
+// keyboard with the window: the filter, note or name field that held it may
+// now lie elsewhere or out of sight.
+void KeyboardToWindow(core::BaseForm& form);
+
 // What a click or double click on the bare background at form X does: the
 // area there, the divider strip or the MainPanel edge. With textOnly nothing
 // changes and the hint (clickString and the action) comes back.

@@ -54,6 +54,8 @@ TEST_F(FunctionLoopTest, ClassStringsAndCount)
     EXPECT_EQ(query(one.Tag, "GETINDEXCOUNT").toInt(), 3);
 }
 
+// The buttons below the reference come in their order down the tray, the
+// chain's order only between equal Tops.
 TEST_F(FunctionLoopTest, CreateBelowListLeavesOutTheReference)
 {
     forms::PictureBox& one = page(1);
@@ -61,7 +63,8 @@ TEST_F(FunctionLoopTest, CreateBelowListLeavesOutTheReference)
     button(7, one, 600, 450, Active);
     button(5, one, 1200);
     button(8, one, 600, 450, Active);
-    EXPECT_EQ(query(one.Tag, "CREATEBELOWLIST", 7).toString(), ",5,a8,");
+    button(9, one, 600);
+    EXPECT_EQ(query(one.Tag, "CREATEBELOWLIST", 7).toString(), ",a8,9,5,");
     EXPECT_FALSE(query(one.Tag, "CREATEBELOWLIST", 5).isValid());
 }
 

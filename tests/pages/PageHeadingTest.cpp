@@ -205,6 +205,26 @@ TEST_F(PageHeadingTest, ALateMovePastTheDragDistanceStillDrags)
     EXPECT_NE(pageOneButton(), 0);
 }
 
+// A press held past the hold time whose move past the drag distance comes
+// after the hold's timer, as under load, still drags the page: the heading
+// editor the timer opened goes, and the page keeps its name.
+TEST_F(PageHeadingTest, AMoveSeenAfterTheHoldTimerStillDrags)
+{
+    const QString name = form.TopPageButText.Caption();
+    input.press(form.TopPageButText, QPointF(100, 100));
+    services.clock.advance(600);
+    ASSERT_TRUE(form.EditComp1.Visible()) << "the hold's timer came before the move";
+    input.move(form.TopPageButText, QPointF(175, 100));
+    ASSERT_TRUE(app.drag().dragging());
+    EXPECT_FALSE(form.EditComp1.Visible());
+    EXPECT_EQ(app.focusControl(), &form);
+    input.release(form.SidePanelTray[1], QPointF(600, 600));
+    EXPECT_NE(pageOneButton(), 0);
+    EXPECT_TRUE(form.TopPageButText.Visible());
+    EXPECT_EQ(form.TopPageButText.Caption(), name);
+    EXPECT_EQ(form.PageMenuItemText[1].Caption(), name);
+}
+
 // The heading dragged over the entries turns the pages; dropped on the trash
 // it removes the page it was dragged from.
 TEST_F(PageHeadingTest, TheDraggedHeadingTurnsPagesAndGoesToTheTrash)

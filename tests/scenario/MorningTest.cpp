@@ -175,6 +175,8 @@ TEST_F(Morning, AUsersMorningLeavesNotesLayoutAndFilesAsTheUserMadeThem)
         // The empty part of the Button Section, then keys no note asked for.
         forms::PictureBox& page = s.form.SidePanelTray[home];
         s.input.click(page, QPointF(300, page.Height() - 300));
+        EXPECT_EQ(s.app.focusControl(), &s.form);
+        EXPECT_EQ(QApplication::focusWidget(), s.form.widget()) << "the keyboard is the window's";
         WindowKey(Qt::Key_Tab);
         WindowKey(Qt::Key_Tab);
         WindowKey(Qt::Key_Z, QStringLiteral("z"));
@@ -226,6 +228,8 @@ TEST_F(Morning, AUsersMorningLeavesNotesLayoutAndFilesAsTheUserMadeThem)
         s.input.click(s.form.NewPageButtText);
         s.input.typeText(s.form.EditOrAddPage, QStringLiteral("Errands"));
         s.input.key(s.form.EditOrAddPage, forms::vbKeyReturn);
+        EXPECT_EQ(s.app.focusControl(), &s.form);
+        EXPECT_EQ(QApplication::focusWidget(), s.form.widget()) << "the name field went with the keyboard";
         const int errands = s.page();
         ASSERT_NE(errands, home);
         const std::map<int, QString> beforeRemoval = s.everyPagesWidths();

@@ -5,6 +5,8 @@
 #include "window/Window.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +38,13 @@ struct KeyboardHome : FirstStart {
             if (i > 0)
                 out["filter " + std::to_string(i)] = form.Filter[i].Text().toStdString();
         return out;
+    }
+
+    // Who holds the keyboard, in the program's eyes and the toolkit's.
+    void expectHolder(forms::Control& holder)
+    {
+        EXPECT_EQ(app.focusControl(), &holder) << (app.focusControl() ? app.focusControl()->Name().toStdString() : "");
+        EXPECT_EQ(QApplication::focusWidget(), holder.widget());
     }
 
     // Three Tabs and two letters at the window.
@@ -182,9 +191,76 @@ TEST(KeyboardHomeTest, KeysTypedAtTheWindowAfterAPartGoesChangeNoWriting)
         auto t = std::make_unique<KeyboardHome>();
         ASSERT_TRUE(t->form.ButtText.indices().size() > 1) << "the samples hold Text Blocks";
         c.way(*t);
+        // The jumped box keeps the keyboard its press gave it, for the arrow keys.
+        const bool jumped = std::string(c.what).find("jump") != std::string::npos;
+        t->expectHolder(jumped ? static_cast<forms::Control&>(t->form.Boxx[t->fancyBox()]) : t->form);
         const auto before = t->writing();
         t->typeAtTheWindow();
         EXPECT_EQ(t->writing(), before);
+    }
+}
+
+// What the areas and panels look like: a layout action changes some of it.
+QString Layout(const core::BaseForm& form)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(form.SidePanelTray_tray.Width())
+        .arg(form.viewer.Left())
+        .arg(form.viewer.Width())
+        .arg(form.MainPanel.Left())
+        .arg(form.AllActiveTray_tray.Height())
+        .arg(form.MainPanelSplitter.Top());
+}
+
+// The user typed into a folder box's filter, then asked for a layout action
+// on a background, a divider or the MainPanel's pictures: the keyboard is the
+// window's again, and keys typed next change no filter and no note.
+TEST(KeyboardHomeTest, KeysAfterALayoutActionGoToTheWindow)
+{
+    const struct {
+        const char* what;
+        Way way;
+    } cases[] = {
+        {"a double click on the empty MainPanel background",
+         [](KeyboardHome& t) { t.input.dblClick(t.form.MainPanel, QPointF(600, 150)); }},
+        {"a double click on the Box Section's background",
+         [](KeyboardHome& t) {
+             forms::PictureBox& back = t.form.PageBack;
+             t.input.dblClick(back, QPointF(back.Width() - 100, back.Height() - 100));
+         }},
+        {"a double click on the MainPanel's edge",
+         [](KeyboardHome& t) { t.input.dblClick(t.form.MPedge[1], QPointF(30, 3000)); }},
+        {"a double click on the Button Section's edge",
+         [](KeyboardHome& t) { t.input.dblClick(t.form.viewer, QPointF(30, 3000)); }},
+        {"a drag of the MainPanel's edge",
+         [](KeyboardHome& t) {
+             forms::Control& edge = t.form.MPedge[1];
+             t.input.press(edge, QPointF(30, 3000));
+             t.input.move(edge, QPointF(-1500, 3000));
+             t.input.release(edge, QPointF(-1500, 3000));
+         }},
+        {"a click on the MainPanel's compress picture", [](KeyboardHome& t) { t.input.click(t.form.MPsizer[7]); }},
+        {"a click on the MainPanel's tidy picture", [](KeyboardHome& t) { t.input.click(t.form.MPsizer[8]); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyboardHome t;
+        QTemporaryDir dir;
+        QFile(dir.filePath(QStringLiteral("a.txt"))).open(QIODevice::WriteOnly);
+        t.os.files.addRealTree(dir.path());
+        boxes::NewBoxxForPath(t.form, dir.path(), 300, 300);
+        forms::TextBox& filter = t.form.Filter[t.form.NewBoxxIdx];
+        t.input.click(filter);
+        // The keyboard a real press on the filter gives it.
+        filter.SetFocus();
+        ASSERT_EQ(t.app.focusControl(), &filter);
+        const QString layout = Layout(t.form);
+        c.way(t);
+        EXPECT_NE(Layout(t.form).toStdString(), layout.toStdString()) << "the action changed nothing";
+        t.expectHolder(t.form);
+        const auto before = t.writing();
+        t.typeAtTheWindow();
+        EXPECT_EQ(t.writing(), before);
     }
 }
 
@@ -198,6 +274,7 @@ TEST(KeyboardHomeTest, AHoldOnSendToBackLeavesTheKeysWithTheWindow)
     const QPointF at = t.stripAt(t.form.tbb1.X1() / 2);
     t.input.press(t.form.BoxxTop, at);
     ASSERT_FALSE(t.form.Boxx[i].Visible());
+    t.expectHolder(t.form);
     const auto before = t.writing();
     t.typeAtTheWindow();
     EXPECT_EQ(t.writing(), before);
