@@ -230,8 +230,11 @@ void ConnectFilterEvents(core::BaseForm& form)
             ShowFiles_DragDrop(form, c.Index(), source, x, y);
         };
         // Files from other programs are copied into the box's folder.
-        on.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double, double) {
-            FileList_OLEDragDrop(form, c.Index(), data);
+        on.OLEDragOver = [&form](Control& c, forms::DataObject& data, int& Effect, int, int, double, double, int) {
+            BoxxList_OLEDragOver(form, c.Index(), data, Effect);
+        };
+        on.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int& Effect, int, int, double, double) {
+            FileList_OLEDragDrop(form, c.Index(), data, Effect);
         };
         // The cover stands for the file listing under it: the text tag shows over it too.
         on.MouseMove = [&form](Control& c, int, int, double, double) {

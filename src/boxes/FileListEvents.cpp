@@ -186,8 +186,11 @@ void ConnectFileListEvents(core::BaseForm& form)
     on.OLEStartDrag = ListDragOut(form);
     // Files dropped from another program are copied into the box's folder.
     form.FileList[0].OLEDropMode = forms::vbOLEDropManual;
-    on.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double, double) {
-        FileList_OLEDragDrop(form, c.Index(), data);
+    on.OLEDragOver = [&form](Control& c, forms::DataObject& data, int& Effect, int, int, double, double, int) {
+        BoxxList_OLEDragOver(form, c.Index(), data, Effect);
+    };
+    on.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int& Effect, int, int, double, double) {
+        FileList_OLEDragDrop(form, c.Index(), data, Effect);
     };
 }
 

@@ -207,15 +207,12 @@ void ConnectFolderListEvents(core::BaseForm& form)
         if (IsCopyDropSource(form, source, c.Index()))
             HighlightCopyTarget(form, c.Index(), x, y);
     };
-    on.OLEDragOver = [&form](Control& c, forms::DataObject&, int& Effect, int, int, double x, double y, int) {
-        // Nothing can be copied into a box without a folder: no drop, and the
-        // hint of the area the drag crossed last does not stay to promise one.
-        if (!TakesCopiedItems(form, c.Index())) {
-            Effect = forms::vbDropEffectNone;
-            infobar::SetMainTitle(form, QStringLiteral("Nothing will happen if this is dropped here."));
-            return;
-        }
-        HighlightCopyTarget(form, c.Index(), x, y);
+    on.OLEDragOver = [&form](Control& c, forms::DataObject& data, int& Effect, int, int, double x, double y, int) {
+        // The hint of the area the drag crossed last does not stay: it would
+        // promise another drop.
+        BoxxList_OLEDragOver(form, c.Index(), data, Effect);
+        if (TakesDroppedFiles(form, c.Index(), data))
+            HighlightCopyTarget(form, c.Index(), x, y);
     };
     on.AfterLabelEdit = [&form](Control& c, int& Cancel, QString& NewString) {
         FolderList_AfterLabelEdit(form, c.Index(), Cancel, NewString);
@@ -225,8 +222,8 @@ void ConnectFolderListEvents(core::BaseForm& form)
     };
     on.OLEStartDrag = ListDragOut(form);
     form.FolderList[0].OLEDropMode = forms::vbOLEDropManual;
-    on.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int&, int, int, double, double) {
-        FolderList_OLEDragDrop(form, c.Index(), data);
+    on.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int& Effect, int, int, double, double) {
+        FolderList_OLEDragDrop(form, c.Index(), data, Effect);
     };
 }
 

@@ -8,12 +8,15 @@
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
+#include "core/DropRefusal.h"
 #include "core/FileExistence.h"
 #include "engine/Engine.h"
+#include "infobar/InfoBar.h"
 
 #include "forms/App.h"
 #include "forms/DataObject.h"
 #include "forms/Environment.h"
+#include "forms/InputRouter.h"
 
 #include <QFileInfo>
 
@@ -169,18 +172,36 @@ void FolderList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source
     }
 }
 
-void FileList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data)
+bool TakesDroppedFiles(const core::BaseForm& form, int lidx, const forms::DataObject& Data)
 {
-    if (!TakesCopiedItems(form, Index))
+    return TakesCopiedItems(form, lidx) && !DroppedFiles(form, Data).isEmpty();
+}
+
+void BoxxList_OLEDragOver(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect)
+{
+    if (TakesDroppedFiles(form, Index, Data))
+        infobar::SetMainTitle(form, QStringLiteral("Drop items here to copy them into this box's folder."));
+    else
+        infobar::SetMainTitle(form, core::RefuseOutsideDrop(Effect));
+}
+
+void FileList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect)
+{
+    if (!TakesDroppedFiles(form, Index, Data)) {
+        Effect = forms::vbDropEffectNone;
         return;
+    }
     shfileCOPY(form, DroppedFiles(form, Data), form.BoxxTitleText[Index].Tag);
     RelistAfterCopy(form, Index, false);
 }
 
-void FolderList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data)
+void FolderList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect)
 {
-    if (!TakesCopiedItems(form, Index))
+    if (!TakesDroppedFiles(form, Index, Data)) {
+        form.FolderList[Index].setDropHighlight(nullptr);
+        Effect = forms::vbDropEffectNone;
         return;
+    }
     const QString sources = DroppedFiles(form, Data);
     core::SetPointer(form, BusyPointer);
     shfileCOPY(form, sources, FolderUnder(form, Index));

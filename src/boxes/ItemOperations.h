@@ -32,8 +32,13 @@ void PutDownTextTarget(core::BaseForm& form, const forms::Control& Source, doubl
 // The list events that copy, rename or hand the drop on to the Box Section.
 void FileList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y);
 void FolderList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y);
-void FileList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data);
-void FolderList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data);
+// Files from another program: only a folder box copies them into its folder,
+// and only those that are there. While they are dragged over its lists the
+// hint says so; anything else is refused then and at the drop.
+bool TakesDroppedFiles(const core::BaseForm& form, int lidx, const forms::DataObject& Data);
+void BoxxList_OLEDragOver(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect);
+void FileList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect);
+void FolderList_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect);
 // The one edited entry is renamed within its folder, never over an existing
 // name; on any failure the edit is cancelled (Cancel 1) and the user told.
 void FileList_AfterLabelEdit(core::BaseForm& form, int Index, int& Cancel, const QString& NewString);

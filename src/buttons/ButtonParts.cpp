@@ -11,6 +11,7 @@
 #include "buttons/TextBlockTip.h"
 #include "buttons/TrayDrops.h"
 #include "core/BaseForm.h"
+#include "core/DropRefusal.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
@@ -115,6 +116,12 @@ void Forward(core::BaseForm& form, forms::ArrayBase& part, unsigned events, cons
             if (body.OLEDragDrop)
                 body.OLEDragDrop(f->ButtTray[c.Index()], Data, Effect, Button, Shift, p.x(), p.y());
         };
+        on.OLEDragOver = [f, &body, ole](Control& c, forms::DataObject& Data, int& Effect, int Button, int Shift,
+                                         double X, double Y, int State) {
+            const QPointF p = ole(*f, c, X, Y);
+            if (body.OLEDragOver)
+                body.OLEDragOver(f->ButtTray[c.Index()], Data, Effect, Button, Shift, p.x(), p.y(), State);
+        };
     }
 }
 
@@ -180,8 +187,8 @@ void ConnectStripDrops(core::BaseForm& form)
     strip.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int& Effect, int, int, double X, double Y) {
         RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(*f, f->ButtStrip[c.Index()], Data, X, Y));
     };
-    strip.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
-        OLEDragOverButtHint(*f, Data);
+    strip.OLEDragOver = [f](Control& c, forms::DataObject& Data, int& Effect, int, int, double, double, int) {
+        OLEDragOverButtHint(*f, f->ButtStrip[c.Index()], Data, Effect);
     };
     strip.DragOver = [f](Control& c, Control& Source, double, double, int) {
         infobar::SetMainTitle(*f, GetTrayDropHint(*f, Source, c));
@@ -206,6 +213,9 @@ void ConnectButtonEvents(core::BaseForm& form)
     body.KeyDown = [f](Control& c, int& KeyCode, int Shift) { ButtTray_KeyDown(*f, c.Index(), KeyCode, Shift); };
     body.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int& Effect, int Button, int Shift, double X,
                            double Y) { ButtTray_OLEDragDrop(*f, c.Index(), Data, Effect, Button, Shift, X, Y); };
+    body.OLEDragOver = [f](Control& c, forms::DataObject& Data, int& Effect, int, int, double, double, int) {
+        ButtTray_OLEDragOver(*f, c.Index(), Data, Effect);
+    };
     body.DragOver = [f](Control& c, Control& Source, double X, double Y, int State) {
         ButtTray_DragOver(*f, c.Index(), Source, X, Y, State);
     };
@@ -259,6 +269,16 @@ void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Da
     // wherever on the button they were let go.
     const double below = tray->Name() == u"ButtStrip" ? Y + button.Top() : button.Top() + button.Height();
     RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(form, *tray, Data, X + button.Left(), below));
+}
+
+void ButtTray_OLEDragOver(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect)
+{
+    const forms::Container* tray = form.ButtTray[Index].container();
+    if (!tray || tray->Name() == u"AllActiveTray") {
+        infobar::SetMainTitle(form, core::RefuseOutsideDrop(Effect));
+        return;
+    }
+    OLEDragOverButtHint(form, *tray, Data, Effect);
 }
 
 void ButtTray_DragOver(core::BaseForm& form, int Index, forms::Control& /*Source*/, double /*X*/, double /*Y*/,

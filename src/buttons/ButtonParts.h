@@ -23,6 +23,9 @@ void ButtTray_KeyDown(core::BaseForm& form, int Index, int KeyCode, int Shift);
 // its tray or strip at the drop point; none in the ActiveStack.
 void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& Effect, int Button, int Shift,
                           double X, double Y);
+// A drag from another program over a button: answered and explained as its
+// drop there would be.
+void ButtTray_OLEDragOver(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect);
 // A drag over a button: it is the hovered button, and the PageMenu goes away
 // off the pages.
 void ButtTray_DragOver(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y, int State);

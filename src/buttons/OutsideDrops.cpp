@@ -10,6 +10,7 @@
 #include "core/ButtonModel.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
+#include "core/DropRefusal.h"
 #include "core/FileExistence.h"
 #include "core/TextHelpers.h"
 #include "engine/Engine.h"
@@ -21,6 +22,8 @@
 #include "names/FileNames.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace buttons {
 
@@ -81,17 +84,70 @@ QString WebLinkKind()
     return core::PMDirectory() + QLatin1String(core::HtmIconFileName);
 }
 
+// What a button keeps of dropped text: a web address as the browser takes it.
+QString WebLinkTarget(const QString& text)
+{
+    if (!IsWebAddress(text) || core::IsURL(text))
+        return text;
+    return QStringLiteral("http://") + text;
+}
+
 // Any text becomes a web-link button below the drop point; only a web
 // address is asked for its page's title.
 int CreateWebLink(core::BaseForm& form, forms::Container& container, const QString& text, double X, double Y)
 {
     if (!IsWebAddress(text))
         return PlaceStoredButton(form, container, text, WebLinkKind(), text.simplified(), X, Y, 0);
-    // Kept as an address the browser takes.
-    const QString address = core::IsURL(text) ? text : QStringLiteral("http://") + text;
+    const QString address = WebLinkTarget(text);
     if (!IsKeptWhole(form, address))
         return 0;
     return PlaceStoredButton(form, container, address, WebLinkKind(), GetWebPageTitle(form, address), X, Y, 0);
+}
+
+bool FitsAButton(const QString& item) { return names::encodeFileName(item).size() <= core::ButtItemBytes; }
+
+// What a drop of data from another program makes in container. The answer
+// given while the drag is over the container and the drop itself both come
+// from here, so that a drop the other program is told is taken makes this.
+struct OutsideDrop {
+    QString text;          // one web-link button
+    QStringList paths;     // stored buttons; on a Box Section, the one path that becomes a box
+    qsizetype leftOut = 0; // dropped paths a Box Section makes no box for
+    QString why;           // why nothing is made, when the reason is not plain
+
+    bool makesSomething() const { return !text.isEmpty() || !paths.isEmpty(); }
+};
+
+OutsideDrop PlanOutsideDrop(core::BaseForm& form, const forms::Container& container, const forms::DataObject& data)
+{
+    OutsideDrop plan;
+    const bool boxSection = container.Name() == u"BoxxArea";
+    const QString tooLong = QStringLiteral(" A button keeps at most %1 bytes.").arg(core::ButtItemBytes);
+    if (data.GetFormat(forms::vbCFText)) {
+        const QString text = data.GetData(forms::vbCFText).trimmed();
+        // A Box Section holds boxes only.
+        if (boxSection || text.isEmpty())
+            return plan;
+        if (FitsAButton(WebLinkTarget(text)))
+            plan.text = text;
+        else
+            plan.why = tooLong;
+    } else if (data.GetFormat(forms::vbCFFiles) && !data.Files().isEmpty()) {
+        const QStringList& paths = data.Files();
+        if (boxSection) {
+            // One box, for the first item, and only when it is there.
+            if (core::DoesFileExist(*form.os().files, paths.first())) {
+                plan.paths = QStringList{paths.first()};
+                plan.leftOut = paths.size() - 1;
+            }
+        } else if (std::any_of(paths.begin(), paths.end(), FitsAButton)) {
+            // Each path that does not fit is named at the drop.
+            plan.paths = paths;
+        } else {
+            plan.why = tooLong;
+        }
+    }
+    return plan;
 }
 
 } // namespace
@@ -147,26 +203,24 @@ bool CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container,
                               double X, double Y)
 {
     engine::ClearMouseDown(form);
-    const bool boxSection = container.Name() == u"BoxxArea";
-    int p = 0;
-    if (data.GetFormat(forms::vbCFText)) {
-        const QString text = data.GetData(forms::vbCFText).trimmed();
-        // A Box Section holds boxes only.
-        if (boxSection || text.isEmpty())
+    const OutsideDrop plan = PlanOutsideDrop(form, container, data);
+    if (container.Name() == u"BoxxArea") {
+        if (plan.paths.isEmpty())
             return false;
-        p = CreateWebLink(form, container, text, X, Y);
-    } else if (data.GetFormat(forms::vbCFFiles)) {
-        for (const QString& path : data.Files()) {
-            if (boxSection) {
-                // Only an item that is there becomes a box.
-                const bool there = core::DoesFileExist(*form.os().files, path);
-                boxes::NewBoxxForPath(form, path, X, Y);
-                return there;
-            }
-            if (const int b = PlaceStoredButton(form, container, path, path, NicknameOfPath(form, path), X, Y, p))
-                p = b;
-        }
+        boxes::NewBoxxForPath(form, plan.paths.first(), X, Y);
+        if (plan.leftOut > 0)
+            infobar::SetMainTitle(
+                form,
+                QStringLiteral("A box was made for the first of the %1 dropped items only.").arg(plan.leftOut + 1),
+                true);
+        return true;
     }
+    int p = 0;
+    if (!plan.text.isEmpty())
+        p = CreateWebLink(form, container, plan.text, X, Y);
+    for (const QString& path : plan.paths)
+        if (const int b = PlaceStoredButton(form, container, path, path, NicknameOfPath(form, path), X, Y, p))
+            p = b;
     if (p == 0)
         return false;
     PushBelowNewButtons(form, p);
@@ -216,10 +270,18 @@ void ReorgTrayAfterOLEDrop(core::BaseForm& form, forms::Container& container)
     }
 }
 
-void OLEDragOverButtHint(core::BaseForm& form, const forms::DataObject& data)
+void OLEDragOverButtHint(core::BaseForm& form, const forms::Container& container, const forms::DataObject& data,
+                         int& Effect)
 {
-    if (data.GetFormat(forms::vbCFText) || data.GetFormat(forms::vbCFFiles))
-        infobar::SetMainTitle(form, QStringLiteral("Drop items here to create a Button for it."));
+    const OutsideDrop plan = PlanOutsideDrop(form, container, data);
+    if (!plan.makesSomething()) {
+        infobar::SetMainTitle(form, core::RefuseOutsideDrop(Effect, plan.why));
+        return;
+    }
+    QString hint = QStringLiteral("Drop items here to create a Button for it.");
+    if (plan.leftOut > 0)
+        hint += QStringLiteral(" Only the first of these %1 items makes a box here.").arg(plan.leftOut + 1);
+    infobar::SetMainTitle(form, hint);
 }
 
 } // namespace buttons

@@ -16,13 +16,19 @@ namespace buttons {
 
 // X and Y are twips in the container's frame. Any text makes one web-link
 // button; each dropped path makes a stored button, one that cannot be found
-// marked as not available. False when nothing was made: the drop is refused.
+// marked as not available; on a Box Section the first path, when it is
+// there, makes a box and the user is told when more were dropped. False when
+// nothing was made: the drop is refused.
 bool CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container, const forms::DataObject& data,
                               double X, double Y);
 // Tells the other program that its drop was refused when nothing was made.
 void RefuseIfNothingMade(int& Effect, bool made);
-// The outside-drop hint while dragged data offers text or files.
-void OLEDragOverButtHint(core::BaseForm& form, const forms::DataObject& data);
+// While data from another program is dragged over container: the outside-drop
+// hint when its drop would make something there, else the drag is refused
+// (Effect none) and the hint says nothing would happen. The same decision as
+// CreateButtonsFromOLEDrop's.
+void OLEDragOverButtHint(core::BaseForm& form, const forms::Container& container, const forms::DataObject& data,
+                         int& Effect);
 
 // False, and the user told why, when item is longer than a button keeps: no
 // button is made for it rather than one that points at a cut path.

@@ -6,6 +6,7 @@
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
+#include "core/DropRefusal.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
@@ -26,11 +27,20 @@ void ShowTrayHint(core::BaseForm& form, const Control& Source, const Control& tr
 
 // A drag from another program over a page can be carried to another page
 // through the PageMenu.
-void SidePanelTray_OLEDragOver(core::BaseForm& form, const forms::DataObject& Data)
+void SidePanelTray_OLEDragOver(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect)
 {
     if (form.cat_list.ListCount() > 1 && !form.PageMenuTray_tray.Visible())
         pages::PopPageMenuForDrag(form);
-    OLEDragOverButtHint(form, Data);
+    OLEDragOverButtHint(form, form.SidePanelTray[Index], Data, Effect);
+}
+
+// The PageMenu a drag opened to reach another page is done with once the
+// drop is made: open, it would hide the ActiveStack.
+void SidePanelTray_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect, double X,
+                               double Y)
+{
+    RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(form, form.SidePanelTray[Index], Data, X, Y));
+    pages::SetVisPageMenu(form, false);
 }
 
 // Boxes and list entries dragged over a page can be carried to another page
@@ -56,10 +66,10 @@ void ConnectPageDrops(core::BaseForm& form)
     };
     page.DragOver = [f](Control& c, Control& Source, double, double, int) { SidePanelTray_DragOver(*f, c, Source); };
     page.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int& Effect, int, int, double X, double Y) {
-        RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(*f, f->SidePanelTray[c.Index()], Data, X, Y));
+        SidePanelTray_OLEDragDrop(*f, c.Index(), Data, Effect, X, Y);
     };
-    page.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
-        SidePanelTray_OLEDragOver(*f, Data);
+    page.OLEDragOver = [f](Control& c, forms::DataObject& Data, int& Effect, int, int, double, double, int) {
+        SidePanelTray_OLEDragOver(*f, c.Index(), Data, Effect);
     };
 }
 
@@ -77,19 +87,21 @@ void ConnectStackDrops(core::BaseForm& form)
         };
     }
     // The ActiveStack holds the running programs only: a drop from another
-    // program there makes nothing.
+    // program there makes nothing, and it has no drop handler.
     form.AllActiveTray.OLEDropMode = forms::vbOLEDropManual;
-    form.AllActiveTray.on().OLEDragOver = [f](Control&, forms::DataObject&, int&, int, int, double, double, int) {
+    form.AllActiveTray.on().OLEDragOver = [f](Control&, forms::DataObject&, int& Effect, int, int, double, double,
+                                              int) {
         pages::SetVisPageMenu(*f, false);
+        infobar::SetMainTitle(*f, core::RefuseOutsideDrop(Effect));
     };
     Handlers& stored = form.AllStoredTray.on();
     form.AllStoredTray.OLEDropMode = forms::vbOLEDropManual;
     stored.OLEDragDrop = [f](Control&, forms::DataObject& Data, int& Effect, int, int, double X, double Y) {
         RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(*f, f->AllStoredTray, Data, X, Y));
     };
-    stored.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
+    stored.OLEDragOver = [f](Control&, forms::DataObject& Data, int& Effect, int, int, double, double, int) {
         pages::SetVisPageMenu(*f, false);
-        OLEDragOverButtHint(*f, Data);
+        OLEDragOverButtHint(*f, f->AllStoredTray, Data, Effect);
     };
 }
 
@@ -104,8 +116,8 @@ void ConnectBoxxAreaDrops(core::BaseForm& form)
     area.OLEDragDrop = [f](Control& c, forms::DataObject& Data, int& Effect, int, int, double X, double Y) {
         RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(*f, f->BoxxArea[c.Index()], Data, X, Y));
     };
-    area.OLEDragOver = [f](Control&, forms::DataObject& Data, int&, int, int, double, double, int) {
-        OLEDragOverButtHint(*f, Data);
+    area.OLEDragOver = [f](Control& c, forms::DataObject& Data, int& Effect, int, int, double, double, int) {
+        OLEDragOverButtHint(*f, f->BoxxArea[c.Index()], Data, Effect);
     };
 }
 
@@ -146,6 +158,11 @@ void ConnectTrayDrops(core::BaseForm& form)
         ButtTray_DragDrop(*f, c.Index(), Source, X, Y);
     };
     form.on().DragOver = [f](Control&, Control& Source, double, double, int) { Form_DragOver(*f, Source); };
+    // The bare window (the dividers, the InfoBar) takes no drop from another
+    // program: the hint of the place the drag crossed last does not stay.
+    form.on().OLEDragOver = [f](Control&, forms::DataObject&, int& Effect, int, int, double, double, int) {
+        infobar::SetMainTitle(*f, core::RefuseOutsideDrop(Effect));
+    };
     ConnectPageDrops(form);
     ConnectStackDrops(form);
     ConnectBoxxAreaDrops(form);

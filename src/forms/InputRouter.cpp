@@ -320,6 +320,11 @@ int InputRouter::oleOver(Form& form, QPointF pos, const QMimeData& mime, int eff
     if (!target)
         return vbDropEffectNone;
     raiseOleOver(*target, *oleData_, effect, classicButtons(buttons), classicShift(modifiers), state);
+    // A control that takes no drop refuses it while the drag is over it too:
+    // the other program is told so before the release, not after.
+    const Control* still = oleTarget_.get();
+    if (!still || !still->sharedHandlers()->OLEDragDrop)
+        return vbDropEffectNone;
     return effect;
 }
 

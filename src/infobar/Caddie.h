@@ -54,8 +54,10 @@ void Icon2But_MouseUp(core::BaseForm& form, int Button, int Shift, double X, dou
 void Icon2But_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
 // Makes at most one button in the Caddie's tray from the content on offer.
 void CreateButtonFromIcon2But(core::BaseForm& form);
-// Drops on the Caddie land on the tray beneath it, at the same place.
+// Drops on the Caddie land on the tray beneath it, at the same place; a drag
+// from another program over it is answered as that tray answers.
 void Floater_DragDrop(core::BaseForm& form, forms::Control& Source, double X, double Y);
+void Floater_OLEDragOver(core::BaseForm& form, forms::DataObject& Data, int& Effect, double X, double Y, int State);
 void Floater_OLEDragDrop(core::BaseForm& form, forms::DataObject& Data, int& Effect, double X, double Y);
 
 void ConnectCaddieEvents(core::BaseForm& form);

@@ -5,6 +5,7 @@
 #include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
+#include "core/DropRefusal.h"
 #include "core/FileExistence.h"
 #include "core/TextHelpers.h"
 #include "engine/Engine.h"
@@ -147,6 +148,17 @@ void Floater_DragDrop(core::BaseForm& form, forms::Control& Source, double X, do
         return;
     if (const auto& drop = tray->on().DragDrop)
         drop(*tray, Source, form.Floater.Left() + X, form.Floater.Top() + Y);
+}
+
+void Floater_OLEDragOver(core::BaseForm& form, forms::DataObject& Data, int& Effect, double X, double Y, int State)
+{
+    forms::PictureBox* tray = CaddieTray(form);
+    if (!tray || !tray->on().OLEDragDrop) {
+        SetMainTitle(form, core::RefuseOutsideDrop(Effect));
+        return;
+    }
+    if (const auto& over = tray->on().OLEDragOver)
+        over(*tray, Data, Effect, forms::vbLeftButton, 0, form.Floater.Left() + X, form.Floater.Top() + Y, State);
 }
 
 void Floater_OLEDragDrop(core::BaseForm& form, forms::DataObject& Data, int& Effect, double X, double Y)

@@ -2,6 +2,7 @@
 #include "infobar/InfoBar.h"
 
 #include "core/BaseForm.h"
+#include "core/DropRefusal.h"
 #include "engine/Engine.h"
 
 #include "forms/App.h"
@@ -23,6 +24,8 @@ void ConnectFloater(core::BaseForm& form)
     floater.OLEDragDrop = [&form](Control&, forms::DataObject& data, int& effect, int, int, double x, double y) {
         Floater_OLEDragDrop(form, data, effect, x, y);
     };
+    floater.OLEDragOver = [&form](Control&, forms::DataObject& data, int& effect, int, int, double x, double y,
+                                  int state) { Floater_OLEDragOver(form, data, effect, x, y, state); };
 
     // The content picture's drops are the Caddie's, at the same place.
     forms::Handlers& icon = form.Icon2But.on();
@@ -34,6 +37,10 @@ void ConnectFloater(core::BaseForm& form)
     };
     icon.OLEDragDrop = [&form](Control& c, forms::DataObject& data, int& effect, int, int, double x, double y) {
         Floater_OLEDragDrop(form, data, effect, c.Left() + x, c.Top() + y);
+    };
+    icon.OLEDragOver = [&form](Control& c, forms::DataObject& data, int& effect, int, int, double x, double y,
+                               int state) {
+        Floater_OLEDragOver(form, data, effect, c.Left() + x, c.Top() + y, state);
     };
 
     // So are the drops on its action picture; the splitter's two pictures
@@ -48,6 +55,13 @@ void ConnectFloater(core::BaseForm& form)
             Floater_OLEDragDrop(form, data, effect, c.Left() + x, c.Top() + y);
         else
             effect = forms::vbDropEffectNone;
+    };
+    sizer.OLEDragOver = [&form](Control& c, forms::DataObject& data, int& effect, int, int, double x, double y,
+                                int state) {
+        if (c.Index() <= 6)
+            Floater_OLEDragOver(form, data, effect, c.Left() + x, c.Top() + y, state);
+        else
+            SetMainTitle(form, core::RefuseOutsideDrop(effect));
     };
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+#include "core/DropRefusal.h"
 #include "engine/Engine.h"
 #include "forms/InputRouter.h"
 #include "infobar/InfoBar.h"
@@ -132,6 +133,25 @@ void PageMenuItem_DragDrop(core::BaseForm& form, int Index, forms::Control& Sour
         drop(form.SidePanelTray[Index], Source, X, Y);
     SetPageCursorFromIndex(form, GetCurrentPage(form));
     lifecycle::ButtonsSave(form);
+}
+
+void PageMenuItem_OLEDragOver(core::BaseForm& form, int Index, forms::DataObject& Data, int& Effect, double X,
+                              int State)
+{
+    // The drop lands on the entry's page: the drag is answered, and the hint
+    // given, as that page gives them; only what it takes turns pages.
+    forms::PictureBox* page = form.SidePanelTray.find(Index);
+    const auto& over = form.SidePanelTray.on().OLEDragOver;
+    if (State != forms::vbLeave) {
+        if (!page || !over) {
+            infobar::SetMainTitle(form, core::RefuseOutsideDrop(Effect));
+            return;
+        }
+        over(*page, Data, Effect, forms::vbLeftButton, 0, Px(), Px(), State);
+        if (Effect == forms::vbDropEffectNone)
+            return;
+    }
+    PageMenuItem_DragOver(form, Index, form.ButtTray[0], X, 0, State);
 }
 
 void PageMenuItem_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& Effect, int Button,

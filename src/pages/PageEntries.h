@@ -27,6 +27,10 @@ void PageMenuItem_MouseUp(core::BaseForm& form, int Index, int Button, int Shift
 void PageMenuItem_MouseMove(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);
 void PageMenuItem_DragOver(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y, int State);
 void PageMenuItem_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y);
+// A drag from another program turns pages as a button's drag does, and is
+// answered as the entry's page answers it.
+void PageMenuItem_OLEDragOver(core::BaseForm& form, int Index, forms::DataObject& Data, int& Effect, double X,
+                              int State);
 void PageMenuItem_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& Effect, int Button,
                               int Shift);
 

@@ -54,8 +54,8 @@ void ConnectEntries(core::BaseForm& form)
 
     // The whole entry takes drops from other programs, beside its name too.
     form.PageMenuItem[0].OLEDropMode = forms::vbOLEDropManual;
-    entry.OLEDragOver = [&form](Control& c, DataObject&, int&, int, int, double x, double y, int state) {
-        PageMenuItem_DragOver(form, c.Index(), form.ButtTray[0], x, y, state);
+    entry.OLEDragOver = [&form](Control& c, DataObject& data, int& effect, int, int, double x, double y, int state) {
+        PageMenuItem_OLEDragOver(form, c.Index(), data, effect, x, state);
     };
     entry.OLEDragDrop = [&form](Control& c, DataObject& data, int& effect, int b, int s, double, double) {
         PageMenuItem_OLEDragDrop(form, c.Index(), data, effect, b, s);
@@ -74,8 +74,8 @@ void ConnectEntries(core::BaseForm& form)
     text.DragDrop = [&form](Control& c, Control& source, double x, double y) {
         PageMenuItem_DragDrop(form, c.Index(), source, x + c.Left(), y + c.Top());
     };
-    text.OLEDragOver = [&form](Control& c, DataObject&, int&, int, int, double x, double y, int state) {
-        PageMenuItem_DragOver(form, c.Index(), form.ButtTray[0], x + c.Left(), y + c.Top(), state);
+    text.OLEDragOver = [&form](Control& c, DataObject& data, int& effect, int, int, double x, double, int state) {
+        PageMenuItem_OLEDragOver(form, c.Index(), data, effect, x + c.Left(), state);
     };
     text.OLEDragDrop = entry.OLEDragDrop;
 

@@ -7,6 +7,7 @@
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
+#include "core/DropRefusal.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
@@ -14,6 +15,7 @@
 #include "forms/App.h"
 #include "forms/DataObject.h"
 #include "forms/Environment.h"
+#include "forms/InputRouter.h"
 
 namespace window {
 
@@ -105,11 +107,27 @@ void Recycletray_DragDrop(core::BaseForm& form, Control& Source)
     form.TimerDate.setEnabled(true);
 }
 
-// Files dropped from another program go to the trash after one question.
-void Recycletray_OLEDragDrop(core::BaseForm& form, const forms::DataObject& Data)
+// The trash takes files from other programs, nothing else; the answer while
+// they are dragged over it and the drop go by this.
+bool TakesOutsideDrop(const forms::DataObject& Data)
 {
-    if (Data.GetFormat(forms::vbCFFiles))
-        engine::TrashItems(form, Data.Files());
+    return Data.GetFormat(forms::vbCFFiles) && !Data.Files().isEmpty();
+}
+
+void Recycletray_OLEDragOver(core::BaseForm& form, const forms::DataObject& Data, int& Effect)
+{
+    if (TakesOutsideDrop(Data))
+        infobar::SetMainTitle(form, DeleteFileHint);
+    else
+        infobar::SetMainTitle(form, core::RefuseOutsideDrop(Effect));
+}
+
+// Files dropped from another program go to the trash after one question; the
+// other program is told the drop was refused when none went.
+void Recycletray_OLEDragDrop(core::BaseForm& form, const forms::DataObject& Data, int& Effect)
+{
+    if (!TakesOutsideDrop(Data) || engine::TrashItems(form, Data.Files()).isEmpty())
+        Effect = forms::vbDropEffectNone;
 }
 
 } // namespace
@@ -132,8 +150,11 @@ void ConnectTrashTrayEvents(core::BaseForm& form)
                 pages::ShowTrashPageHint(*f, Source);
         };
         on.DragDrop = [f](Control&, Control& Source, double, double) { Recycletray_DragDrop(*f, Source); };
-        on.OLEDragDrop = [f](Control&, forms::DataObject& Data, int&, int, int, double, double) {
-            Recycletray_OLEDragDrop(*f, Data);
+        on.OLEDragOver = [f](Control&, forms::DataObject& Data, int& Effect, int, int, double, double, int) {
+            Recycletray_OLEDragOver(*f, Data, Effect);
+        };
+        on.OLEDragDrop = [f](Control&, forms::DataObject& Data, int& Effect, int, int, double, double) {
+            Recycletray_OLEDragDrop(*f, Data, Effect);
         };
     }
     form.Recycletray.on().Resize = [f](Control&) {

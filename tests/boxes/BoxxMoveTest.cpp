@@ -229,7 +229,8 @@ TEST_F(BoxxMoveTest, OutsideDropsMakeAFolderBoxForTheFirstPathOnly)
                      QUrl::fromLocalFile(dir.filePath(QStringLiteral("b")))});
     const QPointF at(2505, 4995);
     input.oleOver(form.BoxxArea[1], folders, at);
-    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it. Only the first "
+                                                         "of these 2 items makes a box here."));
     input.oleDrop(form.BoxxArea[1], folders, at);
     const std::vector<int> made = boxesOn(1);
     ASSERT_EQ(made.size(), 1u);

@@ -493,7 +493,8 @@ TEST_F(ButtonDrops, OutsideDropsOnTheBoxSectionAndTheStacks)
     markSeen();
 
     input.oleOver(area, files, QPointF(300, 600));
-    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it."));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Drop items here to create a Button for it. Only the first "
+                                                         "of these 2 items makes a box here."));
     input.oleDrop(area, files, QPointF(300, 600));
     const QStringList made = boxesHere();
     ASSERT_EQ(made.size(), 1) << "one folder box, for the first path";

@@ -6,6 +6,7 @@
 #include "core/DataDirectory.h"
 
 #include "core/TagChain.h"
+#include "forms/InputRouter.h"
 
 #include <QMimeData>
 #include <QUrl>
@@ -38,6 +39,20 @@ struct OutsideDrops : PressFixture {
         auto data = std::make_unique<QMimeData>();
         data->setText(text);
         return data;
+    }
+
+    // A point of the control where nothing else lies over it, in its units.
+    QPointF openSpot(forms::Control& control)
+    {
+        for (double y = control.Height() - 300; y > 0; y -= 300)
+            for (double x = 300; x < control.Width(); x += 300)
+                if (app.input().hitTest(form, forms::InputSim::formPixels(control, QPointF(x, y))).control == &control)
+                    return {x, y};
+        ADD_FAILURE() << "no open spot on " << control.Name().toStdString() << " vis " << control.isShowing() << " "
+                      << control.Left() << " " << control.Width() << " viewer " << form.viewer.Left() << " "
+                      << form.viewer.Width() << " " << form.viewer.isShowing() << " container "
+                      << control.container()->Name().toStdString();
+        return {};
     }
 
     // A drop from another program on the icon of button bidx, at (x, y) in the icon.
@@ -239,6 +254,93 @@ TEST_F(OutsideDrops, ADropThatMakesNothingIsRefused)
         EXPECT_EQ(input.oleDrop(*c.where, *c.data, QPointF(30, 30)), forms::vbDropEffectNone);
         EXPECT_TRUE(newButtons().empty());
     }
+}
+
+// While a drag from another program is over a place, the other program is
+// answered as the release will be, the InfoBar says the same, and the release
+// makes something exactly when it is taken.
+TEST_F(OutsideDrops, TheAnswerDuringTheDragIsTheDrops)
+{
+    showWithActiveStackOpen();
+    // A narrow page, so that the Box Section lies in view.
+    window::SetSPWidth(form, 2000);
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int onPage = button(20, 0, QStringLiteral("/x/target"), page, 600);
+    const int active = activeButton(4242, QStringLiteral("Editor"));
+    const int box = folderBox(QStringLiteral("/data/photos"));
+    os.files.addFile(QStringLiteral("/data/b.txt"));
+    forms::PictureBox& area = form.BoxxArea[1];
+    const QPointF open = openSpot(area);
+    auto picture = std::make_unique<QMimeData>();
+    picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+    const QString takes = QStringLiteral("Drop items here to create a Button for it.");
+    const QString nothing = QStringLiteral("Nothing will happen if this is dropped here.");
+    const QString trash = QStringLiteral("Drop this item here to delete the file.");
+    struct Case {
+        const char* what;
+        forms::Control* where;
+        QPointF at;
+        std::unique_ptr<QMimeData> data;
+        QString hint;
+        int made; // buttons, boxes and trashings; 0 when refused
+    };
+    Case cases[] = {
+        {"text on the page", &page, openSpot(page), text(QStringLiteral("Call the garage")), takes, 1},
+        {"a picture on the page", &page, openSpot(page), std::move(picture), nothing, 0},
+        {"a file on a page's button",
+         &form.ButtIcon[onPage],
+         {30, 30},
+         files({QStringLiteral("/data/a.txt")}),
+         takes,
+         1},
+        {"text on an ActiveStack row", &form.ButtIcon[active], {30, 30}, text(QStringLiteral("words")), nothing, 0},
+        {"a file on an ActiveStack row",
+         &form.ButtIcon[active],
+         {30, 30},
+         files({QStringLiteral("/data/a.txt")}),
+         nothing,
+         0},
+        {"too long a text on the Stored Section",
+         &form.AllStoredTray,
+         {300, 300},
+         text(QString(700, u'w')),
+         nothing + QStringLiteral(" A button keeps at most 512 bytes."),
+         0},
+        {"text on the Box Section", &area, open, text(QStringLiteral("plain words")), nothing, 0},
+        {"a folder on the bare window, by the InfoBar",
+         &form.InfoCaption,
+         {},
+         files({QStringLiteral("/data/photos")}),
+         nothing,
+         0},
+        {"text on a folder box's files", &form.FileList[box], {300, 600}, text(QStringLiteral("words")), nothing, 0},
+        {"text on the trash", &form.Recycletray, {}, text(QStringLiteral("words")), nothing, 0},
+        {"a file on the trash", &form.Recycletray, {}, files({QStringLiteral("/data/b.txt")}), trash, 1},
+        {"a folder on the Box Section", &area, open, files({QStringLiteral("/data/photos")}), takes, 1},
+        {"three files on the Box Section", &area, open,
+         files({QStringLiteral("/data/photos"), QStringLiteral("/data/a.txt"), QStringLiteral("/data/b.txt")}),
+         takes + QStringLiteral(" Only the first of these 3 items makes a box here."), 1},
+    };
+    const auto made = [&] {
+        return int(form.ButtTray.indices().size() + form.Boxx.indices().size()) + int(os.files.trashCalls.size());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.Timer4title.setEnabled(false);
+        form.InfoCaption.setCaption(QStringLiteral("the last place's words"));
+        const int before = made();
+        const std::optional<QPointF> at = c.at.isNull() ? std::nullopt : std::optional<QPointF>(c.at);
+        const int over = input.oleOver(*c.where, *c.data, at);
+        EXPECT_EQ(form.InfoCaption.Caption().toStdString(), c.hint.toStdString());
+        if (c.where == &form.Recycletray && c.made)
+            services.prompt.expect(QStringLiteral("Move"), forms::vbYes);
+        const int dropped = input.oleDrop(*c.where, *c.data, at);
+        EXPECT_EQ(over != forms::vbDropEffectNone, c.made > 0) << "answered during the drag";
+        EXPECT_EQ(dropped, over) << "the release answers as the drag did";
+        EXPECT_EQ(made() - before, c.made);
+    }
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("A box was made for the first of the 3 dropped items only."));
+    EXPECT_TRUE(services.prompt.allAnswered());
 }
 
 // Files dropped on a member or on the strip itself join the strip, which is

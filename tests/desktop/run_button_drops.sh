@@ -2,7 +2,10 @@
 # Drops on the empty part of the sample page in the real program. "move": a
 # file button dragged there by its icon with the real mouse moves there, and
 # the buttons file keeps it there across a restart. "outside": a file dragged
-# there from another program becomes a button.
+# there from another program becomes a button. "text": a text dragged (move)
+# from another program across the page, which would take it, onto the empty
+# Box Section, which makes nothing of it, is refused there while it is held,
+# and the other program keeps its text.
 set -u
 program="$1"
 tool="$2"
@@ -28,6 +31,34 @@ IFS=$'\t' read -r nick from to < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscre
 read -r fx fy <<< "$from"
 read -r tx ty <<< "$to"
 
+# Moves the pressed pointer from $1,$2 to $3,$4 (screen pixels) in steps.
+glide() {
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --sync $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
+  done
+}
+
+# Starts the drag source with the arguments given, logging to source.log,
+# and sets sx, sy to a point inside its window, brought in front.
+start_source() {
+  "$tool" "$@" >"$session/source.log" &
+  source_app=$!
+  pids="$pids $source_app"
+  source_window=""
+  for _ in $(seq 100); do
+    source_window=$(xdotool search --onlyvisible --name '^Drag source$' 2>/dev/null | head -1)
+    [ -n "$source_window" ] && break
+    sleep 0.1
+  done
+  [ -n "$source_window" ] || { echo "the drag source did not show"; exit 1; }
+  # Where the window manager has put it, in front.
+  xdotool windowactivate --sync "$source_window"
+  read -r sx sy < <(xwininfo -id "$source_window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 60 }')
+}
+
+# The drag source's last word is $1.
+source_says() { tail -n 1 "$session/source.log" | grep -q "$1"; }
+
 # Moves the pressed pointer from $1,$2 to $3,$4 (screen pixels) in steps,
 # lets go there and waits for the page to show something new at the spot.
 # A drop from another program ends only once the two programs have passed
@@ -35,13 +66,11 @@ read -r tx ty <<< "$to"
 # the release comes before the closing that follows, whatever shows.
 drag_to() {
   dump_window "$session/before.xwd"
-  for step in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove --sync $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
-  done
+  glide "$@"
   # As a user waits for the pointer to say the page takes the file: let go
   # earlier and the other program cancels the drag.
   if [ "$mode" = outside ]; then
-    wait_until sh -c "tail -n 1 '$session/source.log' | grep -q accepted" || { echo "the page did not take the drag"; exit 1; }
+    wait_until source_says accepted || { echo "the page did not take the drag"; exit 1; }
   fi
   xdotool mouseup 1
   wait_new_colour "$session/before.xwd" $((tx - 30)) $((ty - 10)) 60 20 20 || { echo "nothing new showed where the drag ended"; exit 1; }
@@ -60,22 +89,27 @@ if [ "$mode" = move ]; then
   again="$("$tool" lowest)"
   [ "$again" = "$saved" ] || { echo "after a restart the lowest button is \"$again\", not \"$saved\""; exit 1; }
   echo "\"$nick\" moved below the others and stayed there after a restart"
+elif [ "$mode" = text ]; then
+  IFS=$'\t' read -r onpage onbox < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" spots "$width" "$height")
+  [ -n "${onbox:-}" ] || { echo "no empty spots of the page and the Box Section found"; exit 1; }
+  read -r px py <<< "$onpage"
+  read -r bx by <<< "$onbox"
+  start_source text "my precious note"
+  echo "dragging a text from the other program over the page at $px,$py, then onto the empty Box Section at $bx,$by"
+  xdotool mousemove --sync "$sx" "$sy" mousedown 1
+  glide "$sx" "$sy" $((ox + px)) $((oy + py))
+  wait_until source_says accepted || { echo "the page did not take the text"; exit 1; }
+  glide $((ox + px)) $((oy + py)) $((ox + bx)) $((oy + by))
+  wait_until source_says refused || { echo "the Box Section said it takes a text it makes nothing of"; exit 1; }
+  xdotool mouseup 1
+  wait_until source_says "^text " || { echo "the drag did not end"; exit 1; }
+  source_says "text kept" || { echo "the other program lost its text: the drop was answered as a move"; exit 1; }
+  close_program || exit 1
+  echo "the text was refused on the Box Section and stayed in the other program"
 else
   file="$(mktemp -d)/dropped note.txt"
   echo "a note" > "$file"
-  "$tool" source "$file" >"$session/source.log" &
-  source_app=$!
-  pids="$pids $source_app"
-  source_window=""
-  for _ in $(seq 100); do
-    source_window=$(xdotool search --onlyvisible --name '^Drag source$' 2>/dev/null | head -1)
-    [ -n "$source_window" ] && break
-    sleep 0.1
-  done
-  [ -n "$source_window" ] || { echo "the drag source did not show"; exit 1; }
-  # Where the window manager has put it, in front.
-  xdotool windowactivate --sync "$source_window"
-  read -r sx sy < <(xwininfo -id "$source_window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 60 }')
+  start_source source "$file"
   echo "dragging $file from the other program at $sx,$sy to the empty part of the page at $tx,$ty"
   xdotool mousemove --sync "$sx" "$sy" mousedown 1
   drag_to "$sx" "$sy" $((ox + tx)) $((oy + ty))

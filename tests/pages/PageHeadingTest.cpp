@@ -250,7 +250,7 @@ TEST_F(PageHeadingTest, TheDraggedHeadingTurnsPagesAndGoesToTheTrash)
 
 // A file dragged from another program along the heading opens the PageMenu
 // near the MainPanel, and dropped on another page's entry it becomes a button
-// there, on the page shown.
+// there, on the page shown; the PageMenu then closes, off the ActiveStack.
 TEST_F(PageHeadingTest, AFileDraggedOverTheHeadingReachesAnotherPage)
 {
     QMimeData files;
@@ -266,6 +266,7 @@ TEST_F(PageHeadingTest, AFileDraggedOverTheHeadingReachesAnotherPage)
     input.oleDrop(name(3), files, onName);
     EXPECT_EQ(current(), 3);
     EXPECT_EQ(madeOn(3), QStringList{QStringLiteral("/data/a.txt")});
+    EXPECT_FALSE(form.PageMenuBase.Visible()) << "the PageMenu stays open over the ActiveStack";
 }
 
 // On an entry beside its name too, a file from another program becomes a

@@ -2,12 +2,15 @@
 
 #include "support/ShellFormFixture.h"
 
-#include "boxes/Boxes.h"
 #include "core/PageLookup.h"
 #include "lifecycle/Timers.h"
 
+#include "forms/DragManager.h"
+#include "forms/InputRouter.h"
 #include "forms/InputSim.h"
 #include "forms/KeyCodes.h"
+#include "forms/ListView.h"
+#include "forms/Units.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -191,30 +195,54 @@ TEST_F(Morning, AUsersMorningLeavesNotesLayoutAndFilesAsTheUserMadeThem)
         EXPECT_TRUE(notes[note].contains(QStringLiteral("Milk. ")));
         EXPECT_EQ(s.notes(), notes);
 
-        // A file from a folder box dropped on the page becomes one button.
-        boxes::NewBoxxForPath(s.form, work.path(), 300, 300);
+        // The work folder dragged in from the file manager becomes a box; a
+        // file of it dragged onto the page becomes one button.
+        forms::PictureBox& area = s.form.BoxxArea[home];
+        const auto under = [&](forms::Control& c, QPointF at) {
+            return s.app.input().hitTest(s.form, forms::InputSim::formPixels(c, at)).control;
+        };
+        QPointF free;
+        for (double y = area.Height() - 600; y > 0 && free.isNull(); y -= 300)
+            for (double x = 300; x < area.Width() && free.isNull(); x += 300)
+                if (under(area, QPointF(x, y)) == &area)
+                    free = QPointF(x, y);
+        ASSERT_FALSE(free.isNull()) << "the Box Section has room in sight";
+        QMimeData folder;
+        folder.setUrls({QUrl::fromLocalFile(work.path())});
+        ASSERT_NE(s.input.oleOver(area, folder, free), forms::vbDropEffectNone);
+        ASSERT_NE(s.input.oleDrop(area, folder, free), forms::vbDropEffectNone);
         const int box = s.form.NewBoxxIdx;
+        ASSERT_TRUE(s.form.FileList.exists(box));
         forms::ListView& files = s.form.FileList[box];
+        const forms::ListItem* row = nullptr;
         for (const auto& entry : files.ListItems())
-            entry->setSelected(entry->Text() == u"report.txt");
-        files.Drag(forms::vbBeginDrag);
+            if (entry->Text() == u"report.txt")
+                row = entry.get();
+        ASSERT_NE(row, nullptr) << "the new box lists the folder";
+        const double rowHeight = forms::ListView::RowPixels * forms::Px();
+        const QPointF grab(files.Width() / 3,
+                           forms::ListView::HeaderPixels * forms::Px() + (row->Index() - 0.5) * rowHeight);
+        s.input.press(files, grab);
+        s.input.move(files, grab + QPointF(0, 150));
+        s.input.move(files, grab + QPointF(0, 300));
+        ASSERT_TRUE(s.app.drag().dragging()) << "under the press: " << under(files, grab)->Name().toStdString();
         s.input.move(page, QPointF(300, 300));
         s.input.release(page, QPointF(300, 300));
         const std::vector<int> made = s.buttonsFor(report);
         ASSERT_EQ(made.size(), 1u) << "one button for one dropped file";
         fileButton = made[0];
 
-        // A text from another program dropped on a note: taken, it makes a
-        // button.
-        forms::TextBox& target = s.form.ButtText[notes.rbegin()->first];
-        const int buttons = int(s.form.ButtTray.indices().size());
+        // A text from another program dropped on a note: taken while it is
+        // held there and at the drop, it becomes a button below the note.
+        const int noteIndex = notes.rbegin()->first;
+        forms::TextBox& target = s.form.ButtText[noteIndex];
         QMimeData text;
         text.setText(QStringLiteral("Call the garage at ten"));
-        s.input.oleOver(target, text, QPointF(30, 30));
-        const int effect = s.input.oleDrop(target, text, QPointF(30, 30));
-        if (effect != forms::vbDropEffectNone) {
-            EXPECT_GT(int(s.form.ButtTray.indices().size()), buttons) << "a drop was accepted and nothing made";
-        }
+        EXPECT_NE(s.input.oleOver(target, text, QPointF(30, 30)), forms::vbDropEffectNone);
+        EXPECT_NE(s.input.oleDrop(target, text, QPointF(30, 30)), forms::vbDropEffectNone);
+        const std::vector<int> link = s.buttonsFor(QStringLiteral("Call the garage at ten"));
+        ASSERT_EQ(link.size(), 1u) << "one button for the dropped text";
+        EXPECT_EQ(s.form.ButtTray[link[0]].container(), s.form.ButtTray[noteIndex].container());
         notes = s.notes();
 
         // A double click on the new button's name opens its file once.
