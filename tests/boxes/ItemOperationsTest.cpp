@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,8 +153,8 @@ TEST_F(ItemOperations, AnEditEndedWithoutAChangeRenamesNothing)
     }
 }
 
-// A rename that would replace, escape the folder, or name several entries
-// changes nothing and says why.
+// A rename that would replace or escape the folder changes nothing and says
+// why; with several entries selected only the edited one is renamed.
 TEST_F(ItemOperations, ARenameThatCannotBeDoneChangesNothing)
 {
     struct Case {
@@ -165,7 +167,6 @@ TEST_F(ItemOperations, ARenameThatCannotBeDoneChangesNothing)
         {"a slash", "/", {"notes.txt"}},
         {"a path up", "..", {"notes.txt"}},
         {"a name into another folder", "b/x.txt", {"notes.txt"}},
-        {"several entries", "both.txt", {"notes.txt", "xray.txt"}},
     };
     write(at("a/xray.txt"), "xray");
     forms::ListView& files = form.FileList[a];
@@ -186,6 +187,13 @@ TEST_F(ItemOperations, ARenameThatCannotBeDoneChangesNothing)
     }
     EXPECT_EQ(services.prompt.shown().size(), std::size(cases)) << "each refusal said once";
     EXPECT_EQ(QDir(at("a")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+    select(files, {"notes.txt", "xray.txt"});
+    files.setSelectedItem(entry(files, "notes.txt"));
+    RenameInPlace(input, files, QStringLiteral("both.txt"));
+    EXPECT_TRUE(QFileInfo::exists(at("a/both.txt")));
+    EXPECT_FALSE(QFileInfo::exists(at("a/notes.txt")));
+    EXPECT_EQ(read(at("a/xray.txt")), "xray");
 }
 
 TEST_F(ItemOperations, ARenamedFolderKeepsItsPlaceAndItsKeyNamesTheNewPath)
