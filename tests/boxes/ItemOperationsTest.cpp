@@ -416,6 +416,34 @@ TEST_F(ItemOperations, NamesThatAreNotUtf8AreListedAndHandledAsTheyAre)
     EXPECT_EQ(entry(files, names[0]), nullptr);
 }
 
+// A name of 255 bytes that is not UTF-8 is kept in the trash shortened to
+// fit its info file, its first bytes and its extension still there: never a
+// hidden name.
+TEST_F(ItemOperations, ALongNameThatIsNotUtf8KeepsItsStartInTheTrash)
+{
+    const QByteArray folder = QFile::encodeName(at("a"));
+    const QByteArray names[] = {QByteArray(251, '\xa9') + ".txt", "\xc3\xa9" + QByteArray(249, '\xa9') + ".txt"};
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.left(4).toHex().toStdString());
+        ASSERT_EQ(name.size(), NAME_MAX);
+        const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_EQ(::write(fd, "long", 4), 4);
+        ::close(fd);
+        os.files.addFile(names::decodeFileName(folder + '/' + name));
+        boxes::PopulateFileList(form, a, false);
+        forms::ListView& files = form.FileList[a];
+        const QString shown = names::decodeFileName(name);
+        ASSERT_NE(entry(files, shown), nullptr);
+        select(files, {shown});
+        services.prompt.expect(QStringLiteral("Move this item to the trash?"), forms::vbYes);
+        dragEntries(files, shown, form.Recycletray, QPointF(150, 150));
+        const QByteArray kept = name.left(241) + ".txt";
+        std::ifstream trashed((QFile::encodeName(dataHome()) + "/Trash/files/" + kept).toStdString());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(trashed), {}), "long");
+        EXPECT_EQ(entry(files, shown), nullptr);
+    }
+}
+
 // Selected files dropped on the printer print, each once; on the way over
 // the trash it says what a drop there would do.
 TEST_F(ItemOperations, SelectedFilesDroppedOnThePrinterArePrinted)
