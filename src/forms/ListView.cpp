@@ -298,6 +298,8 @@ void ListView::rowsAboutToRemove(int row, ListItem& item)
         current_ = nullptr;
     if (dropHighlight_ == &item)
         dropHighlight_ = nullptr;
+    if (edited_ == &item)
+        edited_ = nullptr;
     pushing_ = true;
     model_.beginRemove(row);
 }
@@ -322,6 +324,7 @@ void ListView::rowsReset()
     if (items_.Count() == 0) {
         current_ = nullptr;
         dropHighlight_ = nullptr;
+        edited_ = nullptr;
         topRow_ = 0;
     }
     syncWidget();
@@ -438,26 +441,38 @@ void ListView::commitLabelEdit(ListItem& item, const QString& text)
     if (text == item.Text())
         return;
     // Raised once the editor has closed: the handler may re-list the entries,
-    // which must not happen under the view's commit.
-    QMetaObject::invokeMethod(
-        &model_, [this, serial = item.serial_, text] { afterLabelEdit(serial, text); }, Qt::QueuedConnection);
+    // which must not happen under the view's commit. It is raised for the
+    // entry edited, whatever is selected by then; a list listed anew
+    // meanwhile holds that entry under its key, and an entry gone is renamed
+    // to nothing.
+    const auto raise = [this, serial = item.serial_, key = item.Key(), text] {
+        const auto same = std::find_if(items_.begin(), items_.end(), [&](const auto& e) {
+            return e->serial_ == serial || (!key.isEmpty() && e->Key() == key);
+        });
+        if (same != items_.end())
+            afterLabelEdit((*same)->serial_, text);
+    };
+    QMetaObject::invokeMethod(&model_, raise, Qt::QueuedConnection);
 }
 
 void ListView::afterLabelEdit(quint64 serial, const QString& text)
 {
+    const auto same = std::find_if(items_.begin(), items_.end(), [&](const auto& e) { return e->serial_ == serial; });
     int cancel = 0;
     QString newString = text;
     const ControlRef self(this);
     auto keep = sharedHandlers();
+    edited_ = same->get();
     if (const auto& handler = keep->AfterLabelEdit)
         app().handle([&] { handler(*this, cancel, newString); });
     // The handler may have unloaded the list or re-listed its entries: only
     // the same entry, if it is still there, takes the text.
     if (!self)
         return;
-    const auto same = std::find_if(items_.begin(), items_.end(), [&](const auto& e) { return e->serial_ == serial; });
-    if (!cancel && same != items_.end())
-        (*same)->setText(text);
+    edited_ = nullptr;
+    const auto still = std::find_if(items_.begin(), items_.end(), [&](const auto& e) { return e->serial_ == serial; });
+    if (!cancel && still != items_.end())
+        (*still)->setText(text);
 }
 
 } // namespace forms

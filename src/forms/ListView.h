@@ -61,6 +61,10 @@ public:
     // Edits the selected entry's text (when the list is showing).
     void StartLabelEdit();
 
+    // The entry whose edited text AfterLabelEdit is deciding on; null
+    // outside that event. The selection may have moved on meanwhile.
+    ListItem* EditedItem() const { return edited_; }
+
     // The current entry when it is selected, else the first selected one.
     ListItem* SelectedItem() const;
     void setSelectedItem(ListItem* item);
@@ -136,6 +140,7 @@ private:
     int labelEdit_ = lvwAutomatic;
     ListItem* current_ = nullptr;
     ListItem* dropHighlight_ = nullptr;
+    ListItem* edited_ = nullptr;
     // The first visible row while there is no widget (the widget keeps its own).
     int topRow_ = 0;
     // Set while the list pushes its state into the view, or the model changes

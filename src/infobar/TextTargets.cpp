@@ -34,6 +34,17 @@ bool IsListingBoxx(const core::BaseForm& form, int lidx)
     return box && (box->Tag == u"0" || box->Tag == u"1");
 }
 
+// The listing the tag lies over in box lidx: the file listing where the tag
+// sits at or below its top, else the box's other listing (the only one of a
+// box that lists no files).
+forms::ListView* ListingUnderTag(core::BaseForm& form, int lidx)
+{
+    forms::ListView* files = form.FileList.find(lidx);
+    if (files && files->Top() <= Target(form).Top())
+        return files;
+    return form.FolderList.find(lidx);
+}
+
 // Line breaks become spaces, one for each break.
 QString PageNameFromClipboard(const core::BaseForm& form)
 {
@@ -150,20 +161,17 @@ void TextTarget_MouseUp(core::BaseForm& form, int Button, int Shift, double X, d
     if (!tray || tray->Name() != u"BoxxTray")
         return;
     const int lidx = tray->Index();
-    // A box that lists no files has its one listing under the tag.
-    forms::ListView* files = form.FileList.find(lidx);
-    const bool overFiles = files && files->Top() <= target.Top();
+    forms::ListView* list = ListingUnderTag(form, lidx);
+    if (!list)
+        return;
     const QString text = ClipboardText(form);
-    if (overFiles && form.ShowFiles.exists(lidx) && form.ShowFiles[lidx].Visible()) {
+    if (list->Name() == u"FileList" && form.ShowFiles.exists(lidx) && form.ShowFiles[lidx].Visible()) {
         // The files are not listed: the box lists the one that matches.
-        form.Filter[lidx].setText(FindListItemText(form, *files, text));
+        form.Filter[lidx].setText(FindListItemText(form, *list, text));
         if (const auto& down = form.ShowFiles.on().MouseDown)
             down(form.ShowFiles[lidx], Button, Shift, X, Y);
         return;
     }
-    forms::ListView* list = overFiles ? files : form.FolderList.find(lidx);
-    if (!list)
-        return;
     const QString entry = FindListItemText(form, *list, text);
     // The clipboard may have changed since the tag was shown: nothing matches.
     if (!entry.isEmpty())
@@ -176,10 +184,11 @@ void TextTarget_DragDrop(core::BaseForm& form, forms::Control& Source, double X,
     const forms::Container* tray = target.container();
     if (!tray || tray->Name() != u"BoxxTray" || !IsListingBoxx(form, tray->Index()))
         return;
-    const int lidx = tray->Index();
-    forms::ListView& list = form.Boxx[lidx].Tag == u"0" ? form.FileList[lidx] : form.FolderList[lidx];
-    if (const auto& drop = list.on().DragDrop)
-        drop(list, Source, target.Left() + X - list.Left(), target.Top() + Y - list.Top());
+    forms::ListView* list = ListingUnderTag(form, tray->Index());
+    if (!list)
+        return;
+    if (const auto& drop = list->on().DragDrop)
+        drop(*list, Source, target.Left() + X - list->Left(), target.Top() + Y - list->Top());
 }
 
 void TextTargetPath_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y)

@@ -5,15 +5,19 @@ namespace names {
 QString namePatternExpression(const QString& pattern)
 {
     QString rx;
+    // Literal runs are escaped whole: a character outside the Basic
+    // Multilingual Plane is two UTF-16 units that must stay together.
+    QString literal;
     for (const QChar c : pattern) {
-        if (c == u'*')
-            rx += QStringLiteral(".*");
-        else if (c == u'?')
-            rx += u'.';
-        else
-            rx += QRegularExpression::escape(QString(c));
+        if (c != u'*' && c != u'?') {
+            literal += c;
+            continue;
+        }
+        rx += QRegularExpression::escape(literal);
+        literal.clear();
+        rx += c == u'*' ? QStringLiteral(".*") : QStringLiteral(".");
     }
-    return rx;
+    return rx + QRegularExpression::escape(literal);
 }
 
 QRegularExpression namePattern(const QString& pattern)

@@ -135,8 +135,13 @@ QByteArray nameInTrash(const QByteArray& name, int attempt)
     if (name.size() - end + number.size() >= room)
         end = name.size(); // an extension that leaves no room is cut as well
     qsizetype kept = std::min(end, room - (name.size() - end) - number.size());
-    while (kept > 0 && kept < end && (uchar(name[kept]) & 0xC0) == 0x80)
-        --kept;
+    // A cut inside a character moves back to its first byte; bytes that are
+    // not part of one are cut where they fall.
+    qsizetype lead = kept;
+    while (lead > 0 && lead < end && kept - lead < 3 && (uchar(name[lead]) & 0xC0) == 0x80)
+        --lead;
+    if (lead < kept && uchar(name[lead]) >= 0xC2)
+        kept = lead;
     return name.left(kept) + number + name.mid(end);
 }
 

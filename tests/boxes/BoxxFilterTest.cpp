@@ -6,6 +6,9 @@
 
 #include "forms/KeyCodes.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 using BoxxFilter = FolderBrowseFixture;
 
 namespace {
@@ -198,5 +201,37 @@ TEST_F(BoxxFilter, OnlyStarAndQuestionMarkArePatternCharacters)
         input.typeText(filter, typed);
         ASSERT_EQ(filter.Text(), typed);
         EXPECT_EQ(texts(form.FileList[lidx]), c.listed);
+    }
+}
+
+// A character beyond the Basic Multilingual Plane, pasted into the filter, is
+// one character of the names it lists, for "?" as well.
+TEST_F(BoxxFilter, AFilterHoldingAnEmojiListsTheNamesThatHoldIt)
+{
+    const QString folder = top + QStringLiteral("party/");
+    QDir().mkpath(folder);
+    const QString party = QString::fromUtf8("😀 party.txt");
+    for (const QString& name : {party, QStringLiteral("plain.txt")}) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    os.files.addRealTree(folder);
+    const int lidx = folderBox(folder);
+    forms::TextBox& filter = form.Filter[lidx];
+    const struct {
+        const char* pasted;
+        const char* typed;
+    } cases[] = {{"😀", ""}, {"😀", " party"}, {"", "? p"}};
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.pasted) + QString::fromUtf8(c.typed);
+        SCOPED_TRACE(text.toStdString());
+        input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
+        input.key(filter, forms::vbKeyBack);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        if (*c.pasted)
+            input.key(filter, 'V', forms::vbCtrlMask);
+        input.typeText(filter, QString::fromUtf8(c.typed));
+        ASSERT_EQ(filter.Text(), text);
+        EXPECT_EQ(texts(form.FileList[lidx]), QStringList{party});
     }
 }

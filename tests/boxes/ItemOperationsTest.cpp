@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,8 +153,8 @@ TEST_F(ItemOperations, AnEditEndedWithoutAChangeRenamesNothing)
     }
 }
 
-// A rename that would replace, escape the folder, or name several entries
-// changes nothing and says why.
+// A rename that would replace or escape the folder changes nothing and says
+// why; with several entries selected only the edited one is renamed.
 TEST_F(ItemOperations, ARenameThatCannotBeDoneChangesNothing)
 {
     struct Case {
@@ -165,7 +167,6 @@ TEST_F(ItemOperations, ARenameThatCannotBeDoneChangesNothing)
         {"a slash", "/", {"notes.txt"}},
         {"a path up", "..", {"notes.txt"}},
         {"a name into another folder", "b/x.txt", {"notes.txt"}},
-        {"several entries", "both.txt", {"notes.txt", "xray.txt"}},
     };
     write(at("a/xray.txt"), "xray");
     forms::ListView& files = form.FileList[a];
@@ -186,6 +187,13 @@ TEST_F(ItemOperations, ARenameThatCannotBeDoneChangesNothing)
     }
     EXPECT_EQ(services.prompt.shown().size(), std::size(cases)) << "each refusal said once";
     EXPECT_EQ(QDir(at("a")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+    select(files, {"notes.txt", "xray.txt"});
+    files.setSelectedItem(entry(files, "notes.txt"));
+    RenameInPlace(input, files, QStringLiteral("both.txt"));
+    EXPECT_TRUE(QFileInfo::exists(at("a/both.txt")));
+    EXPECT_FALSE(QFileInfo::exists(at("a/notes.txt")));
+    EXPECT_EQ(read(at("a/xray.txt")), "xray");
 }
 
 TEST_F(ItemOperations, ARenamedFolderKeepsItsPlaceAndItsKeyNamesTheNewPath)
@@ -406,6 +414,34 @@ TEST_F(ItemOperations, NamesThatAreNotUtf8AreListedAndHandledAsTheyAre)
         EXPECT_TRUE(there(QFile::encodeName(dataHome()) + "/Trash/files/" + name));
     }
     EXPECT_EQ(entry(files, names[0]), nullptr);
+}
+
+// A name of 255 bytes that is not UTF-8 is kept in the trash shortened to
+// fit its info file, its first bytes and its extension still there: never a
+// hidden name.
+TEST_F(ItemOperations, ALongNameThatIsNotUtf8KeepsItsStartInTheTrash)
+{
+    const QByteArray folder = QFile::encodeName(at("a"));
+    const QByteArray names[] = {QByteArray(251, '\xa9') + ".txt", "\xc3\xa9" + QByteArray(249, '\xa9') + ".txt"};
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.left(4).toHex().toStdString());
+        ASSERT_EQ(name.size(), NAME_MAX);
+        const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_EQ(::write(fd, "long", 4), 4);
+        ::close(fd);
+        os.files.addFile(names::decodeFileName(folder + '/' + name));
+        boxes::PopulateFileList(form, a, false);
+        forms::ListView& files = form.FileList[a];
+        const QString shown = names::decodeFileName(name);
+        ASSERT_NE(entry(files, shown), nullptr);
+        select(files, {shown});
+        services.prompt.expect(QStringLiteral("Move this item to the trash?"), forms::vbYes);
+        dragEntries(files, shown, form.Recycletray, QPointF(150, 150));
+        const QByteArray kept = name.left(241) + ".txt";
+        std::ifstream trashed((QFile::encodeName(dataHome()) + "/Trash/files/" + kept).toStdString());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(trashed), {}), "long");
+        EXPECT_EQ(entry(files, shown), nullptr);
+    }
 }
 
 // Selected files dropped on the printer print, each once; on the way over

@@ -203,4 +203,55 @@ TEST_F(TextTargets, TagOverABoxWithoutFilesSelectsAndOffersActions)
     EXPECT_EQ(actionBoxes(), 1);
 }
 
+// The tag dragged a few pixels aside is dropped on itself: over any box that
+// shows it, the drop reaches the listing beneath, which puts the tag down.
+TEST_F(TextTargets, TheTagDraggedAsideIsPutDownOverEveryKindOfBox)
+{
+    const auto makeBox = [this](int kind, const QString& root) {
+        double l = 3700, t = 0, w = 2200, h = 3000;
+        boxes::CreateBoxx(form, l, t, w, h, kind, root, true);
+        const int made = form.NewBoxxIdx;
+        if (kind == core::KindRunning) {
+            os.windows.open(502, QStringLiteral("xeyes"));
+            form.Runners.Refresh();
+            form.Filter[made].setText(QStringLiteral("Show All Programs"));
+            boxes::PopulateRunningList(form, made);
+        }
+        for (forms::Control* part :
+             {static_cast<forms::Control*>(&form.Boxx[made]), static_cast<forms::Control*>(&form.BoxxTray[made]),
+              static_cast<forms::Control*>(&form.FolderList[made])})
+            part->setVisible(true);
+        return made;
+    };
+    const struct {
+        const char* what;
+        int kind;
+        const char* root;
+        const char* copied;
+    } cases[] = {
+        {"a folder box's files", core::KindFolder, nullptr, "report"},
+        {"the Fancy Buttons", core::KindFolder, "Fancy Buttons", "Runner"},
+        {"the Special Folders", core::KindFolder, "Special Folders", "fancy"},
+        {"a Running Programs box", core::KindRunning, "Running Programs", "xeyes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int box = c.root ? makeBox(c.kind, QString::fromLatin1(c.root)) : lidx;
+        forms::ListView& list = c.root ? form.FolderList[box] : files();
+        copy(QString::fromLatin1(c.copied));
+        input.move(list);
+        ASSERT_TRUE(tag().Visible());
+        ASSERT_EQ(tag().container(), &form.BoxxTray[box]);
+        const double left = tag().Left();
+        input.press(tag(), QPointF(30, 30));
+        input.move(tag(), QPointF(120, 30));
+        input.release(tag(), QPointF(120, 30));
+        EXPECT_TRUE(services.prompt.shown().isEmpty());
+        EXPECT_GT(tag().Left(), left) << "put down to the right";
+        EXPECT_EQ(tag().container(), &form.BoxxTray[box]);
+        if (c.root)
+            boxes::RemoveBoxx(form, box);
+    }
+}
+
 } // namespace

@@ -1,0 +1,95 @@
+#include "ItemsFixture.h"
+
+#include "forms/KeyCodes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct RenameEnding : ItemsFixture {
+    void activateMainWindow()
+    {
+        form.widget()->activateWindow();
+        QCoreApplication::processEvents();
+    }
+};
+
+constexpr int KeyF2 = 113;
+
+QStringList Names(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// However a user ends an in-place rename, the entry that was edited takes the
+// new name, or nothing does when the ending listed another folder; whatever
+// the ending touched keeps its own name.
+TEST_F(RenameEnding, TheEditedEntryIsRenamedWhateverEndsTheEdit)
+{
+    QDir(at("a")).mkdir(QStringLiteral("+other"));
+    os.files.addRealTree(dir.path());
+    boxes::ShowFolderList(form, a);
+    struct Case {
+        const char* what;
+        forms::ControlArray<forms::ListView>* lists;
+        const char* edited;
+        std::function<void(RenameEnding&)> end;
+        // A click that lists another folder's files leaves no edited entry.
+        bool renames = true;
+    };
+    const Case cases[] = {
+        {"a click on another file", &form.FileList, "edited.txt",
+         [](RenameEnding& t) { t.input.click(t.form.FileList[t.a], t.rowOf(t.form.FileList[t.a], "xray.txt")); }},
+        {"a click on another folder", &form.FolderList, "+edited",
+         [](RenameEnding& t) { t.input.click(t.form.FolderList[t.a], t.rowOf(t.form.FolderList[t.a], "+other")); }},
+        {"a click on a folder of the same box", &form.FileList, "edited.txt",
+         [](RenameEnding& t) { t.input.click(t.form.FolderList[t.a], t.rowOf(t.form.FolderList[t.a], "+other")); },
+         false},
+        {"Tab", &form.FileList, "edited.txt", [](RenameEnding& t) { t.input.key(t.form, forms::vbKeyTab); }},
+        {"Enter", &form.FolderList, "+edited", [](RenameEnding& t) { t.input.key(t.form, forms::vbKeyReturn); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::ListView& list = (*c.lists)[a];
+        const QString edited = at(QStringLiteral("a/") + QString::fromLatin1(c.edited));
+        const QString renamed = at(QStringLiteral("a/renamed%1").arg(++n));
+        if (c.lists == &form.FileList) {
+            write(edited, "edited");
+        } else {
+            QDir().mkdir(edited);
+            os.files.addFolder(edited);
+        }
+        boxes::ParsePath(form, at("a/"), a, true);
+        const QStringList before = Names(at("a"));
+        ASSERT_TRUE(before.contains(QString::fromLatin1(c.edited)));
+        ASSERT_NE(entry(list, QString::fromLatin1(c.edited)), nullptr);
+        activateMainWindow();
+        ASSERT_TRUE(form.widget()->isActiveWindow());
+
+        input.click(list, rowOf(list, QString::fromLatin1(c.edited)));
+        input.key(list, KeyF2);
+        input.key(list, forms::vbKeyA, forms::vbCtrlMask);
+        input.typeText(list, QFileInfo(renamed).fileName());
+        c.end(*this);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        QStringList after = before;
+        if (c.renames) {
+            after.replace(after.indexOf(QString::fromLatin1(c.edited)), QFileInfo(renamed).fileName());
+            after.sort();
+        }
+        EXPECT_EQ(Names(at("a")).join(u'|').toStdString(), after.join(u'|').toStdString());
+        EXPECT_TRUE(services.prompt.shown().isEmpty());
+    }
+}
+
+} // namespace
