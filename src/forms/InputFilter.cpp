@@ -51,11 +51,11 @@ bool insideNative(const ControlRef& target, const QWidget* widget)
     return c->widget() == widget || c->widget()->isAncestorOf(widget);
 }
 
-Qt::DropAction qtAction(int effect, Qt::DropAction proposed)
+// The program keeps what it takes as a copy or a link: answering "move"
+// would tell the other program to delete its own text or files.
+Qt::DropAction qtAction(int effect)
 {
-    if (effect & proposed)
-        return proposed;
-    for (Qt::DropAction a : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction})
+    for (Qt::DropAction a : {Qt::CopyAction, Qt::LinkAction, Qt::MoveAction})
         if (effect & a)
             return a;
     return Qt::IgnoreAction;
@@ -217,7 +217,7 @@ bool InputFilter::drop(QWidget* widget, FormWidget& window, QEvent& event)
         effect = router_.oleDrop(form, e.position(), *e.mimeData(), allowed, e.buttons(), e.modifiers());
     else
         effect = router_.oleOver(form, e.position(), *e.mimeData(), allowed, e.buttons(), e.modifiers());
-    const Qt::DropAction action = qtAction(effect, e.proposedAction());
+    const Qt::DropAction action = qtAction(effect);
     if (action != Qt::IgnoreAction) {
         e.setDropAction(action);
         e.accept();

@@ -160,4 +160,34 @@ TEST_F(QtPath, DropsOnTheFormWidgetBecomeOleEvents)
                                        "TestForm OLEDragDrop /tmp/a 3 600 750"}));
 }
 
+TEST_F(QtPath, AnOutsideDropIsTakenAsACopyWhereTheOtherProgramOffersOne)
+{
+    form.OLEDropMode = vbOLEDropManual;
+    int took = 0;
+    form.on().OLEDragOver = [](Control&, DataObject&, int&, int, int, double, double, int) {};
+    form.on().OLEDragDrop = [&took](Control&, DataObject&, int&, int, int, double, double) { ++took; };
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a"))});
+    struct Case {
+        Qt::DropActions offered;
+        Qt::DropAction answered;
+    };
+    for (const Case& c :
+         {Case{Qt::CopyAction | Qt::MoveAction, Qt::CopyAction}, Case{Qt::LinkAction | Qt::MoveAction, Qt::LinkAction},
+          Case{Qt::MoveAction, Qt::MoveAction}}) {
+        SCOPED_TRACE(int(c.offered));
+        // Shift asks the other program for a move; taking it would have it delete its own.
+        QDragEnterEvent enter(QPoint(20, 30), c.offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(form.widget(), &enter);
+        QDragMoveEvent over(QPoint(25, 30), c.offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(form.widget(), &over);
+        EXPECT_TRUE(over.isAccepted());
+        EXPECT_EQ(over.dropAction(), c.answered);
+        QDropEvent drop(QPoint(40, 50), c.offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(form.widget(), &drop);
+        EXPECT_EQ(drop.dropAction(), c.answered);
+    }
+    EXPECT_EQ(took, 3);
+}
+
 } // namespace
