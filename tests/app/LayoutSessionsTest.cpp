@@ -286,6 +286,11 @@ TEST(LayoutSessions, AMaximisedWindowComesBackAsLeft)
             const int box = core::LastTagIndex(form.BoxxArea[core::GetCurrentPage(form)].Tag);
             s.drag(form.BoxxTitleTray[box], {1200, 100}, {0, Px(40)});
             s.drag(form.viewer, {90, 3000}, {Px(60), 0});
+            // The MainPanel's edge put further right than the window's
+            // normal size holds: a start-up in that size pushes it left
+            // until the window is maximised.
+            s.drag(form.MPedge[1], {90, 3000}, {Px(1100) - form.MainPanel.Left(), 0});
+            ASSERT_GT(form.MainPanel.Left(), Px(1050));
             s.close();
         }
         const Files left = Read(data);
