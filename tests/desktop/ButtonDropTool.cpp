@@ -9,7 +9,8 @@
 // "source PATH..." shows a small window titled "Drag source" from which the
 // paths are dragged together as a file manager offers files; it prints
 // "accepted" (or "refused") as the window under the pointer takes (or
-// refuses) the drag, and ends 10 s after the drop.
+// refuses) the drag, "ended" once the drag is over, and ends 10 s after the
+// drop.
 #include "ToolSupport.h"
 
 #include "core/ButtonModel.h"
@@ -97,6 +98,8 @@ protected:
             QTextStream(stdout) << (action == Qt::IgnoreAction ? "refused" : "accepted") << Qt::endl;
         });
         drag->exec(Qt::CopyAction);
+        // The target has taken the data, or the drag has ended otherwise.
+        QTextStream(stdout) << "ended" << Qt::endl;
         // The target reads the data after the drop.
         QTimer::singleShot(10000, qApp, &QApplication::quit);
     }

@@ -63,19 +63,7 @@ if [ "$mode" = move ]; then
 else
   file="$(mktemp -d)/dropped note.txt"
   echo "a note" > "$file"
-  "$tool" source "$file" >"$session/source.log" &
-  source_app=$!
-  pids="$pids $source_app"
-  source_window=""
-  for _ in $(seq 100); do
-    source_window=$(xdotool search --onlyvisible --name '^Drag source$' 2>/dev/null | head -1)
-    [ -n "$source_window" ] && break
-    sleep 0.1
-  done
-  [ -n "$source_window" ] || { echo "the drag source did not show"; exit 1; }
-  # Where the window manager has put it, in front.
-  xdotool windowactivate --sync "$source_window"
-  read -r sx sy < <(xwininfo -id "$source_window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 60 }')
+  start_drag_source "$tool" "$file"
   echo "dragging $file from the other program at $sx,$sy to the empty part of the page at $tx,$ty"
   xdotool mousemove --sync "$sx" "$sy" mousedown 1
   drag_to "$sx" "$sy" $((ox + tx)) $((oy + ty))
