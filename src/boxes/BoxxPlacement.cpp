@@ -170,11 +170,24 @@ void FitBoxxInBoxxArea(core::BaseForm& form, int lidx)
     const forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
     if (box.Left() < 0)
         box.setLeft(0);
+    const auto overflow = [&] { return float(box.Left() + box.Width()) - float(area.Width()); };
     // The room comes from the Button Section as far as its nicknames allow,
-    // then from the MainPanel as far as its texts allow; a window
-    // too small for all leaves the box's right part beyond the Box Section.
-    if (float(box.Left() + box.Width()) > float(area.Width()))
+    // then from the MainPanel as far as its texts and its row of trays allow,
+    if (overflow() > 0)
         window::SetBoxxAreaWidth(form, box.Left() + box.Width());
+    // then from the Button Section down to its narrowest,
+    if (overflow() > 0)
+        window::SetSPWidth(form, form.SidePanelTray_tray.Width() - overflow());
+    // and, in a window too small for the box beside both, from the MainPanel
+    // down to its own limit.
+    if (overflow() > 0)
+        window::SetBoxxAreaWidth(form, box.Left() + box.Width(), false, true, false, true);
+    // A box wider than all of that room ends at the Box Section's right
+    // edge, cut to it where it is wider still.
+    if (overflow() > 0) {
+        box.setWidth(std::min(box.Width(), area.Width()));
+        box.setLeft(area.Width() - box.Width());
+    }
     window::RefreshPageButtonBorders(form);
 }
 

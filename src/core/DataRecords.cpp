@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace core {
 
@@ -31,16 +32,15 @@ constexpr int XRoot = 2, XRootW = 512;
 constexpr int XLeft = 514, XTop = 518, XWidth = 522, XHeight = 526, XOldTop = 530, XOldHeight = 534;
 constexpr int XPage = 538;
 constexpr int XFilter = 540, XFilterW = 48;
-// The fractions of the old height that carry a folder part's state.
+// The fractions of the width that carry a folder part's state.
 constexpr float ListHiddenFraction = 0.125f, OpenFraction = 0.25f;
 
-// Below this a Single keeps eighths exactly; a taller old height keeps no
-// state.
+// Below this a Single keeps eighths exactly; a wider box keeps no state.
 constexpr float FractionsKeptBelow = 1 << 21;
 
 float FolderPartFraction(const BoxxRecord& x)
 {
-    if (!(x.oldHeight < FractionsKeptBelow) || x.oldHeight != std::floor(x.oldHeight))
+    if (!(x.width < FractionsKeptBelow) || x.width != std::floor(x.width))
         return 0;
     switch (x.folderPart) {
     case FolderPartState::Open:
@@ -51,6 +51,19 @@ float FolderPartFraction(const BoxxRecord& x)
         break;
     }
     return 0;
+}
+
+// The folder part's state a field's fraction carries, the field left whole.
+std::optional<FolderPartState> TakeFolderPart(float& field)
+{
+    const float whole = std::floor(field);
+    if (!std::isfinite(whole) || field == whole)
+        return std::nullopt;
+    const float fraction = field - whole;
+    if (fraction != OpenFraction && fraction != ListHiddenFraction)
+        return std::nullopt;
+    field = whole;
+    return fraction == OpenFraction ? FolderPartState::Open : FolderPartState::ListHidden;
 }
 
 // SettingRecord fields.
@@ -180,13 +193,9 @@ BoxxRecord DecodeBoxxNumbers(const RecordBuffer& r)
     x.height = r.singleAt(XHeight);
     x.oldTop = r.singleAt(XOldTop);
     x.oldHeight = r.singleAt(XOldHeight);
-    if (const float whole = std::floor(x.oldHeight); std::isfinite(whole) && x.oldHeight != whole) {
-        const float fraction = x.oldHeight - whole;
-        if (fraction == OpenFraction || fraction == ListHiddenFraction) {
-            x.folderPart = fraction == OpenFraction ? FolderPartState::Open : FolderPartState::ListHidden;
-            x.oldHeight = whole;
-        }
-    }
+    const std::optional<FolderPartState> onWidth = TakeFolderPart(x.width);
+    const std::optional<FolderPartState> onOldHeight = TakeFolderPart(x.oldHeight);
+    x.folderPart = onWidth.value_or(onOldHeight.value_or(FolderPartState::Collapsed));
     x.page = r.int16At(XPage);
     return x;
 }
@@ -197,10 +206,10 @@ void EncodeBoxxRecord(const BoxxRecord& x, RecordFields r)
     r.setText(XRoot, XRootW, x.root);
     r.setSingle(XLeft, x.left);
     r.setSingle(XTop, x.top);
-    r.setSingle(XWidth, x.width);
+    r.setSingle(XWidth, x.width + FolderPartFraction(x));
     r.setSingle(XHeight, x.height);
     r.setSingle(XOldTop, x.oldTop);
-    r.setSingle(XOldHeight, x.oldHeight + FolderPartFraction(x));
+    r.setSingle(XOldHeight, x.oldHeight);
     r.setInt16(XPage, x.page);
     r.setText(XFilter, XFilterW, x.filter);
 }

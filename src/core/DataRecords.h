@@ -59,10 +59,12 @@ inline constexpr int ButtItemBytes = 512;
 // filter) was left.
 enum class FolderPartState { Collapsed, ListHidden, Open };
 
-// The old height is a whole number of twips; the state of the folder part
-// travels in its fraction (collapsed: none, list hidden: 1/8, open: 1/4),
-// which a reader that rounds the height to whole twips does not see. A
-// record without a fraction, as older files hold, reads as collapsed.
+// Old top and old height are whole numbers of twips. The state of the
+// folder part travels in the fraction of the width, which is whole pixels
+// (collapsed: none, list hidden: 1/8, open: 1/4) and which a reader that
+// snaps the width to pixels does not see; files of earlier builds carry it
+// on the old height, and are read so too. A record without a fraction
+// reads as collapsed.
 struct BoxxRecord {
     int index = 0;
     QString root;

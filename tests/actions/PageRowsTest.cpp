@@ -154,19 +154,21 @@ TEST_F(PageRows, MoveOffScreenBoxesFitsABoxLargerThanTheBoxSection)
     keepBox(bab);
     forms::PictureBox& box = form.Boxx[bab];
     const forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
+    // Cut to the Box Section in the larger direction, it keeps its other
+    // size and its place across.
+    const double width = box.Width(), height = box.Height();
+    const double inside = form.viewer.Width() - area.Left();
     struct Case {
         const char* larger;
-        double width, height;
+        QRectF from, to;
     };
-    for (const Case& c : {Case{"taller", box.Width(), 3 * form.viewer.Height()},
-                          Case{"wider", 3 * form.viewer.Width(), box.Height()}}) {
+    for (const Case& c :
+         {Case{"taller", {300, 300, width, 3 * form.viewer.Height()}, {300, 0, width, form.viewer.Height()}},
+          Case{"wider", {300, 300, 3 * form.viewer.Width(), height}, {0, 300, inside, height}}}) {
         SCOPED_TRACE(c.larger);
-        box.Move(300, 300, c.width, c.height);
+        box.Move(c.from.left(), c.from.top(), c.from.width(), c.from.height());
         clickRow(form.BAB_Mov[bab]);
-        EXPECT_GE(box.Left(), 0);
-        EXPECT_GE(box.Top(), 0);
-        EXPECT_LE(area.Left() + box.Left() + box.Width(), form.viewer.Width());
-        EXPECT_LE(box.Top() + box.Height(), form.viewer.Height());
+        EXPECT_EQ(QRectF(box.Left(), box.Top(), box.Width(), box.Height()), c.to);
     }
 }
 

@@ -7,9 +7,13 @@
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -135,6 +139,21 @@ struct Session : StartedForm {
         const auto right = [](const forms::Control& c) { return c.Left() + c.Width(); };
         EXPECT_LE(right(form.NewBoxxBut), form.Printertray.Left());
         EXPECT_LE(right(form.Printertray), form.Recycletray.Left());
+        EXPECT_GE(form.NewBoxxBut.Left(), 0);
+        EXPECT_LE(right(form.Recycletray), form.MainPanel.Width());
+    }
+    // Box i lies wholly inside the Box Section shown, and so in sight
+    // between the Button Section and the MainPanel.
+    void expectBoxWhollyInside(int i)
+    {
+        const forms::PictureBox& box = form.Boxx[i];
+        const forms::PictureBox& area = *form.BoxxArea.find(core::GetCurrentPage(form));
+        ASSERT_EQ(box.container(), &area);
+        EXPECT_GE(box.Left(), 0);
+        EXPECT_GE(box.Top(), 0);
+        EXPECT_LE(box.Left() + box.Width(), area.Width());
+        EXPECT_LE(box.Top() + box.Height(), area.Height());
+        EXPECT_LE(form.viewer.Left() + area.Left() + box.Left() + box.Width(), form.MainPanel.Left());
     }
     void expectBoxesInSight(int page)
     {
@@ -267,6 +286,11 @@ TEST(LayoutSessions, AMaximisedWindowComesBackAsLeft)
             const int box = core::LastTagIndex(form.BoxxArea[core::GetCurrentPage(form)].Tag);
             s.drag(form.BoxxTitleTray[box], {1200, 100}, {0, Px(40)});
             s.drag(form.viewer, {90, 3000}, {Px(60), 0});
+            // The MainPanel's edge put further right than the window's
+            // normal size holds: a start-up in that size pushes it left
+            // until the window is maximised.
+            s.drag(form.MPedge[1], {90, 3000}, {Px(1100) - form.MainPanel.Left(), 0});
+            ASSERT_GT(form.MainPanel.Left(), Px(1050));
             s.close();
         }
         const Files left = Read(data);
@@ -317,6 +341,95 @@ TEST(LayoutSessions, ThePageShownAfterARemovedOneHasItsOwnWidths)
     s.turnTo(wide);
     EXPECT_EQ(form.SidePanelTray_tray.Width(), form.CompMaxW[wide]);
     form.DataLoaded = false;
+}
+
+// A box made at a point near the right of the Box Section shown, by one
+// of the ways a user makes one there.
+struct MadeAtAPoint {
+    const char* way;
+    std::function<void(Session&, const QString& folder, const QString& file)> make;
+};
+
+// The right end of the boxes on the page shown.
+double BoxesRight(const core::BaseForm& form)
+{
+    double right = 0;
+    for (const QString& item : core::ChainItems(form.BoxxArea[core::GetCurrentPage(form)].Tag))
+        right = std::max(right, form.Boxx[item.toInt()].Left() + form.Boxx[item.toInt()].Width());
+    return right;
+}
+
+void DropFromOutside(Session& s, const QString& path, QPointF at)
+{
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(path)});
+    s.input.oleDrop(s.form.BoxxArea[core::GetCurrentPage(s.form)], drop, at);
+}
+
+// Every box made at a point ends wholly inside its Box Section, the Box
+// Section taking the room it needs, while the MainPanel keeps its row of
+// trays whole where the window has room for both: on the sample page of a
+// first start, in the window a large and a small screen give it.
+TEST(LayoutSessions, ABoxMadeAtAPointLiesWhollyInsideItsBoxSection)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Many")));
+    const QString folder = dir.filePath(QStringLiteral("Many"));
+    const QString file = folder + QStringLiteral("/note.txt");
+    QFile(file).open(QIODevice::WriteOnly);
+    const auto area = [](Session& s) -> forms::PictureBox& { return s.form.BoxxArea[core::GetCurrentPage(s.form)]; };
+    const std::vector<MadeAtAPoint> ways{
+        {"a folder dropped from another program right of the last box",
+         [&](Session& s, const QString& path, const QString&) {
+             DropFromOutside(s, path, QPointF(BoxesRight(s.form) + Px(10), Px(40)));
+         }},
+        {"a file dropped from another program at the Box Section's right edge",
+         [&](Session& s, const QString&, const QString& path) {
+             DropFromOutside(s, path, QPointF(area(s).Width() - Px(10), Px(40)));
+         }},
+        {"the new-box preview dragged to the Box Section's right edge",
+         [&](Session& s, const QString&, const QString&) {
+             forms::PictureBox& button = s.form.NewBoxxBut;
+             s.input.move(button, QPointF(button.Width() / 2, button.Height() / 2));
+             forms::Image& preview = s.form.ppIconn;
+             const QPointF on(preview.Width() / 2, preview.Height() / 2);
+             s.input.press(preview, on);
+             s.input.move(preview, on + QPointF(0, 45));
+             const QPointF at(area(s).Width() - Px(10), Px(40));
+             s.input.move(area(s), at);
+             s.input.release(area(s), at);
+         }},
+    };
+    // The smaller window has no room for a box at the Box Section's right
+    // edge beside the narrowest Button Section and the trays: the box
+    // still ends inside, the MainPanel giving way.
+    struct Screen {
+        QSize size;
+        bool roomForBoth;
+    };
+    for (const Screen screen : {Screen{{1280, 1024}, true}, Screen{{1024, 768}, false}})
+        for (const MadeAtAPoint& way : ways) {
+            SCOPED_TRACE(QStringLiteral("%1 on a %2 x %3 screen")
+                             .arg(way.way)
+                             .arg(screen.size.width())
+                             .arg(screen.size.height())
+                             .toStdString());
+            DataFolder data;
+            Session s(screen.size);
+            s.os.files.addRealTree(dir.path());
+            // Bare room right of the boxes, made as a user makes it: the
+            // Button Section narrowed by its divider.
+            s.drag(s.form.viewer, {90, 3000}, {-Px(150), 0});
+            ASSERT_LT(BoxesRight(s.form) + Px(20), area(s).Width());
+            const int boxes = core::ChainItems(area(s).Tag).size();
+            way.make(s, folder, file);
+            EXPECT_EQ(core::ChainItems(area(s).Tag).size(), boxes + 1);
+            if (core::ChainItems(area(s).Tag).size() > boxes)
+                s.expectBoxWhollyInside(core::LastTagIndex(area(s).Tag));
+            if (screen.roomForBoth)
+                s.expectTraysApart();
+            s.close();
+        }
 }
 
 } // namespace

@@ -75,9 +75,10 @@ TEST_F(BoxxPlacementTest, AtTheBoxSectionsEdgesTheNewBoxIsCut)
     const double areaW = form.BoxxArea[1].Width(), areaH = form.BoxxArea[1].Height();
     ASSERT_EQ(areaW, 15000);
     ASSERT_EQ(areaH, 10545);
-    // Right of a box at the right end: back to the reference's Left, cut at
-    // the edge, then grown to the minimum width keeping its right edge.
-    Reference(12000, 3000, 4005, 3000);
+    // Right of a box the user left sticking out at the right end (a box
+    // made there ends inside): back to the reference's Left, cut at the
+    // edge, then grown to the minimum width keeping its right edge.
+    form.Boxx[Reference(10000, 3000, 4005, 3000)].setLeft(12000);
     EXPECT_EQ(PressAt(600, 400), QRectF(11880, 3000, 3120, 3000));
     // Below a box at the bottom: cut to end at the bottom edge.
     Reference(4005, 9000, 4005, 3000);

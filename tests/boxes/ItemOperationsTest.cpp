@@ -68,7 +68,12 @@ TEST_F(ItemOperations, AButtonOfARenamedFileIsMarkedAtOnce)
     RenameInPlace(input, files, QStringLiteral("renamed.txt"));
     ASSERT_TRUE(QFileInfo::exists(at("a/renamed.txt")));
     EXPECT_EQ(form.ButtNickname[20].Tag, name + QStringLiteral(" (Not Currently Available)"));
-    EXPECT_GT(form.CompMaxW[1], needed) << "the page's width follows the longer nickname";
+    // The page's width follows the longer nickname at once, to the twip:
+    // measuring the page again finds no other width.
+    EXPECT_GT(form.CompMaxW[1], needed);
+    const double marked = form.CompMaxW[1];
+    engine::ActionLoop(form, form.SidePanelTray[1].Tag, QStringLiteral("SETMAXW"));
+    EXPECT_EQ(form.CompMaxW[1], marked);
 
     shell.calls.clear();
     click(20);

@@ -5,6 +5,12 @@
 // and prints for each box of the page shown where a user points at it, in
 // the window's client pixels: the middle of its title bar, the right end of
 // its title bar and its bottom-left corner on its left edge. It ends without saving.
+// "spot WIDTH HEIGHT" prints, the same way, a point of the bare Box Section
+// near its top right corner, right of the boxes of the page shown there,
+// or nothing when they fill it. "divider WIDTH HEIGHT" prints a point of the divider
+// between the Button Section and the Box Section. "sight WIDTH HEIGHT"
+// prints for each box of the page shown its index, its left and right and
+// the MainPanel's left, in client pixels.
 
 #include "ToolSupport.h"
 #include "core/BaseForm.h"
@@ -17,7 +23,9 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -41,7 +49,56 @@ QString Pixels(forms::Control& control, QPointF at)
     return QStringLiteral("%1 %2").arg(qRound(p.x())).arg(qRound(p.y()));
 }
 
-int Places(int width, int height)
+std::vector<int> BoxesShown(core::BaseForm& form)
+{
+    std::vector<int> boxes;
+    for (const QString& item : core::ChainItems(form.BoxxArea[core::GetCurrentPage(form)].Tag))
+        boxes.push_back(QString(item).remove(u'a').toInt());
+    return boxes;
+}
+
+void Places(core::BaseForm& form, QTextStream& out)
+{
+    for (const int i : BoxesShown(form)) {
+        forms::PictureBox& title = form.BoxxTitleTray[i];
+        forms::PictureBox& box = form.Boxx[i];
+        const double px = forms::TwipsPerPixel;
+        out << i << ' ' << Pixels(title, {title.Width() / 2, title.Height() / 2}) << ' '
+            << Pixels(title, {title.Width() - 6 * px, title.Height() / 2}) << ' '
+            << Pixels(box, {3 * px, box.ScaleHeight() - 15 * px}) << '\n';
+    }
+}
+
+void Spot(core::BaseForm& form, QTextStream& out)
+{
+    forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
+    const double px = forms::TwipsPerPixel, top = 40 * px;
+    double right = 0;
+    for (const int i : BoxesShown(form)) {
+        const forms::PictureBox& box = form.Boxx[i];
+        if (box.Top() <= top && top <= box.Top() + box.Height())
+            right = std::max(right, box.Left() + box.Width());
+    }
+    if (right + 10 * px >= area.Width() - 10 * px)
+        return;
+    out << Pixels(area, QPointF(area.Width() - 10 * px, top)) << '\n';
+}
+
+void Divider(core::BaseForm& form, QTextStream& out) { out << Pixels(form.viewer, QPointF(90, 3000)) << '\n'; }
+
+void Sight(core::BaseForm& form, QTextStream& out)
+{
+    forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
+    const auto x = [](forms::Control& in, double at) { return Pixels(in, QPointF(at, 0)).section(u' ', 0, 0); };
+    for (const int i : BoxesShown(form)) {
+        const forms::PictureBox& box = form.Boxx[i];
+        out << i << ' ' << x(area, box.Left()) << ' ' << x(area, box.Left() + box.Width()) << ' '
+            << x(form.MainPanel, 0) << '\n';
+    }
+}
+
+// The program shown at a client size, what one of the above prints.
+int Print(int width, int height, void (*print)(core::BaseForm&, QTextStream&))
 {
     ToolProgram program;
     if (!program.started())
@@ -51,15 +108,7 @@ int Places(int width, int height)
     form.Show();
     lifecycle::TimerAA_Timer(form);
     QTextStream out(stdout);
-    for (const QString& item : core::ChainItems(form.BoxxArea[core::GetCurrentPage(form)].Tag)) {
-        const int i = QString(item).remove(u'a').toInt();
-        forms::PictureBox& title = form.BoxxTitleTray[i];
-        forms::PictureBox& box = form.Boxx[i];
-        const double px = forms::TwipsPerPixel;
-        out << i << ' ' << Pixels(title, {title.Width() / 2, title.Height() / 2}) << ' '
-            << Pixels(title, {title.Width() - 6 * px, title.Height() / 2}) << ' '
-            << Pixels(box, {3 * px, box.ScaleHeight() - 15 * px}) << '\n';
-    }
+    print(form, out);
     out.flush();
     std::_Exit(0);
 }
@@ -73,6 +122,12 @@ int main(int argc, char* argv[])
     if (args.size() == 3 && args[1] == u"list")
         return List(args[2]);
     if (args.size() == 4 && args[1] == u"places")
-        return Places(args[2].toInt(), args[3].toInt());
+        return Print(args[2].toInt(), args[3].toInt(), Places);
+    if (args.size() == 4 && args[1] == u"spot")
+        return Print(args[2].toInt(), args[3].toInt(), Spot);
+    if (args.size() == 4 && args[1] == u"divider")
+        return Print(args[2].toInt(), args[3].toInt(), Divider);
+    if (args.size() == 4 && args[1] == u"sight")
+        return Print(args[2].toInt(), args[3].toInt(), Sight);
     return 2;
 }

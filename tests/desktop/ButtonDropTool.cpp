@@ -11,9 +11,10 @@
 // "source PATH..." shows a small window titled "Drag source" from which the
 // paths are dragged together as a file manager offers files; it prints
 // "accepted" (or "refused") as the window under the pointer takes (or
-// refuses) the drag, and ends 10 s after the drop. "text WORDS" drags the
-// words as a text editor drags its selection, offering a move: after the
-// drop it prints "text kept", or "text gone" when the drop took it away.
+// refuses) the drag, "ended" once the drag is over, and ends 10 s after the
+// drop. "text WORDS" drags the words as a text editor drags its selection,
+// offering a move: after the drop it prints "text kept", or "text gone" when
+// the drop took it away.
 #include "ToolSupport.h"
 
 #include "core/ButtonModel.h"
@@ -156,6 +157,8 @@ protected:
             const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
             QTextStream(stdout) << (done == Qt::MoveAction ? "text gone" : "text kept") << Qt::endl;
         }
+        // The target has taken the data, or the drag has ended otherwise.
+        QTextStream(stdout) << "ended" << Qt::endl;
         // The target reads the data after the drop.
         QTimer::singleShot(10000, qApp, &QApplication::quit);
     }

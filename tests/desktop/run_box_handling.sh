@@ -3,13 +3,69 @@
 # program: closes the second with its title strip, drags the first by its
 # title bar and resizes it by its bottom-left corner. The boxes file then
 # holds the moved and resized box alone, and a restart keeps it so.
+# "outside SOURCE_TOOL": a folder dragged from another program (the drag
+# source of SOURCE_TOOL) onto the bare Box Section right of the first start's
+# boxes makes a box that lies wholly in sight, left of the MainPanel.
 set -u
 program="$1"
 tool="$2"
+mode="${3:-handling}"
 . "$(dirname "$0")/xvfb_session.sh"
 
 export XDG_DATA_HOME="$(mktemp -d)"
 data="$XDG_DATA_HOME/Pendrowmack"
+
+if [ "$mode" = outside ]; then
+  source_tool="$4"
+  start_program "$program"
+  # A window narrower than the first start's, as a laptop's screen gives.
+  xdotool windowsize --sync "$window" 900 675
+  read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')
+  close_program || exit 1
+  # Bare room right of the boxes, made as a user makes it: the Button
+  # Section narrowed by 150 pixels at its divider.
+  read -r dx dy < <(QT_QPA_PLATFORM=offscreen "$tool" divider "$width" "$height")
+  start_program "$program"
+  read -r ox oy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+  xdotool windowactivate --sync "$window"
+  xdotool mousemove --sync $((ox + dx)) $((oy + dy)) mousedown 1
+  for step in 1 2 3 4 5; do
+    xdotool mousemove --sync $((ox + dx - 30 * step)) $((oy + dy))
+  done
+  xdotool mouseup 1
+  close_program || exit 1
+  before=$("$tool" list "$data")
+  read -r tx ty < <(QT_QPA_PLATFORM=offscreen "$tool" spot "$width" "$height")
+  [ -n "${ty:-}" ] || { echo "no bare Box Section right of the boxes in a window of $width x $height"; exit 1; }
+  folder="$(mktemp -d)/Dropped folder"
+  mkdir -p "$folder"
+  echo "a note" > "$folder/note.txt"
+
+  start_program "$program"
+  read -r ox oy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+  start_drag_source "$source_tool" source "$folder"
+  echo "dragging \"$folder\" from the other program to the bare Box Section at $tx,$ty"
+  xdotool mousemove --sync "$sx" "$sy" mousedown 1
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --sync $((sx + (ox + tx - sx) * step / 10)) $((sy + (oy + ty - sy) * step / 10))
+  done
+  # As a user waits for the pointer to say the Box Section takes the folder.
+  wait_until sh -c "tail -n 1 '$session/source.log' | grep -q accepted" || { echo "the Box Section did not take the drag"; exit 1; }
+  xdotool mouseup 1
+  wait_until grep -q ended "$session/source.log" || { echo "the drag did not end"; exit 1; }
+  close_program || exit 1
+  made=$("$tool" list "$data" | grep -vxF -f <(echo "$before") | grep -F "\"$folder")
+  [ -n "$made" ] || { echo "no box for the dropped folder in the boxes file"; exit 1; }
+  box=${made%% *}
+  sight=$(QT_QPA_PLATFORM=offscreen "$tool" sight "$width" "$height")
+  echo "boxes, their left and right, and the MainPanel's left:"; echo "$sight"
+  read -r _ left right panel < <(echo "$sight" | awk -v i="$box" '$1 == i')
+  [ -n "${panel:-}" ] || { echo "the box for the dropped folder is not on the page shown"; exit 1; }
+  [ "$left" -ge 0 ] && [ "$right" -le "$panel" ] ||
+    { echo "the box for the dropped folder lies from $left to $right, the MainPanel from $panel"; exit 1; }
+  echo "the box for the dropped folder lies wholly in sight, from $left to $right left of the MainPanel at $panel"
+  exit 0
+fi
 
 start_program "$program"
 read -r _ _ width height <<< "$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print 0, 0, g[1], g[2] }')"

@@ -38,24 +38,6 @@ glide() {
   done
 }
 
-# Starts the drag source with the arguments given, logging to source.log,
-# and sets sx, sy to a point inside its window, brought in front.
-start_source() {
-  "$tool" "$@" >"$session/source.log" &
-  source_app=$!
-  pids="$pids $source_app"
-  source_window=""
-  for _ in $(seq 100); do
-    source_window=$(xdotool search --onlyvisible --name '^Drag source$' 2>/dev/null | head -1)
-    [ -n "$source_window" ] && break
-    sleep 0.1
-  done
-  [ -n "$source_window" ] || { echo "the drag source did not show"; exit 1; }
-  # Where the window manager has put it, in front.
-  xdotool windowactivate --sync "$source_window"
-  read -r sx sy < <(xwininfo -id "$source_window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 60 }')
-}
-
 # The drag source's last word is $1.
 source_says() { tail -n 1 "$session/source.log" | grep -q "$1"; }
 
@@ -94,7 +76,7 @@ elif [ "$mode" = text ]; then
   [ -n "${onbox:-}" ] || { echo "no empty spots of the page and the Box Section found"; exit 1; }
   read -r px py <<< "$onpage"
   read -r bx by <<< "$onbox"
-  start_source text "my precious note"
+  start_drag_source "$tool" text "my precious note"
   echo "dragging a text from the other program over the page at $px,$py, then onto the empty Box Section at $bx,$by"
   xdotool mousemove --sync "$sx" "$sy" mousedown 1
   glide "$sx" "$sy" $((ox + px)) $((oy + py))
@@ -102,14 +84,14 @@ elif [ "$mode" = text ]; then
   glide $((ox + px)) $((oy + py)) $((ox + bx)) $((oy + by))
   wait_until source_says refused || { echo "the Box Section said it takes a text it makes nothing of"; exit 1; }
   xdotool mouseup 1
-  wait_until source_says "^text " || { echo "the drag did not end"; exit 1; }
-  source_says "text kept" || { echo "the other program lost its text: the drop was answered as a move"; exit 1; }
+  wait_until grep -q "^text " "$session/source.log" || { echo "the drag did not end"; exit 1; }
+  grep -q "text kept" "$session/source.log" || { echo "the other program lost its text: the drop was answered as a move"; exit 1; }
   close_program || exit 1
   echo "the text was refused on the Box Section and stayed in the other program"
 else
   file="$(mktemp -d)/dropped note.txt"
   echo "a note" > "$file"
-  start_source source "$file"
+  start_drag_source "$tool" source "$file"
   echo "dragging $file from the other program at $sx,$sy to the empty part of the page at $tx,$ty"
   xdotool mousemove --sync "$sx" "$sy" mousedown 1
   drag_to "$sx" "$sy" $((ox + tx)) $((oy + ty))

@@ -130,3 +130,22 @@ shows_new_colour() {
   dump_window "$now" && python3 "$(dirname "${BASH_SOURCE[0]}")/new_colour.py" "$1" "$now" "$2" "$3" "$4" "$5" "$6"
 }
 wait_new_colour() { wait_until shows_new_colour "$@"; }
+
+# Starts the drag source of the tool $1 with the arguments that follow (its
+# "source" or "text" mode), its words in $session/source.log, and brings its
+# window in front: sets source_window and sx sy, the point to press on it.
+start_drag_source() {
+  local tool="$1"
+  shift
+  "$tool" "$@" >"$session/source.log" &
+  pids="$pids $!"
+  source_window=""
+  for _ in $(seq 100); do
+    source_window=$(xdotool search --onlyvisible --name '^Drag source$' 2>/dev/null | head -1)
+    [ -n "$source_window" ] && break
+    sleep 0.1
+  done
+  [ -n "$source_window" ] || { echo "the drag source did not show"; exit 1; }
+  xdotool windowactivate --sync "$source_window"
+  read -r sx sy < <(xwininfo -id "$source_window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 60 }')
+}

@@ -1099,9 +1099,9 @@ TEST(BoxesFile, BoxesTooNarrowToDrawAreWidenedAndSaidOnce)
 }
 
 // Folder boxes come back with their folder parts as they were left. The
-// state rides in the old height's fraction, so a reader that rounds the old
-// height sees the same number, and a record without it (an older file)
-// comes back collapsed.
+// state rides in the width's fraction, so a reader that snaps the width to
+// pixels sees the same box and the old height stays whole; a record
+// without it (an older file) comes back collapsed.
 TEST(BoxesFile, FolderPartsComeBackAsLeft)
 {
     DataFolder data;
@@ -1143,7 +1143,7 @@ TEST(BoxesFile, FolderPartsComeBackAsLeft)
     for (const int lidx : lidxs) {
         const auto [n, record] = recordOf(lidx);
         ASSERT_GT(n, 0);
-        EXPECT_EQ(std::lrint(record.singleAt(534)), 4321);
+        EXPECT_EQ(record.singleAt(534), 4321);
         EXPECT_EQ(core::DecodeBoxxRecord(record).oldHeight, 4321);
     }
     {
@@ -1157,18 +1157,70 @@ TEST(BoxesFile, FolderPartsComeBackAsLeft)
         }
         t.form.Unload();
     }
-    // The open box's record as an older build wrote it.
+    // The open box's record as an older build wrote it, without the state;
+    // the list-hidden box's as the build before this one wrote it, the
+    // state on the old height.
+    QByteArray boxes = data.read(Boxes);
     const auto [n, record] = recordOf(lidxs[0]);
     core::BoxxRecord older = core::DecodeBoxxRecord(record);
     older.folderPart = State::Collapsed;
-    QByteArray boxes = data.read(Boxes);
     boxes.replace((n - 1) * core::BoxxRecordLength, core::BoxxRecordLength, core::EncodeBoxxRecord(older).bytes());
+    const auto [m, hidden] = recordOf(lidxs[1]);
+    core::BoxxRecord earlier = core::DecodeBoxxRecord(hidden);
+    earlier.folderPart = State::Collapsed;
+    core::RecordBuffer earlierBytes = core::EncodeBoxxRecord(earlier);
+    earlierBytes.setSingle(534, earlier.oldHeight + 0.125f);
+    boxes.replace((m - 1) * core::BoxxRecordLength, core::BoxxRecordLength, earlierBytes.bytes());
     data.write(Boxes, boxes);
     StartedForm again;
     again.os.files.addRealTree(root);
     again.start();
     EXPECT_EQ(boxes::FolderPartStateOf(again.form, lidxs[0]), State::Collapsed);
     EXPECT_EQ(boxes::FolderPartStateOf(again.form, lidxs[1]), State::ListHidden);
+    again.form.DataLoaded = false;
+}
+
+// A folder dropped from another program on the Box Section, then the
+// program closed: the boxes file holds every old top and old height in
+// whole twips, and the new box comes back with its folder part as left.
+TEST(BoxesFile, ADroppedFolderBoxIsSavedInWholeTwips)
+{
+    DataFolder data;
+    const QString root = data.dir.filePath(QStringLiteral("Many"));
+    ASSERT_TRUE(QDir().mkpath(root));
+    for (const char* name : {"a.txt", "b.txt"})
+        QFile(root + u'/' + QLatin1String(name)).open(QIODevice::WriteOnly);
+    int lidx = 0;
+    core::FolderPartState left{};
+    {
+        StartedForm t;
+        t.os.files.addRealTree(root);
+        t.start();
+        t.form.Show();
+        lifecycle::TimerAA_Timer(t.form);
+        QMimeData drop;
+        drop.setUrls({QUrl::fromLocalFile(root)});
+        // On the bare Box Section below the sample boxes.
+        forms::PictureBox& area = t.form.BoxxArea[core::GetCurrentPage(t.form)];
+        forms::InputSim(t.app).oleDrop(area, drop, QPointF(300, area.Height() - 300));
+        lidx = t.form.NewBoxxIdx;
+        ASSERT_EQ(QDir::cleanPath(t.form.BoxxTitleText[lidx].Tag), root);
+        left = boxes::FolderPartStateOf(t.form, lidx);
+        t.form.Unload();
+    }
+    const QByteArray saved = data.read(Boxes);
+    const core::RecordReader reader(saved, core::BoxxRecordLength);
+    ASSERT_GT(reader.recordCount(), 0);
+    for (qsizetype n = 1; n <= reader.recordCount(); ++n) {
+        const core::RecordBuffer record = reader.record(n);
+        for (const int field : {530, 534})
+            EXPECT_EQ(record.singleAt(field), std::floor(record.singleAt(field))) << "record " << n << " at " << field;
+    }
+    StartedForm again;
+    again.os.files.addRealTree(root);
+    again.start();
+    ASSERT_TRUE(again.form.Boxx.exists(lidx));
+    EXPECT_EQ(boxes::FolderPartStateOf(again.form, lidx), left);
     again.form.DataLoaded = false;
 }
 

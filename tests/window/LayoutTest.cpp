@@ -30,21 +30,24 @@ TEST(Layout, ResizeTable)
 {
     Laid t;
     core::BaseForm& form = t.form;
+    // The edge put inside both limits stays; put past the MainPanel's
+    // limit (740 twips and the edges from the right), it stops there. A
+    // window too narrow for both limits: the MainPanel's wins, as the
+    // clamping order has it, and every resize gives the same edge.
     struct Case {
         double width, height, mainPanelLeft;
+        bool atLimit;
     };
     const double e = form.MPEdgeWidth * 15;
-    for (const Case c : {Case{15000, 9000, 5000}, Case{1500, 9000, 690}, Case{15000, 9000, 14000}}) {
+    for (const Case c : {Case{15000, 9000, 5000, false}, Case{1500, 9000, 690, true}, Case{15000, 9000, 14000, true}}) {
+        SCOPED_TRACE(c.mainPanelLeft);
         form.MainPanel.setLeft(c.mainPanelLeft);
         form.Move(form.Left(), form.Top(), c.width, c.height);
         window::Form_Resize(form);
-        const double maxLeft = form.ScaleWidth() - (740 + 2 * e);
-        // A window too narrow for both limits: the maximum wins, as the
-        // clamping order has it, and every resize gives the same edge.
-        EXPECT_GE(form.MainPanel.Left(), std::min(690.0, maxLeft));
-        if (maxLeft >= 690) {
-            EXPECT_LE(form.MainPanel.Left(), maxLeft);
-        }
+        const double limit = form.ScaleWidth() - (740 + 2 * e);
+        EXPECT_EQ(form.MainPanel.Left(), c.atLimit ? limit : c.mainPanelLeft);
+        window::Form_Resize(form);
+        EXPECT_EQ(form.MainPanel.Left(), c.atLimit ? limit : c.mainPanelLeft) << "resized again";
         EXPECT_EQ(form.MainPanel.Width(), form.ScaleWidth() - form.MainPanel.Left());
         EXPECT_EQ(form.InfoTray.Top(), form.ScaleHeight() - form.InfoTray.Height());
         EXPECT_GE(form.SidePanelTray_tray.Height(), 4000);
