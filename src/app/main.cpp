@@ -7,6 +7,7 @@
 #include "forms/RealServices.h"
 #include "forms/SessionEnd.h"
 #include "platform/HeapPages.h"
+#include "platform/StartThreads.h"
 #include "platform/WholeFiles.h"
 #include "window/Window.h"
 
@@ -65,6 +66,10 @@ int main(int argc, char* argv[])
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
         return *answered;
     platform::ReserveHeapOnHugePages();
+    if (!platform::PrepareThreads()) {
+        std::fprintf(stderr, "pendrowmack: too little memory to start: no thread can be made. Nothing was changed.\n");
+        return 1;
+    }
     QApplication qapp(argc, argv);
     if (const std::optional<int> refused = RefuseUnknownOption(argc, argv))
         return *refused;
