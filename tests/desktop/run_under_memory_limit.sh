@@ -34,7 +34,7 @@ if [ -z "$window" ]; then
   wait_end "$app"
   status=$?
   cat "$session/err"
-  if [ "$status" = 1 ] && grep -q 'too little memory to start' "$session/err" &&
+  if [ "$status" = 1 ] && grep -q 'too little room to start' "$session/err" &&
     [ "$(ls -l --full-time "$data" 2>/dev/null)" = "${before:-}" ]; then
     echo "the program refused to start under ulimit $option $kib, plainly, its data untouched"
     exit 0
