@@ -7,11 +7,14 @@
 #include "forms/RealServices.h"
 #include "forms/SessionEnd.h"
 #include "platform/HeapPages.h"
+#include "platform/StartThreads.h"
 #include "platform/WholeFiles.h"
 #include "window/Window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -58,6 +61,19 @@ std::optional<int> RefuseUnknownOption(int argc, char* argv[])
     return std::nullopt;
 }
 
+// Whether the memory limits leave room for a start and its close beyond the
+// program as loaded: the window and its controls, and a few times the data
+// files for their records, the pages made from them and the close's writes.
+bool RoomToStartAndClose()
+{
+    constexpr std::uint64_t Window = std::uint64_t(48) << 20;
+    constexpr std::uint64_t PerDataByte = 6;
+    const QString dir = core::PMDirectory();
+    const qint64 data = QFileInfo(dir + QLatin1String(core::ButtonsFileName)).size() +
+                        QFileInfo(dir + QLatin1String(core::BoxesFileName)).size();
+    return platform::LimitsLeaveRoom(Window + PerDataByte * std::uint64_t(data)).value_or(true);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -65,6 +81,11 @@ int main(int argc, char* argv[])
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
         return *answered;
     platform::ReserveHeapOnHugePages();
+    if (!platform::PrepareThreads() || !RoomToStartAndClose()) {
+        std::fprintf(stderr, "pendrowmack: the memory limit leaves too little room to start and close with the "
+                             "data kept. Nothing was changed.\n");
+        return 1;
+    }
     QApplication qapp(argc, argv);
     if (const std::optional<int> refused = RefuseUnknownOption(argc, argv))
         return *refused;

@@ -39,6 +39,8 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -152,6 +154,19 @@ void FirstStartPage(core::BaseForm& form)
     window::RestorePageWidths(form);
 }
 
+// Work run on a thread of its own where one can be made; where none can (a
+// memory or thread limit), it runs in turn when its result is asked for, so
+// a save never hangs on or ends for want of a thread.
+template <typename Work>
+auto Beside(Work work) -> std::future<std::invoke_result_t<Work>>
+{
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, std::move(work));
+    }
+}
+
 // The three data files' records are made in turn, then the files are
 // written side by side: each one's wait for the disk overlaps the others'
 // writing. Each stays whole: written to a new file that then replaces it.
@@ -164,7 +179,7 @@ void SaveDataFiles(core::BaseForm& form)
     std::optional<core::RecordWriter> boxes = BoxxesRecords(form);
     std::optional<core::RecordWriter> settings = SettingsRecords(form);
     const auto write = [](std::optional<core::RecordWriter>& writer) {
-        return std::async(std::launch::async, [&writer] { return writer && writer->commit(); });
+        return Beside([&writer] { return writer && writer->commit(); });
     };
     std::future<bool> boxesWritten = write(boxes), settingsWritten = write(settings);
     const bool buttonsWritten = buttons && buttons->commit();
@@ -209,11 +224,10 @@ std::vector<ListFileWrite> StartSavingListFiles(core::BaseForm& form)
     for (const auto& [list, name] : ListFiles(form)) {
         if (!MayReplaceDataFile(form, name))
             continue;
-        writes.push_back(
-            std::async(std::launch::async, [path = core::PMDirectory() + name, rows = core::ListRows(*list)] {
-                QString error;
-                return core::WriteListFile(path, rows, &error) ? std::nullopt : std::optional(error);
-            }));
+        writes.push_back(Beside([path = core::PMDirectory() + name, rows = core::ListRows(*list)] {
+            QString error;
+            return core::WriteListFile(path, rows, &error) ? std::nullopt : std::optional(error);
+        }));
     }
     return writes;
 }

@@ -40,36 +40,33 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> SpaceAndDataInUse()
     return std::pair{size * page, data * page};
 }
 
-// Whether the address-space and data limits leave room for the reserve with
-// plenty to spare: the heap's first growth takes the whole reserve at once,
-// and under a tight limit that growth, a thread's stack or a later block
-// would fail where the start would otherwise go on.
-bool LimitsHoldReserve()
+} // namespace
+
+std::optional<bool> LimitsLeaveRoom(std::uint64_t room)
 {
-    constexpr std::uint64_t Room = std::uint64_t(Reserve) * 4;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> inUse;
     for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
         rlimit limit{};
         if (::getrlimit(resource, &limit) != 0)
-            return false;
+            return std::nullopt;
         if (limit.rlim_cur == RLIM_INFINITY)
             continue;
         if (!inUse && !(inUse = SpaceAndDataInUse()))
-            return false;
+            return std::nullopt;
         const std::uint64_t used = resource == RLIMIT_AS ? inUse->first : inUse->second;
-        if (limit.rlim_cur < used || limit.rlim_cur - used < Room)
+        if (limit.rlim_cur < used || limit.rlim_cur - used < room)
             return false;
     }
     return true;
 }
 
-} // namespace
-
 void ReserveHeapOnHugePages()
 {
     // The heap then grows by the reserve at once, and keeps it when memory
-    // is freed at its top: its pages stay the huge ones asked for here.
-    if (!LimitsHoldReserve() || ::mallopt(M_TOP_PAD, int(Reserve)) == 0)
+    // is freed at its top: its pages stay the huge ones asked for here. Under
+    // a tight limit that growth, a thread's stack or a later block would
+    // fail where the start would otherwise go on.
+    if (!LimitsLeaveRoom(std::uint64_t(Reserve) * 4).value_or(false) || ::mallopt(M_TOP_PAD, int(Reserve)) == 0)
         return;
     // Huge pages start at a huge page's boundary, and the heap's end lies
     // anywhere below one: what grows below it is in small pages. The end is

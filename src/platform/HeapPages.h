@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -26,5 +28,10 @@ void ReleaseHeapReserve();
 // system refuses, the block is in small pages. Size is rounded up to whole
 // huge pages; free with std::free. Null when there is no memory.
 void* AllocateOnHugePages(std::size_t size);
+
+// Whether the process's address-space and data limits each leave room for
+// this many more bytes: true where neither is set, nothing where they or the
+// process's use cannot be read.
+std::optional<bool> LimitsLeaveRoom(std::uint64_t room);
 
 } // namespace platform
