@@ -25,9 +25,12 @@ pids=""; xvfb=""
 session="$(mktemp -d)"
 cleanup() { kill $pids $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$session"; }
 trap cleanup EXIT
-# The server picks a free display itself and writes its number when it is ready.
+# The server picks a free display itself and writes its number when it is
+# ready. It never resets: a reset when its last client leaves (the first
+# look for the window manager, before that has connected) refuses the
+# connections made meanwhile, and the window manager then ends at once.
 mkfifo "$session/displayfd"
-Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$session/displayfd" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 "${screen_size}x24" -nolisten tcp 3>"$session/displayfd" >/dev/null 2>&1 &
 xvfb=$!
 number=""
 read -r -t 20 number <"$session/displayfd"
