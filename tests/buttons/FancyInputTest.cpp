@@ -8,6 +8,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -100,6 +102,9 @@ TEST_F(FancyInput, EnterRunsTheCommandAndKeepsIt)
     const int onPage = runner(form.SidePanelTray[1]);
     const int stored = runner(form.AllStoredTray);
     const QString home = QDir::homePath();
+    // What a refused line would leave if it ran after all.
+    const QTemporaryDir marks;
+    const QString mark = marks.filePath(QStringLiteral("ran"));
     struct Case {
         const char* what;
         int bidx;
@@ -117,8 +122,8 @@ TEST_F(FancyInput, EnterRunsTheCommandAndKeepsIt)
          {}},
         {"~ is the home folder", onPage, "~/bin/sync.sh x", {"run " + home + "/bin/sync.sh|x"}, {}},
         {"one word naming an item opens it", onPage, "~/'my notes.txt'", {"open " + home + "/my notes.txt"}, {}},
-        {"a shell line runs nothing", onPage, "ls; rm -rf ~", {}, "without a shell"},
-        {"a command in it is not run", stored, "echo $(rm -rf ~)", {}, "are not run"},
+        {"a shell line runs nothing", onPage, "ls; touch " + mark, {}, "without a shell"},
+        {"a command in it is not run", stored, "echo $(touch " + mark + ")", {}, "are not run"},
         {"a quote left open", stored, "echo 'open", {}, "not closed"},
         {"a web address opens", stored, "https://example.org/", {"web https://example.org/"}, {}},
         {"an item that is there opens", stored, "/data/my notes.txt", {"open /data/my notes.txt"}, {}},
@@ -143,6 +148,7 @@ TEST_F(FancyInput, EnterRunsTheCommandAndKeepsIt)
             typed.push_back(c.typed);
     }
     EXPECT_EQ(core::ListRows(form.ListCR), typed);
+    EXPECT_FALSE(QFile::exists(mark));
 }
 
 TEST_F(FancyInput, AnyKeyHidesTheClipboardCaddie)

@@ -8,7 +8,9 @@
 #include "core/TagChain.h"
 #include "forms/InputRouter.h"
 
+#include <QFile>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <algorithm>
@@ -114,6 +116,9 @@ TEST_F(OutsideDrops, DroppedTextBecomesAWebLink)
                                                                     QStringLiteral("Example")};
     const int target = button(20, 0, QStringLiteral("/x/target"), form.AllStoredTray, 600);
     markSeen();
+    // What the command in the text would leave if it ran.
+    const QTemporaryDir marks;
+    const QString command = "touch " + marks.filePath(QStringLiteral("ran"));
     struct Case {
         QString text;
         QString fullname;
@@ -121,7 +126,7 @@ TEST_F(OutsideDrops, DroppedTextBecomesAWebLink)
         bool fetched;
     };
     const Case cases[] = {
-        {"rm -rf ~", "rm -rf ~", "rm -rf ~", false},
+        {command, command, command, false},
         {"meeting notes\nfor Monday", "meeting notes\nfor Monday", "meeting notes for Monday", false},
         {"https://example.org/", "https://example.org/", "Example", true},
         {"www.example.com", "http://www.example.com", "http://www.example.com", true},
@@ -155,6 +160,7 @@ TEST_F(OutsideDrops, DroppedTextBecomesAWebLink)
         else
             EXPECT_FALSE(shell.calls.join(u'\n').contains(c.text)) << shell.calls.join(u'\n').toStdString();
     }
+    EXPECT_FALSE(QFile::exists(marks.filePath(QStringLiteral("ran"))));
 }
 
 // A web address dropped on a page button goes below it, as dropped files do,
