@@ -213,7 +213,7 @@ QString Layout(const core::BaseForm& form)
 }
 
 // The user typed into a folder box's filter, then asked for a layout action
-// on a background, a divider or the MainPanel's pictures: the keyboard is the
+// on a background, either divider or the MainPanel's pictures: the keyboard is the
 // window's again, and keys typed next change no filter and no note.
 TEST(KeyboardHomeTest, KeysAfterALayoutActionGoToTheWindow)
 {
@@ -235,6 +235,13 @@ TEST(KeyboardHomeTest, KeysAfterALayoutActionGoToTheWindow)
         {"a drag of the MainPanel's edge",
          [](KeyboardHome& t) {
              forms::Control& edge = t.form.MPedge[1];
+             t.input.press(edge, QPointF(30, 3000));
+             t.input.move(edge, QPointF(-1500, 3000));
+             t.input.release(edge, QPointF(-1500, 3000));
+         }},
+        {"a drag of the Button Section's edge",
+         [](KeyboardHome& t) {
+             forms::Control& edge = t.form.viewer;
              t.input.press(edge, QPointF(30, 3000));
              t.input.move(edge, QPointF(-1500, 3000));
              t.input.release(edge, QPointF(-1500, 3000));
