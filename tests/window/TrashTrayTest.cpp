@@ -200,11 +200,13 @@ TEST_F(TrashTray, FilesDroppedFromOutsideGoToTheTrashAfterOneQuestion)
                   QUrl::fromLocalFile(QStringLiteral("Fancy Buttons")), QUrl::fromLocalFile(existing[1])});
 
     services.prompt.expect(QStringLiteral("Move these 2 items to the trash?\n/data/a.txt\n/data/b.txt"), forms::vbNo);
-    input.oleDrop(form.RecyclePic, data);
+    // Offered as a move, a drop taken would tell the other program to delete them.
+    EXPECT_EQ(input.oleDrop(form.RecyclePic, data, {}, forms::vbDropEffectMove), forms::vbDropEffectNone)
+        << "the other program keeps its files";
     EXPECT_TRUE(os.files.trashCalls.isEmpty()) << "No keeps every file";
 
     services.prompt.expect(QStringLiteral("Move these 2 items"), forms::vbYes);
-    input.oleDrop(form.Recycletray, data);
+    EXPECT_NE(input.oleDrop(form.Recycletray, data), forms::vbDropEffectNone);
     ASSERT_EQ(os.files.trashCalls.size(), 1);
     EXPECT_EQ(os.files.trashCalls[0], existing);
     EXPECT_TRUE(services.prompt.allAnswered());
