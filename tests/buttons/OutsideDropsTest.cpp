@@ -43,20 +43,6 @@ struct OutsideDrops : PressFixture {
         return data;
     }
 
-    // A point of the control where nothing else lies over it, in its units.
-    QPointF openSpot(forms::Control& control)
-    {
-        for (double y = control.Height() - 300; y > 0; y -= 300)
-            for (double x = 300; x < control.Width(); x += 300)
-                if (app.input().hitTest(form, forms::InputSim::formPixels(control, QPointF(x, y))).control == &control)
-                    return {x, y};
-        ADD_FAILURE() << "no open spot on " << control.Name().toStdString() << " vis " << control.isShowing() << " "
-                      << control.Left() << " " << control.Width() << " viewer " << form.viewer.Left() << " "
-                      << form.viewer.Width() << " " << form.viewer.isShowing() << " container "
-                      << control.container()->Name().toStdString();
-        return {};
-    }
-
     // A drop from another program on the icon of button bidx, at (x, y) in the icon.
     void dropOnIcon(int bidx, const std::unique_ptr<QMimeData>& data, double x = 30, double y = 30)
     {

@@ -16,6 +16,7 @@
 #include "window/Layout.h"
 #include "window/Window.h"
 
+#include "forms/InputRouter.h"
 #include "forms/InputSim.h"
 #include "forms/TextBox.h"
 
@@ -155,6 +156,20 @@ struct PressFixture : ShellFormFixture, ::testing::Test {
         double l = 0, t = 0, w = 3000, h = 3000;
         boxes::CreateBoxx(form, l, t, w, h, core::KindFolder, root, true);
         return form.NewBoxxIdx;
+    }
+
+    // A point of the control where nothing else lies over it, in its units.
+    QPointF openSpot(forms::Control& control)
+    {
+        for (double y = control.Height() - 300; y > 0; y -= 300)
+            for (double x = 300; x < control.Width(); x += 300)
+                if (app.input().hitTest(form, forms::InputSim::formPixels(control, QPointF(x, y))).control == &control)
+                    return {x, y};
+        ADD_FAILURE() << "no open spot on " << control.Name().toStdString() << " vis " << control.isShowing() << " "
+                      << control.Left() << " " << control.Width() << " viewer " << form.viewer.Left() << " "
+                      << form.viewer.Width() << " " << form.viewer.isShowing() << " container "
+                      << control.container()->Name().toStdString();
+        return {};
     }
 
     // The buttons made since the last call, in index order.

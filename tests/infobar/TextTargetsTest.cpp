@@ -5,8 +5,13 @@
 
 #include "forms/ListView.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -14,21 +19,15 @@ struct TextTargets : CaddieFixture {
     TextTargets()
     {
         window::SetSPWidth(form, 1000);
-        os.files.addRealTree(dir.path());
-        lidx = folderBox(dir.path());
         form.BoxxArea[1].setLeft(0);
-        files().ListItems().Clear();
         for (const char* name : {"Notes.txt", "Annual Report.doc", "Report 2.doc", "ReadMe.txt"})
-            files().ListItems().Add({}, {}, QString::fromLatin1(name));
-        files().setMultiSelect(true);
-        form.ShowFiles[lidx].setVisible(false);
-        for (forms::Control* part :
-             {static_cast<forms::Control*>(&form.Boxx[lidx]), static_cast<forms::Control*>(&form.BoxxTray[lidx]),
-              static_cast<forms::Control*>(&files())})
-            part->setVisible(true);
+            addFile(QString::fromLatin1(name));
+        QDir(dir.path()).mkdir(QStringLiteral("Quarterly"));
+        lidx = dropFolder(dir.path());
     }
 
     forms::ListView& files() { return form.FileList[lidx]; }
+    forms::ListView& folders() { return form.FolderList[lidx]; }
     forms::PictureBox& tag() { return form.TextTarget[0]; }
     // A file in the box's folder on disk.
     void addFile(const QString& name)
@@ -38,7 +37,50 @@ struct TextTargets : CaddieFixture {
     }
     void hideFiles() { form.ShowFiles[lidx].setVisible(true); }
 
-    QTemporaryDir dir;
+    // The folder dragged in from the file manager onto the Box Section: the
+    // box it makes.
+    int dropFolder(const QString& path)
+    {
+        os.files.addRealTree(path);
+        QMimeData folder;
+        folder.setUrls({QUrl::fromLocalFile(path)});
+        forms::PictureBox& area = form.BoxxArea[1];
+        EXPECT_NE(input.oleDrop(area, folder, openSpot(area)), forms::vbDropEffectNone);
+        return form.NewBoxxIdx;
+    }
+    // Another box, made from a folder dropped in and then pointed at what
+    // the row of its menu bar's drop-down names.
+    int boxOf(const QString& row)
+    {
+        const int made = dropFolder(other.path());
+        input.click(form.BoxxMenuBar_tray[made], QPointF(1500, 135));
+        for (int n : form.BoxxMenuItem_text.indices())
+            if (n > 0 && form.BoxxMenuItem_text[n].Caption() == row)
+                input.click(form.BoxxMenuItem_tray[n], QPointF(2000, 120));
+        EXPECT_EQ(form.BoxxMenuBar_text[made].Caption(), row);
+        return made;
+    }
+
+    // The middle of the row of the entry in a listing.
+    static QPointF rowOf(forms::ListView& list, const QString& text)
+    {
+        const forms::ListItem* entry = list.ListItems().FindItem(text, true);
+        EXPECT_NE(entry, nullptr) << text.toStdString();
+        const double row = forms::ListView::RowPixels * forms::Px();
+        return {list.Width() / 3,
+                forms::ListView::HeaderPixels * forms::Px() + ((entry ? entry->Index() : 1) - 0.5) * row};
+    }
+    // The entries of a listing that are selected.
+    static QStringList selected(const forms::ListView& list)
+    {
+        QStringList out;
+        for (const auto& entry : list.ListItems())
+            if (entry->Selected())
+                out << entry->Text();
+        return out;
+    }
+
+    QTemporaryDir dir, other;
     int lidx = 0;
 };
 
@@ -46,8 +88,10 @@ struct TextTargets : CaddieFixture {
 // whose files are hidden finds a file of its folder first.
 TEST_F(TextTargets, FindListItemTextCases)
 {
+    // The folder changed on disk since the box listed it.
     addFile(QStringLiteral("Alpha readme.md"));
     addFile(QStringLiteral("zeta.txt"));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("Notes.txt"))));
     struct Case {
         const char* what;
         bool filesHidden;
@@ -77,8 +121,8 @@ TEST_F(TextTargets, FindListItemTextCases)
 // listing, naming the first entry; a click isolates and selects that entry.
 TEST_F(TextTargets, TagOverAListingSelectsTheEntry)
 {
+    input.click(files(), rowOf(files(), QStringLiteral("Notes.txt")));
     copy(QStringLiteral("report"));
-    files().ListItems().item(1).setSelected(true);
     input.move(files());
     ASSERT_TRUE(tag().Visible());
     EXPECT_EQ(tag().container(), &form.BoxxTray[lidx]);
@@ -90,9 +134,23 @@ TEST_F(TextTargets, TagOverAListingSelectsTheEntry)
               QStringLiteral("Click to select: \"Annual Report.doc\" / Click with secondary "
                              "mouse button for Available Actions."));
     input.click(tag());
-    for (int i = 1; i <= files().ListItems().Count(); ++i)
-        EXPECT_EQ(files().ListItems().item(i).Selected(), i == 2) << i;
+    EXPECT_EQ(selected(files()), QStringList{QStringLiteral("Annual Report.doc")});
     EXPECT_TRUE(files().MultiSelect());
+}
+
+// Over a folder box's open folder part the tag names the sub-folder listed
+// there; a click selects it in that listing and leaves the files as they were.
+TEST_F(TextTargets, TagOverTheFolderPartSelectsTheFolder)
+{
+    ASSERT_TRUE(folders().isShowing()) << "a box of a folder with a sub-folder comes with its folder part open";
+    input.click(files(), rowOf(files(), QStringLiteral("Notes.txt")));
+    copy(QStringLiteral("quarter"));
+    input.move(folders());
+    ASSERT_TRUE(tag().Visible());
+    EXPECT_EQ(tag().Tag, QStringLiteral("Quarterly"));
+    input.click(tag());
+    EXPECT_EQ(selected(folders()), QStringList{QStringLiteral("Quarterly")});
+    EXPECT_EQ(selected(files()), QStringList{QStringLiteral("Notes.txt")});
 }
 
 // No entry, no text, or a box that lists no items: no tag.
@@ -121,7 +179,7 @@ TEST_F(TextTargets, HiddenFilesAreFilteredToTheMatch)
 {
     addFile(QStringLiteral("Budget report.xls"));
     hideFiles();
-    copy(QStringLiteral("report"));
+    copy(QStringLiteral("budget"));
     input.move(files());
     ASSERT_TRUE(tag().Visible());
     EXPECT_EQ(tag().Tag, QStringLiteral("Budget report.xls"));
@@ -173,17 +231,9 @@ TEST_F(TextTargets, TagOverABoxWithoutFilesSelectsAndOffersActions)
     os.windows.open(501, QStringLiteral("Terminal"));
     os.windows.open(502, QStringLiteral("xeyes"));
     form.Runners.Refresh();
-    double l = 3000, t = 0, w = 3000, h = 3000;
-    boxes::CreateBoxx(form, l, t, w, h, core::KindRunning, QStringLiteral("Running Programs"), true);
-    const int running = form.NewBoxxIdx;
+    const int running = boxOf(QStringLiteral("Running Programs"));
     ASSERT_FALSE(form.FileList.exists(running));
-    form.Filter[running].setText(QStringLiteral("Show All Programs"));
-    boxes::PopulateRunningList(form, running);
     forms::ListView& list = form.FolderList[running];
-    for (forms::Control* part :
-         {static_cast<forms::Control*>(&form.Boxx[running]), static_cast<forms::Control*>(&form.BoxxTray[running]),
-          static_cast<forms::Control*>(&list)})
-        part->setVisible(true);
 
     copy(QStringLiteral("xeyes"));
     input.move(list);
@@ -205,52 +255,62 @@ TEST_F(TextTargets, TagOverABoxWithoutFilesSelectsAndOffersActions)
 
 // The tag dragged a few pixels aside is dropped on itself: over any box that
 // shows it, the drop reaches the listing beneath, which puts the tag down.
+// The file listing puts its corner where the pointer lets go; the other
+// listing moves it as far as the pointer went since the drag began, and a
+// little down and right.
 TEST_F(TextTargets, TheTagDraggedAsideIsPutDownOverEveryKindOfBox)
 {
-    const auto makeBox = [this](int kind, const QString& root) {
-        double l = 3700, t = 0, w = 2200, h = 3000;
-        boxes::CreateBoxx(form, l, t, w, h, kind, root, true);
-        const int made = form.NewBoxxIdx;
-        if (kind == core::KindRunning) {
-            os.windows.open(502, QStringLiteral("xeyes"));
-            form.Runners.Refresh();
-            form.Filter[made].setText(QStringLiteral("Show All Programs"));
-            boxes::PopulateRunningList(form, made);
-        }
-        for (forms::Control* part :
-             {static_cast<forms::Control*>(&form.Boxx[made]), static_cast<forms::Control*>(&form.BoxxTray[made]),
-              static_cast<forms::Control*>(&form.FolderList[made])})
-            part->setVisible(true);
-        return made;
-    };
+    os.windows.open(502, QStringLiteral("xeyes"));
+    form.Runners.Refresh();
+    int special = 0;
     const struct {
         const char* what;
-        int kind;
-        const char* root;
+        std::function<forms::ListView&()> listing;
         const char* copied;
     } cases[] = {
-        {"a folder box's files", core::KindFolder, nullptr, "report"},
-        {"the Fancy Buttons", core::KindFolder, "Fancy Buttons", "Runner"},
-        {"the Special Folders", core::KindFolder, "Special Folders", "fancy"},
-        {"a Running Programs box", core::KindRunning, "Running Programs", "xeyes"},
+        {"a folder box's files", [&]() -> forms::ListView& { return files(); }, "report"},
+        {"a folder box's open folder part", [&]() -> forms::ListView& { return folders(); }, "quarter"},
+        {"the Special Folders",
+         [&]() -> forms::ListView& {
+             special = boxOf(QStringLiteral("Special Folders"));
+             return form.FolderList[special];
+         },
+         "fancy"},
+        {"the Fancy Buttons, opened from the Special Folders",
+         [&]() -> forms::ListView& {
+             forms::ListView& list = form.FolderList[special];
+             input.dblClick(list, rowOf(list, QStringLiteral("Fancy Buttons")));
+             EXPECT_EQ(form.BoxxTitleText[special].Caption(), QStringLiteral("Fancy Buttons"));
+             return list;
+         },
+         "Runner"},
+        {"a Running Programs box",
+         [&]() -> forms::ListView& { return form.FolderList[boxOf(QStringLiteral("Running Programs"))]; }, "xeyes"},
     };
+    // Pressed, then moved four pixels (the drag begins) and three more.
+    const QPointF press(30, 30), dragged(90, 30), letGo(135, 30);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const int box = c.root ? makeBox(c.kind, QString::fromLatin1(c.root)) : lidx;
-        forms::ListView& list = c.root ? form.FolderList[box] : files();
+        // The pointer over the bare Box Section takes the last row's tag away.
+        forms::PictureBox& area = form.BoxxArea[1];
+        input.move(area, openSpot(area));
+        ASSERT_FALSE(tag().Visible());
+        forms::ListView& list = c.listing();
         copy(QString::fromLatin1(c.copied));
         input.move(list);
         ASSERT_TRUE(tag().Visible());
-        ASSERT_EQ(tag().container(), &form.BoxxTray[box]);
-        const double left = tag().Left();
-        input.press(tag(), QPointF(30, 30));
-        input.move(tag(), QPointF(120, 30));
-        input.release(tag(), QPointF(120, 30));
+        ASSERT_EQ(tag().container(), list.container());
+        const QPointF was(tag().Left(), tag().Top());
+        input.press(tag(), press);
+        input.move(tag(), dragged);
+        input.move(tag(), letGo);
+        input.release(tag(), letGo);
         EXPECT_TRUE(services.prompt.shown().isEmpty());
-        EXPECT_GT(tag().Left(), left) << "put down to the right";
-        EXPECT_EQ(tag().container(), &form.BoxxTray[box]);
-        if (c.root)
-            boxes::RemoveBoxx(form, box);
+        EXPECT_EQ(tag().container(), list.container());
+        const bool fileListing = &list == form.FileList.find(list.Index());
+        const QPointF putDown = fileListing ? was + letGo : was + letGo - dragged + QPointF(2 * px, 3 * px);
+        EXPECT_EQ(tag().Left(), putDown.x());
+        EXPECT_EQ(tag().Top(), putDown.y());
     }
 }
 
