@@ -25,7 +25,8 @@ struct BoxxLifetimeTest : BoxxFixture {
 
     int Make(int kind, const QString& root)
     {
-        double l = 300, t = 300, w = 4000, h = 3600;
+        // Wide enough for the whole path of the test's temporary folder in the title.
+        double l = 300, t = 300, w = 5000, h = 3600;
         CreateBoxx(form, l, t, w, h, kind, root, true);
         return form.NewBoxxIdx;
     }

@@ -27,8 +27,10 @@ struct ItemsFixture : FolderBrowseFixture {
         QDir().mkpath(dataHome());
         os.files.onDisk = &disk;
         boxes::LoadBoxxImageLists(form);
-        a = folderBox(top + QStringLiteral("a/"), 5000, 3600);
-        b = box(3800, 0, 3600, 5000, core::KindFolder, top + QStringLiteral("a/b/"));
+        // Tall enough that the files show below the folder history of the
+        // test's temporary folder.
+        a = folderBox(top + QStringLiteral("a/"), 6000, 3600);
+        b = box(3800, 0, 3600, 6000, core::KindFolder, top + QStringLiteral("a/b/"));
         boxes::ShowFolderList(form, b);
     }
     ~ItemsFixture() override

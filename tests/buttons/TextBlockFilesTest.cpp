@@ -19,10 +19,12 @@ namespace {
 struct TextBlockFiles : PressFixture {
     TextBlockFiles()
     {
+        savedTemp = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(temp.path()));
         folder = temp.path() + QStringLiteral("/pendrowmack-") + QString::number(::getuid());
     }
-    ~TextBlockFiles() override { qunsetenv("TMPDIR"); }
+    // The temporary folder the test program gave every test.
+    ~TextBlockFiles() override { qputenv("TMPDIR", savedTemp); }
 
     int textBlock(int bidx, const QString& text)
     {
@@ -38,6 +40,7 @@ struct TextBlockFiles : PressFixture {
         return facts.st_mode & 0777;
     }
 
+    QByteArray savedTemp;
     QTemporaryDir temp;
     QString folder;
 };
