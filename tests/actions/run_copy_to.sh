@@ -48,4 +48,3 @@ xdotool mousemove --window "$window" "$rx" "$ry" click 1
 wait_until cmp -s "$file" "$destination/report.txt" || { echo "report.txt was not copied into $destination"; ls -la "$destination"; exit 1; }
 close_program || exit 1
 echo "the file was copied into the folder typed"
-rm -rf "$work" "$copy"

@@ -4,10 +4,12 @@
 # namespace. Where no namespace can be made the program runs without them and
 # the read-only tests skip themselves.
 set -u
+. "$(dirname "$0")/../support/own_folders.sh"
 if unshare --user --map-root-user --mount true 2>/dev/null; then
-  exec unshare --user --map-root-user --mount bash -c '
+  unshare --user --map-root-user --mount bash -c '
     base=$(mktemp -d) && mount -t tmpfs tmpfs "$base" && mkdir "$base/rw" "$base/ro" &&
       mount --bind "$base/rw" "$base/ro" && mount -o remount,bind,ro "$base/ro" &&
       PM_WRITABLE_VIEW="$base/rw" PM_READONLY_VIEW="$base/ro" exec "$@"' bash "$@"
+else
+  "$@"
 fi
-exec "$@"

@@ -21,9 +21,10 @@ no_x() {
 command -v Xvfb >/dev/null && command -v "$window_manager" >/dev/null && command -v xdotool >/dev/null &&
   command -v xprop >/dev/null || no_x "Xvfb, $window_manager, xdotool or xprop is missing"
 
+. "$(dirname "${BASH_SOURCE[0]}")/../support/own_folders.sh"
 pids=""; xvfb=""
 session="$(mktemp -d)"
-cleanup() { kill $pids $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$session"; }
+cleanup() { kill $pids $xvfb 2>/dev/null; wait 2>/dev/null; remove_own_folders; }
 trap cleanup EXIT
 # The server picks a free display itself and writes its number when it is
 # ready. It never resets: a reset when its last client leaves (the first

@@ -6,8 +6,8 @@
 # unknown option; the README's uninstall leaves nothing of it behind.
 set -u
 build="$1"
+. "$(dirname "$0")/../support/own_folders.sh"
 top="$(mktemp -d)"
-trap 'rm -rf "$top"' EXIT
 # A prefix with a space and a dollar shows that the entry quotes the path.
 prefix="$top/my \$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "cmake --install failed"; exit 1; }

@@ -3,9 +3,11 @@
 # a private user and mount namespace. Where no namespace can be made the
 # program runs without it and its full-disk tests skip themselves.
 set -u
+. "$(dirname "$0")/../support/own_folders.sh"
 if unshare --user --map-root-user --mount true 2>/dev/null; then
-  exec unshare --user --map-root-user --mount bash -c '
+  unshare --user --map-root-user --mount bash -c '
     mount=$(mktemp -d) && mount -t tmpfs -o size=64k tmpfs "$mount" &&
       PM_SMALL_TMPFS="$mount" exec "$@"' bash "$@"
+else
+  "$@"
 fi
-exec "$@"
