@@ -441,6 +441,9 @@ TEST_F(ItemOperations, ABoxNarrowedToANameThatIsNotUtf8ListsThatFile)
     std::erase_if(made, [&](int i) { return std::ranges::find(before, i) != before.end(); });
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(texts(form.FileList[made[0]]), QStringList{names::decodeFileName("caf\xe9.txt")});
+    const int loaded = box(7600, 0, 3000, 3000, core::KindFolder, dropped);
+    EXPECT_EQ(texts(form.FileList[loaded]), QStringList{names::decodeFileName("caf\xe9.txt")})
+        << "a box of that root, as the boxes file keeps it";
 }
 
 // A name of 255 bytes that is not UTF-8 is kept in the trash shortened to
