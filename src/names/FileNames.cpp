@@ -113,7 +113,7 @@ QString matchableFileName(const QString& path)
     // Byte b becomes U+10FE00 + b.
     constexpr char32_t MatchableBytes = 0x10FE00;
     QString text;
-    text.reserve(path.size() + 8);
+    text.reserve(path.size());
     for (qsizetype i = 0; i < path.size(); ++i) {
         if (!isKeptByte(path, i)) {
             text += path[i];
