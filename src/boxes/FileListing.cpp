@@ -136,7 +136,7 @@ void PickAgain(const core::BaseForm& form, forms::ListView& list, const QSet<QSt
 
 void PopulateFileList(core::BaseForm& form, int lidx, bool noPointer)
 {
-    if (WaitsForItsPage(form, lidx, Listing::Files))
+    if (WaitsForItsPage(form, lidx, Listing::Files) || WaitsForTheRename(form, lidx, noPointer))
         return;
     const QString root = form.BoxxTitleText[lidx].Tag;
     if (form.os().files && form.os().files->isNotReady(root)) {

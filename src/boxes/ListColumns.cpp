@@ -13,6 +13,7 @@
 #include "forms/ListView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace boxes {
 
@@ -42,7 +43,8 @@ bool IsFancyRowShown(const core::BaseForm& form, bool ifFilterOut, const QString
 }
 
 // An entry of more than ten gets the room of one "W" beside its text, fewer
-// entries that of two; never narrower than 96 pixels.
+// entries that of two, and at least the room its icon and margins take
+// where it is drawn; never narrower than 96 pixels.
 constexpr int FewEntries = 10;
 constexpr int MinColumnPixels = 96;
 constexpr int ColumnMarginPixels = 13;
@@ -81,8 +83,11 @@ void SizeListColumn(core::BaseForm& form, forms::ListView& list)
         columns.item(1).setWidth(FullColumnWidth(list));
         return;
     }
-    const double margin = EntryTextWidth(form, count > FewEntries ? QStringLiteral("W") : QStringLiteral("WW"));
-    columns.item(1).setWidth(std::max(form.ScratchK + margin, MinColumnPixels * forms::Px()));
+    const double margin = std::max(
+        EntryTextWidth(form, count > FewEntries ? QStringLiteral("W") : QStringLiteral("WW")), list.EntryMargin());
+    // The widest text in whole pixels, as it is drawn.
+    const double text = std::ceil(form.ScratchK / forms::Px()) * forms::Px();
+    columns.item(1).setWidth(std::max(text + margin, MinColumnPixels * forms::Px()));
 }
 
 void RemoveColumns(forms::ListView& list)

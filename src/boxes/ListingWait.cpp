@@ -3,6 +3,7 @@
 #include "boxes/Boxes.h"
 
 #include "core/BaseForm.h"
+#include "forms/ListView.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,6 +29,19 @@ bool WaitsForItsPage(core::BaseForm& form, int lidx, Listing listing, const QStr
     if (!held && !waiting.spaceRoot && !waiting.files)
         form.WaitingListings.erase(found);
     return held;
+}
+
+bool WaitsForTheRename(core::BaseForm& form, int lidx, bool noPointer)
+{
+    for (forms::ListView* list : {form.FileList.find(lidx), form.FolderList.find(lidx)})
+        if (list && list->LabelEditing()) {
+            list->whenLabelEditEnds([&form, lidx, noPointer] {
+                if (form.FileList.exists(lidx))
+                    PopulateFileList(form, lidx, noPointer);
+            });
+            return true;
+        }
+    return false;
 }
 
 void ListWaitingBoxx(core::BaseForm& form, int lidx)

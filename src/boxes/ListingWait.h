@@ -15,4 +15,9 @@ enum class Listing { Space, Files };
 // and no longer waits.
 bool WaitsForItsPage(core::BaseForm& form, int lidx, Listing listing, const QString& root = {});
 
+// While an entry of box lidx is being renamed, notes that its files are to
+// be listed once the rename ends: listing them now would close the editor
+// and lose the name being typed.
+bool WaitsForTheRename(core::BaseForm& form, int lidx, bool noPointer);
+
 } // namespace boxes

@@ -9,6 +9,7 @@
 #include "KeyCodes.h"
 #include "ListViewWidget.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -54,6 +55,17 @@ QPointF originInForm(const Control& control)
     for (Container* parent = c->container(); parent; c = parent, parent = parent->container())
         origin += QPointF(c->pixelRect().topLeft()) + QPointF(parent->borderPixels(), parent->borderPixels());
     return origin;
+}
+
+// Whether a screen point lies on a control's client area. A native list's
+// scroll bars, header and frame are not part of it: a double click there
+// scrolls, and is no double click on the entries.
+bool onClientArea(const Control& control, QPointF screen)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(control.widget());
+    if (!area || !control.nativeInput())
+        return true;
+    return area->viewport()->geometry().contains(InputRouter::ownPixels(control, screen).toPoint());
 }
 
 } // namespace
@@ -167,7 +179,7 @@ ControlRef InputRouter::doubleClick(Form& form, QPointF pos, Qt::MouseButton but
     // The second press of a double click raises DblClick instead of MouseDown,
     // and its release raises no Click.
     afterDoubleClick_ = true;
-    if (Control* c = capture_.get())
+    if (Control* c = capture_.get(); c && onClientArea(*c, pointer_))
         c->raise(&Handlers::DblClick);
     return capture_;
 }

@@ -4,10 +4,14 @@
 #include "ImageList.h"
 #include "ListViewWidget.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace forms {
 
@@ -28,8 +32,12 @@ ListViewWidget* ListView::view() const { return qobject_cast<ListViewWidget*>(wi
 
 void ListView::teardown()
 {
-    if (ListViewWidget* w = view())
+    if (ListViewWidget* w = view()) {
+        // An editor gone with its widget has ended all the same.
+        if (w->editing())
+            labelEditClosed();
         w->detach();
+    }
     Control::teardown();
 }
 
@@ -132,6 +140,23 @@ void ListView::setLabelEdit(int mode)
     syncWidget();
 }
 
+bool ListView::LabelEditing() const
+{
+    const ListViewWidget* w = view();
+    return w && w->editing();
+}
+
+void ListView::whenLabelEditEnds(std::function<void()> job) { whenEditEnds_ = std::move(job); }
+
+void ListView::labelEditClosed()
+{
+    if (!whenEditEnds_)
+        return;
+    // Queued behind the AfterLabelEdit the closing has queued.
+    QMetaObject::invokeMethod(
+        &model_, [this, job = std::exchange(whenEditEnds_, {})] { app().handle(job); }, Qt::QueuedConnection);
+}
+
 void ListView::StartLabelEdit()
 {
     ListItem* item = SelectedItem();
@@ -139,6 +164,28 @@ void ListView::StartLabelEdit()
     if (!item || !w || !isShowing())
         return;
     w->startLabelEdit(model_.index(item->Index() - 1, 0));
+}
+
+double ListView::EntryMargin() const
+{
+    // What the style needs for an entry, less its text.
+    const QFont qfont = font().qfont();
+    QStyleOptionViewItem option;
+    option.font = qfont;
+    option.fontMetrics = QFontMetrics(qfont);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("W");
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    const ListViewWidget* w = view();
+    const QStyle* style = w ? w->style() : QApplication::style();
+    if (SmallIcons()) {
+        const int icon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, w);
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = QSize(icon, icon);
+    }
+    const int entry = style->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), w).width();
+    return pixelsToTwips(entry - std::ceil(QFontMetricsF(qfont).horizontalAdvance(option.text)));
 }
 
 ListItem* ListView::SelectedItem() const

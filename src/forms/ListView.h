@@ -5,6 +5,7 @@
 #include "ListItems.h"
 #include "ListViewModel.h"
 
+#include <functional>
 #include <memory>
 
 namespace forms {
@@ -60,6 +61,12 @@ public:
     void setLabelEdit(int mode);
     // Edits the selected entry's text (when the list is showing).
     void StartLabelEdit();
+    // Whether an entry's text is being edited.
+    bool LabelEditing() const;
+    // Runs job once the open editor of an entry's text has closed, after the
+    // AfterLabelEdit that closing raises. One job waits at a time: a later
+    // one takes the place of the one waiting.
+    void whenLabelEditEnds(std::function<void()> job);
 
     // The entry whose edited text AfterLabelEdit is deciding on; null
     // outside that event. The selection may have moved on meanwhile.
@@ -73,6 +80,10 @@ public:
     // The entry under a point in this control's scale units; nullptr over
     // the header, the border, empty space or beyond the last column.
     ListItem* HitTest(double x, double y) const;
+
+    // The width an entry takes in its column beside its text, in twips: its
+    // small icon when the list has small icons, and the margins drawn.
+    double EntryMargin() const;
 
     ImageList* SmallIcons() const;
     void setSmallIcons(ImageList* images);
@@ -120,6 +131,7 @@ private:
     bool allowLabelEdit(int row);
     void commitLabelEdit(ListItem& item, const QString& text);
     void afterLabelEdit(quint64 serial, const QString& text);
+    void labelEditClosed();
 
     const ListImage* smallIconOf(const ListItem& item) const;
     void resort();
@@ -141,6 +153,7 @@ private:
     ListItem* current_ = nullptr;
     ListItem* dropHighlight_ = nullptr;
     ListItem* edited_ = nullptr;
+    std::function<void()> whenEditEnds_;
     // The first visible row while there is no widget (the widget keeps its own).
     int topRow_ = 0;
     // Set while the list pushes its state into the view, or the model changes

@@ -112,6 +112,13 @@ bool ListViewWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
     return QTreeView::edit(index, trigger, event);
 }
 
+void ListViewWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeView::closeEditor(editor, hint);
+    if (view_ && !editing())
+        view_->labelEditClosed();
+}
+
 void ListViewWidget::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != armed_.timerId()) {

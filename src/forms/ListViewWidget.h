@@ -34,6 +34,7 @@ public:
 protected:
     // Raises BeforeLabelEdit before an editor opens; a Cancel keeps it shut.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 

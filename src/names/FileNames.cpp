@@ -106,6 +106,26 @@ QString readableFileName(const QString& path)
     return text;
 }
 
+QString matchableFileName(const QString& path)
+{
+    if (!hasUndecodableBytes(path))
+        return path;
+    // Byte b becomes U+10FE00 + b.
+    constexpr char32_t MatchableBytes = 0x10FE00;
+    QString text;
+    text.reserve(path.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (!isKeptByte(path, i)) {
+            text += path[i];
+            continue;
+        }
+        const char32_t c = MatchableBytes + (path[i].unicode() - 0xDC00);
+        text += QChar(QChar::highSurrogate(c));
+        text += QChar(QChar::lowSurrogate(c));
+    }
+    return text;
+}
+
 QByteArray fileUri(const QString& path) { return "file://" + encodeFileName(path).toPercentEncoding("/"); }
 
 QString pathOfFileUri(const QUrl& url)

@@ -21,9 +21,14 @@ QByteArray encodeFileName(const QString& path);
 // name another file.
 bool hasUndecodableBytes(const QString& path);
 
-// path as it is shown and matched against patterns: each kept byte is the
-// replacement character (Qt's text functions refuse lone surrogates).
+// path as it is shown: each kept byte is the replacement character (Qt's
+// text functions refuse lone surrogates).
 QString readableFileName(const QString& path);
+
+// path as it is matched against name patterns: each kept byte is a
+// private-use character of its own, U+10FE80 to U+10FEFF, so that a pattern
+// holding the byte matches it and no other byte.
+QString matchableFileName(const QString& path);
 
 // The path of a local file address, its escaped bytes read as
 // decodeFileName reads them (QUrl::toLocalFile reads them as UTF-8).

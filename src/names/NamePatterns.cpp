@@ -1,5 +1,7 @@
 #include "NamePatterns.h"
 
+#include "FileNames.h"
+
 namespace names {
 
 QString namePatternExpression(const QString& pattern)
@@ -8,7 +10,7 @@ QString namePatternExpression(const QString& pattern)
     // Literal runs are escaped whole: a character outside the Basic
     // Multilingual Plane is two UTF-16 units that must stay together.
     QString literal;
-    for (const QChar c : pattern) {
+    for (const QChar c : matchableFileName(pattern)) {
         if (c != u'*' && c != u'?') {
             literal += c;
             continue;

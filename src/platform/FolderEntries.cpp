@@ -56,7 +56,7 @@ QStringList folderEntries(const QString& folder, EntryKind kind, const QStringLi
         if (kind != EntryKind::Any && isFolder(::dirfd(handle.get()), *entry) != (kind == EntryKind::Folders))
             continue;
         QString name = names::decodeFileName(bytes);
-        if (matches(names::readableFileName(name)))
+        if (matches(names::matchableFileName(name)))
             entries.push_back({name.toCaseFolded(), std::move(name)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

@@ -44,10 +44,10 @@ QString Offer(core::BaseForm& form, bool textOnly, const QString& clickString, i
     return QString();
 }
 
-void PageBack_DblClick(core::BaseForm& form)
+// The bare Box Section's double click, from the page background right of
+// the divider or from the boxes' own area above it, which look alike.
+void BoxSection_DblClick(core::BaseForm& form)
 {
-    if (form.MouseDownX <= form.viewer.Left())
-        return;
     KeyboardToWindow(form);
     form.MouseDownX = 0;
     if (IsBoxxAreaFullWidth(form)) {
@@ -64,6 +64,12 @@ void PageBack_DblClick(core::BaseForm& form)
     double w = GetMinMainPanelWidth();
     SetMainPanelWidth(form, w);
     form.Floater.setLeft(0);
+}
+
+void PageBack_DblClick(core::BaseForm& form)
+{
+    if (form.MouseDownX > form.viewer.Left())
+        BoxSection_DblClick(form);
 }
 
 // A primary press on the top bar waits for its double click; a secondary one
@@ -348,6 +354,7 @@ void ConnectBackgroundEvents(core::BaseForm& form)
                                   QStringLiteral("Double click to fully expand or tidy the Box Section of the page."));
     };
     back.DblClick = [&form](Control&) { PageBack_DblClick(form); };
+    form.BoxxArea.on().DblClick = [&form](Control&) { BoxSection_DblClick(form); };
 
     forms::Handlers& main = form.on();
     main.MouseDown = [&form](Control&, int b, int, double x, double y) { Form_MouseDown(form, b, x, y); };

@@ -235,3 +235,22 @@ TEST_F(BoxxFilter, AFilterHoldingAnEmojiListsTheNamesThatHoldIt)
         EXPECT_EQ(texts(form.FileList[lidx]), QStringList{party});
     }
 }
+
+// A double click on the bare Box Section beside a box acts as one on the page
+// background below the boxes: the Box Section spreads, and the keyboard
+// leaves the filter, so that letters typed next change no filter.
+TEST_F(BoxxFilter, ADoubleClickBesideABoxTakesTheKeyboardFromTheFilter)
+{
+    const int lidx = folderBox(top + QStringLiteral("a/"));
+    forms::TextBox& filter = form.Filter[lidx];
+    filter.setText(QString());
+    input.typeText(filter, QStringLiteral("x"));
+    forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
+    const QPointF beside(form.Boxx[lidx].Left() + form.Boxx[lidx].Width() + 600, 3000);
+    ASSERT_EQ(app.input().hitTest(form, input.formPixels(area, beside)).control, &area);
+    ASSERT_GT(form.viewer.Left(), 0);
+    input.dblClick(area, beside);
+    input.key(form, forms::vbKeyD);
+    EXPECT_EQ(filter.Text(), QStringLiteral("x"));
+    EXPECT_EQ(form.viewer.Left(), 0) << "spread over the Button Section's place";
+}

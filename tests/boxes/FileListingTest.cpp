@@ -7,11 +7,14 @@
 #include "names/FileNames.h"
 #include "support/TestFiles.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
 
+#include <cmath>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -139,19 +142,35 @@ TEST_F(FileListing, NamesRunByLetterAndOnlyFilesAndLinksToFilesAreListed)
               (QStringList{"Shown A.md", "Shown a.md", "Shown b", "Shown C", "Shown dangling", "Shown link-to-file"}));
 }
 
-TEST_F(FileListing, TheColumnFitsTheWidestName)
+// The column fits the widest entry as the list draws it, its icon and
+// margins beside its text, so that no name is cut short; a few short names
+// get 96 pixels, an empty list's column fills the list.
+TEST_F(FileListing, TheColumnFitsTheWidestEntryAsDrawn)
 {
     makeFiles({QStringLiteral("a"), QStringLiteral("b")});
-    const int lidx = folderBox(folder.path());
+    const int lidx = box(0, 0, 4000, 4000, core::KindFolder, folder.path() + u'/');
     forms::ListView& list = files(lidx);
     EXPECT_EQ(column(lidx), 96 * 15) << "a few short names get the least width";
+    ASSERT_TRUE(list.isShowing());
 
-    // Twelve names: the widest (40 characters) and one "W", at 6 pixels a
-    // character.
-    makeFiles(numbered(9) << QStringLiteral("a_rather_long_name_for_the_column.text"));
+    // The widest text at 6 pixels a character, and what the drawn list
+    // takes beside it.
+    const auto drawn = [&](const QString& widest) {
+        const auto* view = qobject_cast<const QAbstractItemView*>(list.widget());
+        const int beside =
+            view->sizeHintForColumn(0) - int(std::ceil(QFontMetricsF(view->font()).horizontalAdvance(widest)));
+        return (widest.size() * 6 + beside) * 15;
+    };
+    const QString name = QStringLiteral("a_rather_long_name_for_the_column.text");
+    makeFiles({name});
+    relist(lidx, QStringLiteral("*"));
+    ASSERT_EQ(list.ListItems().Count(), 3);
+    EXPECT_GE(column(lidx), drawn(QStringLiteral("Shown ") + name)) << "each file with its own icon";
+
+    makeFiles(numbered(9));
     relist(lidx, QStringLiteral("*"));
     ASSERT_EQ(list.ListItems().Count(), 12);
-    EXPECT_EQ(column(lidx), (38 + 1) * 6 * 15);
+    EXPECT_GE(column(lidx), drawn(name)) << "each file with its type's icon";
 
     relist(lidx, QStringLiteral("nothing"));
     EXPECT_EQ(list.ListItems().Count(), 0);

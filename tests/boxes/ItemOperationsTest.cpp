@@ -421,6 +421,31 @@ TEST_F(ItemOperations, NamesThatAreNotUtf8AreListedAndHandledAsTheyAre)
     EXPECT_EQ(entry(files, names[0]), nullptr);
 }
 
+// A file whose name is not UTF-8, dropped from another program on the Box
+// Section, makes a box narrowed to it that lists that file, as for any other
+// name: a name with another byte there, or with the replacement character
+// it is shown with, is not that file.
+TEST_F(ItemOperations, ABoxNarrowedToANameThatIsNotUtf8ListsThatFile)
+{
+    const QByteArray folder = QFile::encodeName(at("a"));
+    for (const QByteArray& name : {QByteArray("caf\xe9.txt"), QByteArray("caf\xe8.txt"), QByteArray("caf\uFFFD.txt")}) {
+        ASSERT_EQ(::close(::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0600)), 0);
+        os.files.addFile(names::decodeFileName(folder + '/' + name));
+    }
+    const QString dropped = names::decodeFileName(folder + "/caf\xe9.txt");
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), names::fileUri(dropped) + "\r\n");
+    const std::vector<int> before = form.Boxx.indices();
+    input.oleDrop(form.BoxxArea[1], data, QPointF(300, 5400));
+    std::vector<int> made = form.Boxx.indices();
+    std::erase_if(made, [&](int i) { return std::ranges::find(before, i) != before.end(); });
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(texts(form.FileList[made[0]]), QStringList{names::decodeFileName("caf\xe9.txt")});
+    const int loaded = box(7600, 0, 3000, 3000, core::KindFolder, dropped);
+    EXPECT_EQ(texts(form.FileList[loaded]), QStringList{names::decodeFileName("caf\xe9.txt")})
+        << "a box of that root, as the boxes file keeps it";
+}
+
 // A name of 255 bytes that is not UTF-8 is kept in the trash shortened to
 // fit its info file, its first bytes and its extension still there: never a
 // hidden name.

@@ -3,6 +3,10 @@
 #include "forms/KeyCodes.h"
 #include "platform/SpecialFolders.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +111,49 @@ TEST_F(ListEvents, SubfoldersAreEnteredAndLeftFromTheKeyboardAndTheMouse)
     folders.setSelectedItem(entry(folders, "b"));
     input.key(folders, forms::vbKeyReturn);
     EXPECT_EQ(form.BoxxTitleText[a].Tag, at("a/b/"));
+}
+
+// A double click on a list's scroll bar scrolls the list and acts on no
+// entry: it opens no file, enters no folder and brings no window forward.
+TEST_F(ListEvents, ADoubleClickOnAScrollBarActsOnNoEntry)
+{
+    for (int i = 0; i < 30; ++i) {
+        write(at(QStringLiteral("a/b/f%1.txt").arg(i)), "");
+        QDir().mkdir(at(QStringLiteral("a/sub%1").arg(i)));
+        os.windows.open(platform::WindowId(0x100 + i), QStringLiteral("Window %1").arg(i));
+    }
+    os.files.addRealTree(dir.path());
+    boxes::ParsePath(form, at("a/"), a, true);
+    boxes::ShowFolderList(form, a);
+    boxes::ParsePath(form, at("a/b/"), b, true);
+    const int running = box(7600, 0, 3000, 3000, core::KindRunning, QStringLiteral("Running Programs"));
+    const struct {
+        const char* what;
+        forms::ListView& list;
+        const char* selected;
+    } cases[] = {
+        {"files", form.FileList[b], "f1.txt"},
+        {"folders", form.FolderList[a], "sub1"},
+        {"running programs", form.FolderList[running], "Window 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        select(c.list, {QString::fromLatin1(c.selected)});
+        c.list.setSelectedItem(entry(c.list, QString::fromLatin1(c.selected)));
+        QScrollBar* bar = qobject_cast<QAbstractScrollArea*>(c.list.widget())->verticalScrollBar();
+        // The lists lay out their scroll bars as the event loop goes on.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(bar->isVisible());
+        bar->setValue(0);
+        const QPoint downArrow =
+            bar->mapTo(c.list.widget(), QPoint(bar->width() / 2, bar->height() - bar->width() / 2));
+        input.dblClick(c.list, QPointF(downArrow) * forms::Px());
+        EXPECT_EQ(bar->value(), 2) << "the arrow took both clicks";
+        EXPECT_TRUE(shell.calls.isEmpty());
+        EXPECT_EQ(history(a), historyOf(at("a/"))) << "no folder entered";
+        EXPECT_TRUE(os.windows.requests.empty());
+    }
 }
 
 // The first click on a column heading sorts the list the other way, the

@@ -93,3 +93,27 @@ TEST_F(RenameEnding, TheEditedEntryIsRenamedWhateverEndsTheEdit)
 }
 
 } // namespace
+
+// A file another program makes in the folder while a name is typed lists the
+// box again only once the rename has ended: the editor keeps what is typed,
+// and the Enter that ends it renames the file and opens nothing.
+TEST_F(RenameEnding, AFileMadeInTheFolderMeanwhileKeepsTheNameBeingTyped)
+{
+    forms::ListView& files = form.FileList[a];
+    activateMainWindow();
+    input.click(files, rowOf(files, "xray.txt"));
+    input.key(files, KeyF2);
+    input.key(files, forms::vbKeyA, forms::vbCtrlMask);
+    input.typeText(files, QStringLiteral("renamed"));
+    write(at("a/new.txt"), "new");
+    os.folders.changed(at("a"));
+    input.typeText(files, QStringLiteral(".txt"));
+    input.key(form, forms::vbKeyReturn);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Names(at("a")).join(u'|').toStdString(), ".hidden|[notes]|b|new.txt|notes.txt|renamed.txt");
+    EXPECT_TRUE(shell.calls.isEmpty()) << "the Enter ends the rename and opens nothing";
+    EXPECT_NE(entry(files, "new.txt"), nullptr) << "the new file is listed once the rename has ended";
+    EXPECT_NE(entry(files, "renamed.txt"), nullptr);
+}

@@ -6,6 +6,8 @@
 // pixels, prints where a user points, in the window's client pixels: the
 // middle of the entry NAME in the file list of the box listing DIR, and a
 // free spot of the page's Button Section. It ends without saving.
+// "arrow DIR NAME WIDTH HEIGHT" prints the middle of the lower arrow of the
+// vertical scroll bar of that file list instead.
 // "has PATH" ends with 0 when the buttons file holds a button for PATH.
 // "catch FILE" is another program on the desktop: a window titled "Drop
 // Catcher" that adds a line to FILE.over for each position of a drag over it,
@@ -21,11 +23,13 @@
 #include "forms/ListView.h"
 #include "lifecycle/Lifecycle.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
@@ -99,7 +103,15 @@ int Run(const QStringList& args)
     const int page = core::GetCurrentPage(form);
     QTextStream out(stdout);
     QPointF at;
-    if (forms::ListView* files = FolderBoxEntry(form, dir, args[3], at)) {
+    if (forms::ListView* files = FolderBoxEntry(form, dir, args[3], at); files && args[1] == u"arrow") {
+        const auto* list = qobject_cast<const QAbstractScrollArea*>(files->widget());
+        const QScrollBar* bar = list ? list->verticalScrollBar() : nullptr;
+        if (bar && bar->isVisible()) {
+            const QPoint arrow =
+                bar->mapTo(files->widget(), QPoint(bar->width() / 2, bar->height() - bar->width() / 2));
+            out << Pixels(*files, QPointF(arrow) * forms::TwipsPerPixel) << '\n';
+        }
+    } else if (files) {
         forms::PictureBox& section = form.SidePanelTray[page];
         out << Pixels(*files, at) << ' ' << Pixels(section, QPointF(section.Width() / 2, section.Height() - 600))
             << '\n';
@@ -121,7 +133,7 @@ int main(int argc, char* argv[])
     }
     if (args.size() == 3 && args[1] == u"has")
         return ButtonsFileHolds([&](const core::ButtRecord& r) { return r.kind.trimmed() == args[2]; });
-    if ((args.size() == 3 && args[1] == u"add") || (args.size() == 6 && args[1] == u"points"))
+    if ((args.size() == 3 && args[1] == u"add") || (args.size() == 6 && (args[1] == u"points" || args[1] == u"arrow")))
         return Run(args);
     return 2;
 }

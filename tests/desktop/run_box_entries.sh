@@ -5,16 +5,29 @@
 # in the buttons file after the program ended; "out" drags it out of the
 # program onto another program's window, which receives the file's address;
 # "quick" does so while the program is busy, so that it sees the press and
-# every move at once.
+# every move at once; "scroll" double clicks the arrow of the file list's
+# scroll bar with old.txt selected, and finds that only the file chosen
+# afterwards by the keyboard was opened (an opener that copies the file it
+# is given into the session's folder).
 set -u
 program="$1"
 tool="$2"
 mode="$3"
 . "$(dirname "$0")/xvfb_session.sh"
 
-export XDG_DATA_HOME="$(mktemp -d)"
-folder="$(mktemp -d)"
+export XDG_DATA_HOME="$session/data"
+folder="$session/folder"
+mkdir -p "$XDG_DATA_HOME" "$folder"
 echo "a note" > "$folder/old.txt"
+if [ "$mode" = scroll ]; then
+  for n in $(seq -w 1 40); do echo "file $n" > "$folder/p$n.txt"; done
+  opened="$session/opened"
+  mkdir -p "$opened" "$XDG_DATA_HOME/applications" "$session/config"
+  printf '[Desktop Entry]\nType=Application\nName=Copier\nExec=cp %%f %s/\n' "$opened" \
+    > "$XDG_DATA_HOME/applications/pm-copier.desktop"
+  printf '[Default Applications]\ntext/plain=pm-copier.desktop\n' > "$session/config/mimeapps.list"
+  export XDG_CONFIG_HOME="$session/config"
+fi
 
 # A first start makes the data folder; the tool then adds a box listing the
 # folder, as a user's drop of it would.
@@ -30,6 +43,11 @@ points=$(QT_QPA_PLATFORM=offscreen "$tool" points "$folder" old.txt "$width" "$h
 echo "entry old.txt and a spot of the page in a window of $width x $height: $points"
 read -r ex ey px py <<< "$points"
 [ -n "${py:-}" ] || { echo "no box lists old.txt"; exit 1; }
+if [ "$mode" = scroll ]; then
+  read -r ax ay <<< "$(QT_QPA_PLATFORM=offscreen "$tool" arrow "$folder" old.txt "$width" "$height")"
+  [ -n "${ay:-}" ] || { echo "the file list has no vertical scroll bar"; exit 1; }
+  echo "its scroll bar's lower arrow: $ax $ay"
+fi
 
 start_program "$program"
 fit_window
@@ -55,6 +73,18 @@ if [ "$mode" = rename ]; then
   [ ! -e "$folder/old.txt" ] || { echo "old.txt is still there:"; ls -a "$folder"; exit 1; }
   [ "$(cat "$folder/new.txt")" = "a note" ] || { echo "new.txt lost its content"; exit 1; }
   echo "old.txt is new.txt on disk"
+elif [ "$mode" = scroll ]; then
+  dump_window "$session/before.xwd"
+  xdotool click 1
+  wait_new_colour "$session/before.xwd" $((ex - 20)) $((ey - 6)) 80 12 40 || { echo "a click did not select old.txt"; exit 1; }
+  xdotool mousemove --sync $((ax + ox)) $((ay + oy)) click --repeat 2 --delay 80 1
+  # The next entry chosen and opened from the keyboard: once it has been,
+  # the double click before it has been handled too.
+  xdotool key Down key Return
+  wait_until test -f "$opened/p01.txt" || { echo "Enter opened nothing:"; ls -a "$opened"; exit 1; }
+  [ ! -e "$opened/old.txt" ] || { echo "the double click on the scroll bar opened old.txt"; exit 1; }
+  close_program || exit 1
+  echo "only p01.txt was opened"
 elif [ "$mode" = out ] || [ "$mode" = quick ]; then
   caught="$session/caught"
   "$tool" catch "$caught" &
