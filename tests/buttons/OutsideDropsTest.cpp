@@ -350,6 +350,28 @@ TEST_F(OutsideDrops, TheAnswerDuringTheDragIsTheDrops)
     EXPECT_TRUE(services.prompt.allAnswered());
 }
 
+// A path longer than a button keeps makes no button. However many of them
+// are dropped, the user is told once, by the first few and their count, and
+// the paths that fit still make their buttons.
+TEST_F(OutsideDrops, PathsTooLongForAButtonAreToldInOneMessage)
+{
+    const QString deep =
+        QStringLiteral("/data/%1/%2/%3").arg(QString(200, u'a'), QString(200, u'b'), QString(180, u'c'));
+    QStringList paths{QStringLiteral("/data/a.txt")};
+    for (int i = 0; i < 300; ++i)
+        paths << deep + QStringLiteral("/file%1.txt").arg(i, 3, 10, QChar(u'0'));
+    forms::PictureBox& page = form.SidePanelTray[1];
+    markSeen();
+    services.prompt.expect(QStringLiteral("300"), forms::vbOK);
+    EXPECT_NE(input.oleDrop(page, *files(paths), openSpot(page)), forms::vbDropEffectNone);
+    EXPECT_EQ(newButtons().size(), 1u);
+    ASSERT_EQ(services.prompt.shown().size(), 1);
+    const QString message = services.prompt.shown().front();
+    EXPECT_TRUE(message.contains(paths[1]));
+    EXPECT_FALSE(message.contains(paths.last()));
+    EXPECT_TRUE(services.prompt.allAnswered());
+}
+
 // Files dropped on a member or on the strip itself join the strip, which is
 // then ordered by place and spaced equally.
 TEST_F(OutsideDrops, FilesDroppedOnAStripBecomeItsMembers)
