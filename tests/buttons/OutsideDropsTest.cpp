@@ -268,6 +268,10 @@ TEST_F(OutsideDrops, TheAnswerDuringTheDragIsTheDrops)
     const int onPage = button(20, 0, QStringLiteral("/x/target"), page, 600);
     const int active = activeButton(4242, QStringLiteral("Editor"));
     const int box = folderBox(QStringLiteral("/data/photos"));
+    const QString runnerKind = QStringLiteral("Command Runner");
+    ASSERT_TRUE(buttons::CreateButtonAt(form, 0, 300, core::ClassFancy, runnerKind, runnerKind, runnerKind,
+                                        form.AllStoredTray));
+    const int runner = form.NewBidx;
     os.files.addFile(QStringLiteral("/data/b.txt"));
     forms::PictureBox& area = form.BoxxArea[1];
     const QPointF open = openSpot(area);
@@ -307,6 +311,14 @@ TEST_F(OutsideDrops, TheAnswerDuringTheDragIsTheDrops)
          nothing + QStringLiteral(" A button keeps at most 512 bytes."),
          0},
         {"text on the Box Section", &area, open, text(QStringLiteral("plain words")), nothing, 0},
+        {"a file on a Command Runner's field in the Stored Section",
+         &form.CommandRunner[runner],
+         {300, 150},
+         files({QStringLiteral("/data/a.txt")}),
+         takes,
+         1},
+        {"a file just below a Command Runner in the Stored Section", &form.ButtTray[runner],
+         QPointF(300, form.ButtTray[runner].Height() + 150), files({QStringLiteral("/data/a.txt")}), takes, 1},
         {"a file on the page heading's name",
          &form.TopPageButText,
          {},
