@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -360,6 +361,38 @@ TEST_F(OutsideDrops, TheAnswerDuringTheDragIsTheDrops)
     }
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("A box was made for the first of the 3 dropped items only."));
     EXPECT_TRUE(services.prompt.allAnswered());
+}
+
+// Wherever in the window a drag from another program rests, the InfoBar
+// says what the answer given says: the words of the place the drag crossed
+// before never stay, a place that takes the drop never says that nothing
+// will happen, and one that refuses it never offers a drop.
+TEST_F(OutsideDrops, EveryPlaceOfTheWindowSaysWhatItsAnswerSays)
+{
+    showWithActiveStackOpen();
+    window::SetSPWidth(form, 2000);
+    button(20, 0, QStringLiteral("/x/target"), form.SidePanelTray[1], 600);
+    folderBox(QStringLiteral("/data/photos"));
+    const QString stale = QStringLiteral("the last place's words");
+    const QString nothing = QStringLiteral("Nothing will happen if this is dropped here.");
+    const std::unique_ptr<QMimeData> data = files({QStringLiteral("/data/a.txt")});
+    const QPointF size =
+        forms::InputSim::formPixels(form.InfoTray, QPointF(form.InfoTray.Width(), form.InfoTray.Height()));
+    std::set<QString> wrong;
+    for (double y = 0; y < size.y(); y += 6)
+        for (double x = 0; x < size.x(); x += 6) {
+            form.InfoCaption.setCaption(stale);
+            const bool taken = app.input().oleOver(form, QPointF(x, y), *data, forms::vbDropEffectCopy, Qt::LeftButton,
+                                                   {}) != forms::vbDropEffectNone;
+            const QString hint = form.InfoCaption.Caption();
+            const bool promises = hint.startsWith(QStringLiteral("Drop"));
+            if (hint == stale || (taken && hint.startsWith(nothing)) || (!taken && promises)) {
+                const forms::Control* at = app.input().hitTest(form, QPointF(x, y)).control;
+                wrong.insert((at ? at->Name() : QStringLiteral("nothing")) + QStringLiteral(": ") + hint);
+            }
+        }
+    app.input().oleLeave();
+    EXPECT_TRUE(wrong.empty()) << QStringList(wrong.begin(), wrong.end()).join(u'\n').toStdString();
 }
 
 // A path longer than a button keeps makes no button. However many of them
