@@ -107,9 +107,10 @@ void PurgeSABList(core::BaseForm& form, forms::ListView& list, bool removeButton
         const forms::ListItem& entry = items.item(i);
         const QString item = boxes::ItemFromKey(entry.Key(), core::KindStoredAction);
         const int bidx = forButtons ? EntryButton(form, entry, core::KindStoredAction) : 0;
-        // A page button's entry is named after the button, not a file.
+        // A page button's entry is named after the button, a web link's is
+        // its text: neither is a file.
         if (core::DoesFileExist(*form.os().files, item) || IsKeptWithoutFile(item) ||
-            (bidx != 0 && core::IsPageButton(form, bidx))) {
+            (bidx != 0 && (core::IsPageButton(form, bidx) || core::IsWebLinkButton(form, bidx)))) {
             ++i;
             continue;
         }

@@ -39,8 +39,7 @@ QString ButtonEntryItem(const core::BaseForm& form, int bidx)
         return BoxxCloneButtonName;
     if (core::IsBoxxButton(form, bidx))
         return BoxxButtonName;
-    const QString& full = form.ButtFullname[bidx].Tag;
-    return core::IsURL(full) ? full : form.ButtIcon[bidx].Tag;
+    return core::IsListedAsWebLink(form, bidx) ? form.ButtFullname[bidx].Tag : form.ButtIcon[bidx].Tag;
 }
 
 // Adds picture to the box's images under imageKey, then the entry showing it

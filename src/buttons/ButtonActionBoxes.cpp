@@ -66,7 +66,7 @@ void OpenOwnBox(core::BaseForm& form, int bidx)
         return;
     }
     OpenStored(form, bidx, [&](int lidx) {
-        if (IsURLButtDefaultIcon(form, bidx)) {
+        if (IsWebLinkButton(form, bidx)) {
             actions::LayoutSABForURL(form, lidx);
             actions::PopulateSAB(form, GetButtonFullname(form, bidx), bidx, lidx);
         } else if (boxes::IsFancyName(kind)) {

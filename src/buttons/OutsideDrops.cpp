@@ -23,8 +23,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace buttons {
 
 namespace {
@@ -106,12 +104,35 @@ int CreateWebLink(core::BaseForm& form, forms::Container& container, const QStri
 
 bool FitsAButton(const QString& item) { return names::encodeFileName(item).size() <= core::ButtItemBytes; }
 
+// Tells the user that no button was made for items, whose paths are longer
+// than a button keeps; nothing for none.
+void TellNotKept(core::BaseForm& form, const QStringList& items)
+{
+    if (items.isEmpty())
+        return;
+    // However many there are, one message: a box per path would hold the
+    // window until each was answered.
+    const QString text =
+        items.size() == 1
+            ? QStringLiteral("No button was made for\n%1\n\nIts path is %2 bytes long, and a button keeps at most %3.")
+                  .arg(items.first())
+                  .arg(names::encodeFileName(items.first()).size())
+                  .arg(core::ButtItemBytes)
+            : QStringLiteral("No button was made for these %1 items:\n%2\n\nTheir paths are longer than the %3 bytes a "
+                             "button keeps.")
+                  .arg(items.size())
+                  .arg(engine::ItemList(items, 3))
+                  .arg(core::ButtItemBytes);
+    form.app().env().prompt->MsgBox(text, forms::vbExclamation);
+}
+
 // What a drop of data from another program makes in container. The answer
 // given while the drag is over the container and the drop itself both come
 // from here, so that a drop the other program is told is taken makes this.
 struct OutsideDrop {
     QString text;          // one web-link button
     QStringList paths;     // stored buttons; on a Box Section, the one path that becomes a box
+    QStringList tooLong;   // dropped paths no button keeps whole, named at the drop
     qsizetype leftOut = 0; // dropped paths a Box Section makes no box for
     QString why;           // why nothing is made, when the reason is not plain
 
@@ -140,11 +161,13 @@ OutsideDrop PlanOutsideDrop(core::BaseForm& form, const forms::Container& contai
                 plan.paths = QStringList{paths.first()};
                 plan.leftOut = paths.size() - 1;
             }
-        } else if (std::any_of(paths.begin(), paths.end(), FitsAButton)) {
-            // Each path that does not fit is named at the drop.
-            plan.paths = paths;
         } else {
-            plan.why = tooLong;
+            for (const QString& path : paths)
+                (FitsAButton(path) ? plan.paths : plan.tooLong).append(path);
+            if (plan.paths.isEmpty()) {
+                plan.tooLong.clear();
+                plan.why = tooLong;
+            }
         }
     }
     return plan;
@@ -154,15 +177,9 @@ OutsideDrop PlanOutsideDrop(core::BaseForm& form, const forms::Container& contai
 
 bool IsKeptWhole(core::BaseForm& form, const QString& item)
 {
-    const qsizetype bytes = names::encodeFileName(item).size();
-    if (bytes <= core::ButtItemBytes)
+    if (FitsAButton(item))
         return true;
-    form.app().env().prompt->MsgBox(
-        QStringLiteral("No button was made for\n%1\n\nIts path is %2 bytes long, and a button keeps at most %3.")
-            .arg(item)
-            .arg(bytes)
-            .arg(core::ButtItemBytes),
-        forms::vbExclamation);
+    TellNotKept(form, {item});
     return false;
 }
 
@@ -221,11 +238,12 @@ bool CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container,
     for (const QString& path : plan.paths)
         if (const int b = PlaceStoredButton(form, container, path, path, NicknameOfPath(form, path), X, Y, p))
             p = b;
-    if (p == 0)
-        return false;
-    PushBelowNewButtons(form, p);
-    ReorgTrayAfterOLEDrop(form, container);
-    return true;
+    if (p != 0) {
+        PushBelowNewButtons(form, p);
+        ReorgTrayAfterOLEDrop(form, container);
+    }
+    TellNotKept(form, plan.tooLong);
+    return p != 0;
 }
 
 void RefuseIfNothingMade(int& Effect, bool made)

@@ -102,11 +102,21 @@ bool HeadsGroup(const core::BaseForm& form, int bidx)
     return IsButtStrip(form, bidx) || IsGroupHeadButton(form, bidx);
 }
 
+bool IsWebLinkButton(const core::BaseForm& form, int bidx)
+{
+    return KindOf(form, bidx) == core::PMDirectory() + QLatin1String(core::HtmIconFileName);
+}
+
+bool IsListedAsWebLink(const core::BaseForm& form, int bidx)
+{
+    const auto* full = form.ButtFullname.find(bidx);
+    return IsWebLinkButton(form, bidx) || (full && core::IsURL(full->Tag));
+}
+
 bool IsURLButtDefaultIcon(const core::BaseForm& form, int bidx)
 {
     const auto* full = form.ButtFullname.find(bidx);
-    return KindOf(form, bidx) == core::PMDirectory() + QLatin1String(core::HtmIconFileName) && full &&
-           core::IsURL(full->Tag);
+    return IsWebLinkButton(form, bidx) && full && core::IsURL(full->Tag);
 }
 
 bool IsRenamedActiveButton(const core::BaseForm& form, int bidx)

@@ -45,6 +45,12 @@ bool IsGroupHeadButton(const core::BaseForm& form, int bidx);
 // A Button Strip or a group head: it stands for a group of buttons.
 bool HeadsGroup(const core::BaseForm& form, int bidx);
 bool IsURLButtDefaultIcon(const core::BaseForm& form, int bidx);
+// Its kind is the placeholder page every web link shares; its full name is a
+// web address, or any text another program dropped. It stands for no file.
+bool IsWebLinkButton(const core::BaseForm& form, int bidx);
+// A stored button an action box lists by its full name, with a web link's
+// rows: a web link, or a button whose full name is a web address.
+bool IsListedAsWebLink(const core::BaseForm& form, int bidx);
 
 // A renamed button keeps the user's nickname; the mark is a non-empty
 // nickname ToolTipText. An active button's mark counts only during start-up

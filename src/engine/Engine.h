@@ -149,6 +149,9 @@ void PrintItem(core::BaseForm& form, const QString& file);
 // Moves the items that exist (absolute paths only) to the trash after one question
 // listing them; the ones that could not go are named in a message. Returns those that went.
 QStringList TrashItems(core::BaseForm& form, const QStringList& paths);
+// Names items in a message, one a line: the first listed of them, then how
+// many more there are.
+QString ItemList(const QStringList& items, int listed);
 
 // The one destructor of a button. With unchain 1 its element leaves its
 // container's chain and, unless bulk, the container is re-fitted; a strip

@@ -41,11 +41,11 @@ bool FindTextFits(const core::BaseForm& form, int i)
     return Fits(form, core::GetButtonFindText(form, i, form.NewBoxxIdx));
 }
 
-// A stored web-address button is listed by its address, any other by its item.
+// A web link is listed by its address or text, any other stored button by its
+// item.
 QString StoredItemPath(const core::BaseForm& form, int i)
 {
-    const QString& full = form.ButtFullname[i].Tag;
-    return core::IsURL(full) ? full : KindText(form, i);
+    return core::IsListedAsWebLink(form, i) ? form.ButtFullname[i].Tag : KindText(form, i);
 }
 
 void ListMarkerByPageName(core::BaseForm& form, int i)
@@ -102,7 +102,7 @@ void CreateAListsMember(LoopCall& call, int i)
     if (EndsGroup(call, i))
         return;
     if (core::IsStoredButton(form, i))
-        core::AddtoAList(form, i, core::IsURL(form.ButtFullname[i].Tag) ? form.AListURL : form.AListStored);
+        core::AddtoAList(form, i, core::IsListedAsWebLink(form, i) ? form.AListURL : form.AListStored);
     else if (core::IsActiveButton(form, i))
         core::AddtoAList(form, i, form.AListActive);
 }

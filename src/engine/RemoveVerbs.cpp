@@ -85,7 +85,7 @@ void ResetAfterClearAllMP(LoopCall& call)
 void DeleteFilesMember(LoopCall& call, int i)
 {
     core::BaseForm& form = call.form;
-    if (!core::IsStoredButton(form, i) || core::IsURLButtDefaultIcon(form, i))
+    if (!core::IsStoredButton(form, i) || core::IsWebLinkButton(form, i))
         return;
     platform::Files& files = *form.os().files;
     // The item the button opens is the one tested, deleted and tested again.

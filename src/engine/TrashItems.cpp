@@ -15,15 +15,15 @@ namespace {
 // A long selection is named by its first items and a count.
 constexpr int ListedItems = 12;
 
-QString ItemList(const QStringList& paths)
+} // namespace
+
+QString ItemList(const QStringList& items, int listed)
 {
-    QString text = paths.mid(0, ListedItems).join(u'\n');
-    if (paths.size() > ListedItems)
-        text += QStringLiteral("\n... and %1 more").arg(paths.size() - ListedItems);
+    QString text = items.mid(0, listed).join(u'\n');
+    if (items.size() > listed)
+        text += QStringLiteral("\n... and %1 more").arg(items.size() - listed);
     return text;
 }
-
-} // namespace
 
 QStringList TrashItems(core::BaseForm& form, const QStringList& paths)
 {
@@ -40,12 +40,12 @@ QStringList TrashItems(core::BaseForm& form, const QStringList& paths)
     const QString question = existing.size() == 1
                                  ? QStringLiteral("Move this item to the trash?\n")
                                  : QStringLiteral("Move these %1 items to the trash?\n").arg(existing.size());
-    if (prompt.MsgBox(question + ItemList(existing), forms::vbYesNo | forms::vbQuestion,
+    if (prompt.MsgBox(question + ItemList(existing, ListedItems), forms::vbYesNo | forms::vbQuestion,
                       QStringLiteral("Pendrowmack")) != forms::vbYes)
         return {};
     const platform::TrashResult result = files.moveToTrash(existing);
     if (!result.failed.isEmpty())
-        prompt.MsgBox(QStringLiteral("Could not move the item to the trash:\n") + ItemList(result.failed),
+        prompt.MsgBox(QStringLiteral("Could not move the item to the trash:\n") + ItemList(result.failed, ListedItems),
                       forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Pendrowmack"));
     return result.trashed;
 }

@@ -128,8 +128,8 @@ void ConnectHeading(core::BaseForm& form)
     tray.DragOver = [&form](Control&, Control& source, double x, double, int) {
         TopPageButTray_DragOver(form, source, x);
     };
-    tray.OLEDragOver = [&form](Control&, DataObject&, int&, int, int, double x, double, int) {
-        TopPageButTray_DragOver(form, form.ButtTray[0], x);
+    tray.OLEDragOver = [&form](Control&, DataObject&, int& effect, int, int, double x, double, int) {
+        TopPageButTray_OLEDragOver(form, x, effect);
     };
 
     for (Control* part : {static_cast<Control*>(&form.TopPageButPic), static_cast<Control*>(&form.TopPageButCount)}) {
@@ -148,8 +148,8 @@ void ConnectHeading(core::BaseForm& form)
         on.DragOver = [&form](Control& c, Control& source, double x, double, int) {
             TopPageButTray_DragOver(form, source, x + c.Left());
         };
-        on.OLEDragOver = [&form](Control& c, DataObject&, int&, int, int, double x, double, int) {
-            TopPageButTray_DragOver(form, form.ButtTray[0], x + c.Left());
+        on.OLEDragOver = [&form](Control& c, DataObject&, int& effect, int, int, double x, double, int) {
+            TopPageButTray_OLEDragOver(form, x + c.Left(), effect);
         };
     }
     for (Control* part : {static_cast<Control*>(&form.TopPageButTray), static_cast<Control*>(&form.TopPageButPic),

@@ -6,6 +6,7 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+#include "core/DropRefusal.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
@@ -124,6 +125,12 @@ void TopPageButTray_DragOver(core::BaseForm& form, forms::Control& Source, doubl
         SetVisPageMenu(form, false);
     else if (!form.PageMenuTray_tray.Visible())
         PopPageMenuForDrag(form);
+}
+
+void TopPageButTray_OLEDragOver(core::BaseForm& form, double X, int& Effect)
+{
+    infobar::SetMainTitle(form, core::RefuseOutsideDrop(Effect));
+    TopPageButTray_DragOver(form, form.ButtTray[0], X);
 }
 
 } // namespace pages

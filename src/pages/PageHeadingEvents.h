@@ -17,5 +17,9 @@ void TopPageButTray_MouseDown(core::BaseForm& form, int Button, int Shift, doubl
 void TopPageButText_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void TopPageButTray_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void TopPageButTray_DragOver(core::BaseForm& form, forms::Control& Source, double X);
+// Data from another program over the heading: the heading takes no drop, so
+// the drag is refused and the InfoBar says so; it may open the PageMenu to
+// reach another page, as a dragged button does.
+void TopPageButTray_OLEDragOver(core::BaseForm& form, double X, int& Effect);
 
 } // namespace pages

@@ -1,6 +1,7 @@
 #include "ActionFixture.h"
 
 #include "core/ButtonModel.h"
+#include "core/DataDirectory.h"
 #include "core/PageLookup.h"
 #include "core/TagChain.h"
 #include "engine/Engine.h"
@@ -276,15 +277,21 @@ TEST_F(PageRows, PressStoredButtons)
 }
 
 // "Delete Files" sends the page's files to the trash, after the question,
-// and their buttons go.
+// and their buttons go. A link made from text names the placeholder page
+// every link shares, no file of the user's: it stays, and so does the page.
 TEST_F(PageRows, DeleteFilesGoToTheTrash)
 {
+    const QString placeholder = core::PMDirectory() + QStringLiteral("_PM.htm");
+    os.files.addFile(placeholder);
+    const int link = button(42, 0, placeholder, form.SidePanelTray[1], 4500);
+    form.ButtFullname[link].Tag = QStringLiteral("my precious note");
     services.prompt.expect(QStringLiteral("/data/a.txt"), forms::vbYes);
     clickRow(form.CompActionBoxx_Del[pageBox()]);
     ASSERT_EQ(os.files.trashCalls.size(), 1);
     EXPECT_EQ(os.files.trashCalls[0], QStringList{QStringLiteral("/data/a.txt")});
     EXPECT_FALSE(form.ButtTray.exists(stored));
     EXPECT_TRUE(form.ButtTray.exists(active));
+    EXPECT_TRUE(form.ButtTray.exists(link));
 }
 
 // "Clone Entire Page" makes a new page of the same name with copies of the

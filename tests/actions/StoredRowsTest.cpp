@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <sys/stat.h>
@@ -81,6 +82,49 @@ TEST_F(StoredRows, CopyRowsPutTheirFormOnTheClipboard)
                 boxes::RemoveBoxx(form, lidx);
         }
     }
+}
+
+// A link made from text another program dropped keeps the text; the file its
+// kind names is the placeholder page every such link shares. Alone or in a
+// group, its box offers a web link's rows, which copy its text, and nothing
+// that deletes, copies or names that file.
+TEST_F(StoredRows, ATextLinkOffersTheRowsOfAWebLink)
+{
+    const QString placeholder = core::PMDirectory() + QStringLiteral("_PM.htm");
+    os.files.addFile(placeholder);
+    forms::PictureBox& page = form.SidePanelTray[1];
+    const int head = button(60, 10, QStringLiteral("Spacer"), page, 1500);
+    QMimeData note;
+    note.setText(QStringLiteral("my precious note"));
+    ASSERT_NE(input.oleDrop(page, note, QPointF(300, 2200)), forms::vbDropEffectNone);
+    const std::vector<int> all = form.ButtTray.indices();
+    const auto made = std::find_if(all.begin(), all.end(), [&](int b) { return b > 0 && b != 40 && b != head; });
+    ASSERT_NE(made, all.end());
+    const int link = *made;
+    ASSERT_EQ(form.ButtIcon[link].Tag, placeholder);
+
+    for (const int pressed : {link, head}) {
+        SCOPED_TRACE(pressed == link ? "its own box" : "its group head's");
+        const int lidx = openFor(pressed);
+        ASSERT_TRUE(form.Boxx.exists(lidx));
+        QStringList shown;
+        for (const forms::Label* row :
+             {&form.SAB_Ope[lidx], &form.SAB_Exp[lidx], &form.SAB_Del[lidx], &form.SAB_Pri[lidx], &form.SAB_CopTo[lidx],
+              &form.SAB_CopPFT[lidx], &form.SAB_CopPT[lidx], &form.SAB_CopFT[lidx], &form.SAB_Rem[lidx]})
+            if (row->Visible())
+                shown << row->Caption();
+        EXPECT_EQ(shown.join(u'|').toStdString(),
+                  "Open|Copy URL Text|Copy HTML Link Text|Copy Forum Link Text|Remove Button");
+        // A click on the entry finds the link's button, and the entry stays.
+        input.click(form.FileList[lidx], QPointF(300, (forms::ListView::BorderPixels + forms::ListView::HeaderPixels +
+                                                       forms::ListView::RowPixels / 2) *
+                                                          15.0));
+        EXPECT_EQ(form.InfoCaption.Caption().toStdString(), "Button found and highlighted.");
+        ASSERT_EQ(form.FileList[lidx].ListItems().Count(), 1);
+        input.click(form.SAB_CopPFT[lidx]);
+        EXPECT_EQ(clipboard().toStdString(), "my precious note");
+    }
+    EXPECT_TRUE(os.files.trashCalls.isEmpty());
 }
 
 // A Text Block's box copies the block's text; once the block is gone, nothing.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -260,6 +261,10 @@ TEST_F(OutsideDrops, TheAnswerDuringTheDragIsTheDrops)
     const int onPage = button(20, 0, QStringLiteral("/x/target"), page, 600);
     const int active = activeButton(4242, QStringLiteral("Editor"));
     const int box = folderBox(QStringLiteral("/data/photos"));
+    const QString runnerKind = QStringLiteral("Command Runner");
+    ASSERT_TRUE(buttons::CreateButtonAt(form, 0, 300, core::ClassFancy, runnerKind, runnerKind, runnerKind,
+                                        form.AllStoredTray));
+    const int runner = form.NewBidx;
     os.files.addFile(QStringLiteral("/data/b.txt"));
     forms::PictureBox& area = form.BoxxArea[1];
     const QPointF open = openSpot(area);
@@ -299,6 +304,21 @@ TEST_F(OutsideDrops, TheAnswerDuringTheDragIsTheDrops)
          nothing + QStringLiteral(" A button keeps at most 512 bytes."),
          0},
         {"text on the Box Section", &area, open, text(QStringLiteral("plain words")), nothing, 0},
+        {"a file on a Command Runner's field in the Stored Section",
+         &form.CommandRunner[runner],
+         {300, 150},
+         files({QStringLiteral("/data/a.txt")}),
+         takes,
+         1},
+        {"a file just below a Command Runner in the Stored Section", &form.ButtTray[runner],
+         QPointF(300, form.ButtTray[runner].Height() + 150), files({QStringLiteral("/data/a.txt")}), takes, 1},
+        {"a file on the page heading's name",
+         &form.TopPageButText,
+         {},
+         files({QStringLiteral("/data/a.txt")}),
+         nothing,
+         0},
+        {"text on the page heading", &form.TopPageButTray, {15, 15}, text(QStringLiteral("words")), nothing, 0},
         {"a folder on the bare window, by the InfoBar",
          &form.InfoCaption,
          {},
@@ -332,6 +352,60 @@ TEST_F(OutsideDrops, TheAnswerDuringTheDragIsTheDrops)
         EXPECT_EQ(made() - before, c.made);
     }
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("A box was made for the first of the 3 dropped items only."));
+    EXPECT_TRUE(services.prompt.allAnswered());
+}
+
+// Wherever in the window a drag from another program rests, the InfoBar
+// says what the answer given says: the words of the place the drag crossed
+// before never stay, a place that takes the drop never says that nothing
+// will happen, and one that refuses it never offers a drop.
+TEST_F(OutsideDrops, EveryPlaceOfTheWindowSaysWhatItsAnswerSays)
+{
+    showWithActiveStackOpen();
+    window::SetSPWidth(form, 2000);
+    button(20, 0, QStringLiteral("/x/target"), form.SidePanelTray[1], 600);
+    folderBox(QStringLiteral("/data/photos"));
+    const QString stale = QStringLiteral("the last place's words");
+    const QString nothing = QStringLiteral("Nothing will happen if this is dropped here.");
+    const std::unique_ptr<QMimeData> data = files({QStringLiteral("/data/a.txt")});
+    const QPointF size =
+        forms::InputSim::formPixels(form.InfoTray, QPointF(form.InfoTray.Width(), form.InfoTray.Height()));
+    std::set<QString> wrong;
+    for (double y = 0; y < size.y(); y += 6)
+        for (double x = 0; x < size.x(); x += 6) {
+            form.InfoCaption.setCaption(stale);
+            const bool taken = app.input().oleOver(form, QPointF(x, y), *data, forms::vbDropEffectCopy, Qt::LeftButton,
+                                                   {}) != forms::vbDropEffectNone;
+            const QString hint = form.InfoCaption.Caption();
+            const bool promises = hint.startsWith(QStringLiteral("Drop"));
+            if (hint == stale || (taken && hint.startsWith(nothing)) || (!taken && promises)) {
+                const forms::Control* at = app.input().hitTest(form, QPointF(x, y)).control;
+                wrong.insert((at ? at->Name() : QStringLiteral("nothing")) + QStringLiteral(": ") + hint);
+            }
+        }
+    app.input().oleLeave();
+    EXPECT_TRUE(wrong.empty()) << QStringList(wrong.begin(), wrong.end()).join(u'\n').toStdString();
+}
+
+// A path longer than a button keeps makes no button. However many of them
+// are dropped, the user is told once, by the first few and their count, and
+// the paths that fit still make their buttons.
+TEST_F(OutsideDrops, PathsTooLongForAButtonAreToldInOneMessage)
+{
+    const QString deep =
+        QStringLiteral("/data/%1/%2/%3").arg(QString(200, u'a'), QString(200, u'b'), QString(180, u'c'));
+    QStringList paths{QStringLiteral("/data/a.txt")};
+    for (int i = 0; i < 300; ++i)
+        paths << deep + QStringLiteral("/file%1.txt").arg(i, 3, 10, QChar(u'0'));
+    forms::PictureBox& page = form.SidePanelTray[1];
+    markSeen();
+    services.prompt.expect(QStringLiteral("300"), forms::vbOK);
+    EXPECT_NE(input.oleDrop(page, *files(paths), openSpot(page)), forms::vbDropEffectNone);
+    EXPECT_EQ(newButtons().size(), 1u);
+    ASSERT_EQ(services.prompt.shown().size(), 1);
+    const QString message = services.prompt.shown().front();
+    EXPECT_TRUE(message.contains(paths[1]));
+    EXPECT_FALSE(message.contains(paths.last()));
     EXPECT_TRUE(services.prompt.allAnswered());
 }
 
