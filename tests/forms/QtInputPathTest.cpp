@@ -148,6 +148,23 @@ TEST_F(QtPath, APressWhoseControlIsHiddenUnderItMovesAndEnds)
                            "TestForm MouseUp 1 0 4500 3000", "TestForm Click"}));
 }
 
+// The release of such a press ends it: a click at the same point, with no
+// move between, presses the field now shown there.
+TEST_F(QtPath, TheClickAfterAPressWhoseControlWasHiddenIsAPressOfItsOwn)
+{
+    log.attachMouse(text.on());
+    QWindow* window = form.widget()->windowHandle();
+    const QPoint on = box.widget()->mapTo(form.widget(), QPoint(5, 6));
+    QTest::mousePress(window, Qt::LeftButton, {}, on);
+    box.setVisible(false);
+    text.Move(10 * px, 10 * px, 100 * px, 20 * px);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, on);
+    log.take();
+    QTest::mouseClick(window, Qt::LeftButton, {}, on);
+    EXPECT_EQ(log.take().filter(QRegularExpression(QStringLiteral("Down|Up|Click"))),
+              (QStringList{"text MouseDown 1 0 75 90", "text MouseUp 1 0 75 90", "text Click"}));
+}
+
 TEST_F(QtPath, DropsOnTheFormWidgetBecomeOleEvents)
 {
     form.OLEDropMode = vbOLEDropManual;
