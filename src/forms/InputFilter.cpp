@@ -9,6 +9,7 @@
 
 #include "ListViewWidget.h"
 
+#include <QCursor>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -241,7 +242,9 @@ bool InputFilter::drop(QWidget* widget, FormWidget& window, QEvent& event)
     }
     Form& form = window.form();
     if (event.type() == QEvent::DragLeave) {
-        router_.oleLeave();
+        // Qt leaves the form too for a native child that takes drops itself;
+        // the drag has gone only when the pointer has left the window.
+        router_.oleLeave(!window.rect().contains(window.mapFromGlobal(QCursor::pos())));
         return true;
     }
     auto& e = static_cast<QDropEvent&>(event);
