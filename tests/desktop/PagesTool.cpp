@@ -7,7 +7,8 @@
 // clicks the page heading as the user will, waits for the PageMenu and
 // prints in client pixels where the heading, every entry, "(Add a New Page)"
 // and the trash lie: "heading X Y", "buttons X Y" (the middle of the Button
-// Section in sight), "page X Y NAME", "add X Y", "trash X Y".
+// Section in sight), "dragmenu X Y" (inside a PageMenu that a drag opens,
+// beside the MainPanel), "page X Y NAME", "add X Y", "trash X Y".
 #include "ToolSupport.h"
 
 #include "core/ButtonModel.h"
@@ -73,6 +74,7 @@ int main(int argc, char* argv[])
     }
     out << "heading " << Where(form.TopPageButText) << '\n';
     out << "buttons " << Where(form.SidePanelTray_tray) << '\n';
+    out << "dragmenu " << Where(form, QPointF(form.MainPanel.Left() + 900, 680)) << '\n';
     forms::InputSim input(form.app());
     input.click(form.TopPageButText);
     if (!WaitForPageMenu(form))
