@@ -34,13 +34,10 @@ void SidePanelTray_OLEDragOver(core::BaseForm& form, int Index, const forms::Dat
     OLEDragOverButtHint(form, form.SidePanelTray[Index], Data, Effect);
 }
 
-// The PageMenu a drag opened to reach another page is done with once the
-// drop is made: open, it would hide the ActiveStack.
 void SidePanelTray_OLEDragDrop(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect, double X,
                                double Y)
 {
     RefuseIfNothingMade(Effect, CreateButtonsFromOLEDrop(form, form.SidePanelTray[Index], Data, X, Y));
-    pages::SetVisPageMenu(form, false);
 }
 
 // Boxes and list entries dragged over a page can be carried to another page

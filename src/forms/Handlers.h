@@ -36,6 +36,9 @@ struct Handlers {
     std::function<void(Control&, DataObject& Data, int& Effect, int Button, int Shift, double X, double Y, int State)>
         OLEDragOver;
     std::function<void(Control&, DataObject& Data, int& Effect, int Button, int Shift, double X, double Y)> OLEDragDrop;
+    // On a form: a drag from another program over it ended, dropped anywhere
+    // on the form (taken or refused) or gone from its window.
+    Plain OLEDragEnd;
     // The manual drag of this control left the program's windows: what the
     // handler puts into Data goes on to other programs, with the effects
     // they may take.

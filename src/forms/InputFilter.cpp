@@ -9,10 +9,12 @@
 
 #include "ListViewWidget.h"
 
+#include <QCursor>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace forms {
 
@@ -92,9 +94,16 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusIn:
         break;
+    case QEvent::Hide:
+        // Hidden itself, not with its container: Qt then forgets the press.
+        if (watched == pressed_.data() && pressed_->isHidden())
+            pressForgotten_ = true;
+        return false;
     default:
         return false;
     }
+    if (watched->isWindowType())
+        return forgottenPress(static_cast<QWindow*>(watched), *event);
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
@@ -137,8 +146,34 @@ FormWidget* InputFilter::popupOwnerOf(QWidget* widget) const
     return formWidgetOf(popup->parentWidget());
 }
 
+void InputFilter::notePress(QWidget* widget, const QMouseEvent& event)
+{
+    if (event.type() == QEvent::MouseButtonRelease) {
+        if (event.buttons() == Qt::NoButton)
+            pressWindow_ = nullptr;
+    } else if (event.type() != QEvent::MouseMove && event.buttons() == event.button()) {
+        pressed_ = widget;
+        pressWindow_ = formWidgetOf(widget);
+        pressForgotten_ = false;
+    }
+}
+
+bool InputFilter::forgottenPress(QWindow* window, QEvent& event)
+{
+    const bool release = event.type() == QEvent::MouseButtonRelease;
+    if ((!release && event.type() != QEvent::MouseMove) || !pressWindow_ || pressWindow_->windowHandle() != window)
+        return false;
+    auto& mouseEvent = static_cast<QMouseEvent&>(event);
+    // A widget that grabs the mouse gets them from Qt itself.
+    const bool forgotten = pressForgotten_ || !pressed_;
+    if (!forgotten || (!release && mouseEvent.buttons() == Qt::NoButton) || QWidget::mouseGrabber())
+        return false;
+    return mouse(pressWindow_, *pressWindow_, mouseEvent);
+}
+
 bool InputFilter::mouse(QWidget* widget, FormWidget& window, QMouseEvent& event)
 {
+    notePress(widget, event);
     Form& form = window.form();
     const QPointF pos = widget->mapTo(&window, event.position());
     ControlRef target;
@@ -207,7 +242,9 @@ bool InputFilter::drop(QWidget* widget, FormWidget& window, QEvent& event)
     }
     Form& form = window.form();
     if (event.type() == QEvent::DragLeave) {
-        router_.oleLeave();
+        // Qt leaves the form too for a native child that takes drops itself;
+        // the drag has gone only when the pointer has left the window.
+        router_.oleLeave(!window.rect().contains(window.mapFromGlobal(QCursor::pos())));
         return true;
     }
     auto& e = static_cast<QDropEvent&>(event);

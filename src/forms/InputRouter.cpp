@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace forms {
 
 namespace {
@@ -321,10 +323,11 @@ int InputRouter::oleOver(Form& form, QPointF pos, const QMimeData& mime, int eff
                          Qt::KeyboardModifiers modifiers)
 {
     pointer_ = pos + QPointF(form.clientOrigin());
+    oleForm_ = ControlRef(&form);
     Control* target = oleTargetAt(form, pos);
     int state = vbOver;
     if (oleTarget_.get() != target) {
-        oleLeave();
+        oleLeave(false);
         oleTarget_ = ControlRef(target);
         state = vbEnter;
     }
@@ -340,36 +343,47 @@ int InputRouter::oleOver(Form& form, QPointF pos, const QMimeData& mime, int eff
     return effect;
 }
 
-void InputRouter::oleLeave()
+void InputRouter::oleLeave(bool gone)
 {
     Control* old = oleTarget_.get();
     oleTarget_ = ControlRef();
-    if (!old || !oleData_)
-        return;
-    int effect = vbDropEffectNone;
-    raiseOleOver(*old, *oleData_, effect, 0, 0, vbLeave);
+    if (old && oleData_) {
+        int effect = vbDropEffectNone;
+        raiseOleOver(*old, *oleData_, effect, 0, 0, vbLeave);
+    }
+    if (gone)
+        endOle();
+}
+
+void InputRouter::endOle()
+{
+    const ControlRef form = std::exchange(oleForm_, ControlRef());
+    oleData_.reset();
+    if (Control* f = form.get())
+        f->raise(&Handlers::OLEDragEnd);
 }
 
 int InputRouter::oleDrop(Form& form, QPointF pos, const QMimeData& mime, int effect, Qt::MouseButtons buttons,
                          Qt::KeyboardModifiers modifiers)
 {
     pointer_ = pos + QPointF(form.clientOrigin());
+    oleForm_ = ControlRef(&form);
     Control* target = oleTargetAt(form, pos);
     if (oleTarget_.get() != target)
-        oleLeave();
+        oleLeave(false);
     oleTarget_ = ControlRef();
-    oleData_.reset();
-    if (!target)
-        return vbDropEffectNone;
-    DataObject data = DataObject::fromMime(mime);
-    auto handlers = target->sharedHandlers();
+    auto handlers = target ? target->sharedHandlers() : nullptr;
     // A control that takes no drop refuses it.
-    if (!handlers->OLEDragDrop)
+    if (!handlers || !handlers->OLEDragDrop) {
+        endOle();
         return vbDropEffectNone;
+    }
+    DataObject data = DataObject::fromMime(mime);
     const QPointF at = scalePoint(*target, pointer_);
     app_.handle([&] {
         handlers->OLEDragDrop(*target, data, effect, classicButtons(buttons), classicShift(modifiers), at.x(), at.y());
     });
+    endOle();
     return effect;
 }
 

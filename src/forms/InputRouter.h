@@ -71,7 +71,9 @@ public:
     // (vbDropEffectNone when nothing takes the drop).
     int oleOver(Form& form, QPointF pos, const QMimeData& mime, int effect, Qt::MouseButtons buttons,
                 Qt::KeyboardModifiers modifiers);
-    void oleLeave();
+    // The drag left the control under it; gone from the window, it ended
+    // there, as it ends with every drop: the form's OLEDragEnd runs.
+    void oleLeave(bool gone = true);
     int oleDrop(Form& form, QPointF pos, const QMimeData& mime, int effect, Qt::MouseButtons buttons,
                 Qt::KeyboardModifiers modifiers);
 
@@ -93,6 +95,7 @@ private:
     Control* oleTargetAt(Form& form, QPointF pos) const;
     void raiseMouseAt(Control& control, const Handlers::Mouse Handlers::*which, int button, int shift);
     void raiseOleOver(Control& target, DataObject& data, int& effect, int buttons, int shift, int state);
+    void endOle();
     void endSequenceIfUp();
 
     App& app_;
@@ -106,6 +109,8 @@ private:
     bool sequenceTaken_ = false;
     bool afterDoubleClick_ = false;
     ControlRef oleTarget_;
+    // The form an outside drag is over, until it ends.
+    ControlRef oleForm_;
     std::unique_ptr<DataObject> oleData_;
     bool delivering_ = false;
 };

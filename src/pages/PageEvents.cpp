@@ -175,6 +175,10 @@ void ConnectPageEvents(core::BaseForm& form)
     ConnectNameFields(form);
     ConnectHeading(form);
     form.PageMenuBase.on().Resize = [&form](Control&) { window::DrawBevel(form.PageMenuBase); };
+    // A PageMenu that a drag from another program opened to reach another
+    // page is done with once that drag ends, wherever: open, it would hide
+    // the ActiveStack.
+    form.on().OLEDragEnd = [&form](Control&) { SetVisPageMenu(form, false); };
     form.PageTurner.on().Resize = [&form](Control&) { SizePageTurnerArrows(form); };
     form.Comp_prev.on().Resize = [&form](Control&) { CentreTurnerArrow(form.Comp_prev, form.Comp_prev_img); };
     form.Comp_nex.on().Resize = [&form](Control&) { CentreTurnerArrow(form.Comp_nex, form.Comp_nex_img); };

@@ -1,13 +1,17 @@
 // For the desktop test of the TaskPages. "saved" prints the pages of the
-// saved buttons file in PageMenu order, one "KEY<TAB>NAME" line each.
+// saved buttons file in PageMenu order, one "KEY<TAB>NAME" line each;
+// "pagebutton" ends with 0 when that file holds a page button, 1 when not.
 // "shown WIDTH HEIGHT" and "where WIDTH HEIGHT" start the program on the data
 // folder of XDG_DATA_HOME (a copy: it may save) in a main window of that
 // client size: "shown" prints the name of the page on screen; "where"
 // clicks the page heading as the user will, waits for the PageMenu and
 // prints in client pixels where the heading, every entry, "(Add a New Page)"
-// and the trash lie: "heading X Y", "page X Y NAME", "add X Y", "trash X Y".
+// and the trash lie: "heading X Y", "buttons X Y" (the middle of the Button
+// Section in sight), "dragmenu X Y" (inside a PageMenu that a drag opens,
+// beside the MainPanel), "page X Y NAME", "add X Y", "trash X Y".
 #include "ToolSupport.h"
 
+#include "core/ButtonModel.h"
 #include "core/PageLookup.h"
 #include "forms/InputSim.h"
 
@@ -54,6 +58,8 @@ int main(int argc, char* argv[])
     const QStringList args = QApplication::arguments();
     if (args.size() == 2 && args[1] == u"saved")
         return Saved();
+    if (args.size() == 2 && args[1] == u"pagebutton")
+        return ButtonsFileHolds([](const core::ButtRecord& r) { return r.cls == core::ClassPage; });
     if (args.size() != 4 || (args[1] != u"shown" && args[1] != u"where"))
         return 2;
     ToolProgram program;
@@ -67,6 +73,8 @@ int main(int argc, char* argv[])
         return 0;
     }
     out << "heading " << Where(form.TopPageButText) << '\n';
+    out << "buttons " << Where(form.SidePanelTray_tray) << '\n';
+    out << "dragmenu " << Where(form, QPointF(form.MainPanel.Left() + 900, 680)) << '\n';
     forms::InputSim input(form.app());
     input.click(form.TopPageButText);
     if (!WaitForPageMenu(form))

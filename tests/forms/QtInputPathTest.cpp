@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -123,6 +124,45 @@ TEST_F(QtPath, KeysTypedIntoAnOpenListReachItsComboBoxFirst)
     QTest::keyClick(box->view(), Qt::Key_Escape);
     EXPECT_EQ(log.take(), QStringList{"combo KeyPress 27"});
     EXPECT_FALSE(box->view()->isVisible()) << "Esc, left to the list, closes it";
+}
+
+// A field opened over the held control hides it (a hold that opens an
+// editor): the press goes on to a drag and ends with its release, hidden or
+// shown again meanwhile, and the next press is a press of its own.
+TEST_F(QtPath, APressWhoseControlIsHiddenUnderItMovesAndEnds)
+{
+    QWindow* window = form.widget()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint on = box.widget()->mapTo(form.widget(), QPoint(5, 6));
+    QTest::mousePress(window, Qt::LeftButton, {}, on);
+    box.setVisible(false);
+    text.Move(10 * px, 10 * px, 100 * px, 20 * px);
+    QTest::mouseMove(window, on + QPoint(20, 0));
+    box.setVisible(true);
+    QTest::mouseMove(window, on + QPoint(40, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, on + QPoint(40, 0));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(300, 200));
+    EXPECT_EQ(log.take().filter(QRegularExpression(QStringLiteral("Down|Up|Click|Move 1"))),
+              (QStringList{"box MouseDown 1 0 75 90", "box MouseMove 1 0 375 90", "box MouseMove 1 0 675 90",
+                           "box MouseUp 1 0 675 90", "box Click", "TestForm MouseDown 1 0 4500 3000",
+                           "TestForm MouseUp 1 0 4500 3000", "TestForm Click"}));
+}
+
+// The release of such a press ends it: a click at the same point, with no
+// move between, presses the field now shown there.
+TEST_F(QtPath, TheClickAfterAPressWhoseControlWasHiddenIsAPressOfItsOwn)
+{
+    log.attachMouse(text.on());
+    QWindow* window = form.widget()->windowHandle();
+    const QPoint on = box.widget()->mapTo(form.widget(), QPoint(5, 6));
+    QTest::mousePress(window, Qt::LeftButton, {}, on);
+    box.setVisible(false);
+    text.Move(10 * px, 10 * px, 100 * px, 20 * px);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, on);
+    log.take();
+    QTest::mouseClick(window, Qt::LeftButton, {}, on);
+    EXPECT_EQ(log.take().filter(QRegularExpression(QStringLiteral("Down|Up|Click"))),
+              (QStringList{"text MouseDown 1 0 75 90", "text MouseUp 1 0 75 90", "text Click"}));
 }
 
 TEST_F(QtPath, DropsOnTheFormWidgetBecomeOleEvents)

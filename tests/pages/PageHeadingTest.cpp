@@ -143,7 +143,6 @@ TEST_F(PageHeadingTest, AMenuOpenedBeforeTheJobIsPoppedAgainAtTheClick)
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/a.txt"))});
     input.oleOver(form.SidePanelTray[1], files, QPointF(600, 600));
-    input.oleLeave();
     ASSERT_TRUE(form.PageMenuBase.Visible());
     ASSERT_NE(form.PageMenuBase.Left(), x);
     services.clock.advance(200);
@@ -153,6 +152,7 @@ TEST_F(PageHeadingTest, AMenuOpenedBeforeTheJobIsPoppedAgainAtTheClick)
     ASSERT_TRUE(form.PageMenuBase.Visible());
     EXPECT_EQ(form.PageMenuBase.Left(), x);
     EXPECT_FALSE(form.Timer4Bars.Enabled());
+    input.oleLeave();
 }
 
 TEST_F(PageHeadingTest, ASecondaryPressTogglesButArmsNoEditor)

@@ -68,4 +68,36 @@ TEST_F(PageMenuToggles, FilesDraggedOverTheButtonSectionOpenItBesideTheMainPanel
     input.oleLeave();
 }
 
+// The PageMenu such a drag opened closes when the drag ends, wherever it
+// ends: taken, refused or gone from the window.
+TEST_F(PageMenuToggles, ThePageMenuADragOpenedClosesWhereverTheDragEnds)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/a.txt"))});
+    const struct {
+        const char* what;
+        forms::Control* at; // none: the drag leaves the window
+        QPointF point;
+    } cases[] = {
+        {"refused on (Add a New Page)", &form.NewPageButtText, QPointF(60, 60)},
+        {"on the Box Section", &form.BoxxArea[1], QPointF(300, 300)},
+        {"on the page heading beside the MainPanel", &form.TopPageButTray, QPointF(form.MainPanel.Left() - 60, 150)},
+        {"on the InfoBar", &form.InfoTray, QPointF(300, 60)},
+        {"in another program", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        input.oleOver(form.SidePanelTray[1], files, QPointF(600, 600));
+        ASSERT_TRUE(shown());
+        if (!c.at) {
+            input.oleLeave();
+        } else {
+            ASSERT_TRUE(c.at->isShowing());
+            input.oleOver(*c.at, files, c.point);
+            input.oleDrop(*c.at, files, c.point);
+        }
+        EXPECT_FALSE(shown());
+    }
+}
+
 } // namespace
