@@ -6,6 +6,7 @@
 #include "forms/InputSim.h"
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
+#include "window/Window.h"
 
 #include <QDir>
 #include <QFile>
@@ -533,6 +534,49 @@ TEST(LayoutSessions, BoxesFittedIntoViewStayInSightWhenTheirPageIsShownAgain)
         s.turnTo(core::SortKeyPage(s.form.cat_list.List(1)));
         s.turnTo(shown);
         expectEveryBoxInside(s, "shown again after a restart");
+        s.close();
+    }
+}
+
+// A running window whose title is longer than the window is wide: each way
+// of tidying the MainPanel leaves the page its Button Section at the
+// narrowest and its boxes wholly in sight, the title cut to the room left.
+TEST(LayoutSessions, AMainPanelTidyLeavesThePageAndItsBoxesInSight)
+{
+    struct Way {
+        const char* what;
+        std::function<void(Session&)> tidy;
+    };
+    const std::vector<Way> ways{
+        {"a double click on the MainPanel's edge, twice",
+         [](Session& s) {
+             s.input.dblClick(s.form.MPedge[1], QPointF(Px(4), 3000));
+             s.input.dblClick(s.form.MPedge[1], QPointF(Px(4), 3000));
+         }},
+        {"a double click on the top bar over the MainPanel",
+         [](Session& s) { s.input.dblClick(s.form, QPointF(s.form.MainPanel.Left() + Px(40), Px(10))); }},
+        {"the splitter's tidy picture",
+         [](Session& s) {
+             forms::Image& tidy = s.form.MPsizer[8];
+             ASSERT_TRUE(tidy.Visible());
+             s.input.click(tidy, QPointF(Px(5), Px(5)));
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        DataFolder data;
+        Session s(QSize(1366, 768));
+        core::BaseForm& form = s.form;
+        s.os.windows.open(
+            0x600001,
+            QStringLiteral("Quarterly budget review for the Gamma project - %1").arg(QString(u'x').repeated(400)));
+        s.services.clock.advance(300);
+        way.tidy(s);
+        const int page = core::GetCurrentPage(form);
+        EXPECT_EQ(form.SidePanelTray_tray.Width(), window::GetMinSPWidth());
+        EXPECT_TRUE(form.viewer.Visible());
+        for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag))
+            s.expectBoxWhollyInside(item.toInt());
         s.close();
     }
 }
