@@ -581,4 +581,50 @@ TEST(LayoutSessions, AMainPanelTidyLeavesThePageAndItsBoxesInSight)
     }
 }
 
+// The Caddie's action picture in the bare Button Section right after a box
+// was made there: a tidy keeps the new box in sight, a hide hides the Box
+// Section, and the hint shown then offers the way back, whose click brings
+// every box back in sight.
+TEST(LayoutSessions, TheButtonSectionsActionsKeepANewBoxAndBringAHiddenBoxSectionBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Alpha")));
+    DataFolder data;
+    Session s(QSize(1366, 768));
+    core::BaseForm& form = s.form;
+    s.os.files.addRealTree(dir.path());
+    const int page = core::GetCurrentPage(form);
+    forms::PictureBox& tray = form.SidePanelTray[page];
+    s.drag(form.viewer, {90, 3000}, {-Px(150), 0});
+    DropFromOutside(s, dir.filePath(QStringLiteral("Alpha")), QPointF(BoxesRight(form) + Px(10), Px(40)));
+    // Where the Caddie shows in the bare Button Section, below its buttons.
+    QPointF bare;
+    for (double y = tray.Height() - Px(20); y > 0 && bare.isNull(); y -= Px(20)) {
+        s.input.move(tray, QPointF(Px(10), y));
+        if (form.Floater.Visible())
+            bare = QPointF(Px(10), y);
+    }
+    ASSERT_FALSE(bare.isNull());
+    const auto hint = [&] {
+        s.input.move(tray, bare);
+        return form.InfoCaption.Caption().section(QStringLiteral(" / "), 0, 0);
+    };
+    const auto click = [&] { s.input.click(form.Floater, QPointF(form.MPsizer[1].Left() + Px(5), Px(5))); };
+    const auto expectEveryBoxInSight = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag))
+            s.expectBoxWhollyInside(item.toInt());
+    };
+
+    ASSERT_EQ(hint(), QStringLiteral("Click to tidy the Button Section, then tidy the Box Section of the page"));
+    click();
+    expectEveryBoxInSight("tidied");
+    ASSERT_EQ(hint(), QStringLiteral("Click to hide the Box Section of the page"));
+    click();
+    EXPECT_LE(form.viewer.Width(), form.MPEdgeWidth * Px());
+    EXPECT_EQ(hint(), QStringLiteral("Click to tidy the Button Section, then tidy the Box Section of the page"));
+    click();
+    expectEveryBoxInSight("brought back");
+}
+
 } // namespace
