@@ -5,11 +5,13 @@
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
+#include "core/TagChain.h"
 
 #include "pages/Pages.h"
 #include "window/Window.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace boxes {
 
@@ -110,6 +112,31 @@ void PlaceInCell(core::BaseForm& form, int ref, forms::PictureBox& box, double x
     PlaceLimited(form, box, box.Left(), box.Top(), box.Width(), box.Height());
 }
 
+// How far boxes reaching right stick out past the Box Section's right end.
+float Overflow(const forms::PictureBox& area, double right) { return float(right) - float(area.Width()); }
+
+// Room for boxes reaching right where the widths the other areas need left
+// too little: from the Button Section down to its narrowest, and, in a
+// window too small for the boxes beside both, from the MainPanel down to its
+// own limit.
+void TakeRoomDownToTheNarrowest(core::BaseForm& form, const forms::PictureBox& area, double right)
+{
+    if (Overflow(area, right) > 0)
+        window::SetSPWidth(form, form.SidePanelTray_tray.Width() - Overflow(area, right));
+    if (Overflow(area, right) > 0)
+        window::SetBoxxAreaWidth(form, right, false, true, false, true);
+}
+
+// A box wider than all of that room ends at the Box Section's right edge,
+// cut to it where it is wider still.
+void MoveBackInside(forms::PictureBox& box, const forms::PictureBox& area)
+{
+    if (Overflow(area, box.Left() + box.Width()) <= 0)
+        return;
+    box.setWidth(std::min(box.Width(), area.Width()));
+    box.setLeft(area.Width() - box.Width());
+}
+
 } // namespace
 
 double TopInBoxxArea(const core::BaseForm& form, double top, double height)
@@ -170,25 +197,36 @@ void FitBoxxInBoxxArea(core::BaseForm& form, int lidx)
     const forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
     if (box.Left() < 0)
         box.setLeft(0);
-    const auto overflow = [&] { return float(box.Left() + box.Width()) - float(area.Width()); };
+    const double right = box.Left() + box.Width();
     // The room comes from the Button Section as far as its nicknames allow,
     // then from the MainPanel as far as its texts and its row of trays allow,
-    if (overflow() > 0)
-        window::SetBoxxAreaWidth(form, box.Left() + box.Width());
-    // then from the Button Section down to its narrowest,
-    if (overflow() > 0)
-        window::SetSPWidth(form, form.SidePanelTray_tray.Width() - overflow());
-    // and, in a window too small for the box beside both, from the MainPanel
-    // down to its own limit.
-    if (overflow() > 0)
-        window::SetBoxxAreaWidth(form, box.Left() + box.Width(), false, true, false, true);
-    // A box wider than all of that room ends at the Box Section's right
-    // edge, cut to it where it is wider still.
-    if (overflow() > 0) {
-        box.setWidth(std::min(box.Width(), area.Width()));
-        box.setLeft(area.Width() - box.Width());
-    }
+    if (Overflow(area, right) > 0)
+        window::SetBoxxAreaWidth(form, right);
+    // and then down to the narrowest of both.
+    TakeRoomDownToTheNarrowest(form, area, right);
+    MoveBackInside(box, area);
     window::RefreshPageButtonBorders(form);
+}
+
+void KeepBoxxesInSight(core::BaseForm& form)
+{
+    const forms::PictureBox* area = form.BoxxArea.find(core::GetCurrentPage(form));
+    if (!area)
+        return;
+    // A page laid out to be shown has the width it was last shown with.
+    pages::viewer_Resize(form);
+    std::vector<forms::PictureBox*> boxes;
+    double right = 0;
+    for (const QString& item : core::ChainItems(area->Tag))
+        if (forms::PictureBox* box = form.Boxx.find(item.toInt())) {
+            boxes.push_back(box);
+            right = std::max(right, box->Left() + box->Width());
+        }
+    if (Overflow(*area, right) <= 0)
+        return;
+    TakeRoomDownToTheNarrowest(form, *area, right);
+    for (forms::PictureBox* box : boxes)
+        MoveBackInside(*box, *area);
 }
 
 void FixHiddenBoxx(core::BaseForm& form, int lidx)

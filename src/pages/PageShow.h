@@ -10,7 +10,6 @@ class BaseForm;
 // page's Box Section whose bare left strip is the page divider.
 namespace pages {
 
-void viewer_Resize(core::BaseForm& form);
 void viewer_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void viewer_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void viewer_MouseUp(core::BaseForm& form, int Button, int Shift, double X, double Y);

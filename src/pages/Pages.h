@@ -140,6 +140,8 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy);
 
 // The divider and the page turner.
 
+// The current page's Box Section as wide and high as the viewer shows it.
+void viewer_Resize(core::BaseForm& form);
 // The divider's double click: the Button Section over the whole window, or,
 // when it fills the window already, the Box Section and the MainPanel back.
 void viewer_DblClick(core::BaseForm& form);

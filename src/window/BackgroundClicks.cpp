@@ -134,6 +134,9 @@ QString ClickActionAtX(core::BaseForm& form, double X, bool textOnly, const QStr
 {
     if (!textOnly)
         KeyboardToWindow(form);
+    // A box made, moved or resized since the last tick counts: a tidy never
+    // takes its room, nor takes a Box Section that holds boxes for an empty one.
+    SetMaxWBoxxArea(form);
     const double M = form.MainPanel.Left(), V = form.viewer.Left(), E = Edge(form);
     QString hint;
     if (M <= X && X < M + E) {

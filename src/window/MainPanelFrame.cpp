@@ -97,7 +97,10 @@ bool IsMainPanelTidy(const core::BaseForm& form)
 
 double GetMainPanelTargetWidth(const core::BaseForm& form)
 {
-    return IsActiveStackHidden(form) ? form.StoredMaxW : form.MainMaxW;
+    const double needed = IsActiveStackHidden(form) ? form.StoredMaxW : form.MainMaxW;
+    // A running window's title is cut to the width it is given: a tidy
+    // never takes the page's narrowest Button Section or its boxes' room.
+    return std::min(needed, std::max(GetMainPanelRoomBesidePage(form), GetTrayRowMinWidth(form)));
 }
 
 double GetTrayRowMinWidth(const core::BaseForm& form)

@@ -34,6 +34,7 @@ QString TidyMainPanelThenBoxxArea(core::BaseForm& form, bool textOnly, const QSt
         return allTidy() ? CompressMainPanel(form, true, clickString)
                          : ClickActionForArea(form, mainPanel, true, clickString);
     SetMaxWStacks(form);
+    SetMaxWBoxxArea(form);
     form.MainMaxW = std::max(form.MainMaxW, GetTrayRowMinWidth(form));
     QString result;
     if (allTidy()) {

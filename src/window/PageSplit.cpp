@@ -1,6 +1,7 @@
 #include "window/SectionWidths.h"
 #include "window/Window.h"
 
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
@@ -104,6 +105,9 @@ void RestorePageWidths(core::BaseForm& form)
     } else {
         const auto boxes = form.BoxxAreaMaxW.find(page);
         SetBoxxAreaWidthKeepingNeeds(form, boxes == form.BoxxAreaMaxW.end() ? 0 : boxes->second, false);
+        // Where the room the other areas can spare falls short, the boxes
+        // stay in sight as when they were placed.
+        boxes::KeepBoxxesInSight(form);
     }
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));

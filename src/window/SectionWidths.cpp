@@ -170,6 +170,15 @@ bool IsMainPanelAtMinWidth(const core::BaseForm& form)
 
 bool IsMainPanelFullForm(const core::BaseForm& form) { return form.MainPanel.Left() == 0; }
 
+double GetMainPanelRoomBesidePage(const core::BaseForm& form)
+{
+    const double narrowestViewerLeft = form.SidePanelTray_tray.Left() + GetMinSPWidth();
+    const double boxes = PageValue(form.BoxxAreaMaxW, core::GetCurrentPage(form), 0);
+    // As SetMainPanelWidth takes it: the edge lies 2 E and 1 pixel left of
+    // the inside, the boxes' room E right of the divider.
+    return form.ScaleWidth() - 2 * Edge(form) - Px() - (narrowestViewerLeft + Edge(form) + boxes);
+}
+
 void SetMaxWBoxxArea(core::BaseForm& form)
 {
     const int page = core::GetCurrentPage(form);

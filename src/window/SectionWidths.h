@@ -19,6 +19,10 @@ void ExpandSPToMainPanel(core::BaseForm& form);
 // texts need, and a box placed leaves the MainPanel's trays whole.
 void SetBoxxAreaWidthKeepingNeeds(core::BaseForm& form, double width, bool fromSP);
 
+// The MainPanel's inside as wide as the window allows beside the current
+// page's narrowest Button Section and the room its boxes need.
+double GetMainPanelRoomBesidePage(const core::BaseForm& form);
+
 // Width tests of the current page.
 bool IsSPAtMaxW(const core::BaseForm& form);
 bool IsSPWiderThanMaxW(const core::BaseForm& form);

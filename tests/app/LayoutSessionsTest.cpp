@@ -6,6 +6,7 @@
 #include "forms/InputSim.h"
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
+#include "window/Window.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,16 +106,18 @@ struct Session : StartedForm {
         return out;
     }
     // Every page turned to in the PageMenu's order, then the page shown at
-    // first again: the split of each, checked for whole nicknames and for
-    // boxes the MainPanel leaves in sight, and the trays apart.
-    std::map<int, Split> lookAtEveryPage()
+    // first again: the split of each, checked for boxes wholly in sight, for
+    // whole nicknames where the window has room for them beside the boxes,
+    // and the trays apart.
+    std::map<int, Split> lookAtEveryPage(bool roomForNicknames = true)
     {
         const int shown = core::GetCurrentPage(form);
         std::map<int, Split> seen;
         for (int page : pages()) {
             turnTo(page);
             seen[page] = split();
-            expectWholeNicknames(page);
+            if (roomForNicknames)
+                expectWholeNicknames(page);
             expectBoxesInSight(page);
             expectMainPanelWhole(page);
             expectTraysApart();
@@ -157,11 +160,9 @@ struct Session : StartedForm {
     }
     void expectBoxesInSight(int page)
     {
-        for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag)) {
-            const forms::PictureBox& box = form.Boxx[item.toInt()];
-            const double left = form.viewer.Left() + form.BoxxArea[page].Left() + box.Left();
-            EXPECT_LT(left, form.MainPanel.Left()) << "page " << page << ": box " << item.toStdString();
-        }
+        SCOPED_TRACE(page);
+        for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag))
+            expectBoxWhollyInside(item.toInt());
     }
     // A click on the right of the new-box tray puts a box beside the
     // current one.
@@ -200,18 +201,18 @@ std::string SettingLine(const QByteArray& settings, int record)
 // A run that looks at every page, then one that looks again and runs that
 // touch nothing: every run shows each page as the first look left it, and
 // writes the data files as it found them.
-void ExpectEveryPageToStayAsLookedAt(const DataFolder& data, QSize screen)
+void ExpectEveryPageToStayAsLookedAt(const DataFolder& data, QSize screen, bool roomForNicknames = true)
 {
     std::map<int, Split> looked;
     {
         Session s(screen);
-        looked = s.lookAtEveryPage();
+        looked = s.lookAtEveryPage(roomForNicknames);
         s.close();
     }
     const Files afterLook = Read(data);
     {
         Session s(screen);
-        EXPECT_EQ(s.lookAtEveryPage(), looked);
+        EXPECT_EQ(s.lookAtEveryPage(roomForNicknames), looked);
         s.close();
     }
     EXPECT_EQ(Read(data), afterLook);
@@ -254,19 +255,24 @@ TEST(LayoutSessions, RestartsAndPageTurnsKeepTheLayout)
 // Two boxes side by side on a page left while another is shown: a restart
 // turns to it with its Button Section as wide as its nicknames and the
 // MainPanel as wide as the Stored Section's texts and its trays, the Box
-// Section taking what the window has left; on a small screen too.
+// Section taking what the window has left; on a small screen, too small for
+// the nicknames beside the boxes, the boxes stay in sight.
 TEST(LayoutSessions, TwoBoxesSideBySideLeaveTheOtherAreasWhole)
 {
-    for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
-        SCOPED_TRACE(screen.width());
+    struct Screen {
+        QSize size;
+        bool roomForNicknames;
+    };
+    for (const Screen screen : {Screen{{1280, 1024}, true}, Screen{{1024, 768}, false}}) {
+        SCOPED_TRACE(screen.size.width());
         DataFolder data;
         {
-            Session s(screen);
+            Session s(screen.size);
             s.placeBoxBeside();
             AddPageNamed(s.form, QStringLiteral("Other"));
             s.close();
         }
-        ExpectEveryPageToStayAsLookedAt(data, screen);
+        ExpectEveryPageToStayAsLookedAt(data, screen.size, screen.roomForNicknames);
     }
 }
 
@@ -430,6 +436,195 @@ TEST(LayoutSessions, ABoxMadeAtAPointLiesWhollyInsideItsBoxSection)
                 s.expectTraysApart();
             s.close();
         }
+}
+
+// Boxes made wholly in sight, as a user makes them at the right of the Box
+// Section (the program narrowing the Button Section below its nicknames,
+// then the MainPanel, to fit them), stay in sight when their page is shown
+// again after another, and after a restart: in a roomy and in a small window,
+// after the Button Section was widened by its divider, and with wide box edges.
+TEST(LayoutSessions, BoxesFittedIntoViewStayInSightWhenTheirPageIsShownAgain)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"Alpha", "Beta"})
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1String(name)));
+    const QString alpha = dir.filePath(QStringLiteral("Alpha")), beta = dir.filePath(QStringLiteral("Beta"));
+    const QString file = alpha + QStringLiteral("/note.txt");
+    QFile(file).open(QIODevice::WriteOnly);
+    const auto area = [](Session& s) -> forms::PictureBox& { return s.form.BoxxArea[core::GetCurrentPage(s.form)]; };
+    const auto rightOfTheBoxes = [&](Session& s, const QString& path) {
+        DropFromOutside(s, path, QPointF(BoxesRight(s.form) + Px(10), Px(40)));
+    };
+    const auto atTheRightEdge = [&](Session& s, const QString& path) {
+        DropFromOutside(s, path, QPointF(area(s).Width() - Px(18), Px(40)));
+    };
+    struct Case {
+        const char* what;
+        QSize screen, window;
+        int boxEdge;
+        std::function<void(Session&)> make;
+    };
+    const std::vector<Case> cases{
+        {"a folder right of the last box and a file at the right edge",
+         {1280, 1024},
+         {1067, 768},
+         6,
+         [&](Session& s) {
+             rightOfTheBoxes(s, alpha);
+             atTheRightEdge(s, file);
+         }},
+        {"a folder at the right edge of a small window",
+         {1280, 1024},
+         {820, 620},
+         6,
+         [&](Session& s) { atTheRightEdge(s, alpha); }},
+        {"a file at the right edge after the Button Section was widened",
+         {1280, 1024},
+         {1067, 768},
+         6,
+         [&](Session& s) {
+             s.drag(s.form.viewer, {90, 3000}, {Px(120), 0});
+             atTheRightEdge(s, file);
+         }},
+        {"two folder boxes side by side with wide edges",
+         {1600, 900},
+         {1600, 900},
+         20,
+         [&](Session& s) {
+             rightOfTheBoxes(s, alpha);
+             rightOfTheBoxes(s, beta);
+         }},
+        {"two folder boxes side by side with wide edges on a small screen",
+         {1024, 768},
+         {1024, 768},
+         20,
+         [&](Session& s) {
+             rightOfTheBoxes(s, alpha);
+             rightOfTheBoxes(s, beta);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder data;
+        int shown = 0;
+        const auto expectEveryBoxInside = [&](Session& s, const char* when) {
+            SCOPED_TRACE(when);
+            ASSERT_EQ(core::GetCurrentPage(s.form), shown);
+            for (const QString& item : core::ChainItems(area(s).Tag))
+                s.expectBoxWhollyInside(item.toInt());
+        };
+        const auto inWindow = [&](Session& s) {
+            s.os.files.addRealTree(dir.path());
+            s.form.BoxEdgeWidth = c.boxEdge;
+            s.form.Move(0, 0, c.window.width() * Px(), c.window.height() * Px());
+        };
+        {
+            Session s(c.screen);
+            inWindow(s);
+            shown = core::GetCurrentPage(s.form);
+            c.make(s);
+            expectEveryBoxInside(s, "made");
+            AddPageNamed(s.form, QStringLiteral("Other"));
+            s.turnTo(shown);
+            expectEveryBoxInside(s, "shown again");
+            s.close();
+        }
+        Session s(c.screen);
+        inWindow(s);
+        s.turnTo(core::SortKeyPage(s.form.cat_list.List(1)));
+        s.turnTo(shown);
+        expectEveryBoxInside(s, "shown again after a restart");
+        s.close();
+    }
+}
+
+// A running window whose title is longer than the window is wide: each way
+// of tidying the MainPanel leaves the page its Button Section at the
+// narrowest and its boxes wholly in sight, the title cut to the room left.
+TEST(LayoutSessions, AMainPanelTidyLeavesThePageAndItsBoxesInSight)
+{
+    struct Way {
+        const char* what;
+        std::function<void(Session&)> tidy;
+    };
+    const std::vector<Way> ways{
+        {"a double click on the MainPanel's edge, twice",
+         [](Session& s) {
+             s.input.dblClick(s.form.MPedge[1], QPointF(Px(4), 3000));
+             s.input.dblClick(s.form.MPedge[1], QPointF(Px(4), 3000));
+         }},
+        {"a double click on the top bar over the MainPanel",
+         [](Session& s) { s.input.dblClick(s.form, QPointF(s.form.MainPanel.Left() + Px(40), Px(10))); }},
+        {"the splitter's tidy picture",
+         [](Session& s) {
+             forms::Image& tidy = s.form.MPsizer[8];
+             ASSERT_TRUE(tidy.Visible());
+             s.input.click(tidy, QPointF(Px(5), Px(5)));
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        DataFolder data;
+        Session s(QSize(1366, 768));
+        core::BaseForm& form = s.form;
+        s.os.windows.open(
+            0x600001,
+            QStringLiteral("Quarterly budget review for the Gamma project - %1").arg(QString(u'x').repeated(400)));
+        s.services.clock.advance(300);
+        way.tidy(s);
+        const int page = core::GetCurrentPage(form);
+        EXPECT_EQ(form.SidePanelTray_tray.Width(), window::GetMinSPWidth());
+        EXPECT_TRUE(form.viewer.Visible());
+        for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag))
+            s.expectBoxWhollyInside(item.toInt());
+        s.close();
+    }
+}
+
+// The Caddie's action picture in the bare Button Section right after a box
+// was made there: a tidy keeps the new box in sight, a hide hides the Box
+// Section, and the hint shown then offers the way back, whose click brings
+// every box back in sight.
+TEST(LayoutSessions, TheButtonSectionsActionsKeepANewBoxAndBringAHiddenBoxSectionBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Alpha")));
+    DataFolder data;
+    Session s(QSize(1366, 768));
+    core::BaseForm& form = s.form;
+    s.os.files.addRealTree(dir.path());
+    const int page = core::GetCurrentPage(form);
+    forms::PictureBox& tray = form.SidePanelTray[page];
+    s.drag(form.viewer, {90, 3000}, {-Px(150), 0});
+    DropFromOutside(s, dir.filePath(QStringLiteral("Alpha")), QPointF(BoxesRight(form) + Px(10), Px(40)));
+    // Where the Caddie shows in the bare Button Section, below its buttons.
+    QPointF bare;
+    for (double y = tray.Height() - Px(20); y > 0 && bare.isNull(); y -= Px(20)) {
+        s.input.move(tray, QPointF(Px(10), y));
+        if (form.Floater.Visible())
+            bare = QPointF(Px(10), y);
+    }
+    ASSERT_FALSE(bare.isNull());
+    const auto hint = [&] {
+        s.input.move(tray, bare);
+        return form.InfoCaption.Caption().section(QStringLiteral(" / "), 0, 0);
+    };
+    const auto click = [&] { s.input.click(form.Floater, QPointF(form.MPsizer[1].Left() + Px(5), Px(5))); };
+    const auto expectEveryBoxInSight = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag))
+            s.expectBoxWhollyInside(item.toInt());
+    };
+
+    ASSERT_EQ(hint(), QStringLiteral("Click to tidy the Button Section, then tidy the Box Section of the page"));
+    click();
+    expectEveryBoxInSight("tidied");
+    ASSERT_EQ(hint(), QStringLiteral("Click to hide the Box Section of the page"));
+    click();
+    EXPECT_LE(form.viewer.Width(), form.MPEdgeWidth * Px());
+    EXPECT_EQ(hint(), QStringLiteral("Click to tidy the Button Section, then tidy the Box Section of the page"));
+    click();
+    expectEveryBoxInSight("brought back");
 }
 
 } // namespace

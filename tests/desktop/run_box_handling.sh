@@ -6,6 +6,8 @@
 # "outside SOURCE_TOOL": a folder dragged from another program (the drag
 # source of SOURCE_TOOL) onto the bare Box Section right of the first start's
 # boxes makes a box that lies wholly in sight, left of the MainPanel.
+# "outside SOURCE_TOOL PAGES_TOOL": then a page added through the PageMenu,
+# and the first page turned back to: the box still lies wholly in sight.
 set -u
 program="$1"
 tool="$2"
@@ -43,6 +45,7 @@ if [ "$mode" = outside ]; then
 
   start_program "$program"
   read -r ox oy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+  dump_window "$session/bare.xwd"
   start_drag_source "$source_tool" source "$folder"
   echo "dragging \"$folder\" from the other program to the bare Box Section at $tx,$ty"
   xdotool mousemove --sync "$sx" "$sy" mousedown 1
@@ -53,17 +56,58 @@ if [ "$mode" = outside ]; then
   wait_until sh -c "tail -n 1 '$session/source.log' | grep -q accepted" || { echo "the Box Section did not take the drag"; exit 1; }
   xdotool mouseup 1
   wait_until grep -q ended "$session/source.log" || { echo "the drag did not end"; exit 1; }
+  # As a user waits for the box to show where the folder was dropped.
+  wait_new_colour "$session/bare.xwd" $((tx - 20)) $((ty - 8)) 40 16 40 || { echo "no box showed at the drop"; exit 1; }
   close_program || exit 1
   made=$("$tool" list "$data" | grep -vxF -f <(echo "$before") | grep -F "\"$folder")
   [ -n "$made" ] || { echo "no box for the dropped folder in the boxes file"; exit 1; }
   box=${made%% *}
-  sight=$(QT_QPA_PLATFORM=offscreen "$tool" sight "$width" "$height")
-  echo "boxes, their left and right, and the MainPanel's left:"; echo "$sight"
-  read -r _ left right panel < <(echo "$sight" | awk -v i="$box" '$1 == i')
-  [ -n "${panel:-}" ] || { echo "the box for the dropped folder is not on the page shown"; exit 1; }
-  [ "$left" -ge 0 ] && [ "$right" -le "$panel" ] ||
-    { echo "the box for the dropped folder lies from $left to $right, the MainPanel from $panel"; exit 1; }
-  echo "the box for the dropped folder lies wholly in sight, from $left to $right left of the MainPanel at $panel"
+  # The box lies wholly in sight on the page shown ($1: when).
+  expect_box_in_sight() {
+    sight=$(QT_QPA_PLATFORM=offscreen "$tool" sight "$width" "$height")
+    echo "$1: boxes, their left and right, and the MainPanel's left:"; echo "$sight"
+    read -r _ left right panel < <(echo "$sight" | awk -v i="$box" '$1 == i')
+    [ -n "${panel:-}" ] || { echo "$1: the box for the dropped folder is not on the page shown"; exit 1; }
+    [ "$left" -ge 0 ] && [ "$right" -le "$panel" ] ||
+      { echo "$1: the box for the dropped folder lies from $left to $right, the MainPanel from $panel"; exit 1; }
+    echo "$1: the box for the dropped folder lies wholly in sight, from $left to $right left of the MainPanel at $panel"
+  }
+  expect_box_in_sight "made"
+  pages_tool="${5:-}"
+  [ -n "$pages_tool" ] || exit 0
+
+  # Starts the program and opens its PageMenu with a click on the heading,
+  # where the pages tool, on a copy of the data folder, found its entries.
+  open_page_menu() {
+    start_program "$program"
+    copy="$(mktemp -d -p "$session")"
+    cp -r "$data" "$copy/"
+    places="$(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$pages_tool" where "$width" "$height")"
+    [ -n "$places" ] || { echo "the pages tool did not find the PageMenu"; exit 1; }
+    xdotool windowactivate --sync "$window"
+    read -r hx hy < <(echo "$places" | awk '$1 == "heading" { print $2, $3 }')
+    read -r ax ay < <(echo "$places" | awk '$1 == "add" { print $2, $3 }')
+    dump_window "$session/closed.xwd"
+    xdotool mousemove --window "$window" "$hx" "$hy" click 1
+    wait_new_colour "$session/closed.xwd" $((ax - 30)) $((ay - 5)) 60 10 20 || { echo "the PageMenu did not open"; exit 1; }
+    dump_window "$session/menu.xwd"
+  }
+  first_page=$("$pages_tool" saved | cut -f2 | head -1)
+  open_page_menu
+  xdotool mousemove --window "$window" "$ax" "$ay" click 1
+  wait_new_colour "$session/menu.xwd" $((ax - 30)) $((ay - 6)) 60 12 20 || { echo "no field for the new page's name opened"; exit 1; }
+  xdotool type --delay 80 "Other"
+  xdotool key Return
+  close_program || exit 1
+  [ "$("$pages_tool" saved | cut -f2 | tail -1)" = Other ] || { echo "the page \"Other\" was not added"; exit 1; }
+  open_page_menu
+  read -r ex ey < <(echo "$places" | awk -v n="$first_page" '$1 == "page" { name = $4; for (i = 5; i <= NF; i++) name = name " " $i; if (name == n) print $2, $3 }')
+  [ -n "${ey:-}" ] || { echo "no entry of \"$first_page\" in the PageMenu"; exit 1; }
+  echo "turning back to \"$first_page\" from \"Other\""
+  xdotool mousemove --window "$window" "$ex" "$ey" click 1
+  # The page shown is saved with the window's split as it is left.
+  close_program || exit 1
+  expect_box_in_sight "after a page turn and back"
   exit 0
 fi
 

@@ -642,7 +642,7 @@ Split SplitOf(const core::BaseForm& form)
 // The user widens the Button Section by its divider and narrows the
 // MainPanel by its edge: a restart gives the page shown both back as left.
 // A file that keeps only the window's place, as older ones do, gives the
-// page the width its buttons need, with every nickname whole.
+// page the width its buttons need, less what keeps its boxes wholly in sight.
 TEST(StartUp, ThePageShownComesBackWithTheWidthsLeft)
 {
     DataFolder data;
@@ -687,16 +687,17 @@ TEST(StartUp, ThePageShownComesBackWithTheWidthsLeft)
     t.form.Show();
     lifecycle::TimerAA_Timer(t.form);
     const int page = core::GetCurrentPage(t.form);
-    EXPECT_EQ(t.form.SidePanelTray_tray.Width(), t.form.CompMaxW[page]);
-    int nicknames = 0;
-    for (const QString& item : core::ChainItems(t.form.SidePanelTray[page].Tag)) {
-        const forms::Label& nickname = t.form.ButtNickname[item.toInt()];
-        if (!nickname.Visible())
-            continue;
-        ++nicknames;
-        EXPECT_EQ(nickname.Caption(), nickname.Tag);
-    }
-    EXPECT_GT(nicknames, 0);
+    const forms::PictureBox& area = t.form.BoxxArea[page];
+    double boxesRight = 0;
+    for (const QString& item : core::ChainItems(area.Tag))
+        boxesRight = std::max(boxesRight, t.form.Boxx[item.toInt()].Left() + t.form.Boxx[item.toInt()].Width());
+    // The window of the small test screen has no room for the sample page's
+    // boxes beside its whole nicknames: the Button Section gives up just the
+    // room the boxes lack, in whole pixels.
+    EXPECT_LT(t.form.SidePanelTray_tray.Width(), t.form.CompMaxW[page]);
+    EXPECT_GE(area.Width(), boxesRight);
+    EXPECT_LT(area.Width() - boxesRight, forms::TwipsPerPixel);
+    EXPECT_EQ(t.form.viewer.Left() + area.Left() + area.Width(), t.form.MainPanel.Left());
     t.form.DataLoaded = false;
 }
 
