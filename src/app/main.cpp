@@ -118,5 +118,5 @@ int main(int argc, char* argv[])
     // it. The main window takes it after its first frame; dialogs from here
     // on take it as they come.
     QApplication::setWindowIcon(core::ProductIcon());
-    return program.app().finished() ? 0 : QApplication::exec();
+    return program.app().finished() ? program.app().exitStatus() : QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include "boxes/BoxxCreation.h"
 #include "boxes/BoxxEvents.h"
 #include "boxes/BoxxLists.h"
+#include "boxes/BoxxPlacement.h"
 
 #include "buttons/Buttons.h"
 #include "engine/Engine.h"
@@ -61,6 +62,28 @@ void SetRowIcon(core::BaseForm& form, int n, int number)
     forms::PictureBox& icon = form.BoxxMenuItem_pic[n];
     GetShellDLLIcon(form, icon, number);
     icon.Tag = QString::number(number);
+}
+
+// Rows a box's list shows at the least once the box lists something: its
+// column header and four entries.
+constexpr int LeastListRows = 5;
+
+// A box now listing what was chosen, too short for its list (an empty box
+// is little more than its title and menu bar), grows down until the list
+// shows a few rows, staying within the Box Section.
+void MakeRoomForList(core::BaseForm& form, int b, int kind)
+{
+    const bool folderPart = kind == core::KindFolder && !core::IsSpecialBoxx(form, b);
+    const forms::ListView* list = folderPart ? form.FileList.find(b) : form.FolderList.find(b);
+    if (!list || (kind != core::KindFolder && kind != core::KindRunning))
+        return;
+    const double lack = list->Top() + LeastListRows * core::BoxxRowHeight() + Px(2) - form.BoxxTray[b].Height();
+    if (lack <= 0)
+        return;
+    forms::PictureBox& box = form.Boxx[b];
+    const double height = box.Height() + lack;
+    box.Move(box.Left(), TopInBoxxArea(form, box.Top(), height), box.Width(), height);
+    DrawBoxx(form, b, kind, false);
 }
 
 } // namespace
@@ -239,6 +262,7 @@ void BoxxMenuItem_tray_MouseUp(core::BaseForm& form, int row)
     DrawBoxxByKind(form, b, kind, false);
     buttons::AddtoBoxxList(form, b);
     ParsePath(form, root, b, false);
+    MakeRoomForList(form, b, kind);
     SetNewBoxxButIcons(form);
     SetTrayVis(form, b, true);
     form.ItemsPanel.setVisible(false);

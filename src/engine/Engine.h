@@ -34,8 +34,8 @@ namespace engine {
 // caller goes on. Verbs, hooks and repairs may call it again.
 void ActionLoop(core::BaseForm& form, const QString& stag, const QString& action);
 
-// A cloned Text Block gets its source's text; nothing for other buttons. The
-// target's text field must exist when the source's does.
+// A cloned Text Block gets its source's text and height; nothing for other
+// buttons. The target's text field must exist when the source's does.
 void CopyButtText(core::BaseForm& form, int from, int to);
 
 // Lets the tray that holds the button (through its strip) grow to the

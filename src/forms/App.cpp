@@ -123,7 +123,7 @@ void App::formUnloaded(Form& form)
         return;
     finished_ = true;
     if (QCoreApplication::instance())
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(exitStatus_);
 }
 
 Control* App::focusControl() const { return focus_->get(); }

@@ -46,9 +46,12 @@ public:
     std::vector<Form*> formsTopmostFirst() const;
     void setMainForm(Form& form) { main_ = &form; }
     Form* mainForm() const { return main_; }
-    // The main form has unloaded: the program ends.
+    // The main form has unloaded: the program ends, with the exit status
+    // set meanwhile (0 unless something the close had to do failed).
     bool finished() const { return finished_; }
     void formUnloaded(Form& form);
+    void setExitStatus(int status) { exitStatus_ = status; }
+    int exitStatus() const { return exitStatus_; }
 
     Control* focusControl() const;
     // A move of the focus raises LostFocus on the control that had it, then
@@ -87,6 +90,7 @@ private:
     std::vector<Form*> forms_;
     Form* main_ = nullptr;
     bool finished_ = false;
+    int exitStatus_ = 0;
     std::unique_ptr<ControlRef> focus_;
     std::unique_ptr<DragManager> drag_;
     std::unique_ptr<InputRouter> input_;

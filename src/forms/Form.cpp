@@ -5,6 +5,9 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -171,9 +174,27 @@ void Form::widgetMoved()
         return;
     const QRect frameRect = widget_->frameGeometry();
     const QRect client = widget_->geometry();
+    const QMargins before = frame_;
     frame_ = QMargins(client.left() - frameRect.left(), client.top() - frameRect.top(),
                       frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
     storeGeometry(pixelsToTwips(frameRect.left()), pixelsToTwips(frameRect.top()), Width(), Height());
+    if (frame_ != before)
+        keepFrameOnScreen(frameRect);
+}
+
+void Form::keepFrameOnScreen(const QRect& frameRect)
+{
+    const QScreen* screen = widget_->screen();
+    if (windowState_ != vbNormal || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (area.contains(frameRect))
+        return;
+    const int width = std::min(frameRect.width(), area.width());
+    const int height = std::min(frameRect.height(), area.height());
+    const int left = std::clamp(frameRect.left(), area.left(), area.left() + area.width() - width);
+    const int top = std::clamp(frameRect.top(), area.top(), area.top() + area.height() - height);
+    Move(pixelsToTwips(left), pixelsToTwips(top), pixelsToTwips(width), pixelsToTwips(height));
 }
 
 void Form::widgetStateChanged()

@@ -34,6 +34,7 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <limits>
@@ -171,8 +172,9 @@ auto Beside(Work work) -> std::future<std::invoke_result_t<Work>>
 // written side by side: each one's wait for the disk overlaps the others'
 // writing. Each stays whole: written to a new file that then replaces it.
 // The InfoBar tells of each save in turn, each one's error in its place; a
-// save that failed or was not made is not called done.
-void SaveDataFiles(core::BaseForm& form)
+// save that failed or was not made is not called done. False when a save
+// was tried and failed; a file kept back on purpose is no failure.
+bool SaveDataFiles(core::BaseForm& form)
 {
     infobar::SetMainTitle(form, QStringLiteral("Saving Buttons..."), false, 0);
     std::optional<core::RecordWriter> buttons = ButtonsRecords(form);
@@ -186,13 +188,15 @@ void SaveDataFiles(core::BaseForm& form)
     const auto tell = [&form](const QString& saving, bool done) {
         infobar::SetMainTitle(form, saving + (done ? QStringLiteral("Done!") : QString()), false, 0);
     };
-    tell(QStringLiteral("Saving Buttons..."), buttons && ButtonsWritten(form, *buttons, buttonsWritten));
+    const bool buttonsDone = buttons && ButtonsWritten(form, *buttons, buttonsWritten);
+    tell(QStringLiteral("Saving Buttons..."), buttonsDone);
     tell(QStringLiteral("Saving Boxes..."), false);
-    const bool boxesDone = boxesWritten.get();
-    tell(QStringLiteral("Saving Boxes..."), boxes && BoxxesWritten(form, *boxes, boxesDone));
+    const bool boxesDone = boxes && BoxxesWritten(form, *boxes, boxesWritten.get());
+    tell(QStringLiteral("Saving Boxes..."), boxesDone);
     tell(QStringLiteral("Saving settings..."), false);
-    const bool settingsDone = settingsWritten.get();
-    tell(QStringLiteral("Saving settings..."), settings && SettingsWritten(form, *settings, settingsDone));
+    const bool settingsDone = settings && SettingsWritten(form, *settings, settingsWritten.get());
+    tell(QStringLiteral("Saving settings..."), settingsDone);
+    return (!buttons || buttonsDone) && (!boxes || boxesDone) && (!settings || settingsDone);
 }
 
 // The "Copy to" destinations and the Command Runner history, each with its file.
@@ -232,11 +236,16 @@ std::vector<ListFileWrite> StartSavingListFiles(core::BaseForm& form)
     return writes;
 }
 
-void FinishSavingListFiles(core::BaseForm& form, std::vector<ListFileWrite>& writes)
+// False when a list could not be saved.
+bool FinishSavingListFiles(core::BaseForm& form, std::vector<ListFileWrite>& writes)
 {
+    bool saved = true;
     for (ListFileWrite& write : writes)
-        if (const std::optional<QString> error = write.get())
+        if (const std::optional<QString> error = write.get()) {
             form.app().env().prompt->MsgBox(*error, forms::vbExclamation);
+            saved = false;
+        }
+    return saved;
 }
 
 // False when the data folder cannot be written (a read-only file system, no
@@ -343,21 +352,25 @@ bool Form_Load(core::BaseForm& form)
 
 namespace {
 
-// What the close keeps on disk, all of it written without the display.
-void SaveAll(core::BaseForm& form)
+// What the close keeps on disk, all of it written without the display;
+// false when some of it could not be written.
+bool SaveAll(core::BaseForm& form)
 {
     if (!form.DataLoaded)
-        return;
+        return true;
     std::vector<ListFileWrite> listWrites = StartSavingListFiles(form);
-    SaveDataFiles(form);
-    FinishSavingListFiles(form, listWrites);
+    const bool dataSaved = SaveDataFiles(form);
+    return FinishSavingListFiles(form, listWrites) && dataSaved;
 }
 
 } // namespace
 
 void Form_Unload(core::BaseForm& form)
 {
-    SaveAll(form);
+    // A close that could not keep the user's work does not end as a success:
+    // a session manager or a script that started it is told.
+    if (!SaveAll(form))
+        form.app().setExitStatus(EXIT_FAILURE);
     buttons::RemoveTextBlockFiles(form);
     core::SetTimerAAEnabled(form.TimerAA, false);
     for (core::ZipLineForm* zip : {&form.zipT, &form.zipL, &form.zipR, &form.zipB})

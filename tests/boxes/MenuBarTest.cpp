@@ -1,7 +1,12 @@
 #include "MenuBarFixture.h"
 
+#include "boxes/BoxxPlacement.h"
 #include "boxes/BoxxSpace.h"
 #include "boxes/MenuBar.h"
+#include "core/TagChain.h"
+
+#include <QMimeData>
+#include <QUrl>
 
 namespace {
 
@@ -174,6 +179,39 @@ TEST_F(MenuBar, AnEmptyBoxTakesTheKindOfTheRowChosen)
     EXPECT_EQ(form.BoxxMenuBar_text[i].Caption(), QStringLiteral("Special Folders"));
     EXPECT_EQ(form.BoxxMenuBar_text[i].Left(), forms::Px(24));
     EXPECT_FALSE(form.spacetray.exists(i)) << "no gauge";
+}
+
+// A folder dropped from another program on an empty page, an empty box made
+// above it by the new-box button: whatever the box is then chosen to list
+// shows its list, in front of the folder box, within the Box Section.
+TEST_F(MenuBar, AnEmptyBoxAboveAFolderBoxShowsTheListChosenForIt)
+{
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(folder(QStringLiteral("a"), {QStringLiteral("x")}))});
+    input.oleDrop(form.BoxxArea[1], dropped, QPointF(300, 1500));
+    const int below = core::LastTagIndex(chain());
+    forms::PictureBox& button = form.NewBoxxBut;
+    const QPointF topCell(button.Width() / 2, boxes::NewBoxxButGridY1(form) / 2);
+    for (const char* caption : {"Running Programs", "Special Folders", "/  (Local Hard Disk)"}) {
+        SCOPED_TRACE(caption);
+        input.click(button, topCell);
+        const int i = core::LastTagIndex(chain());
+        ASSERT_NE(i, below);
+        ASSERT_EQ(form.BoxxTitleText[i].Tag, QStringLiteral("Empty Box"));
+        ASSERT_LT(rect(i).bottom(), rect(below).top() + forms::Px()) << "above the folder box";
+        choose(i, QString::fromLatin1(caption));
+        ASSERT_NE(form.BoxxTitleText[i].Tag, QStringLiteral("Empty Box"));
+        const bool files = core::BoxxKindOf(form, i) == core::KindFolder && !core::IsSpecialBoxx(form, i);
+        const forms::ListView& list = files ? form.FileList[i] : form.FolderList[i];
+        EXPECT_TRUE(list.isShowing());
+        EXPECT_GE(list.Height(), 4 * core::BoxxRowHeight()) << "a few rows of the list show";
+        EXPECT_LE(list.Top() + list.Height(), form.BoxxTray[i].Height()) << "within the box";
+        EXPECT_GT(stacking(i), stacking(below)) << "in front of the folder box";
+        EXPECT_GE(rect(i).top(), 0);
+        EXPECT_LE(rect(i).bottom(), form.BoxxArea[1].Height());
+        boxes::RemoveBoxx(form, i);
+        boxes::SetCurrentBoxx(form, below);
+    }
 }
 
 TEST_F(MenuBar, HeaderRowsTakeNoPress)

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Starts the program under a memory limit as the shell's ulimit sets it ($1
-# the option, -v for address space or -d for data, $2 the limit in KiB) on a
-# first start (no TaskBook tool, $4 empty) or on a TaskBook of $5 pages
-# written by the tool $4, then closes it as a user would. The close must end
-# with status 0 and every data file written. Where the limit leaves too
-# little to start, the program may refuse plainly instead: status 1, a
-# message, and its data folder as it was.
+# Starts the program under a memory limit as the shell's ulimit sets it ($2
+# the option, -v for address space or -d for data, $3 the limit in KiB) on a
+# first start (no TaskBook tool, $5 empty) or on a TaskBook of $6 pages
+# written by the tool $5. $1 names the outcome the limit must give:
+# "saves", the program starts and is closed as a user would close it, with
+# status 0 and every data file written; "refuses", the limit leaves too
+# little to start and the program says so plainly: status 1, a message, and
+# its data folder as it was.
 set -u
-option="$1" kib="$2" program="$3" tool="${4:-}" pages="${5:-0}"
+expected="$1" option="$2" kib="$3" program="$4" tool="${5:-}" pages="${6:-0}"
+case "$expected" in saves | refuses) ;; *) echo "unknown outcome $expected"; exit 1 ;; esac
 here="$(dirname "$0")"
 . "$here/xvfb_session.sh"
 
@@ -37,9 +39,15 @@ if [ -z "$window" ]; then
   if [ "$status" = 1 ] && grep -q 'too little room to start' "$session/err" &&
     [ "$(ls -l --full-time "$data" 2>/dev/null)" = "${before:-}" ]; then
     echo "the program refused to start under ulimit $option $kib, plainly, its data untouched"
-    exit 0
+    [ "$expected" = refuses ] && exit 0
+    echo "it was to start, close and save there"
+    exit 1
   fi
   echo "no window under ulimit $option $kib: the program ended with status $status"
+  exit 1
+fi
+if [ "$expected" = refuses ]; then
+  echo "the program started under ulimit $option $kib, which leaves too little room to start and close"
   exit 1
 fi
 

@@ -7,7 +7,10 @@
 # --signal NAMES first, the program is sent those signals instead: it must
 # end as a close does, its buttons saved and its socket gone. NAMES is one
 # name, or several joined by "," (sent 10 ms apart) or "+" (sent at once),
-# as a logout or a closed terminal sends them: HUP,HUP,TERM.
+# as a logout or a closed terminal sends them: HUP,HUP,TERM. With
+# --full-disk after NAMES, the program runs again on the files of a first
+# run under a file size limit, where no save can complete: the close must
+# end with a status that says it failed, and leave the old files whole.
 # Where no X server can be started: exit 77 (skipped) on a developer's
 # machine, a failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
 set -u
@@ -15,11 +18,13 @@ mode=close
 signal=""
 if [ "${1:-}" = --server-gone ]; then mode=server-gone; shift; fi
 if [ "${1:-}" = --signal ]; then mode=signal; signal="$2"; shift 2; fi
+full_disk=""
+if [ "${1:-}" = --full-disk ]; then full_disk=1; shift; fi
 program="$1"
 shot="${2:-}"
 . "$(dirname "$0")/xvfb_session.sh"
 
-export XDG_DATA_HOME="$(mktemp -d)"
+export XDG_DATA_HOME="$session/data"
 start_program "$program"
 if [ -n "$shot" ] && command -v xwd >/dev/null && command -v convert >/dev/null; then
   xwd -root -silent | convert xwd:- "$shot" && echo "screenshot: $shot"
@@ -54,6 +59,21 @@ send_signals() {
     rest="${rest#?}"
   done
 }
+
+if [ -n "$full_disk" ]; then
+  close_program || exit 1
+  before="$(cd "$data" && md5sum _PM*.dat)"
+  # The limit holds for the program alone: 1 KiB is less than any data file.
+  start_program "$(dirname "$0")/../platform/under_limit.sh" -f 1 "$program"
+  send_signals "$signal"
+  wait_end "$app"
+  status=$?
+  if [ "$status" = 124 ]; then echo "SIG$signal did not end the program"; exit 1; fi
+  if [ "$status" = 0 ]; then echo "a close that could not save ended with status 0"; exit 1; fi
+  [ "$(cd "$data" && md5sum _PM*.dat)" = "$before" ] || { echo "the failed saves changed the data files"; exit 1; }
+  echo "SIG$signal on a full disk: the close ended with status $status, the old files whole"
+  exit 0
+fi
 
 if [ "$mode" = signal ]; then
   take_buttons_file

@@ -78,10 +78,10 @@ main_window() {
   done
 }
 
-# Starts the program ($1) in the background and waits for its main window:
-# sets app (the process) and window.
+# Starts the program ($1, with the arguments that follow) in the background
+# and waits for its main window: sets app (the process) and window.
 start_program() {
-  "$1" &
+  "$@" &
   app=$!
   pids="$pids $app"
   window=""

@@ -13,6 +13,7 @@
 #include "lifecycle/Timers.h"
 #include "pages/PageOrder.h"
 #include "support/FileSizeLimit.h"
+#include "support/NoNewThreads.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -86,10 +87,34 @@ TEST(DataSafety, EverySaveThatCannotCompleteIsReportedAndTheOthersStillRun)
         t.form.Unload();
     }
     EXPECT_TRUE(t.services.prompt.allAnswered());
+    EXPECT_NE(t.app.exitStatus(), 0) << "the close says it could not save";
     EXPECT_EQ(data.read(Buttons), buttons);
     EXPECT_EQ(data.read(Boxes), boxes);
     EXPECT_EQ(data.read(Settings), settings);
     EXPECT_TRUE(data.read(Commands).startsWith("make test")); // one 512-byte line fits
+}
+
+// Where no thread can be made, the close writes its files one after the
+// other, every one of them, and says so.
+TEST(DataSafety, WhereNoThreadCanBeMadeTheCloseSavesEveryFileInTurn)
+{
+    DataFolder data;
+    PlainRun();
+    StartedForm t;
+    t.start();
+    t.form.ListCR.AddItem(QStringLiteral("make test"));
+    for (const QString& name : {Buttons, Boxes, Settings, Commands})
+        ASSERT_TRUE(QFile::remove(data.path(name)));
+    {
+        const NoNewThreads none;
+        t.form.Unload();
+    }
+    EXPECT_TRUE(t.services.prompt.shown().isEmpty());
+    EXPECT_EQ(t.app.exitStatus(), 0);
+    for (const QString& name : {Buttons, Boxes, Settings})
+        EXPECT_FALSE(data.read(name).isEmpty()) << name.toStdString();
+    EXPECT_TRUE(data.read(Commands).startsWith("make test"));
+    EXPECT_EQ(t.form.InfoCaption.Caption(), QStringLiteral("Saving settings...Done!"));
 }
 
 // The system ends the session (a signal, a logout), its session manager asks

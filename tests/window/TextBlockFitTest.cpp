@@ -6,6 +6,8 @@
 
 #include "app/Events.h"
 #include "core/ButtonModel.h"
+#include "core/PageLookup.h"
+#include "core/TagChain.h"
 #include "core/TestPlatform.h"
 #include "forms/InputSim.h"
 #include "forms/KeyCodes.h"
@@ -77,6 +79,13 @@ int TextHeight(const QString& text, const QFont& font, int width)
     return qCeil(height);
 }
 
+void ExpectEveryLineShown(const forms::TextBox& note)
+{
+    const QSize area = note.pixelRect().size();
+    EXPECT_LE(TextHeight(note.Text(), note.font().qfont(), area.width()), area.height())
+        << qPrintable(note.Text()) << " in " << area.width() << " x " << area.height() << " pixels";
+}
+
 TEST(TextBlockFit, EveryLineOfTheSampleTextBlocksIsShown)
 {
     RealFaces t;
@@ -88,17 +97,39 @@ TEST(TextBlockFit, EveryLineOfTheSampleTextBlocksIsShown)
             continue;
         const forms::TextBox& note = t.form.ButtText[b];
         seen << note.Text();
-        const QFont font = note.font().qfont();
-        EXPECT_EQ(QFontInfo(font).family(), face);
-        const QSize area = note.pixelRect().size();
-        EXPECT_LE(TextHeight(note.Text(), font, area.width()), area.height())
-            << qPrintable(note.Text()) << " in " << area.width() << " x " << area.height() << " pixels";
+        EXPECT_EQ(QFontInfo(note.font().qfont()).family(), face);
+        ExpectEveryLineShown(note);
     }
     // The page's eight and the Stored Section's four, the one-line ones of
     // the MainPanel among them.
     EXPECT_EQ(seen.size(), 12);
     EXPECT_TRUE(seen.contains(QStringLiteral("Drop frequently used stored items and Fancy Buttons here.")));
     EXPECT_TRUE(seen.contains(QStringLiteral("All running applications appear in the ActiveStack automatically.")));
+}
+
+// "Clone Entire Page" from the page's Available Actions, opened by a
+// secondary click on the InfoBar under the page: the copy's notes show
+// their text as the sample page's do.
+TEST(TextBlockFit, ACopyOfThePageShowsEveryLineOfItsTextBlocks)
+{
+    RealFaces t;
+    t.form.Show();
+    forms::InputSim input(t.app);
+    forms::Label& bar = t.form.InfoCaption;
+    input.click(bar, QPointF(t.form.viewer.Left() / 2, bar.Height() / 2), forms::vbRightButton);
+    t.services.clock.advance(200);
+    forms::Label& clone = t.form.CompActionBoxx_Clon[t.form.NewBoxxIdx];
+    input.press(clone);
+    input.release(clone);
+    const int copy = core::GetCurrentPage(t.form);
+    ASSERT_NE(copy, 1);
+    int notes = 0;
+    for (const QString& item : core::ChainItems(t.form.SidePanelTray[copy].Tag))
+        if (const int b = item.toInt(); core::IsTextBlockButton(t.form, b)) {
+            ++notes;
+            ExpectEveryLineShown(t.form.ButtText[b]);
+        }
+    EXPECT_EQ(notes, 8);
 }
 
 // Only the samples are fitted to their words at a start: a note the user
