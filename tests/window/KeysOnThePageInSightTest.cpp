@@ -302,4 +302,42 @@ TEST(KeysOnThePageInSight, AFieldOnAPageTurnedAwayFromTakesNoKeys)
         }
 }
 
+// A start on another page than the sample page's notes: the window holds the
+// keyboard, and letters and Enter change no note.
+TEST(KeysOnThePageInSight, AStartOnAnotherPageLeavesTheKeyboardWithTheWindow)
+{
+    DataFolder data;
+    {
+        StartedForm first;
+        first.start();
+        ASSERT_TRUE(first.started);
+        lifecycle::TimerAA_Timer(first.form);
+        AddPageNamed(first.form, QStringLiteral("Errands"));
+        first.form.Unload();
+    }
+    StartedForm again;
+    again.start();
+    ASSERT_TRUE(again.started);
+    core::BaseForm& form = again.form;
+    lifecycle::TimerAA_Timer(form);
+    ASSERT_EQ(form.PageMenuItemText[core::GetCurrentPage(form)].Caption(), QStringLiteral("Errands"));
+    form.Show();
+    form.widget()->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(again.app.focusControl(), &form);
+    EXPECT_EQ(QApplication::focusWidget(), form.widget());
+    const auto notes = [&form] {
+        QStringList out;
+        for (int i : form.ButtText.indices())
+            out << form.ButtText[i].Text();
+        return out;
+    };
+    const QStringList before = notes();
+    forms::InputSim input(again.app);
+    for (int key : {int(forms::vbKeyA) + 23, int(forms::vbKeyA) + 24, int(forms::vbKeyReturn)})
+        input.key(form, key);
+    EXPECT_EQ(notes(), before);
+    form.DataLoaded = false;
+}
+
 } // namespace
