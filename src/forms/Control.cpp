@@ -261,6 +261,8 @@ void Control::SetFocus()
         widget_->setFocus(Qt::OtherFocusReason);
 }
 
+void Control::returnKeyboard() { ReturnKeyboard(*this); }
+
 void Control::setTabStop(bool stop)
 {
     tabStop_ = stop;

@@ -83,6 +83,10 @@ public:
     void Drag(int action = vbBeginDrag);
     // Raises error 5 when the control is not showing or is disabled.
     void SetFocus();
+    // The user no longer sees this part (it lies under what is shown over
+    // it): when it or a control inside it holds the keyboard, the window
+    // takes it back, as when the part is hidden.
+    void returnKeyboard();
     // Repaints now.
     void Refresh();
 

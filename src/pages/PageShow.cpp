@@ -4,6 +4,7 @@
 
 #include "PageMenu.h"
 #include "PageOrder.h"
+#include "PageRenaming.h"
 
 #include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
@@ -30,6 +31,23 @@ constexpr int vbSizeWE = 9;
 
 double EdgeTwips(const core::BaseForm& form) { return form.MPEdgeWidth * Px(); }
 
+// The pages out of sight stay shown under the page in sight: a field on one
+// of them would take the keys typed on this page, and an open rename there
+// would end on a later turn with them. The field gives the keyboard to the
+// window, which ends an open rename as a click elsewhere ends it; the heading
+// editor, which names the page turned away from, closes.
+void KeyboardToPageInSight(core::BaseForm& form, int shown)
+{
+    if (form.EditComp1.Visible() && shown != GetCurrentPage(form))
+        CloseTitleEditor(form);
+    for (int p : form.BoxxArea.indices())
+        if (p > 0 && p != shown)
+            form.BoxxArea[p].returnKeyboard();
+    for (int p : form.SidePanelTray.indices())
+        if (p > 0 && p != shown)
+            form.SidePanelTray[p].returnKeyboard();
+}
+
 } // namespace
 
 void SetTopPageButCount(core::BaseForm& form)
@@ -53,6 +71,7 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
     forms::PictureBox& tray = form.SidePanelTray[Index];
     forms::PictureBox& area = form.BoxxArea[Index];
 
+    KeyboardToPageInSight(form, Index);
     SetPageCursorFromIndex(form, Index);
     form.TopPageButText.setCaption(form.PageMenuItemText[Index].Caption());
     SetTopPageButCount(form);

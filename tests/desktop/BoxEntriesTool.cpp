@@ -1,7 +1,8 @@
 // For the desktop tests of a folder box's entries. Every mode but "has"
 // starts the program on the data folder of XDG_DATA_HOME, headless.
 // "add DIR" adds a folder box listing DIR to the page shown and saves the
-// boxes file.
+// boxes file; "add DIR PAGE" adds a page named PAGE first and leaves the
+// page with the box on screen, saving the buttons and settings files too.
 // "points DIR NAME WIDTH HEIGHT", with a main window of that client size in
 // pixels, prints where a user points, in the window's client pixels: the
 // middle of the entry NAME in the file list of the box listing DIR, and a
@@ -22,6 +23,7 @@
 #include "forms/InputSim.h"
 #include "forms/ListView.h"
 #include "lifecycle/Lifecycle.h"
+#include "pages/Pages.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -96,8 +98,16 @@ int Run(const QStringList& args)
     const QString dir = args[2];
     if (args[1] == u"add") {
         ShowStartedAt(form, 1000, 700);
+        const int shown = core::GetCurrentPage(form);
+        if (args.size() == 4) {
+            pages::AddNewPageByName(form, args[3]);
+            pages::ShowPage(form, shown, true, false);
+        }
         boxes::NewBoxxForPath(form, dir, 300, 300);
-        std::_Exit(lifecycle::BoxxesSave(form) ? 0 : 1);
+        bool saved = lifecycle::BoxxesSave(form);
+        if (args.size() == 4)
+            saved = saved && lifecycle::ButtonsSave(form) && lifecycle::SettingsSave(form);
+        std::_Exit(saved ? 0 : 1);
     }
     ShowStartedAt(form, args[4].toInt(), args[5].toInt());
     const int page = core::GetCurrentPage(form);
@@ -133,7 +143,8 @@ int main(int argc, char* argv[])
     }
     if (args.size() == 3 && args[1] == u"has")
         return ButtonsFileHolds([&](const core::ButtRecord& r) { return r.kind.trimmed() == args[2]; });
-    if ((args.size() == 3 && args[1] == u"add") || (args.size() == 6 && (args[1] == u"points" || args[1] == u"arrow")))
+    if (((args.size() == 3 || args.size() == 4) && args[1] == u"add") ||
+        (args.size() == 6 && (args[1] == u"points" || args[1] == u"arrow")))
         return Run(args);
     return 2;
 }

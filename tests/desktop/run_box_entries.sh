@@ -8,11 +8,14 @@
 # every move at once; "scroll" double clicks the arrow of the file list's
 # scroll bar with old.txt selected, and finds that only the file chosen
 # afterwards by the keyboard was opened (an opener that copies the file it
-# is given into the session's folder).
+# is given into the session's folder); "pageturn" (with the PageMenu tool as $4) leaves a
+# rename open, turns to another page by the PageMenu, types there and turns
+# back: the keys typed on the other page never reach the file's name.
 set -u
 program="$1"
 tool="$2"
 mode="$3"
+pages_tool="${4:-}"
 . "$(dirname "$0")/xvfb_session.sh"
 
 export XDG_DATA_HOME="$session/data"
@@ -38,7 +41,21 @@ start_program "$program"
 fit_window
 read -r width height <<< "$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')"
 close_program || exit 1
-QT_QPA_PLATFORM=offscreen "$tool" add "$folder" || { echo "the box for $folder could not be added"; exit 1; }
+if [ "$mode" = pageturn ]; then
+  QT_QPA_PLATFORM=offscreen "$tool" add "$folder" Errands || { echo "the box and page could not be added"; exit 1; }
+  # Where the heading and the PageMenu's entries lie, found on a copy of the
+  # data folder in the session's folder: the tool may save.
+  copy="$session/copy"
+  mkdir "$copy" && cp -r "$XDG_DATA_HOME/Pendrowmack" "$copy/"
+  places=$(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$pages_tool" where "$width" "$height")
+  echo "$places"
+  read -r hx hy <<< "$(echo "$places" | awk '$1 == "heading" { print $2, $3 }')"
+  read -r fx fy <<< "$(echo "$places" | awk '$1 == "page" { print $2, $3; exit }')"
+  read -r rx ry <<< "$(echo "$places" | awk '$1 == "page" && $4 == "Errands" { print $2, $3 }')"
+  [ -n "${ry:-}" ] && [ -n "${fy:-}" ] || { echo "the PageMenu's entries were not found"; exit 1; }
+else
+  QT_QPA_PLATFORM=offscreen "$tool" add "$folder" || { echo "the box for $folder could not be added"; exit 1; }
+fi
 points=$(QT_QPA_PLATFORM=offscreen "$tool" points "$folder" old.txt "$width" "$height")
 echo "entry old.txt and a spot of the page in a window of $width x $height: $points"
 read -r ex ey px py <<< "$points"
@@ -85,6 +102,30 @@ elif [ "$mode" = scroll ]; then
   [ ! -e "$opened/old.txt" ] || { echo "the double click on the scroll bar opened old.txt"; exit 1; }
   close_program || exit 1
   echo "only p01.txt was opened"
+elif [ "$mode" = pageturn ]; then
+  dump_window "$session/before.xwd"
+  xdotool click 1
+  wait_new_colour "$session/before.xwd" $((ex - 20)) $((ey - 6)) 80 12 40 || { echo "a click did not select old.txt"; exit 1; }
+  xdotool key F2 key ctrl+a type --delay 50 "pageturn.txt"
+  # Turns to the page whose entry lies at $1 $2 by the PageMenu: a click on
+  # the heading opens it, a click on the entry turns; the box's list at the
+  # entry's old place changes as the page in sight does.
+  turn_page() {
+    dump_window "$session/page.xwd"
+    xdotool mousemove --window "$window" "$hx" "$hy" click 1
+    wait_new_colour "$session/page.xwd" $(($1 - 20)) $(($2 - 5)) 40 10 20 || { echo "the PageMenu did not open"; exit 1; }
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    wait_new_colour "$session/page.xwd" $((ex - 20)) $((ey - 6)) 80 12 40 || { echo "the page did not turn"; exit 1; }
+  }
+  turn_page "$rx" "$ry"
+  xdotool type --delay 50 "XY"
+  xdotool key Return
+  turn_page "$fx" "$fy"
+  close_program || exit 1
+  names="$(ls -A "$folder")"
+  [ "$names" = pageturn.txt ] || { echo "the rename left open did not end at the page turn as typed before it:"; echo "$names"; exit 1; }
+  [ "$(cat "$folder/pageturn.txt")" = "a note" ] || { echo "pageturn.txt lost its content"; exit 1; }
+  echo "old.txt is pageturn.txt on disk: the keys typed on the other page reached no name"
 elif [ "$mode" = out ] || [ "$mode" = quick ]; then
   caught="$session/caught"
   "$tool" catch "$caught" &

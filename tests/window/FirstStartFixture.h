@@ -24,4 +24,11 @@ struct FirstStart : DataFolder, BaseFormFixture {
         lifecycle::TimerAA_Timer(form);
     }
     forms::PictureBox& page() { return form.SidePanelTray[core::GetCurrentPage(form)]; }
+    // A hold on the page heading: its editor opens.
+    void holdHeading()
+    {
+        input.press(form.TopPageButText);
+        services.clock.advance(600);
+        input.release(form.TopPageButText);
+    }
 };

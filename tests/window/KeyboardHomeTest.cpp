@@ -139,9 +139,7 @@ TEST(KeyboardHomeTest, KeysTypedAtTheWindowAfterAPartGoesChangeNoWriting)
          }},
         {"after the heading editor's rename",
          [](KeyboardHome& t) {
-             t.input.press(t.form.TopPageButText);
-             t.services.clock.advance(600);
-             t.input.release(t.form.TopPageButText);
+             t.holdHeading();
              ASSERT_TRUE(t.form.EditComp1.Visible());
              t.input.typeText(t.form.EditComp1, QStringLiteral("Samples"));
              t.input.key(t.form.EditComp1, forms::vbKeyReturn);
