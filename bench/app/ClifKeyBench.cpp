@@ -4,49 +4,26 @@
 // painted (the key's handler and the paints that follow). "report-1" fits
 // buttons on every page (the result stops at 21 entries); "zqx" fits nothing,
 // so the whole TaskBook is walked. paints_per_key counts the paint events.
+#include "RunningProgram.h"
 #include "Settled.h"
-#include "TaskBook.h"
 
-#include "app/Program.h"
 #include "core/BaseForm.h"
-#include "core/PlatformServices.h"
 #include "forms/InputSim.h"
 #include "forms/KeyCodes.h"
-#include "forms/RealServices.h"
 #include "infobar/InfoBar.h"
-#include "lifecycle/Lifecycle.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-struct Running {
-    QTemporaryDir home;
-    forms::RealServices services;
-    core::PlatformServices os;
-    std::unique_ptr<app::Program> program;
-
+struct Running : RunningProgram {
     Running()
     {
-        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-        WriteTaskBook(home.path());
-        program = std::make_unique<app::Program>(services.environment(), os.platform());
-        services.app = &program->app();
-        if (!program->started())
-            qFatal("start-up stopped");
-        core::BaseForm& form = program->mainForm();
-        form.Show();
-        if (form.StartingUp)
-            lifecycle::TimerAA_Timer(form);
-        infobar::ShowCLIF(form);
+        infobar::ShowCLIF(form());
         QApplication::processEvents();
     }
-    ~Running() { program->mainForm().DataLoaded = false; }
 };
 
 // Types the text's last character after the rest, then takes it back, so
@@ -54,7 +31,7 @@ struct Running {
 void TypeKeys(benchmark::State& state, const QString& text)
 {
     Running running;
-    core::BaseForm& form = running.program->mainForm();
+    core::BaseForm& form = running.form();
     forms::InputSim input(running.program->app());
     input.typeText(form.InfoText, text.chopped(1));
     PaintCounter counter;

@@ -18,6 +18,7 @@
 #include "forms/App.h"
 #include "forms/KeyCodes.h"
 #include "names/FileNames.h"
+#include "platform/HomeFolder.h"
 
 #include <cerrno>
 #include <cstring>
@@ -194,7 +195,7 @@ void CopySelectedTo(core::BaseForm& form, int lidx)
 {
     engine::ReleaseButtonC(form);
     const QString destination = form.SAB_CopToDD[lidx].Text().trimmed();
-    boxes::shfileCOPY(form, boxes::SelectedFiles(form, lidx), destination);
+    boxes::shfileCOPY(form, boxes::SelectedFiles(form, lidx), platform::expandHome(destination));
     if (form.UserAborted)
         return;
     core::AddItemOnEnter(destination, form.ListCopTo, forms::vbKeyReturn);

@@ -8,6 +8,7 @@
 #include "forms/App.h"
 #include "forms/DataObject.h"
 #include "forms/KeyCodes.h"
+#include "platform/HomeFolder.h"
 
 #include "lifecycle/Lifecycle.h"
 #include "window/Window.h"
@@ -20,7 +21,7 @@ QString Quoted(const QString& text) { return u'"' + text + u'"'; }
 
 bool Exists(core::BaseForm& form, const QString& path) { return core::DoesFileReallyExist(*form.os().files, path); }
 
-QString FieldText(const core::BaseForm& form) { return form.ConfigForm.PageFileLocText.Text(); }
+QString FieldText(const core::BaseForm& form) { return platform::expandHome(form.ConfigForm.PageFileLocText.Text()); }
 
 // A path is exported only into a folder that is there (or over a file that
 // is); export to a missing folder says so.

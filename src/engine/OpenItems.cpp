@@ -10,6 +10,7 @@
 #include "forms/App.h"
 #include "forms/Environment.h"
 #include "platform/CommandLine.h"
+#include "platform/HomeFolder.h"
 
 namespace engine {
 
@@ -40,8 +41,9 @@ void ShellOpenItem(core::BaseForm& form, const QString& text)
 
 void RunCommandLine(core::BaseForm& form, const QString& text)
 {
-    if (text.trimmed().isEmpty() || core::IsURL(text) || core::DoesFileReallyExist(*form.os().files, text)) {
-        ShellOpenItem(form, text);
+    const QString item = platform::expandHome(text);
+    if (text.trimmed().isEmpty() || core::IsURL(text) || core::DoesFileReallyExist(*form.os().files, item)) {
+        ShellOpenItem(form, item);
         return;
     }
     core::PutInContainer(form.Floater, form.PageBack, form.HoverBidx);

@@ -37,9 +37,10 @@ ComboBox::ComboBox(Form& form, QString name, int index, ArrayBase* array)
 
 void ComboBox::setText(const QString& text)
 {
-    if (text == text_)
+    const QString kept = text.left(MaxTextLength);
+    if (kept == text_)
         return;
-    text_ = text;
+    text_ = kept;
     sel_.start = 0;
     sel_.length = 0;
     if (ListIndex() >= 0 && List(ListIndex()) != text_)
@@ -103,8 +104,14 @@ QComboBox* ComboBox::combo() const { return qobject_cast<QComboBox*>(widget_.dat
 
 QWidget* ComboBox::createWidget(QWidget* parent)
 {
-    auto* box = new DropDownCombo([this] { raise(&Handlers::DropDown); }, parent);
+    auto* box = new DropDownCombo(
+        [this] {
+            raise(&Handlers::DropDown);
+            syncRows();
+        },
+        parent);
     box->setEditable(true);
+    box->lineEdit()->setMaxLength(MaxTextLength);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->setMaxVisibleItems(8);
@@ -128,7 +135,7 @@ void ComboBox::syncWidget()
     if (QComboBox* box = combo()) {
         applyNativeColors(*box, BackColor(), ForeColor());
         applyNativeColors(*box->lineEdit(), BackColor(), ForeColor());
-        rowsReset();
+        syncRows();
     }
 }
 
@@ -174,44 +181,60 @@ void ComboBox::pushText()
     pushing_ = false;
 }
 
-void ComboBox::rowInserted(int index)
+void ComboBox::rowInserted(int) { rowsStale(); }
+
+void ComboBox::rowRemoved(int)
 {
-    if (QComboBox* box = combo()) {
-        pushing_ = true;
-        box->insertItem(index, List(index));
-        pushing_ = false;
-        pushText();
-    }
+    rowsStale();
+    listIndexChanged();
 }
 
-void ComboBox::rowRemoved(int index)
-{
-    if (QComboBox* box = combo()) {
-        pushing_ = true;
-        box->removeItem(index);
-        pushing_ = false;
-        listIndexChanged();
-    }
-}
-
-void ComboBox::rowChanged(int index)
-{
-    if (QComboBox* box = combo())
-        box->setItemText(index, List(index));
-}
+void ComboBox::rowChanged(int) { rowsStale(); }
 
 void ComboBox::rowsReset()
+{
+    rowsStale();
+    listIndexChanged();
+}
+
+// The shown list catches up with the rows once the handler that changed them
+// is done, or before it opens: a list refilled on every key typed (the
+// drop-down handlers do so) then costs the widget nothing, where each row
+// put in would set and lay out the whole edit text again.
+void ComboBox::rowsStale()
+{
+    QComboBox* box = combo();
+    if (!box || rowsStale_)
+        return;
+    rowsStale_ = true;
+    // A widget let go by its control (its signals blocked) syncs nothing.
+    QMetaObject::invokeMethod(
+        box,
+        [this, box] {
+            if (!box->signalsBlocked())
+                syncRows();
+        },
+        Qt::QueuedConnection);
+}
+
+void ComboBox::syncRows()
 {
     QComboBox* box = combo();
     if (!box)
         return;
-    pushing_ = true;
-    box->clear();
-    QStringList texts;
-    for (int i = 0; i < ListCount(); ++i)
-        texts << List(i);
-    box->addItems(texts);
-    pushing_ = false;
+    rowsStale_ = false;
+    bool same = box->count() == ListCount();
+    for (int i = 0; same && i < ListCount(); ++i)
+        same = box->itemText(i) == List(i);
+    if (!same) {
+        pushing_ = true;
+        box->clear();
+        QStringList texts;
+        for (int i = 0; i < ListCount(); ++i)
+            texts << List(i);
+        box->addItems(texts);
+        pushing_ = false;
+    }
     listIndexChanged();
 }
 
@@ -224,9 +247,12 @@ void ComboBox::listIndexChanged()
     QComboBox* box = combo();
     if (!box)
         return;
-    pushing_ = true;
-    box->setCurrentIndex(ListIndex());
-    pushing_ = false;
+    // Setting the row, even the one it has, sets the edit text to it.
+    if (!rowsStale_ && box->currentIndex() != ListIndex()) {
+        pushing_ = true;
+        box->setCurrentIndex(ListIndex());
+        pushing_ = false;
+    }
     pushText();
 }
 

@@ -23,8 +23,10 @@ public:
     using ListControl::setSorted;
     using ListControl::Sorted;
 
-    // The edit text. Setting it raises Change when it differs and puts the
-    // caret at the start.
+    // The edit text, at most MaxTextLength characters as its native field
+    // holds. Setting it raises Change when it differs and puts the caret at
+    // the start.
+    static constexpr int MaxTextLength = 32767;
     const QString& Text() const { return text_; }
     void setText(const QString& text);
     // The selection in the edit text; error 380 for a negative value.
@@ -57,12 +59,15 @@ protected:
 
 private:
     QComboBox* combo() const;
+    void rowsStale();
+    void syncRows();
     void pushText();
     void userEdited(const QString& text);
     void readSelection();
 
     QString text_;
     TextSelection sel_;
+    bool rowsStale_ = false;
 };
 
 } // namespace forms

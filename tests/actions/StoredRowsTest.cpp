@@ -4,6 +4,7 @@
 #include "core/DataDirectory.h"
 #include "core/ListControls.h"
 #include "names/FileNames.h"
+#include "support/TempHome.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -210,6 +211,22 @@ TEST_F(StoredRows, CopyToRemembersADestinationThatWorked)
     EXPECT_EQ(os.files.copyCalls[1].destination, "/backup");
     EXPECT_EQ(core::ListRows(form.ListCopTo), QStringList{QStringLiteral("/backup")});
     EXPECT_FALSE(form.Boxx.exists(lidx));
+}
+
+// A destination typed from "~" lies in the home folder, and is remembered as
+// it was typed.
+TEST_F(StoredRows, CopyToATildePathCopiesIntoTheHomeFolder)
+{
+    const TempHome home;
+    const QString folder = home.path() + QStringLiteral("/Documents/Beta");
+    const int lidx = openFor(file);
+    os.files.addFolder(folder);
+    os.files.nextCopyResult = {platform::CopyStatus::Done, {folder + QStringLiteral("/a.txt")}, {}};
+    input.typeText(form.SAB_CopToDD[lidx], QStringLiteral("~/Documents/Beta"));
+    input.key(form.SAB_CopToDD[lidx], forms::vbKeyReturn);
+    ASSERT_EQ(os.files.copyCalls.size(), 1);
+    EXPECT_EQ(os.files.copyCalls[0].destination, folder);
+    EXPECT_EQ(core::ListRows(form.ListCopTo), QStringList{QStringLiteral("~/Documents/Beta")});
 }
 
 // The new-file row of a folder's box makes the file exclusively and opens

@@ -58,7 +58,7 @@ struct FolderBrowseFixture : BoxxInputFixture {
         return entries;
     }
 
-    QStringList texts(const forms::ListView& list)
+    static QStringList texts(const forms::ListView& list)
     {
         QStringList all;
         for (const auto& item : list.ListItems())

@@ -2,13 +2,16 @@
 
 #include "core/ListControls.h"
 #include "lifecycle/DataFixture.h"
+#include "support/TempHome.h"
 
 #include "forms/ComboBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -149,6 +152,42 @@ TEST_F(FancyInput, EnterRunsTheCommandAndKeepsIt)
     }
     EXPECT_EQ(core::ListRows(form.ListCR), typed);
     EXPECT_FALSE(QFile::exists(mark));
+}
+
+// A key typed into a long line changes the shown field once: the list the
+// line completes from is refilled for each key without touching the field.
+TEST_F(FancyInput, AKeyChangesTheShownFieldOnce)
+{
+    for (const char* row : {"notepad", "Notes.txt", "ls -l"})
+        form.ListCR.AddItem(QString::fromLatin1(row));
+    const int b = runner(form.SidePanelTray[1]);
+    form.Show();
+    forms::ComboBox& combo = form.CommandRunner[b];
+    auto* box = qobject_cast<QComboBox*>(combo.widget());
+    ASSERT_NE(box, nullptr);
+    combo.setText(QString(10000, u'a'));
+    // The first key fills the shown list.
+    input.typeText(combo, QStringLiteral("b"));
+    QCoreApplication::processEvents();
+    int changes = 0;
+    QObject::connect(box->lineEdit(), &QLineEdit::textChanged, box, [&changes] { ++changes; });
+    input.typeText(combo, QStringLiteral("c"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box->lineEdit()->text(), combo.Text());
+    EXPECT_EQ(box->count(), 3) << "the list caught up";
+}
+
+// A line that names an item whole, from "~" and with blanks, opens it.
+TEST_F(FancyInput, AWholePathFromTheHomeFolderOpens)
+{
+    const TempHome home;
+    const QString item = home.path() + QStringLiteral("/Deep/odd names/lower.txt");
+    os.files.addFile(item);
+    forms::ComboBox& combo = form.CommandRunner[runner(form.SidePanelTray[1])];
+    input.typeText(combo, QStringLiteral("~/Deep/odd names/lower.txt"));
+    input.key(combo, vbKeyReturn);
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("open ") + item});
 }
 
 TEST_F(FancyInput, AnyKeyHidesTheClipboardCaddie)

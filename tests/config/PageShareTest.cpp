@@ -3,6 +3,7 @@
 #include "config/PageFilePath.h"
 
 #include "forms/DataObject.h"
+#include "support/TempHome.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,6 +84,25 @@ TEST_F(PageShare, ExportIntoAMissingFolderSaysSoAndWritesNothing)
     input.click(config.ExportButt);
     EXPECT_TRUE(services.prompt.allAnswered());
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/nowhere/at/all/page.pmp")));
+}
+
+// "~" at the path's start is the home folder, for the export and the import.
+TEST_F(PageShare, ATildePathIsInTheHomeFolder)
+{
+    const TempHome home;
+    os.files.addFile(QStringLiteral("/data/plan.txt"));
+    button(20, 0, QStringLiteral("/data/plan.txt"), form.SidePanelTray[1]);
+    typePath(QStringLiteral("~/proj2.pmp"));
+    const QString file = home.path() + QStringLiteral("/proj2.pmp");
+    services.prompt.expect(QStringLiteral("saved."));
+    input.click(config.ExportButtText);
+    EXPECT_TRUE(QFileInfo::exists(file));
+
+    os.files.addFile(file);
+    const int pages = form.cat_list.ListCount();
+    input.click(config.ImportButt);
+    EXPECT_EQ(form.cat_list.ListCount(), pages + 1);
+    EXPECT_TRUE(services.prompt.allAnswered());
 }
 
 TEST_F(PageShare, ImportOfAMissingFileSaysWhichFileAndAddsNoPage)

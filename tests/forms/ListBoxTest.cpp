@@ -216,4 +216,15 @@ TEST_F(Combo, TheShownComboBoxFollowsTheModelAndReportsEdits)
     EXPECT_EQ(events, QStringList{"Change"});
 }
 
+// The edit text holds what its native field holds, and no more.
+TEST_F(Combo, TheEditTextHoldsWhatItsFieldHolds)
+{
+    form.Show();
+    auto* box = qobject_cast<QComboBox*>(combo.widget());
+    ASSERT_NE(box, nullptr);
+    combo.setText(QString(ComboBox::MaxTextLength + 10, u'a'));
+    EXPECT_EQ(combo.Text().size(), ComboBox::MaxTextLength);
+    EXPECT_EQ(box->lineEdit()->text(), combo.Text());
+}
+
 } // namespace
