@@ -85,15 +85,22 @@ void Filter_KeyDown(core::BaseForm& form, int lidx, int KeyCode, int Shift)
     const bool ctrlOrAlt = Shift == forms::vbAltMask || Shift == forms::vbCtrlMask;
     if (ctrlOrAlt && KeyCode == kKeyD)
         form.Filter[lidx].setText(QString());
+    if (ctrlOrAlt && KeyCode == forms::vbKeyA) {
+        SelectFilteredItems(form, lidx);
+        // The filter's text is selected too, so what is typed next replaces it.
+        forms::TextBox& filter = form.Filter[lidx];
+        filter.setSelStart(0);
+        filter.setSelLength(int(filter.Text().size()));
+    }
     if (KeyCode == forms::vbKeyReturn)
         FileListEnter(form, lidx);
 }
 
-// Ctrl+D, Enter and Esc act on the list and type nothing; Ctrl+A selects
-// the filter's text, as in any field.
+// Ctrl+D, Ctrl+A, Enter and Esc act on the list and type nothing.
 void Filter_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == forms::KeyAsciiCtrlD || KeyAscii == forms::vbKeyReturn || KeyAscii == forms::vbKeyEscape)
+    if (KeyAscii == forms::KeyAsciiCtrlD || KeyAscii == forms::KeyAsciiCtrlA || KeyAscii == forms::vbKeyReturn ||
+        KeyAscii == forms::vbKeyEscape)
         KeyAscii = 0;
 }
 
@@ -151,6 +158,19 @@ QString FilterHelpText(const core::BaseForm& form, int lidx)
         return QStringLiteral("Type a few letters to filter out unwanted Active Items. ") + note +
                QStringLiteral(" selects everything.");
     return {};
+}
+
+void SelectFilteredItems(core::BaseForm& form, int lidx)
+{
+    if (!form.Filter.exists(lidx))
+        return;
+    forms::ListView* list = core::IsActiveItemBoxx(form, lidx) ? form.FolderList.find(lidx)
+                            : core::IsFolderBoxx(form, lidx)   ? form.FileList.find(lidx)
+                                                               : nullptr;
+    if (!list)
+        return;
+    for (const auto& item : list->ListItems())
+        item->setSelected(true);
 }
 
 void PresetFilter(core::BaseForm& form, int lidx, const QString& text)

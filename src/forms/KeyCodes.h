@@ -37,8 +37,8 @@ enum KeyCodeValue : int {
     vbKeyF5 = 116,
 };
 
-// The character Ctrl+D types, as KeyPress sees it.
-inline constexpr int KeyAsciiCtrlD = 4;
+// The characters Ctrl+A and Ctrl+D type, as KeyPress sees them.
+inline constexpr int KeyAsciiCtrlA = 1, KeyAsciiCtrlD = 4;
 
 int classicButton(Qt::MouseButton button);
 Qt::MouseButton qtButton(int button);

@@ -41,40 +41,39 @@ TEST_F(BoxxFilter, TypingNarrowsTheFilesAndCtrlOrAltDClearsTheFilter)
     }
 }
 
-// Ctrl+A in a filter selects its text, as in any field, and no entry of the
-// list; the next letters replace the text.
-void CtrlASelectsTheTextOnly(forms::InputSim& input, forms::TextBox& filter, const forms::ListView& list,
-                             const QString& typed, const QStringList& listed)
-{
-    filter.setText(QStringLiteral("*"));
-    ASSERT_GT(list.ListItems().Count(), 1);
-    input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
-    EXPECT_EQ(filter.SelText(), QStringLiteral("*"));
-    for (const auto& item : list.ListItems())
-        EXPECT_FALSE(item->Selected()) << item->Text().toStdString();
-    input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
-    input.typeText(filter, typed);
-    EXPECT_EQ(filter.Text(), typed);
-    EXPECT_EQ(FolderBrowseFixture::texts(list), listed);
-}
-
-// Enter opens what is picked and types nothing.
-TEST_F(BoxxFilter, CtrlAInAFolderBoxSelectsTheFiltersTextOnlyAndEnterTypesNothing)
+TEST_F(BoxxFilter, CtrlASelectsEveryListedFileAndEnterTypesNothing)
 {
     const int lidx = folderBox(top + QStringLiteral("a/"));
     forms::TextBox& filter = form.Filter[lidx];
-    CtrlASelectsTheTextOnly(input, filter, form.FileList[lidx], QStringLiteral("x*"), {QStringLiteral("xray.txt")});
+    filter.setText(QStringLiteral("*.txt"));
+    input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
+    int selected = 0;
+    for (const auto& item : form.FileList[lidx].ListItems())
+        selected += item->Selected();
+    EXPECT_EQ(selected, 2);
     input.key(filter, forms::vbKeyReturn);
+    EXPECT_EQ(filter.Text(), QStringLiteral("*.txt"));
+    // Typing after Ctrl+A replaces the filter, never mixes into it.
+    input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
+    input.typeText(filter, QStringLiteral("x*"));
     EXPECT_EQ(filter.Text(), QStringLiteral("x*"));
+    EXPECT_EQ(texts(form.FileList[lidx]), QStringList{QStringLiteral("xray.txt")});
 }
 
-TEST_F(BoxxFilter, CtrlAInARunningProgramsBoxSelectsTheFiltersTextOnly)
+// In a Running Programs box Ctrl+A selects every window listed, and the next
+// letters replace the filter's text.
+TEST_F(BoxxFilter, CtrlAInARunningProgramsBoxSelectsEveryWindowListed)
 {
     os.windows.open(101, QStringLiteral("Inbox - Mail"));
     os.windows.open(102, QStringLiteral("Terminal"));
     const int lidx = box(0, 0, 8000, 5000, core::KindRunning, QStringLiteral("Running Programs"));
-    CtrlASelectsTheTextOnly(input, form.Filter[lidx], form.FolderList[lidx], QStringLiteral("te"),
-                            {QStringLiteral("Terminal")});
+    forms::TextBox& filter = form.Filter[lidx];
+    input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
+    for (const auto& item : form.FolderList[lidx].ListItems())
+        EXPECT_TRUE(item->Selected()) << item->Text().toStdString();
+    input.typeText(filter, QStringLiteral("te"));
+    EXPECT_EQ(filter.Text(), QStringLiteral("te"));
+    EXPECT_EQ(texts(form.FolderList[lidx]), QStringList{QStringLiteral("Terminal")});
 }
 
 TEST_F(BoxxFilter, APressOnTheCoverListsTheFilesAndTakesItAway)

@@ -58,7 +58,7 @@ struct FolderBrowseFixture : BoxxInputFixture {
         return entries;
     }
 
-    static QStringList texts(const forms::ListView& list)
+    QStringList texts(const forms::ListView& list)
     {
         QStringList all;
         for (const auto& item : list.ListItems())
