@@ -125,7 +125,15 @@ void FileList_DblClick(core::BaseForm& form, int Index)
         PopulateFileList(form, Index, false);
 }
 
-void FileListEnter(core::BaseForm& form, int lidx) { FileList_DblClick(form, lidx); }
+void FileListEnter(core::BaseForm& form, int lidx)
+{
+    // A Running Programs box lists its windows in its folder list: Enter
+    // restores the selected one, as the box's key hint says.
+    if (core::IsActiveItemBoxx(form, lidx))
+        FolderList_DblClick(form, lidx);
+    else if (form.FileList.exists(lidx))
+        FileList_DblClick(form, lidx);
+}
 
 void FileList_DragOver(core::BaseForm& form, int Index, const Control& Source)
 {

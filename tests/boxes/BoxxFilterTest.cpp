@@ -76,6 +76,23 @@ TEST_F(BoxxFilter, CtrlAInARunningProgramsBoxSelectsEveryWindowListed)
     EXPECT_EQ(texts(form.FolderList[lidx]), QStringList{QStringLiteral("Terminal")});
 }
 
+// Enter in a Running Programs box's filter brings the selected window
+// forward and types nothing.
+TEST_F(BoxxFilter, EnterInARunningProgramsBoxRestoresTheSelectedWindow)
+{
+    os.windows.open(101, QStringLiteral("Inbox - Mail"));
+    os.windows.open(102, QStringLiteral("Terminal"));
+    const int lidx = box(0, 0, 8000, 5000, core::KindRunning, QStringLiteral("Running Programs"));
+    forms::TextBox& filter = form.Filter[lidx];
+    input.typeText(filter, QStringLiteral("te"));
+    form.FolderList[lidx].ListItems().FindItem(QStringLiteral("Terminal"))->setSelected(true);
+    os.windows.requests.clear();
+    input.key(filter, forms::vbKeyReturn);
+    EXPECT_EQ(filter.Text(), QStringLiteral("te"));
+    EXPECT_EQ(os.windows.requests, (std::vector<platform::FakeDesktopWindows::Request>{
+                                       {platform::FakeDesktopWindows::Action::BringForward, 102}}));
+}
+
 TEST_F(BoxxFilter, APressOnTheCoverListsTheFilesAndTakesItAway)
 {
     const int lidx = folderBox(top + QStringLiteral("a/"));
