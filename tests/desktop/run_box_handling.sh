@@ -49,11 +49,7 @@ if [ "$mode" = outside ]; then
   start_drag_source "$source_tool" source "$folder"
   echo "dragging \"$folder\" from the other program to the bare Box Section at $tx,$ty"
   xdotool mousemove --sync "$sx" "$sy" mousedown 1
-  for step in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove --sync $((sx + (ox + tx - sx) * step / 10)) $((sy + (oy + ty - sy) * step / 10))
-  done
-  # As a user waits for the pointer to say the Box Section takes the folder.
-  wait_until sh -c "tail -n 1 '$session/source.log' | grep -q accepted" || { echo "the Box Section did not take the drag"; exit 1; }
+  drag_into $((ox + tx)) $((oy + ty)) || { echo "the Box Section did not take the drag"; exit 1; }
   xdotool mouseup 1
   wait_until grep -q ended "$session/source.log" || { echo "the drag did not end"; exit 1; }
   # As a user waits for the box to show where the folder was dropped.

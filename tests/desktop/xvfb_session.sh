@@ -153,3 +153,17 @@ start_drag_source() {
   xdotool windowactivate --sync "$source_window"
   read -r sx sy < <(xwininfo -id "$source_window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 60 }')
 }
+
+# With the primary button held on the drag source, brings the pointer into
+# the program's window at $1 $2 (screen pixels) in one move and waits, as a
+# user waits for the pointer's shape, until the program says it takes the
+# drag there. A source holds back the pointer's moves while the window under
+# it has not answered the last position, and Qt's never sends the last move
+# it held back: after a glide across the window the program is told of, and
+# answers for, a point short of the pointer, and drops there. The first
+# position over a window is sent at once, so the program's answer is for
+# this point, the one it is told of last.
+drag_into() {
+  xdotool mousemove --sync "$1" "$2"
+  wait_until sh -c "tail -n 1 '$session/source.log' | grep -q accepted"
+}
