@@ -5,7 +5,6 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -184,10 +183,12 @@ void Form::widgetMoved()
 
 void Form::keepFrameOnScreen(const QRect& frameRect)
 {
-    const QScreen* screen = widget_->screen();
-    if (windowState_ != vbNormal || !screen)
+    // The program's main window only, on the screen the program lays out
+    // for: other windows (the configuration screen, the lines on the edges)
+    // are placed by their own rules.
+    if (windowState_ != vbNormal || app_.mainForm() != this || !app_.env().screen)
         return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = app_.env().screen->workArea();
     if (area.contains(frameRect))
         return;
     const int width = std::min(frameRect.width(), area.width());

@@ -96,8 +96,8 @@ private:
     friend class FormWidget;
     // Geometry changed by the user or the window manager.
     void widgetMoved();
-    // A window whose frame has just become known, in its normal state, comes
-    // wholly onto the free area of its screen, frame and all: before the
+    // The main window, in its normal state, whose frame has just become
+    // known comes wholly onto the screen's work area, frame and all: before the
     // frame was known it was placed by its inside alone, and a window
     // manager may then put its top edge off the screen.
     void keepFrameOnScreen(const QRect& frameRect);

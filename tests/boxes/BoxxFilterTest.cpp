@@ -84,7 +84,10 @@ TEST_F(BoxxFilter, EnterInARunningProgramsBoxRestoresTheSelectedWindow)
     os.windows.open(102, QStringLiteral("Terminal"));
     const int lidx = box(0, 0, 8000, 5000, core::KindRunning, QStringLiteral("Running Programs"));
     forms::TextBox& filter = form.Filter[lidx];
+    input.click(filter);
+    input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
     input.typeText(filter, QStringLiteral("te"));
+    ASSERT_EQ(texts(form.FolderList[lidx]), QStringList{QStringLiteral("Terminal")});
     form.FolderList[lidx].ListItems().FindItem(QStringLiteral("Terminal"))->setSelected(true);
     os.windows.requests.clear();
     input.key(filter, forms::vbKeyReturn);

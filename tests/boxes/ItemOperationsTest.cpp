@@ -436,7 +436,8 @@ TEST_F(ItemOperations, ABoxNarrowedToANameThatIsNotUtf8ListsThatFile)
     QMimeData data;
     data.setData(QStringLiteral("text/uri-list"), names::fileUri(dropped) + "\r\n");
     const std::vector<int> before = form.Boxx.indices();
-    input.oleDrop(form.BoxxArea[1], data, QPointF(300, 5400));
+    // Below both boxes, on the bare Box Section.
+    input.oleDrop(form.BoxxArea[1], data, QPointF(300, 6600));
     std::vector<int> made = form.Boxx.indices();
     std::erase_if(made, [&](int i) { return std::ranges::find(before, i) != before.end(); });
     ASSERT_EQ(made.size(), 1u);

@@ -187,7 +187,7 @@ TEST_F(FancyInput, AWholePathFromTheHomeFolderOpens)
     forms::ComboBox& combo = form.CommandRunner[runner(form.SidePanelTray[1])];
     input.typeText(combo, QStringLiteral("~/Deep/odd names/lower.txt"));
     input.key(combo, vbKeyReturn);
-    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("open ") + item});
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("open ") + item}) << shell.calls.join(u'\n').toStdString();
 }
 
 TEST_F(FancyInput, AnyKeyHidesTheClipboardCaddie)

@@ -55,7 +55,9 @@ struct PageInSight : FirstStart {
 
         QFile(dir.filePath(QStringLiteral("a.txt"))).open(QIODevice::WriteOnly);
         os.files.addRealTree(dir.path());
-        boxes::NewBoxxForPath(form, dir.path(), 300, 300);
+        // Right of where the page's Available Actions box opens, so that a
+        // click on its filter reaches the filter.
+        boxes::NewBoxxForPath(form, dir.path(), 3600, 300);
         box = form.NewBoxxIdx;
         const QString kind = QStringLiteral("Command Runner");
         EXPECT_TRUE(buttons::CreateButtonAt(form, 0, 300, core::ClassFancy, kind, kind, kind, page()));

@@ -96,9 +96,10 @@ public:
 class FixedScreen : public ScreenMetrics {
 public:
     QRect screen() const override { return screen_; }
-    QRect workArea() const override { return workArea_; }
+    // The whole screen unless a test sets panels aside.
+    QRect workArea() const override { return workArea_.isNull() ? screen_ : workArea_; }
     QRect screen_{0, 0, 1024, 768};
-    QRect workArea_{0, 0, 1024, 768};
+    QRect workArea_;
 };
 
 // Keeps the drags handed on to other programs; the other program takes
