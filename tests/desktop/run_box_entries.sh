@@ -34,34 +34,36 @@ fi
 
 # A first start makes the data folder; the tool then adds a box listing the
 # folder, as a user's drop of it would.
-# Room beside the main window for another program's.
-fit_window() { case "$mode" in out | quick) xdotool windowsize --sync "$window" 900 650 && xdotool windowmove --sync "$window" 0 0 ;; esac; }
+# Room beside the main window for another program's. Its frame stays wholly
+# on the screen: the program brings a frame that its window manager put
+# partly off the screen back onto it, once it knows that frame.
+fit_window() { case "$mode" in out | quick) xdotool windowsize --sync "$window" 900 650 && xdotool windowmove --sync "$window" 20 40 ;; esac; }
 
 start_program "$program"
 fit_window
 read -r width height <<< "$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')"
 close_program || exit 1
 if [ "$mode" = pageturn ]; then
-  QT_QPA_PLATFORM=offscreen "$tool" add "$folder" Errands || { echo "the box and page could not be added"; exit 1; }
+  QT_QPA_PLATFORM="$tool_platform" "$tool" add "$folder" Errands || { echo "the box and page could not be added"; exit 1; }
   # Where the heading and the PageMenu's entries lie, found on a copy of the
   # data folder in the session's folder: the tool may save.
   copy="$session/copy"
   mkdir "$copy" && cp -r "$XDG_DATA_HOME/Pendrowmack" "$copy/"
-  places=$(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$pages_tool" where "$width" "$height")
+  places=$(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$pages_tool" where "$width" "$height")
   echo "$places"
   read -r hx hy <<< "$(echo "$places" | awk '$1 == "heading" { print $2, $3 }')"
   read -r fx fy <<< "$(echo "$places" | awk '$1 == "page" { print $2, $3; exit }')"
   read -r rx ry <<< "$(echo "$places" | awk '$1 == "page" && $4 == "Errands" { print $2, $3 }')"
   [ -n "${ry:-}" ] && [ -n "${fy:-}" ] || { echo "the PageMenu's entries were not found"; exit 1; }
 else
-  QT_QPA_PLATFORM=offscreen "$tool" add "$folder" || { echo "the box for $folder could not be added"; exit 1; }
+  QT_QPA_PLATFORM="$tool_platform" "$tool" add "$folder" || { echo "the box for $folder could not be added"; exit 1; }
 fi
-points=$(QT_QPA_PLATFORM=offscreen "$tool" points "$folder" old.txt "$width" "$height")
+points=$(QT_QPA_PLATFORM="$tool_platform" "$tool" points "$folder" old.txt "$width" "$height")
 echo "entry old.txt and a spot of the page in a window of $width x $height: $points"
 read -r ex ey px py <<< "$points"
 [ -n "${py:-}" ] || { echo "no box lists old.txt"; exit 1; }
 if [ "$mode" = scroll ]; then
-  read -r ax ay <<< "$(QT_QPA_PLATFORM=offscreen "$tool" arrow "$folder" old.txt "$width" "$height")"
+  read -r ax ay <<< "$(QT_QPA_PLATFORM="$tool_platform" "$tool" arrow "$folder" old.txt "$width" "$height")"
   [ -n "${ay:-}" ] || { echo "the file list has no vertical scroll bar"; exit 1; }
   echo "its scroll bar's lower arrow: $ax $ay"
 fi
@@ -71,6 +73,8 @@ fit_window
 read -r ox oy <<< "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')"
 xdotool windowactivate --sync "$window"
 xdotool mousemove --sync $((ex + ox)) $((ey + oy))
+# A user presses the entry once it shows: its name's black letters in its row.
+wait_until shows_colour $((ex - 20)) $((ey - 6)) 80 12 000000 8 || { echo "old.txt is not shown in its box"; exit 1; }
 # Presses the entry and drags it to ($1, $2), screen pixels, in ten steps.
 drag_entry() {
   xdotool mousedown 1

@@ -26,7 +26,7 @@ if [ "$mode" = outside ]; then
   close_program || exit 1
   # Bare room right of the boxes, made as a user makes it: the Button
   # Section narrowed by 150 pixels at its divider.
-  read -r dx dy < <(QT_QPA_PLATFORM=offscreen "$tool" divider "$width" "$height")
+  read -r dx dy < <(QT_QPA_PLATFORM="$tool_platform" "$tool" divider "$width" "$height")
   start_program "$program"
   read -r ox oy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
   xdotool windowactivate --sync "$window"
@@ -37,7 +37,7 @@ if [ "$mode" = outside ]; then
   xdotool mouseup 1
   close_program || exit 1
   before=$("$tool" list "$data")
-  read -r tx ty < <(QT_QPA_PLATFORM=offscreen "$tool" spot "$width" "$height")
+  read -r tx ty < <(QT_QPA_PLATFORM="$tool_platform" "$tool" spot "$width" "$height")
   [ -n "${ty:-}" ] || { echo "no bare Box Section right of the boxes in a window of $width x $height"; exit 1; }
   folder="$(mktemp -d)/Dropped folder"
   mkdir -p "$folder"
@@ -60,7 +60,7 @@ if [ "$mode" = outside ]; then
   box=${made%% *}
   # The box lies wholly in sight on the page shown ($1: when).
   expect_box_in_sight() {
-    sight=$(QT_QPA_PLATFORM=offscreen "$tool" sight "$width" "$height")
+    sight=$(QT_QPA_PLATFORM="$tool_platform" "$tool" sight "$width" "$height")
     echo "$1: boxes, their left and right, and the MainPanel's left:"; echo "$sight"
     read -r _ left right panel < <(echo "$sight" | awk -v i="$box" '$1 == i')
     [ -n "${panel:-}" ] || { echo "$1: the box for the dropped folder is not on the page shown"; exit 1; }
@@ -78,7 +78,7 @@ if [ "$mode" = outside ]; then
     start_program "$program"
     copy="$(mktemp -d -p "$session")"
     cp -r "$data" "$copy/"
-    places="$(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$pages_tool" where "$width" "$height")"
+    places="$(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$pages_tool" where "$width" "$height")"
     [ -n "$places" ] || { echo "the pages tool did not find the PageMenu"; exit 1; }
     xdotool windowactivate --sync "$window"
     read -r hx hy < <(echo "$places" | awk '$1 == "heading" { print $2, $3 }')
@@ -112,7 +112,7 @@ read -r _ _ width height <<< "$(xdotool getwindowgeometry "$window" | awk '/Geom
 close_program || exit 1
 before=$("$tool" list "$data")
 echo "boxes of the first start:"; echo "$before"
-places=$(QT_QPA_PLATFORM=offscreen "$tool" places "$width" "$height")
+places=$(QT_QPA_PLATFORM="$tool_platform" "$tool" places "$width" "$height")
 echo "where they are in a window of $width x $height:"; echo "$places"
 [ "$(echo "$places" | wc -l)" -ge 2 ] || { echo "the first start did not make two boxes"; exit 1; }
 read -r first fx fy _ _ cx cy <<< "$(echo "$places" | sed -n 1p)"

@@ -15,7 +15,7 @@ data="$XDG_DATA_HOME/Pendrowmack"
 start_program "$program"
 read -r _ _ width height <<< "$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print 0, 0, g[1], g[2] }')"
 close_program || exit 1
-points=$(QT_QPA_PLATFORM=offscreen "$tool" menu "$width" "$height")
+points=$(QT_QPA_PLATFORM="$tool_platform" "$tool" menu "$width" "$height")
 echo "menu bar and root row of the Running Programs box in a window of $width x $height: $points"
 read -r box mx my rx ry <<< "$points"
 [ -n "${ry:-}" ] || { echo "no Running Programs box, or no row for the root file system"; exit 1; }
@@ -43,7 +43,7 @@ start_program "$program"
 close_program || exit 1
 again=$("$places" list "$data")
 [ "$again" = "$after" ] || { echo "a restart changed the boxes:"; diff <(echo "$after") <(echo "$again"); exit 1; }
-listed=$(QT_QPA_PLATFORM=offscreen "$tool" files "$width" "$height" | awk -v i="$box" '$1 == i { print $NF }')
+listed=$(QT_QPA_PLATFORM="$tool_platform" "$tool" files "$width" "$height" | awk -v i="$box" '$1 == i { print $NF }')
 # Hidden files are listed too.
 expected=$(find -L / -maxdepth 1 -type f | wc -l)
 [ "$listed" = "$expected" ] || { echo "box $box lists $listed files, / holds $expected"; exit 1; }

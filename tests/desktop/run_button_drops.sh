@@ -26,7 +26,7 @@ read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry:/ 
 read -r ox oy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
 copy="$(mktemp -d)"
 cp -r "$data" "$copy/"
-IFS=$'\t' read -r nick from to < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" where "$width" "$height")
+IFS=$'\t' read -r nick from to < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" where "$width" "$height")
 [ -n "${to:-}" ] || { echo "no file button and empty spot found on the page shown"; exit 1; }
 read -r fx fy <<< "$from"
 read -r tx ty <<< "$to"
@@ -72,7 +72,7 @@ if [ "$mode" = move ]; then
   [ "$again" = "$saved" ] || { echo "after a restart the lowest button is \"$again\", not \"$saved\""; exit 1; }
   echo "\"$nick\" moved below the others and stayed there after a restart"
 elif [ "$mode" = text ]; then
-  IFS=$'\t' read -r onpage onbox < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" spots "$width" "$height")
+  IFS=$'\t' read -r onpage onbox < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" spots "$width" "$height")
   [ -n "${onbox:-}" ] || { echo "no empty spots of the page and the Box Section found"; exit 1; }
   read -r px py <<< "$onpage"
   read -r bx by <<< "$onbox"

@@ -37,7 +37,7 @@ xdotool windowsize --sync "$window" 1200 860
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')
 copy="$(mktemp -d)"
 cp -r "$data" "$copy/"
-read -r x y < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" where "$width" "$height")
+read -r x y < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" where "$width" "$height")
 [ -n "${y:-}" ] || { echo "no room below the page's buttons"; exit 1; }
 
 "$tool" copy "$address" >"$session/copy.log" 2>&1 &

@@ -32,7 +32,7 @@ ask() {
   local copy
   copy="$(mktemp -d -p "$session")"
   cp -r "$data" "$copy/"
-  XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" "$@"
+  XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" "$@"
 }
 
 # A first start makes the sample pages and notes; a folder box is added.
@@ -43,7 +43,7 @@ read -r width height <<< "$(size)"
 close_program || exit 1
 "$tool" notes > "$session/notes.before" || { echo "the notes cannot be read"; exit 1; }
 [ -s "$session/notes.before" ] || { echo "a first start saved no notes"; exit 1; }
-QT_QPA_PLATFORM=offscreen "$tool" box "$folder" || { echo "the box for $folder could not be added"; exit 1; }
+QT_QPA_PLATFORM="$tool_platform" "$tool" box "$folder" || { echo "the box for $folder could not be added"; exit 1; }
 read -r sx sy ex ey <<< "$(ask points "$folder" report.txt "$width" "$height")"
 [ -n "${ey:-}" ] || { echo "no empty spot on the page, or no box lists report.txt"; exit 1; }
 echo "in a window of $width x $height: the empty spot at $sx,$sy, report.txt at $ex,$ey"

@@ -26,7 +26,7 @@ start_program "$program"
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')
 copy="$session/copy"
 mkdir -p "$copy" && cp -r "$data" "$copy/"
-places="$(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" where "$width" "$height")"
+places="$(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" where "$width" "$height")"
 echo "$places"
 place() { echo "$places" | awk -v w="$1" '$1 == w { print $2, $3 }'; }
 read -r hx hy <<< "$(place heading)"

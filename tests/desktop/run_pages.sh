@@ -17,7 +17,7 @@ saved() { "$tool" saved | cut -f2; }
 on_copy() {
   copy="$(mktemp -d)"
   cp -r "$data" "$copy/"
-  XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" "$1" "$width" "$height"
+  XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" "$1" "$width" "$height"
 }
 # Starts the program and opens its PageMenu with a click on the heading, as
 # the tool found it opens: sets places.

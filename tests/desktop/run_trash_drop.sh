@@ -16,9 +16,9 @@ start_program "$program"
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')
 copy="$(mktemp -d)"
 cp -r "$data" "$copy/"
-IFS=$'\t' read -r nick from to < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" where "$width" "$height")
+IFS=$'\t' read -r nick from to < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" where "$width" "$height")
 [ -n "${nick:-}" ] || { echo "no file button found on the page shown"; exit 1; }
-XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" has "$nick" || { echo "\"$nick\" is not in the buttons file"; exit 1; }
+XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" has "$nick" || { echo "\"$nick\" is not in the buttons file"; exit 1; }
 read -r fx fy <<< "$from"
 read -r tx ty <<< "$to"
 echo "dragging \"$nick\" from $fx,$fy to the trash at $tx,$ty"
@@ -30,7 +30,7 @@ done
 xdotool mouseup 1
 close_program || exit 1
 for run in 1 2; do
-  if QT_QPA_PLATFORM=offscreen "$tool" has "$nick"; then echo "run $run: \"$nick\" is still saved"; exit 1; fi
+  if QT_QPA_PLATFORM="$tool_platform" "$tool" has "$nick"; then echo "run $run: \"$nick\" is still saved"; exit 1; fi
   start_program "$program"
   close_program || exit 1
 done

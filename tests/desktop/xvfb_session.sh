@@ -26,6 +26,12 @@ pids=""; xvfb=""
 session="$(mktemp -d)"
 cleanup() { kill $pids $xvfb 2>/dev/null; wait 2>/dev/null; remove_own_folders; }
 trap cleanup EXIT
+# The tools lay the program out headless on a screen of this session's size,
+# as the program lays itself out on the X server: on the headless default of
+# 800x600 a larger window would be brought onto that screen first.
+printf '{"screens": [{"name": "tool", "x": 0, "y": 0, "width": %d, "height": %d, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}\n' \
+  "${screen_size%x*}" "${screen_size#*x}" >"$session/screen.json"
+tool_platform="offscreen:configfile=$session/screen.json"
 # The server picks a free display itself and writes its number when it is
 # ready. It never resets: a reset when its last client leaves (the first
 # look for the window manager, before that has connected) refuses the
@@ -134,6 +140,13 @@ shows_new_colour() {
   dump_window "$now" && python3 "$(dirname "${BASH_SOURCE[0]}")/new_colour.py" "$1" "$now" "$2" "$3" "$4" "$5" "$6"
 }
 wait_new_colour() { wait_until shows_new_colour "$@"; }
+
+# Whether the rectangle $1 $2 $3 $4 (x y width height, window pixels) of the
+# main window shows the colour $5 (RRGGBB) on at least $6 pixels.
+shows_colour() {
+  local now="$session/now.xwd"
+  dump_window "$now" && python3 "$(dirname "${BASH_SOURCE[0]}")/has_colour.py" "$now" "$@"
+}
 
 # Starts the drag source of the tool $1 with the arguments that follow (its
 # "source" or "text" mode), its words in $session/source.log, and brings its
