@@ -210,7 +210,14 @@ void Form::widgetStateChanged()
     raiseResize();
 }
 
-void Form::widgetActivated() { raise(&Handlers::Activate); }
+void Form::widgetActivated()
+{
+    // A window manager that frames the window without moving its inside
+    // tells the frame by its extents alone, with no move: by the window's
+    // activation it is known.
+    widgetMoved();
+    raise(&Handlers::Activate);
+}
 
 void Form::widgetResized()
 {

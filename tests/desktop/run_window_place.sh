@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# The window left on a 1280x1024 screen and started again on a 1366x768 one
-# under fluxbox, whose frame adds a title bar above the window's inside: the
-# window, its frame and the page heading at the top of its inside lie wholly
-# on the screen's free area, and the place saved at the close is on it too.
+# The window left on a 1280x1024 screen and started again on a smaller one,
+# under a window manager whose frame adds a title bar above the window's
+# inside: the window, its frame and the page heading at the top of its inside
+# lie wholly on the screen's free area, and the place saved at the close is
+# on it too. Arguments: the program, the window manager (fluxbox unless
+# given), the smaller screen (1366x768 unless given) and, when given, the
+# size the window is set to on the larger screen before its close ("WxH",
+# placed at 10,20), as a user who filled that screen.
 # Where no X server can be started: exit 77 (skipped) on a developer's
 # machine, a failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
 set -u
 program="$1"
+export PM_WM="${2:-fluxbox}"
+smaller="${3:-1366x768}"
+filled="${4:-}"
 here="$(dirname "$0")"
-export PM_WM=fluxbox
-XDG_DATA_HOME="$(mktemp -d)"
-export XDG_DATA_HOME
-trap 'rm -rf "$XDG_DATA_HOME"' EXIT
-settings="$XDG_DATA_HOME/Pendrowmack/_PMsettings.dat"
+# The data folder lives through both sessions: each session gives the
+# program folders of its own, and the data folder is set after them.
+. "$here/../support/own_folders.sh"
+outer="$own_folders"
+data="$outer/data"
+mkdir "$data"
+settings="$data/Pendrowmack/_PMsettings.dat"
 # The window's place as saved: its inside's left, top, width and height in
 # twips, after the MainPanel's place and the window state.
 saved_place() { grep -ao 'mainpanel.left *[-0-9,]*' "$settings" | awk '{ split($2, v, ","); print v[3], v[4], v[5], v[6] }'; }
@@ -21,14 +30,21 @@ saved_place() { grep -ao 'mainpanel.left *[-0-9,]*' "$settings" | awk '{ split($
 (
   PM_SCREEN=1280x1024
   . "$here/xvfb_session.sh"
+  export XDG_DATA_HOME="$data"
   start_program "$program"
+  if [ -n "$filled" ]; then
+    xdotool windowsize --sync "$window" "${filled%x*}" "${filled#*x}" && xdotool windowmove --sync "$window" 10 20
+  fi
   close_program
 ) || exit $?
-echo "left at $(saved_place) (twips)"
+left=$(saved_place)
+[ -n "$left" ] || { echo "no place was saved at the close"; exit 1; }
+echo "left at $left (twips)"
 
-PM_SCREEN=1366x768
+PM_SCREEN="$smaller"
 . "$here/xvfb_session.sh"
-trap 'cleanup; rm -rf "$XDG_DATA_HOME"' EXIT
+export XDG_DATA_HOME="$data"
+trap 'cleanup; rm -rf "$outer"' EXIT
 start_program "$program"
 # Whether the window with its frame lies within the free area: says where it
 # lies otherwise.
@@ -50,8 +66,9 @@ on_screen() { [ -z "$(off_screen)" ]; }
 wait_until on_screen || { off_screen; exit 1; }
 close_program || exit 1
 read -r left top width height < <(saved_place)
+[ -n "${height:-}" ] || { echo "no place was saved at the second close"; exit 1; }
 echo "saved at $left $top $width $height (twips)"
-if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ $((top + height)) -gt $((768 * 15)) ]; then
+if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ $((top + height)) -gt $((${smaller#*x} * 15)) ]; then
   echo "the place saved lies off the screen"
   exit 1
 fi
