@@ -6,8 +6,10 @@
 #include "window/Window.h"
 
 #include "core/BaseForm.h"
+#include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/PageLookup.h"
+#include "core/TagChain.h"
 #include "engine/Engine.h"
 #include "forms/App.h"
 #include "forms/KeyCodes.h"
@@ -214,7 +216,11 @@ QString ClickActionForTaskBook(core::BaseForm& form, bool textOnly, const QStrin
         return QString();
     }
     const int page = core::GetCurrentPage(form);
-    if (const forms::PictureBox* tray = form.SidePanelTray.find(page))
+    // The page's buttons are measured again; a page without any keeps the
+    // width it was given (a new page the width of the one it was added
+    // from), which the hint was read from: the click does what it said.
+    const forms::PictureBox* tray = form.SidePanelTray.find(page);
+    if (tray && core::FirstBidxInTag(tray->Tag, [&form](int b) { return core::IsPageMarkerButton(form, b); }) != 0)
         engine::ActionLoop(form, tray->Tag, QStringLiteral("SETMAXW"));
     if (!IsSPAtMaxW(form)) {
         SetSPWidthNoRelease(form, PageFigure(form.CompMaxW, page, GetMinSPWidth()));

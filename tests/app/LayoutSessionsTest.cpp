@@ -627,4 +627,38 @@ TEST(LayoutSessions, TheButtonSectionsActionsKeepANewBoxAndBringAHiddenBoxSectio
     expectEveryBoxInSight("brought back");
 }
 
+// On a page that holds a box and no button, each click on the bare Button
+// Section does what its hint said just before: a hidden Box Section is
+// hidden, a tidy leaves the page's boxes in sight.
+TEST(LayoutSessions, EachClickOnAPageWithoutButtonsDoesWhatItsHintSays)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Alpha")));
+    DataFolder data;
+    Session s(QSize(1366, 768));
+    core::BaseForm& form = s.form;
+    s.os.files.addRealTree(dir.path());
+    AddPageNamed(form, QStringLiteral("Second"));
+    const int page = core::GetCurrentPage(form);
+    forms::PictureBox& tray = form.SidePanelTray[page];
+    DropFromOutside(s, dir.filePath(QStringLiteral("Alpha")), QPointF(form.BoxxArea[page].Width() - Px(18), Px(40)));
+    ASSERT_FALSE(core::ChainItems(form.BoxxArea[page].Tag).isEmpty());
+    const QPointF bare(Px(10), tray.Height() - Px(40));
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        s.input.move(tray, bare);
+        ASSERT_TRUE(form.Floater.Visible());
+        const QString hint = form.InfoCaption.Caption().section(QStringLiteral(" / "), 0, 0);
+        SCOPED_TRACE(hint.toStdString());
+        s.input.click(form.Floater, QPointF(form.MPsizer[1].Left() + Px(5), Px(5)));
+        if (hint.endsWith(QStringLiteral("to hide the Box Section of the page"))) {
+            EXPECT_LE(form.viewer.Width(), form.MPEdgeWidth * Px());
+        } else {
+            EXPECT_GT(form.viewer.Width(), form.MPEdgeWidth * Px());
+            for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag))
+                s.expectBoxWhollyInside(item.toInt());
+        }
+    }
+}
+
 } // namespace
