@@ -99,7 +99,8 @@ TEST_F(FancyInput, EnterRunsWhatWasTypedNotAnOlderCommand)
 // Enter keeps the command (once) and runs it as a click does, on a page and
 // in the Stored Section; the line is split as a Linux command line is, into
 // a program and its arguments, and what only a shell could carry out runs
-// nothing and says why.
+// nothing and says why. A line that starts leaves no word of a refused one
+// before it on the InfoBar.
 TEST_F(FancyInput, EnterRunsTheCommandAndKeepsIt)
 {
     const int onPage = runner(form.SidePanelTray[1]);
@@ -137,16 +138,15 @@ TEST_F(FancyInput, EnterRunsTheCommandAndKeepsIt)
     QStringList typed;
     for (const Case& c : cases) {
         shell.calls.clear();
-        form.InfoCaption.setCaption(QString());
         forms::ComboBox& combo = form.CommandRunner[c.bidx];
         combo.setText(QString());
         input.typeText(combo, c.typed);
         input.key(combo, vbKeyReturn);
         EXPECT_EQ(shell.calls, c.calls) << c.what << ": " << shell.calls.join(u'\n').toStdString();
-        if (!c.said.isEmpty()) {
-            EXPECT_TRUE(form.InfoCaption.Caption().contains(c.said))
-                << c.what << ": " << form.InfoCaption.Caption().toStdString();
-        }
+        const QString said = form.InfoCaption.Caption();
+        for (const Case& refused : cases)
+            if (!refused.said.isEmpty() && (c.said.isEmpty() || &refused == &c))
+                EXPECT_EQ(said.contains(refused.said), &refused == &c) << c.what << ": " << said.toStdString();
         if (!c.typed.isEmpty() && !typed.contains(c.typed))
             typed.push_back(c.typed);
     }
