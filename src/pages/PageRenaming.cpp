@@ -67,12 +67,21 @@ void OpenNameField(core::BaseForm& form, int p)
     form.RenamePageCidx = p;
 }
 
+// The heading editor's width for a name: room for five letters more, so
+// that the name shows whole, its first letters too, inside the field's frame.
+double TitleEditorWidth(core::BaseForm& form, const QString& name)
+{
+    const double size = form.EditComp1.font().Size;
+    return PageTextWidth(form, QStringLiteral("WWWWW"), size) + PageTextWidth(form, name, size);
+}
+
 void OpenTitleEditor(core::BaseForm& form)
 {
     SetVisPageMenu(form, false);
     forms::Label& heading = form.TopPageButText;
     forms::TextBox& editor = form.EditComp1;
-    editor.Move(heading.Left() - Px(3), heading.Top() - Px(3), heading.Width(), TextHeight(form, heading.Caption()));
+    editor.Move(heading.Left() - Px(3), heading.Top() - Px(3), TitleEditorWidth(form, heading.Caption()),
+                TextHeight(form, heading.Caption()));
     editor.setText(heading.Caption());
     core::SetObjectVis(form.TopPageButCount, false);
     core::SetObjectVis(heading, false);
@@ -130,8 +139,7 @@ void EditComp1_KeyUp(core::BaseForm& form, int KeyCode)
     if (!editor.Visible())
         return;
     const QString name = CleanPageName(editor.Text());
-    const double size = editor.font().Size;
-    editor.setWidth(PageTextWidth(form, QStringLiteral("WWWWW"), size) + PageTextWidth(form, name, size));
+    editor.setWidth(TitleEditorWidth(form, name));
     infobar::SetMainTitle(form, name);
     form.TopPageButText.setCaption(name);
     window::ArrangeTopPageBut(form, true);

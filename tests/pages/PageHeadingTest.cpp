@@ -83,6 +83,11 @@ TEST_F(PageHeadingTest, HoldingTheNameOpensTheEditorAndEnterRenames)
     EXPECT_FALSE(form.TopPageButCount.Visible());
     EXPECT_EQ(editor.Text(), "One");
     input.release(form.TopPageButText);
+    // It opens with the room typing keeps in it: the name shows whole, its
+    // first letters too.
+    const double opened = editor.Width();
+    input.key(editor, forms::vbKeyShift);
+    EXPECT_EQ(editor.Width(), opened);
 
     input.typeText(editor, "Home");
     EXPECT_EQ(form.TopPageButText.Caption(), "Home");
