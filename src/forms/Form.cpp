@@ -176,7 +176,10 @@ void Form::widgetMoved()
     const QMargins before = frame_;
     frame_ = QMargins(client.left() - frameRect.left(), client.top() - frameRect.top(),
                       frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
-    storeGeometry(pixelsToTwips(frameRect.left()), pixelsToTwips(frameRect.top()), Width(), Height());
+    // The frame's own size: the inside stays as it is when its frame becomes
+    // known, and the place saved at the close is that inside.
+    storeGeometry(pixelsToTwips(frameRect.left()), pixelsToTwips(frameRect.top()), pixelsToTwips(frameRect.width()),
+                  pixelsToTwips(frameRect.height()));
     if (frame_ != before)
         keepFrameOnScreen(frameRect);
 }
