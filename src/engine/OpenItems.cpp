@@ -41,12 +41,10 @@ void ShellOpenItem(core::BaseForm& form, const QString& text)
 
 void RunCommandLine(core::BaseForm& form, const QString& text)
 {
-    // The words held on the InfoBar about a line refused before go: what
+    // The InfoBar's words about a line refused before go, held or not: what
     // this line does, or why it is refused, is what the user reads now.
-    if (form.Timer4title.Enabled()) {
-        form.Timer4title.setEnabled(false);
-        core::SetCaptionIfChanged(form.InfoCaption, QString());
-    }
+    form.Timer4title.setEnabled(false);
+    core::SetCaptionIfChanged(form.InfoCaption, QString());
     const QString item = platform::expandHome(text);
     if (text.trimmed().isEmpty() || core::IsURL(text) || core::DoesFileReallyExist(*form.os().files, item)) {
         ShellOpenItem(form, item);
