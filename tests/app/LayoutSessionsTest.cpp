@@ -581,22 +581,33 @@ TEST(LayoutSessions, AMainPanelTidyLeavesThePageAndItsBoxesInSight)
     }
 }
 
+// A session on a 1366x768 screen whose file system holds the folder "Alpha",
+// for a user to drop onto the Box Section.
+struct AlphaSession {
+    QTemporaryDir dir;
+    DataFolder data;
+    Session s{QSize(1366, 768)};
+    AlphaSession()
+    {
+        EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Alpha")));
+        s.os.files.addRealTree(dir.path());
+    }
+    QString folder() const { return dir.filePath(QStringLiteral("Alpha")); }
+};
+
 // The Caddie's action picture in the bare Button Section right after a box
 // was made there: a tidy keeps the new box in sight, a hide hides the Box
 // Section, and the hint shown then offers the way back, whose click brings
 // every box back in sight.
 TEST(LayoutSessions, TheButtonSectionsActionsKeepANewBoxAndBringAHiddenBoxSectionBack)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Alpha")));
-    DataFolder data;
-    Session s(QSize(1366, 768));
+    AlphaSession alpha;
+    Session& s = alpha.s;
     core::BaseForm& form = s.form;
-    s.os.files.addRealTree(dir.path());
     const int page = core::GetCurrentPage(form);
     forms::PictureBox& tray = form.SidePanelTray[page];
     s.drag(form.viewer, {90, 3000}, {-Px(150), 0});
-    DropFromOutside(s, dir.filePath(QStringLiteral("Alpha")), QPointF(BoxesRight(form) + Px(10), Px(40)));
+    DropFromOutside(s, alpha.folder(), QPointF(BoxesRight(form) + Px(10), Px(40)));
     // Where the Caddie shows in the bare Button Section, below its buttons.
     QPointF bare;
     for (double y = tray.Height() - Px(20); y > 0 && bare.isNull(); y -= Px(20)) {
@@ -632,16 +643,13 @@ TEST(LayoutSessions, TheButtonSectionsActionsKeepANewBoxAndBringAHiddenBoxSectio
 // hidden, a tidy leaves the page's boxes in sight.
 TEST(LayoutSessions, EachClickOnAPageWithoutButtonsDoesWhatItsHintSays)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Alpha")));
-    DataFolder data;
-    Session s(QSize(1366, 768));
+    AlphaSession alpha;
+    Session& s = alpha.s;
     core::BaseForm& form = s.form;
-    s.os.files.addRealTree(dir.path());
     AddPageNamed(form, QStringLiteral("Second"));
     const int page = core::GetCurrentPage(form);
     forms::PictureBox& tray = form.SidePanelTray[page];
-    DropFromOutside(s, dir.filePath(QStringLiteral("Alpha")), QPointF(form.BoxxArea[page].Width() - Px(18), Px(40)));
+    DropFromOutside(s, alpha.folder(), QPointF(form.BoxxArea[page].Width() - Px(18), Px(40)));
     ASSERT_FALSE(core::ChainItems(form.BoxxArea[page].Tag).isEmpty());
     const QPointF bare(Px(10), tray.Height() - Px(40));
     for (int round = 1; round <= 3; ++round) {
