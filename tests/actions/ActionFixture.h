@@ -2,6 +2,9 @@
 
 #include "boxes/BoxxInputFixture.h"
 
+#include <QMimeData>
+
+#include <algorithm>
 #include <vector>
 
 // The program's main window as a user sees it, its running-window timer
@@ -50,6 +53,21 @@ struct ActionFixture : BoxxInputFixture {
         showPage(1);
         window::SetSPWidth(form, 1500);
         return lidx;
+    }
+
+    // The button that text another program drops at a point of page makes:
+    // a link that keeps the text; 0 where the drop is refused or makes none.
+    int dropText(forms::PictureBox& page, const QString& text, QPointF at)
+    {
+        const std::vector<int> before = form.ButtTray.indices();
+        QMimeData data;
+        data.setText(text);
+        if (input.oleDrop(page, data, at) == forms::vbDropEffectNone)
+            return 0;
+        for (int b : form.ButtTray.indices())
+            if (b > 0 && std::find(before.begin(), before.end(), b) == before.end())
+                return b;
+        return 0;
     }
 
     void keepBox(int lidx) { form.CloseBoxx[lidx].setValue(forms::vbUnchecked); }

@@ -283,8 +283,9 @@ TEST_F(PageRows, DeleteFilesGoToTheTrash)
 {
     const QString placeholder = core::PMDirectory() + QStringLiteral("_PM.htm");
     os.files.addFile(placeholder);
-    const int link = button(42, 0, placeholder, form.SidePanelTray[1], 4500);
-    form.ButtFullname[link].Tag = QStringLiteral("my precious note");
+    const int link = dropText(form.SidePanelTray[1], QStringLiteral("my precious note"), QPointF(300, 4500));
+    ASSERT_NE(link, 0);
+    ASSERT_EQ(form.ButtIcon[link].Tag, placeholder);
     services.prompt.expect(QStringLiteral("/data/a.txt"), forms::vbYes);
     clickRow(form.CompActionBoxx_Del[pageBox()]);
     ASSERT_EQ(os.files.trashCalls.size(), 1);

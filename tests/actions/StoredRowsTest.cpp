@@ -8,11 +8,9 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
-
 #include <QFile>
-#include <QMimeData>
 #include <QTemporaryDir>
-#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -95,13 +93,8 @@ TEST_F(StoredRows, ATextLinkOffersTheRowsOfAWebLink)
     os.files.addFile(placeholder);
     forms::PictureBox& page = form.SidePanelTray[1];
     const int head = button(60, 10, QStringLiteral("Spacer"), page, 1500);
-    QMimeData note;
-    note.setText(QStringLiteral("my precious note"));
-    ASSERT_NE(input.oleDrop(page, note, QPointF(300, 2200)), forms::vbDropEffectNone);
-    const std::vector<int> all = form.ButtTray.indices();
-    const auto made = std::find_if(all.begin(), all.end(), [&](int b) { return b > 0 && b != 40 && b != head; });
-    ASSERT_NE(made, all.end());
-    const int link = *made;
+    const int link = dropText(page, QStringLiteral("my precious note"), QPointF(300, 2200));
+    ASSERT_NE(link, 0);
     ASSERT_EQ(form.ButtIcon[link].Tag, placeholder);
 
     for (const int pressed : {link, head}) {

@@ -9,7 +9,15 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-using BoxxFilter = FolderBrowseFixture;
+struct BoxxFilter : FolderBrowseFixture {
+    // Empties the filter as a user does: selects its text and deletes it.
+    void emptyFilter(forms::TextBox& filter)
+    {
+        input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
+        input.key(filter, forms::vbKeyBack);
+        ASSERT_EQ(filter.Text(), QString());
+    }
+};
 
 namespace {
 
@@ -21,7 +29,7 @@ TEST_F(BoxxFilter, TypingNarrowsTheFilesAndCtrlOrAltDClearsTheFilter)
 {
     const int lidx = folderBox(top + QStringLiteral("a/"));
     forms::TextBox& filter = form.Filter[lidx];
-    filter.setText(QString());
+    emptyFilter(filter);
     EXPECT_EQ(form.FileList[lidx].ListItems().Count(), 3);
     input.typeText(filter, QStringLiteral("x"));
     EXPECT_EQ(texts(form.FileList[lidx]), QStringList{QStringLiteral("xray.txt")});
@@ -88,7 +96,8 @@ TEST_F(BoxxFilter, EnterInARunningProgramsBoxRestoresTheSelectedWindow)
     input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
     input.typeText(filter, QStringLiteral("te"));
     ASSERT_EQ(texts(form.FolderList[lidx]), QStringList{QStringLiteral("Terminal")});
-    form.FolderList[lidx].ListItems().FindItem(QStringLiteral("Terminal"))->setSelected(true);
+    input.key(filter, forms::vbKeyDown);
+    ASSERT_TRUE(form.FolderList[lidx].ListItems().FindItem(QStringLiteral("Terminal"))->Selected());
     os.windows.requests.clear();
     input.key(filter, forms::vbKeyReturn);
     EXPECT_EQ(filter.Text(), QStringLiteral("te"));
@@ -159,15 +168,14 @@ TEST_F(BoxxFilter, ARunningProgramsBoxCountsTheWindowsItsFilterLets)
     forms::TextBox& filter = form.Filter[lidx];
     EXPECT_EQ(form.BoxxTitleText[lidx].Caption(), QStringLiteral("3 (Show All Programs) Active Items Listed"));
     // An empty filter lets no window through.
-    filter.setText(QString());
+    emptyFilter(filter);
     EXPECT_EQ(form.BoxxTitleText[lidx].Caption(), QStringLiteral("0 Active Items Listed"));
     input.typeText(filter, QStringLiteral("te"));
     // Topmost first.
     EXPECT_EQ(texts(form.FolderList[lidx]), (QStringList{QStringLiteral("Text Editor"), QStringLiteral("Terminal")}));
     EXPECT_EQ(form.BoxxTitleText[lidx].Caption(), QStringLiteral("2 (te) Active Items Listed"));
 
-    for (const auto& item : form.FolderList[lidx].ListItems())
-        item->setSelected(true);
+    input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
     input.click(filter);
     EXPECT_TRUE(form.FolderList[lidx].ListItems().item(1).Selected());
     EXPECT_FALSE(form.FolderList[lidx].ListItems().item(2).Selected());
@@ -263,7 +271,7 @@ TEST_F(BoxxFilter, ADoubleClickBesideABoxTakesTheKeyboardFromTheFilter)
 {
     const int lidx = folderBox(top + QStringLiteral("a/"));
     forms::TextBox& filter = form.Filter[lidx];
-    filter.setText(QString());
+    emptyFilter(filter);
     input.typeText(filter, QStringLiteral("x"));
     forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
     const QPointF beside(form.Boxx[lidx].Left() + form.Boxx[lidx].Width() + 600, 3000);

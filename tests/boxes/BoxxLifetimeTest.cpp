@@ -3,15 +3,15 @@
 #include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
 #include "core/BoxxModel.h"
+#include "support/ShortTempDir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 using namespace boxes;
 
 struct BoxxLifetimeTest : BoxxFixture {
-    QTemporaryDir dir;
+    ShortTempDir dir;
 
     BoxxLifetimeTest()
     {

@@ -5,6 +5,7 @@
 
 #include "forms/ImageList.h"
 #include "names/FileNames.h"
+#include "support/ShortTempDir.h"
 #include "support/TestFiles.h"
 
 #include <QAbstractItemView>
@@ -24,7 +25,7 @@ namespace {
 
 // A folder box on a temporary folder, on the program's wired main window.
 struct FileListing : BoxxInputFixture {
-    QTemporaryDir folder;
+    ShortTempDir folder;
 
     FileListing() { os.files.addRealTree(folder.path()); }
 

@@ -2,15 +2,16 @@
 
 #include "BoxxInputFixture.h"
 
+#include "support/ShortTempDir.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 // A folder tree on disk, known to the fake file system as it is:
 //   a/b/           a/.hidden/     a/notes.txt   a/xray.txt   a/[notes]
 // and folder boxes on page 1 that list it.
 struct FolderBrowseFixture : BoxxInputFixture {
-    QTemporaryDir dir;
+    ShortTempDir dir;
     QString top; // the tree's folder, ending in "/"
 
     FolderBrowseFixture()

@@ -134,18 +134,21 @@ TEST_F(ListEvents, ADoubleClickOnAScrollBarActsOnNoEntry)
     } cases[] = {
         {"files", form.FileList[b], "f1.txt"},
         {"folders", form.FolderList[a], "sub1"},
-        {"running programs", form.FolderList[running], "Window 3"},
+        {"running programs", form.FolderList[running], "Window 28"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        select(c.list, {QString::fromLatin1(c.selected)});
-        c.list.setSelectedItem(entry(c.list, QString::fromLatin1(c.selected)));
+        const QString selected = QString::fromLatin1(c.selected);
+        input.click(c.list, rowOf(c.list, selected));
+        ASSERT_TRUE(entry(c.list, selected)->Selected());
+        shell.calls.clear();
+        os.windows.requests.clear();
         QScrollBar* bar = qobject_cast<QAbstractScrollArea*>(c.list.widget())->verticalScrollBar();
         // The lists lay out their scroll bars as the event loop goes on.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         ASSERT_TRUE(bar->isVisible());
-        bar->setValue(0);
+        ASSERT_EQ(bar->value(), 0);
         const QPoint downArrow =
             bar->mapTo(c.list.widget(), QPoint(bar->width() / 2, bar->height() - bar->width() / 2));
         input.dblClick(c.list, QPointF(downArrow) * forms::Px());

@@ -2,13 +2,15 @@
 
 #include "BoxxInputFixture.h"
 
+#include "support/ShortTempDir.h"
+
 #include <QDir>
 
 // Boxes on page 1 of a system with a removable stick, the root file system
 // and a CD, whose folders live in a temporary tree; a user works their menu
 // bars and the ItemsPanel through the input simulation.
 struct MenuBarFixture : BoxxInputFixture {
-    QTemporaryDir tree;
+    ShortTempDir tree;
 
     MenuBarFixture()
     {

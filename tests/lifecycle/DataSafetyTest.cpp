@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -105,10 +106,15 @@ TEST(DataSafety, WhereNoThreadCanBeMadeTheCloseSavesEveryFileInTurn)
     t.form.ListCR.AddItem(QStringLiteral("make test"));
     for (const QString& name : {Buttons, Boxes, Settings, Commands})
         ASSERT_TRUE(QFile::remove(data.path(name)));
+    // The user closes the shown window.
+    t.form.Show();
+    QWidget* window = t.form.widget();
+    ASSERT_NE(window, nullptr);
     {
         const NoNewThreads none;
-        t.form.Unload();
+        window->close();
     }
+    EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(t.services.prompt.shown().isEmpty());
     EXPECT_EQ(t.app.exitStatus(), 0);
     for (const QString& name : {Buttons, Boxes, Settings})

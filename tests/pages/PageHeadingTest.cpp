@@ -3,10 +3,25 @@
 #include "core/ButtonModel.h"
 #include "core/TagChain.h"
 
+#include <QLineEdit>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QUrl>
 
 namespace {
+
+// The width a line field draws its text in: its inside less its frame, its
+// text margins and the margin it keeps each side of the text.
+int TextRoom(const QLineEdit& field)
+{
+    constexpr int sideMargin = 2;
+    QStyleOptionFrame frame;
+    frame.initFrom(&field);
+    frame.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &field) : 0;
+    const QRect inside = field.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &field);
+    return inside.marginsRemoved(field.textMargins()).width() - 2 * sideMargin;
+}
 
 struct PageHeadingTest : PageUseFixture {
     // The button made for page 1 by a drag of its heading; 0 for none.
@@ -83,8 +98,11 @@ TEST_F(PageHeadingTest, HoldingTheNameOpensTheEditorAndEnterRenames)
     EXPECT_FALSE(form.TopPageButCount.Visible());
     EXPECT_EQ(editor.Text(), "One");
     input.release(form.TopPageButText);
-    // It opens with the room typing keeps in it: the name shows whole, its
-    // first letters too.
+    // It opens with the name whole in sight, its first letters too, and with
+    // the room typing keeps in it.
+    const auto* field = qobject_cast<const QLineEdit*>(editor.widget());
+    ASSERT_NE(field, nullptr);
+    EXPECT_GE(TextRoom(*field), field->fontMetrics().horizontalAdvance(editor.Text()));
     const double opened = editor.Width();
     input.key(editor, forms::vbKeyShift);
     EXPECT_EQ(editor.Width(), opened);
