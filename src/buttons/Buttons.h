@@ -223,6 +223,9 @@ void RefreshPageButton(core::BaseForm& form, int bidx);
 // The page buttons on page p, in its strips too, drawn and named as the page
 // is shown.
 void RefreshPageButtonsOnPage(core::BaseForm& form, int p);
+// Page cidx is in sight again: a nickname edit left open on it takes the
+// keys again, unless something else has taken them meanwhile.
+void ResumeNicknameEdit(core::BaseForm& form, int cidx);
 // A box button whose box is gone is removed; otherwise, unless renamed, its
 // nickname follows the box.
 void RefreshBoxxButton(core::BaseForm& form, int bidx);

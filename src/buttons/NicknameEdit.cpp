@@ -170,4 +170,17 @@ void EndNicknameEdit(core::BaseForm& form)
         nick->setVisible(true);
 }
 
+// A page turned away from gave its keyboard back to the window, and an
+// editor that looks ready must not lose the keys typed into it on return.
+void ResumeNicknameEdit(core::BaseForm& form, int cidx)
+{
+    forms::TextBox& editor = form.EditNickname;
+    const int b = core::ValInt16(editor.Tag);
+    if (!editor.Visible() || !form.ButtTray.exists(b) || core::GetButtonPageIndex(form, b) != cidx)
+        return;
+    const forms::Control* holder = form.app().focusControl();
+    if ((!holder || holder == &form) && editor.isShowing() && editor.Enabled())
+        editor.SetFocus();
+}
+
 } // namespace buttons

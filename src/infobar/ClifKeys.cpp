@@ -9,6 +9,7 @@
 
 #include "forms/KeyCodes.h"
 #include "forms/ListView.h"
+#include "platform/HomeFolder.h"
 
 namespace infobar {
 
@@ -64,7 +65,9 @@ void InfoText_KeyDown(core::BaseForm& form, int KeyCode, int Shift)
             // Every selected entry is pressed, in list order, with the key's Shift state.
             boxes::SubForSelectedItems(form, form.FileList[lidx], QStringLiteral("PressButton"), true, Shift);
         else
-            engine::ShellOpenItem(form, form.InfoText.Text());
+            // A typed path reads "~" as the home folder, as every other
+            // field that takes a path does.
+            engine::ShellOpenItem(form, platform::expandHome(form.InfoText.Text()));
         return;
     }
     if (!HasCLIFBoxx(form))

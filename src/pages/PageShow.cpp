@@ -110,6 +110,8 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
     tray.ZOrder(0);
     area.ZOrder(0);
     form.PageBack.ZOrder(1);
+    if (!sameAsShown)
+        buttons::ResumeNicknameEdit(form, Index);
     form.updateNow();
     boxes::PlaceActiveColors(form, 1, core::LastTagIndex(area.Tag));
 

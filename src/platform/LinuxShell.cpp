@@ -71,9 +71,9 @@ LinuxShell::LinuxShell(ProcessStarter& starter, XdgDirs dirs, ApplicationPicker 
 
 OpenWithChooser LinuxShell::chooser() const { return OpenWithChooser(dirs_, starter_); }
 
-ShellResult LinuxShell::run(const QString& program, const QStringList& arguments, const QString& workingDirectory)
+ShellResult LinuxShell::run(const QString& program, const QStringList& arguments)
 {
-    if (starter_.start(program, arguments, workingDirectory))
+    if (starter_.start(program, arguments))
         return ShellResult::done();
     return ShellResult::failed(QObject::tr("%1 could not be started.").arg(program));
 }
@@ -119,7 +119,7 @@ ShellResult LinuxShell::openItem(const QString& item)
     if (file.isFolder)
         return openFolder(path);
     if (isProgram(path, file))
-        return run(path, {}, QFileInfo(path).absolutePath());
+        return run(path, {});
 
     const QString type = fileMimeType(QMimeDatabase(), path).name();
     const OpenWithChooser apps = chooser();

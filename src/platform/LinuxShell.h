@@ -37,7 +37,9 @@ private:
 
     // Read afresh for every request, so programs installed meanwhile count.
     OpenWithChooser chooser() const;
-    ShellResult run(const QString& program, const QStringList& arguments, const QString& workingDirectory = {});
+    // Every program starts in the organiser's own working folder, whether a
+    // button opens it or a command line names it with arguments or none.
+    ShellResult run(const QString& program, const QStringList& arguments);
     ShellResult launch(const OpenWithChooser& chooser, const DesktopEntry& entry, const QString& target);
     // The type's application, else xdg-open, else `missing`.
     ShellResult openWithDefault(const QString& mimeType, const QString& target, const QString& missing);

@@ -1,6 +1,7 @@
 #include "PressFixture.h"
 
 #include "core/ListControls.h"
+#include "core/PageLookup.h"
 #include "lifecycle/DataFixture.h"
 #include "support/TempHome.h"
 
@@ -278,6 +279,81 @@ TEST(CommandRunnerHistory, KeptAndCompletedAfterARestart)
     EXPECT_EQ(combo.SelStart(), 1);
     EXPECT_EQ(combo.SelLength(), 5);
     t.form.DataLoaded = false;
+}
+
+// A started program with a Command Runner on the page in sight, its timers
+// running on the test clock as the program's own.
+struct StartedRunner : DataFolder, StartedForm {
+    forms::InputSim input{app};
+    int bidx = 0;
+
+    StartedRunner()
+    {
+        start();
+        EXPECT_TRUE(started);
+        os.starter.installed.insert(QStringLiteral("ls"));
+        EXPECT_TRUE(buttons::CreateButtonAt(form, 0, 300, core::ClassFancy, {}, {}, QStringLiteral("Command Runner"),
+                                            form.SidePanelTray[core::GetCurrentPage(form)]));
+        bidx = form.NewBidx;
+        form.Show();
+        // What the start said has had its hold.
+        services.clock.advance(form.Timer4title.Interval());
+    }
+    ~StartedRunner() { form.DataLoaded = false; }
+    void enter(const QString& line)
+    {
+        forms::ComboBox& combo = form.CommandRunner[bidx];
+        input.key(combo, 'D', forms::vbCtrlMask);
+        input.typeText(combo, line);
+        input.key(combo, vbKeyReturn);
+    }
+};
+
+// A script runs in the folder the organiser runs in, typed alone or with
+// arguments, as a program on a button does.
+TEST(StartedCommandRunner, AScriptRunsInOneFolderWithOrWithoutArguments)
+{
+    const TempHome home;
+    const QString script = home.path() + QStringLiteral("/bin/build.sh");
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("bin")));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\npwd\n");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    StartedRunner t;
+    t.os.files.addRealTree(home.path());
+    for (const char* line : {"~/bin/build.sh", "~/bin/build.sh x"})
+        t.enter(QString::fromLatin1(line));
+    ASSERT_EQ(t.os.starter.started.size(), 2u);
+    for (const auto& started : t.os.starter.started) {
+        EXPECT_EQ(started.program, script);
+        EXPECT_EQ(started.workingDirectory.toStdString(), "") << "the folder it was started in is the organiser's";
+    }
+    EXPECT_EQ(t.os.starter.started[1].arguments, QStringList{QStringLiteral("x")});
+}
+
+// A line that starts ends the hold of a refused line's words: a hint shows
+// at once, not once the hold has run out.
+TEST(StartedCommandRunner, ALineThatStartsLetsTheNextHintShow)
+{
+    StartedRunner t;
+    int note = 0;
+    for (int i : t.form.ButtText.indices())
+        if (i > 0 && t.form.ButtText[i].isShowing())
+            note = i;
+    ASSERT_NE(note, 0) << "the sample page holds a Text Block";
+    t.input.move(t.form.ButtText[note]);
+    const QString hint = t.form.InfoCaption.Caption();
+    ASSERT_TRUE(hint.contains(QStringLiteral("Text Block"))) << hint.toStdString();
+    t.input.move(t.form.cr[t.bidx]);
+    t.enter(QStringLiteral("cat a; ls"));
+    ASSERT_TRUE(t.form.InfoCaption.Caption().contains(QStringLiteral("without a shell")));
+    t.enter(QStringLiteral("ls"));
+    ASSERT_EQ(t.os.starter.started.size(), 1u);
+    t.services.clock.advance(1000);
+    t.input.move(t.form.ButtText[note]);
+    EXPECT_EQ(t.form.InfoCaption.Caption().toStdString(), hint.toStdString());
 }
 
 } // namespace

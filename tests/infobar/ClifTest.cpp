@@ -4,6 +4,7 @@
 #include "infobar/InfoBar.h"
 
 #include "forms/ListView.h"
+#include "support/TempHome.h"
 
 #include "boxes/Boxes.h"
 
@@ -251,6 +252,22 @@ TEST_F(Clif, AnItemThatCannotBeOpenedSaysWhy)
     EXPECT_EQ(shell.calls.last(), QStringLiteral("open ") + dir.filePath(QStringLiteral("x.py")));
     EXPECT_EQ(form.InfoTipText.Caption(), shell.failWith);
     EXPECT_TRUE(form.InfoTip.Visible());
+}
+
+// A typed path with no hit opens as the Command Runner opens it: "~" is the
+// home folder, whichever way CLIF was opened or emptied.
+TEST_F(Clif, APathFromTheHomeFolderOpens)
+{
+    const TempHome home;
+    const QString item = home.path() + QStringLiteral("/code/gamma/README.md");
+    os.files.addFile(item);
+    open();
+    input.key(form.InfoText, 'D', forms::vbCtrlMask);
+    type(QStringLiteral("~/code/gamma/README.md"));
+    ASSERT_EQ(texts(), QStringList{});
+    shell.calls.clear();
+    input.key(form.InfoText, forms::vbKeyReturn);
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("open ") + item});
 }
 
 // Shown again, CLIF keeps its last text to search, selected whole, so what

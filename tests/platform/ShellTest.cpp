@@ -185,7 +185,7 @@ TEST_F(ShellTest, OpensFoldersProgramsAndMissingItems)
     EXPECT_TRUE(shell.openItem(QUrl::fromLocalFile(executableText).toString()).started());
     const std::vector<Started> expected{
         {"files", {items.filePath("sub folder")}, {}},
-        {program, {}, items.path()},
+        {program, {}, {}},                          // where the organiser runs, as a command line with arguments
         {"viewer", {"--open", executableText}, {}}, // an execute bit alone makes no program
         {"files", {items.path()}, {}},              // the nearest folder that exists
         {"viewer", {"--open", executableText}, {}},

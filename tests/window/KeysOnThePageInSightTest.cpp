@@ -2,20 +2,24 @@
 
 #include "boxes/Boxes.h"
 #include "buttons/Buttons.h"
+#include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "lifecycle/Lifecycle.h"
 
 #include "forms/ComboBox.h"
 #include "forms/KeyCodes.h"
+#include "forms/ListView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -28,7 +32,7 @@ constexpr int KeyF2 = 113;
 // box of a folder holding "a.txt", a Command Runner, a page button to
 // "Errands", the page's Available Actions box and the sample web button
 // whose nickname is edited; the right ZipLine presses a page button on
-// "Errands".
+// "Errands". Each is made as a user makes it.
 struct PageInSight : FirstStart {
     QTemporaryDir dir;
     int sample = 0, errands = 0, box = 0, runner = 0, renamed = 0, actions = 0;
@@ -41,14 +45,14 @@ struct PageInSight : FirstStart {
         sample = core::GetCurrentPage(form);
         AddPageNamed(form, QStringLiteral("Errands"));
         errands = core::GetCurrentPage(form);
-        // A button on "Errands" that the right ZipLine turns to.
-        const QString name = QStringLiteral("Errands");
-        EXPECT_TRUE(buttons::CreateButtonAt(form, 0, 600, core::ClassPage, name, name, QString::number(errands),
-                                            form.SidePanelTray[errands]));
-        // The ZipLines show at the first tick after the start.
-        lifecycle::TimerAA_Timer(form);
+        // A button on "Errands" that the right ZipLine turns to, dragged
+        // there by its own button.
+        const int zipped = dropPageEntry(errands, QPointF(300, 600));
+        services.clock.advance(form.TimerAA.Interval());
         EXPECT_TRUE(form.zipR.isShowing());
-        form.ButtTray[form.NewBidx].Drag(forms::vbBeginDrag);
+        forms::PictureBox& zippedBody = form.ButtTray[zipped];
+        input.press(zippedBody, QPointF(300, 150));
+        input.move(zippedBody, QPointF(300, 450));
         input.move(form.zipR);
         input.release(form.zipR);
         turnTo(sample);
@@ -57,13 +61,13 @@ struct PageInSight : FirstStart {
         os.files.addRealTree(dir.path());
         // Right of where the page's Available Actions box opens, so that a
         // click on its filter reaches the filter.
-        boxes::NewBoxxForPath(form, dir.path(), 3600, 300);
+        QMimeData folder;
+        folder.setUrls({QUrl::fromLocalFile(dir.path())});
+        input.oleDrop(form.BoxxArea[sample], folder, QPointF(3600, 300));
         box = form.NewBoxxIdx;
-        const QString kind = QStringLiteral("Command Runner");
-        EXPECT_TRUE(buttons::CreateButtonAt(form, 0, 300, core::ClassFancy, kind, kind, kind, page()));
-        runner = form.NewBidx;
-        EXPECT_TRUE(
-            buttons::CreateButtonAt(form, 0, 900, core::ClassPage, name, name, QString::number(errands), page()));
+        EXPECT_EQ(core::BoxxKindOf(form, box), core::KindFolder);
+        runner = dragFancyButton(QStringLiteral("Command Runner"), QPointF(300, 300));
+        dropPageEntry(errands, QPointF(300, 900));
         for (int i : form.ButtNickname.indices())
             if (i > 0 && form.ButtNickname[i].Tag == u"Example Web Site")
                 renamed = i;
@@ -73,12 +77,50 @@ struct PageInSight : FirstStart {
         services.clock.advance(200);
         actions = form.NewBoxxIdx;
         EXPECT_TRUE(form.CompActionBoxx_Clon.exists(actions));
-        form.CloseBoxx[actions].setValue(forms::vbUnchecked);
+        input.click(form.CloseBoxx[actions]);
+        EXPECT_EQ(form.CloseBoxx[actions].Value(), forms::vbUnchecked);
         // The ZipLines are windows of their own: the main window is the
         // one the user works in.
         form.widget()->activateWindow();
         QApplication::processEvents();
         EXPECT_TRUE(form.widget()->isActiveWindow());
+    }
+
+    // Page p's PageMenu entry dragged onto the Button Section in sight: a
+    // page button for p at the drop.
+    int dropPageEntry(int p, QPointF at)
+    {
+        popPageMenu();
+        forms::Label& entry = form.PageMenuItemText[p];
+        input.press(entry, QPointF(30, 60));
+        input.move(entry, QPointF(30, 200));
+        input.move(page(), at);
+        input.release(page(), at);
+        EXPECT_TRUE(core::IsPageButton(form, form.NewBidx));
+        return form.NewBidx;
+    }
+    // The kind's entry of the sample "Fancy Buttons" box dragged onto the
+    // Button Section in sight.
+    int dragFancyButton(const QString& kind, QPointF at)
+    {
+        int fancy = 0;
+        for (int i : form.Boxx.indices())
+            if (i > 0 && form.BoxxTitleText[i].Tag == u"Fancy Buttons")
+                fancy = i;
+        EXPECT_TRUE(fancy > 0 && form.Boxx[fancy].isShowing());
+        forms::ListView& list = form.FolderList[fancy];
+        const double row = forms::ListView::RowPixels * forms::Px();
+        int n = 0;
+        for (int i = 1; i <= list.ListItems().Count(); ++i)
+            if (list.ListItems().item(i).Text() == kind)
+                n = i;
+        EXPECT_NE(n, 0);
+        const QPointF from(list.Width() / 3, forms::ListView::HeaderPixels * forms::Px() + (n - 0.5) * row);
+        input.press(list, from);
+        input.move(list, from + QPointF(0, 150));
+        input.move(page(), at);
+        input.release(page(), at);
+        return form.NewBidx;
     }
 
     // A secondary click on the Button Section.
@@ -209,17 +251,17 @@ const struct Way {
     {"a page imported",
      [](PageInSight& t) {
          const QString file = t.dir.filePath(QStringLiteral("page.pmp"));
-         // The page button to "Errands" is left out of the page file.
-         t.services.prompt.expect(QStringLiteral("Only page buttons that refer to the current page"));
-         t.services.prompt.expect(QStringLiteral("saved."));
-         lifecycle::PageSave(t.form, file);
-         ASSERT_TRUE(t.services.prompt.allAnswered());
-         t.os.files.addFile(file);
          t.services.prompt.expect(QStringLiteral("Always check the InfoBar"));
          t.input.click(t.form.BigButton);
          t.services.clock.advance(200);
          t.input.key(t.form.ConfigForm.PageFileLocText, 'D', forms::vbCtrlMask);
          t.input.typeText(t.form.ConfigForm.PageFileLocText, file);
+         // The page button to "Errands" is left out of the page file.
+         t.services.prompt.expect(QStringLiteral("Only page buttons that refer to the current page"));
+         t.services.prompt.expect(QStringLiteral("saved."));
+         t.input.click(t.form.ConfigForm.ExportButt);
+         ASSERT_TRUE(t.services.prompt.allAnswered());
+         t.os.files.addFile(file);
          t.input.click(t.form.ConfigForm.ImportButt);
          t.input.click(t.form.ConfigForm.StuffBack);
      },
@@ -302,6 +344,29 @@ TEST(KeysOnThePageInSight, AFieldOnAPageTurnedAwayFromTakesNoKeys)
             SCOPED_TRACE(std::string(field.what) + " before " + way.what);
             ExpectNoKeysReachTheField(field, way);
         }
+}
+
+// A nickname edit left open on a page turned away from looks ready when its
+// page is back in sight, and is: the keys typed then go into it, and Enter
+// keeps the name.
+TEST(KeysOnThePageInSight, ANicknameEditLeftOpenTakesTheKeysWhenItsPageIsBackInSight)
+{
+    const Field& nickname = Fields[std::size(Fields) - 1];
+    ASSERT_STREQ(nickname.what, "a nickname editor");
+    PageInSight t;
+    nickname.open(t);
+    t.turnTo(t.errands);
+    t.input.key(t.form, forms::vbKeyA + 25);
+    t.input.key(t.form, forms::vbKeyReturn);
+    t.turnTo(t.sample);
+    ASSERT_TRUE(t.form.EditNickname.isShowing());
+    EXPECT_EQ(t.app.focusControl(), &t.form.EditNickname);
+    EXPECT_EQ(QApplication::focusWidget(), t.form.EditNickname.widget());
+    for (int key : {int(forms::vbKeyA) + 16, int(forms::vbKeyA) + 16, int(forms::vbKeyReturn)})
+        t.input.key(t.form, key);
+    EXPECT_FALSE(t.form.EditNickname.Visible()) << "Enter ended the edit";
+    EXPECT_EQ(t.form.ButtNickname[t.renamed].Tag.toStdString(), "Renamedqq");
+    t.form.DataLoaded = false;
 }
 
 // A start on another page than the sample page's notes: the window holds the
