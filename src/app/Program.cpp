@@ -10,9 +10,14 @@ Program::Program(forms::Environment env, core::Platform platform) : app_(env), m
 {
     app_.setMainForm(main_);
     ConnectEvents(main_);
+}
+
+bool Program::start()
+{
     // A run-time error during start-up is shown like any other; the program
     // then ends without saving over the files it could not load.
-    app_.handle([this] { started_ = lifecycle::Form_Load(main_); });
+    started_ = app_.loadMainForm([this] { return lifecycle::Form_Load(main_); });
+    return started_;
 }
 
 } // namespace app

@@ -6,14 +6,16 @@
 namespace app {
 
 // The running program: its forms on a given set of services, with every
-// handler connected and start-up run. The executable shows it; the snapshot
+// handler connected, then started. The executable shows it; the snapshot
 // tool renders it.
 class Program {
 public:
     Program(forms::Environment env, core::Platform platform);
     forms::App& app() { return app_; }
     core::BaseForm& mainForm() { return main_; }
-    // False when start-up had to stop: the program ends without saving.
+    // Runs start-up; false when it had to stop: the program then ends
+    // without saving.
+    bool start();
     bool started() const { return started_; }
 
 private:

@@ -96,6 +96,10 @@ int main(int argc, char* argv[])
     platform::reportFileSizeLimitAsWriteError();
 
     forms::RealServices services;
+    // Signals are caught from the start: one that comes before the program
+    // can close is kept, and the start ends where it finds it.
+    forms::App* ending = nullptr;
+    forms::SessionEnd session(ending);
     app::SingleCopy copy(core::PMDirectory());
     if (!copy.isFirst()) {
         QString error;
@@ -104,13 +108,22 @@ int main(int argc, char* argv[])
         services.environment().prompt->MsgBox(error, forms::vbExclamation);
         return 1;
     }
+    // Nothing loaded yet, nothing to keep.
+    if (session.askedToEnd())
+        return 0;
     core::PlatformServices os;
     app::Program program(services.environment(), os.platform());
+    ending = &program.app();
+    const bool started = program.start();
     services.app = &program.app();
-    if (!program.started())
+    if (!started)
         return 1;
+    // A signal the start did not hear closes the program now, before its
+    // window shows.
+    session.askedToEnd();
+    if (program.app().finished())
+        return program.app().exitStatus();
     core::BaseForm& form = program.mainForm();
-    forms::SessionEnd session(services.app);
     copy.listen([&form] { window::BringFormForward(form, form); });
     form.Show();
     // The program's icon becomes the application's once the splash and the

@@ -26,12 +26,30 @@ void App::screenChanged()
         handle(ScreenChanged);
 }
 
+bool App::loadMainForm(const std::function<bool()>& load)
+{
+    bool loaded = false;
+    loading_ = true;
+    handle([&] { loaded = load(); });
+    loading_ = false;
+    if (loaded && endAsked_)
+        endSession();
+    return loaded;
+}
+
 void App::endSession()
 {
     if (!main_ || finished_)
         return;
     // No one is there to answer a box at a logout: the close must end.
     env_.prompt = &outputPrompt_;
+    if (loading_) {
+        // A form half loaded is not unloaded from under its load.
+        endAsked_ = true;
+        if (QCoreApplication::instance())
+            QCoreApplication::exit(0);
+        return;
+    }
     main_->Unload(vbAppWindows);
 }
 

@@ -63,8 +63,13 @@ public:
     void screenChanged();
     std::function<void()> ScreenChanged;
 
+    // Runs the main form's load (the start) as a handler; false when it
+    // stopped or an error left it.
+    bool loadMainForm(const std::function<bool()>& load);
     // The system ends the program (a signal, the end of the session): the
-    // main form unloads as its close box unloads it.
+    // main form unloads as its close box unloads it. During the load the
+    // close waits for the load to return: a box it waits on is closed
+    // unanswered and the texts of later ones go to the error output.
     void endSession();
     // The session manager asks for the work to be saved; runs SessionSave.
     void saveSession();
@@ -90,6 +95,8 @@ private:
     std::vector<Form*> forms_;
     Form* main_ = nullptr;
     bool finished_ = false;
+    bool loading_ = false;
+    bool endAsked_ = false;
     int exitStatus_ = 0;
     std::unique_ptr<ControlRef> focus_;
     std::unique_ptr<DragManager> drag_;

@@ -114,6 +114,11 @@ bool ListViewWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
 
 void ListViewWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // Tab and Shift+Tab end the one edit as a click elsewhere does: the
+    // toolkit would open the next entry's editor or the one before's, and the
+    // keys typed next would rename an entry nobody chose.
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)
+        hint = QAbstractItemDelegate::NoHint;
     QTreeView::closeEditor(editor, hint);
     if (view_ && !editing())
         view_->labelEditClosed();

@@ -94,6 +94,62 @@ TEST_F(RenameEnding, TheEditedEntryIsRenamedWhateverEndsTheEdit)
 
 } // namespace
 
+// Tab and Shift+Tab end the one rename as a click elsewhere ends it: no
+// editor opens on the entry beside it, and what is typed next renames
+// nothing.
+TEST_F(RenameEnding, TabEndsTheOneRenameAndOpensNoOtherEditor)
+{
+    // Each edited entry has a neighbour on either side.
+    for (const char* name : {"a0", "z9"})
+        QDir(at("a")).mkdir(QString::fromLatin1(name));
+    for (const char* name : {"a/a0.txt", "a/z9.txt"})
+        write(at(QString::fromLatin1(name)), "neighbour");
+    os.files.addRealTree(dir.path());
+    boxes::ShowFolderList(form, a);
+    const struct {
+        const char* what;
+        forms::ControlArray<forms::ListView>* lists;
+        int shift;
+    } cases[] = {
+        {"Tab in a file list", &form.FileList, 0},
+        {"Shift+Tab in a file list", &form.FileList, forms::vbShiftMask},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::ListView& list = (*c.lists)[a];
+        ++n;
+        const QString edited = QStringLiteral("m%1").arg(n);
+        const QString renamed = QStringLiteral("n%1").arg(n);
+        if (c.lists == &form.FileList) {
+            write(at(QStringLiteral("a/") + edited), "edited");
+        } else {
+            QDir(at("a")).mkdir(edited);
+            os.files.addFolder(at(QStringLiteral("a/") + edited));
+        }
+        boxes::ParsePath(form, at("a/"), a, true);
+        QStringList after = Names(at("a"));
+        after.replace(after.indexOf(edited), renamed);
+        after.sort();
+        ASSERT_NE(entry(list, edited), nullptr);
+        activateMainWindow();
+
+        input.click(list, rowOf(list, edited));
+        input.key(list, KeyF2);
+        input.key(list, forms::vbKeyA, forms::vbCtrlMask);
+        input.typeText(list, renamed);
+        input.key(form, forms::vbKeyTab, c.shift);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list.LabelEditing());
+        input.typeText(list, QStringLiteral("after"));
+        input.key(form, forms::vbKeyReturn);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(Names(at("a")).join(u'|').toStdString(), after.join(u'|').toStdString());
+    }
+}
+
 // A file another program makes in the folder while a name is typed lists the
 // box again only once the rename has ended: the editor keeps what is typed,
 // and the Enter that ends it renames the file and opens nothing.

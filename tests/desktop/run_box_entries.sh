@@ -10,7 +10,10 @@
 # afterwards by the keyboard was opened (an opener that copies the file it
 # is given into the session's folder); "pageturn" (with the PageMenu tool as $4) leaves a
 # rename open, turns to another page by the PageMenu, types there and turns
-# back: the keys typed on the other page never reach the file's name.
+# back: the keys typed on the other page never reach the file's name; "tab"
+# and "backtab" rename old.txt (F2, the new name) and end the rename with Tab
+# or Shift+Tab, then type letters and Enter: only old.txt was renamed, its
+# neighbours n1.txt and p1.txt keep their names.
 set -u
 program="$1"
 tool="$2"
@@ -22,8 +25,9 @@ export XDG_DATA_HOME="$session/data"
 folder="$session/folder"
 mkdir -p "$XDG_DATA_HOME" "$folder"
 echo "a note" > "$folder/old.txt"
-if [ "$mode" = scroll ]; then
-  for n in $(seq -w 1 40); do echo "file $n" > "$folder/p$n.txt"; done
+case "$mode" in tab | backtab) echo "before" > "$folder/n1.txt" && echo "after" > "$folder/p1.txt" ;; esac
+if [ "$mode" = scroll ] || [ "$mode" = tab ] || [ "$mode" = backtab ]; then
+  [ "$mode" != scroll ] || for n in $(seq -w 1 40); do echo "file $n" > "$folder/p$n.txt"; done
   opened="$session/opened"
   mkdir -p "$opened" "$XDG_DATA_HOME/applications" "$session/config"
   printf '[Desktop Entry]\nType=Application\nName=Copier\nExec=cp %%f %s/\n' "$opened" \
@@ -94,6 +98,21 @@ if [ "$mode" = rename ]; then
   [ ! -e "$folder/old.txt" ] || { echo "old.txt is still there:"; ls -a "$folder"; exit 1; }
   [ "$(cat "$folder/new.txt")" = "a note" ] || { echo "new.txt lost its content"; exit 1; }
   echo "old.txt is new.txt on disk"
+elif [ "$mode" = tab ] || [ "$mode" = backtab ]; then
+  dump_window "$session/before.xwd"
+  xdotool click 1
+  wait_new_colour "$session/before.xwd" $((ex - 20)) $((ey - 6)) 80 12 40 || { echo "a click did not select old.txt"; exit 1; }
+  ending=Tab
+  [ "$mode" = tab ] || ending=shift+Tab
+  xdotool key F2 key ctrl+a type --delay 50 "tabbed.txt"
+  xdotool key "$ending"
+  xdotool type --delay 50 "after"
+  xdotool key Return
+  wait_until test -f "$folder/tabbed.txt" || { echo "old.txt was not renamed:"; ls -a "$folder"; exit 1; }
+  close_program || exit 1
+  names="$(ls -A "$folder" | tr '\n' ' ')"
+  [ "$names" = "n1.txt p1.txt tabbed.txt " ] || { echo "$ending renamed another file: $names"; exit 1; }
+  echo "$ending ended the one rename: old.txt is tabbed.txt, n1.txt and p1.txt kept their names"
 elif [ "$mode" = scroll ]; then
   dump_window "$session/before.xwd"
   xdotool click 1

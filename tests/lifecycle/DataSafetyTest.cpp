@@ -143,6 +143,33 @@ TEST(DataSafety, TheSessionsEndKeepsWhatTheCloseKeeps)
     }
 }
 
+// The system ends the session while a start-up box waits: the start is not
+// cut from under itself. It runs to its end, the boxes after the first go to
+// the error output, and the program then closes as its close box closes it,
+// with what the start loaded saved whole.
+TEST(DataSafety, AnEndOfTheSessionDuringTheStartClosesOnceTheStartHasReturned)
+{
+    DataFolder data;
+    PlainRun();
+    QByteArray cut = data.read(Buttons);
+    cut.truncate(cut.size() / 2 + 7);
+    data.write(Buttons, cut);
+    {
+        StartedForm t;
+        t.app.setMainForm(t.form);
+        t.services.prompt.expect(QStringLiteral("damaged"));
+        t.services.prompt.onShow = [&t](const QString&) { forms::InputSim(t.app).endSession(); };
+        EXPECT_TRUE(t.app.loadMainForm([&t] { return lifecycle::Form_Load(t.form); }));
+        EXPECT_TRUE(t.app.finished());
+        EXPECT_EQ(t.app.exitStatus(), 0);
+        EXPECT_EQ(t.services.prompt.shown().size(), 1);
+        EXPECT_NE(data.read(Buttons), cut) << "the close saved";
+    }
+    StartedForm again;
+    EXPECT_NO_THROW(again.start()) << "the buttons file was saved whole";
+    EXPECT_TRUE(again.started);
+}
+
 // A logout or a closed terminal sends the program several signals at once:
 // the first closes it as its close box does, and the rest of the burst,
 // during the close or after it, neither cuts the close short nor ends the

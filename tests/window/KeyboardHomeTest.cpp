@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -302,3 +303,70 @@ TEST(KeyboardHomeTest, AJumpedBoxStillMovesByTheArrowKeys)
 }
 
 } // namespace
+
+// Tab and Shift+Tab in the editor of a name open no other editor: the
+// letters and the Enter typed next change that one name at most, no other
+// name, note or filter.
+TEST(KeyboardHomeTest, TabInANameEditorOpensNoOtherEditor)
+{
+    using Editor = forms::TextBox& (*)(KeyboardHome&);
+    const struct {
+        const char* what;
+        Way open;
+        Editor editor;
+    } editors[] = {
+        {"the nickname editor",
+         [](KeyboardHome& t) {
+             int renamed = 0;
+             for (int i : t.form.ButtNickname.indices())
+                 if (i > 0 && t.form.ButtNickname[i].Tag == u"Example Web Site")
+                     renamed = i;
+             ASSERT_NE(renamed, 0);
+             forms::Label& nick = t.form.ButtNickname[renamed];
+             t.input.press(nick, QPointF(nick.Width() / 4, nick.Height() / 2));
+             t.services.clock.advance(600);
+             t.input.release(nick, QPointF(nick.Width() / 4, nick.Height() / 2));
+         },
+         [](KeyboardHome& t) -> forms::TextBox& { return t.form.EditNickname; }},
+        {"the page heading editor", [](KeyboardHome& t) { t.holdHeading(); },
+         [](KeyboardHome& t) -> forms::TextBox& { return t.form.EditComp1; }},
+        {"the PageMenu's name field",
+         [](KeyboardHome& t) {
+             t.popPageMenu();
+             t.input.click(t.form.NewPageButtText);
+         },
+         [](KeyboardHome& t) -> forms::TextBox& { return t.form.EditOrAddPage; }},
+    };
+    // Every name, note and filter by what it is.
+    const auto named = [](KeyboardHome& t) {
+        std::map<std::string, std::string> out = t.writing();
+        for (int i : t.form.ButtNickname.indices())
+            out["nickname " + std::to_string(i)] = t.form.ButtNickname[i].Tag.toStdString();
+        for (int i : t.form.PageMenuItemText.indices())
+            out["page " + std::to_string(i)] = t.form.PageMenuItemText[i].Caption().toStdString();
+        return out;
+    };
+    for (const auto& e : editors)
+        for (const int shift : {0, int(forms::vbShiftMask)}) {
+            SCOPED_TRACE(std::string(e.what) + (shift ? ", Shift+Tab" : ", Tab"));
+            auto t = std::make_unique<KeyboardHome>();
+            const auto before = named(*t);
+            e.open(*t);
+            forms::TextBox& editor = e.editor(*t);
+            ASSERT_TRUE(editor.Visible());
+            t->input.typeText(editor, QStringLiteral("Tabbed"));
+            t->input.key(t->form, forms::vbKeyTab, shift);
+            for (forms::TextBox* other : {&t->form.EditNickname, &t->form.EditComp1, &t->form.EditOrAddPage})
+                if (other != &editor)
+                    EXPECT_FALSE(other->Visible()) << other->Name().toStdString();
+            t->input.key(t->form, forms::vbKeyA + 25);
+            t->input.key(t->form, forms::vbKeyReturn);
+            std::vector<std::string> changed;
+            for (const auto& [what, text] : named(*t))
+                if (!before.contains(what) || before.at(what) != text) {
+                    changed.push_back(what);
+                    EXPECT_EQ(text.rfind("Tabbed", 0), 0u) << what << ": " << text;
+                }
+            EXPECT_LE(changed.size(), 1u);
+        }
+}

@@ -20,6 +20,7 @@ namespace {
 std::unique_ptr<app::Program> Start(forms::RealServices& services, core::PlatformServices& os)
 {
     auto program = std::make_unique<app::Program>(services.environment(), os.platform());
+    program->start();
     services.app = &program->app();
     return program;
 }
