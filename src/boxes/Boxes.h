@@ -32,8 +32,9 @@ namespace boxes {
 void CreateBoxx(core::BaseForm& form, double& Left, double& Top, double& Width, double& Height, int kind,
                 const QString& root, bool init, const std::optional<QString>& filter = std::nullopt);
 // A folder box for path at (x, y) in the Box Section, made current; nothing
-// when the path does not exist.
-void NewBoxxForPath(core::BaseForm& form, const QString& path, double x, double y);
+// when the path does not exist, and nothing but a message when it is longer
+// than a box keeps. True when the box was made.
+bool NewBoxxForPath(core::BaseForm& form, const QString& path, double x, double y);
 
 // While one lives, folder listings leave the folder watch as it is; when it
 // goes, every folder the boxes list is watched: loading many boxes would

@@ -13,6 +13,8 @@
 #include "buttons/Buttons.h"
 
 #include "core/BaseForm.h"
+#include "core/DataRecords.h"
+#include "core/DropRefusal.h"
 #include "core/FileExistence.h"
 #include "core/Geometry.h"
 #include "forms/Units.h"
@@ -116,15 +118,21 @@ void CreateBoxx(core::BaseForm& form, double& Left, double& Top, double& Width, 
     pages::RefreshAllPageButtons(form);
 }
 
-void NewBoxxForPath(core::BaseForm& form, const QString& path, double x, double y)
+bool NewBoxxForPath(core::BaseForm& form, const QString& path, double x, double y)
 {
     if (!core::DoesFileExist(*form.os().files, path))
-        return;
+        return false;
+    if (!core::FitsRecord(path, core::BoxxRootBytes)) {
+        form.app().env().prompt->MsgBox(core::NothingMadeForLongPath(QStringLiteral("box"), path, core::BoxxRootBytes),
+                                        forms::vbExclamation);
+        return false;
+    }
     double width = GetDefaultBoxxWidth(form);
     double height = 5000;
     y = TopInBoxxArea(form, y, height);
     CreateBoxx(form, x, y, width, height, core::KindFolder, path, true);
     SetCurrentBoxx(form, form.NewBoxxIdx);
+    return true;
 }
 
 bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)

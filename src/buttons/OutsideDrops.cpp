@@ -19,7 +19,6 @@
 #include "forms/App.h"
 #include "forms/DataObject.h"
 #include "forms/InputRouter.h"
-#include "names/FileNames.h"
 
 #include <QFileInfo>
 
@@ -102,7 +101,7 @@ int CreateWebLink(core::BaseForm& form, forms::Container& container, const QStri
     return PlaceStoredButton(form, container, address, WebLinkKind(), GetWebPageTitle(form, address), X, Y, 0);
 }
 
-bool FitsAButton(const QString& item) { return names::encodeFileName(item).size() <= core::ButtItemBytes; }
+bool FitsAButton(const QString& item) { return core::FitsRecord(item, core::ButtItemBytes); }
 
 // Tells the user that no button was made for items, whose paths are longer
 // than a button keeps; nothing for none.
@@ -114,10 +113,7 @@ void TellNotKept(core::BaseForm& form, const QStringList& items)
     // window until each was answered.
     const QString text =
         items.size() == 1
-            ? QStringLiteral("No button was made for\n%1\n\nIts path is %2 bytes long, and a button keeps at most %3.")
-                  .arg(items.first())
-                  .arg(names::encodeFileName(items.first()).size())
-                  .arg(core::ButtItemBytes)
+            ? core::NothingMadeForLongPath(QStringLiteral("button"), items.first(), core::ButtItemBytes)
             : QStringLiteral("No button was made for these %1 items:\n%2\n\nTheir paths are longer than the %3 bytes a "
                              "button keeps.")
                   .arg(items.size())
@@ -156,8 +152,11 @@ OutsideDrop PlanOutsideDrop(core::BaseForm& form, const forms::Container& contai
     } else if (data.GetFormat(forms::vbCFFiles) && !data.Files().isEmpty()) {
         const QStringList& paths = data.Files();
         if (boxSection) {
-            // One box, for the first item, and only when it is there.
-            if (core::DoesFileExist(*form.os().files, paths.first())) {
+            // One box, for the first item, and only when it is there and a
+            // box keeps its path whole.
+            if (!core::FitsRecord(paths.first(), core::BoxxRootBytes)) {
+                plan.why = QStringLiteral(" A box keeps at most %1 bytes.").arg(core::BoxxRootBytes);
+            } else if (core::DoesFileExist(*form.os().files, paths.first())) {
                 plan.paths = QStringList{paths.first()};
                 plan.leftOut = paths.size() - 1;
             }
@@ -224,7 +223,8 @@ bool CreateButtonsFromOLEDrop(core::BaseForm& form, forms::Container& container,
     if (container.Name() == u"BoxxArea") {
         if (plan.paths.isEmpty())
             return false;
-        boxes::NewBoxxForPath(form, plan.paths.first(), X, Y);
+        if (!boxes::NewBoxxForPath(form, plan.paths.first(), X, Y))
+            return false;
         if (plan.leftOut > 0)
             infobar::SetMainTitle(
                 form,

@@ -28,7 +28,7 @@ constexpr double Int16Min = -32768, Int16Max = 32767;
 
 // BoxxRecord fields.
 constexpr int XIndex = 0;
-constexpr int XRoot = 2, XRootW = 512;
+constexpr int XRoot = 2, XRootW = BoxxRootBytes;
 constexpr int XLeft = 514, XTop = 518, XWidth = 522, XHeight = 526, XOldTop = 530, XOldHeight = 534;
 constexpr int XPage = 538;
 constexpr int XFilter = 540, XFilterW = 48;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/InputRouter.h"
+#include "names/FileNames.h"
 
 #include <QString>
 
@@ -13,6 +14,22 @@ inline QString RefuseOutsideDrop(int& Effect, const QString& why = {})
 {
     Effect = forms::vbDropEffectNone;
     return QStringLiteral("Nothing will happen if this is dropped here.") + why;
+}
+
+// Whether a record that keeps at most bytes of a path keeps path whole: a
+// longer one would come back cut after a restart, so nothing is made for it.
+inline bool FitsRecord(const QString& path, int bytes) { return names::encodeFileName(path).size() <= bytes; }
+
+// Why no what ("button", "box") was made for path, which is longer than the
+// bytes that one keeps.
+inline QString NothingMadeForLongPath(const QString& what, const QString& path, int bytes)
+{
+    // The path last: a "%" in it is no place marker.
+    return QStringLiteral("No %1 was made for\n%4\n\nIts path is %2 bytes long, and a %1 keeps at most %3.")
+        .arg(what)
+        .arg(names::encodeFileName(path).size())
+        .arg(bytes)
+        .arg(path);
 }
 
 } // namespace core

@@ -34,6 +34,51 @@ double PageFigure(const std::map<int, double>& figures, int page, double otherwi
 
 double BoxesNeed(const core::BaseForm& form) { return PageFigure(form.BoxxAreaMaxW, core::GetCurrentPage(form), 0); }
 
+// What a click on the Button Section does. Its hint and its click both read
+// it, after the same measuring, so the click does what the hint said.
+enum class ButtonSectionAction {
+    TidyAll,       // the Button Section fills the window: the MainPanel and the boxes get their room back
+    Compress,      // no boxes, and the buttons have their room up to the MainPanel
+    TidyThenBoxes, // the Button Section's own two steps ("TaskBook")
+};
+
+ButtonSectionAction DecideButtonSectionAction(core::BaseForm& form)
+{
+    // The page's buttons are measured again; a page without any keeps the
+    // width it was given (a new page the width of the one it was added
+    // from).
+    const forms::PictureBox* tray = form.SidePanelTray.find(core::GetCurrentPage(form));
+    if (tray && core::FirstBidxInTag(tray->Tag, [&form](int b) { return core::IsPageMarkerButton(form, b); }) != 0)
+        engine::ActionLoop(form, tray->Tag, QStringLiteral("SETMAXW"));
+    if (IsSPFullForm(form))
+        return ButtonSectionAction::TidyAll;
+    if (IsBoxxAreaEmpty(form) && IsSPAtMaxW(form) && IsSPAtFullWidth(form))
+        return ButtonSectionAction::Compress;
+    return ButtonSectionAction::TidyThenBoxes;
+}
+
+// The Button Section to the width its buttons need, then the Box Section's
+// step as the "TaskBook" row of ClickActionForArea gives it.
+void TidyButtonSectionThenBoxes(core::BaseForm& form, const QString& clickString)
+{
+    const QString taskBook = QStringLiteral("TaskBook");
+    if (!IsSPAtMaxW(form)) {
+        SetSPWidthNoRelease(form, PageFigure(form.CompMaxW, core::GetCurrentPage(form), GetMinSPWidth()));
+        if (IsBoxxAreaEmpty(form)) {
+            HideBoxxArea(form);
+        } else if ((IsBoxxAreaTooNarrow(form) && IsMainPanelAtMinWidth(form)) || IsBoxxAreaAtMaxW(form)) {
+            RefreshPageButtonBorders(form);
+            return;
+        } else {
+            ClickActionForArea(form, taskBook, false, clickString);
+        }
+    } else {
+        ClickActionForArea(form, taskBook, false, clickString);
+    }
+    RefreshPageButtonBorders(form);
+    RefreshMPButtonBorders(form);
+}
+
 // Says what the action would do, with its picture on the Caddie, or does it.
 QString Offer(core::BaseForm& form, bool textOnly, const QString& clickString, int picture, const char* what,
               const std::function<void()>& act)
@@ -199,44 +244,21 @@ QString ClickActionForArea(core::BaseForm& form, const QString& area, bool textO
 
 QString ClickActionForTaskBook(core::BaseForm& form, bool textOnly, const QString& clickString)
 {
-    const auto compressible = [&form] { return IsBoxxAreaEmpty(form) && IsSPAtMaxW(form) && IsSPAtFullWidth(form); };
-    const QString taskBook = QStringLiteral("TaskBook");
-    if (textOnly) {
-        if (compressible())
+    switch (DecideButtonSectionAction(form)) {
+    case ButtonSectionAction::TidyAll:
+        return TidyMainPanelThenBoxxArea(form, textOnly, clickString);
+    case ButtonSectionAction::Compress:
+        if (textOnly)
             return CompressButtonSection(form, true, clickString);
-        if (IsSPFullForm(form))
-            return TidyMainPanelThenBoxxArea(form, true, clickString);
-        return ClickActionForArea(form, taskBook, true, clickString);
-    }
-    if (IsSPFullForm(form))
-        return TidyMainPanelThenBoxxArea(form, false, clickString);
-    if (compressible()) {
         CompressButtonSection(form, false, clickString);
         RefreshPageButtonBorders(form);
         return QString();
+    case ButtonSectionAction::TidyThenBoxes:
+        if (textOnly)
+            return ClickActionForArea(form, QStringLiteral("TaskBook"), true, clickString);
+        TidyButtonSectionThenBoxes(form, clickString);
+        return QString();
     }
-    const int page = core::GetCurrentPage(form);
-    // The page's buttons are measured again; a page without any keeps the
-    // width it was given (a new page the width of the one it was added
-    // from), which the hint was read from: the click does what it said.
-    const forms::PictureBox* tray = form.SidePanelTray.find(page);
-    if (tray && core::FirstBidxInTag(tray->Tag, [&form](int b) { return core::IsPageMarkerButton(form, b); }) != 0)
-        engine::ActionLoop(form, tray->Tag, QStringLiteral("SETMAXW"));
-    if (!IsSPAtMaxW(form)) {
-        SetSPWidthNoRelease(form, PageFigure(form.CompMaxW, page, GetMinSPWidth()));
-        if (IsBoxxAreaEmpty(form)) {
-            HideBoxxArea(form);
-        } else if ((IsBoxxAreaTooNarrow(form) && IsMainPanelAtMinWidth(form)) || IsBoxxAreaAtMaxW(form)) {
-            RefreshPageButtonBorders(form);
-            return QString();
-        } else {
-            ClickActionForArea(form, taskBook, false, clickString);
-        }
-    } else {
-        ClickActionForArea(form, taskBook, false, clickString);
-    }
-    RefreshPageButtonBorders(form);
-    RefreshMPButtonBorders(form);
     return QString();
 }
 

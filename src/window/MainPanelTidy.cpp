@@ -30,12 +30,13 @@ QString TidyMainPanelThenBoxxArea(core::BaseForm& form, bool textOnly, const QSt
                (IsSPWiderThanMaxW(form) || IsSPAtMaxW(form));
     };
     const QString mainPanel = QStringLiteral("MainPanel");
-    if (textOnly)
-        return allTidy() ? CompressMainPanel(form, true, clickString)
-                         : ClickActionForArea(form, mainPanel, true, clickString);
+    // The hint measures as the click does, so that it says what the click does.
     SetMaxWStacks(form);
     SetMaxWBoxxArea(form);
     form.MainMaxW = std::max(form.MainMaxW, GetTrayRowMinWidth(form));
+    if (textOnly)
+        return allTidy() ? CompressMainPanel(form, true, clickString)
+                         : ClickActionForArea(form, mainPanel, true, clickString);
     QString result;
     if (allTidy()) {
         result = CompressMainPanel(form, false, clickString);

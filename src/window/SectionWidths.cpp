@@ -39,6 +39,16 @@ double PageValue(const std::map<int, double>& values, int page, double otherwise
     return it == values.end() ? otherwise : it->second;
 }
 
+// The Box Section's room (right of its divider strip) less what its boxes
+// need, in whole pixels: the dividers move by whole pixels, so a Box Section
+// left between pixels comes no nearer to the need than a fraction, and that
+// fraction counts as the need met.
+int BoxxRoomOverNeed(const core::BaseForm& form)
+{
+    const double over = form.viewer.Width() - Edge(form) - PageValue(form.BoxxAreaMaxW, core::GetCurrentPage(form), 0);
+    return over >= Px() ? 1 : over <= -Px() ? -1 : 0;
+}
+
 // The least that a fit for boxes leaves the Button Section and the
 // MainPanel's inside (as SetMainPanelWidth takes it).
 struct Floors {
@@ -146,21 +156,11 @@ bool IsBoxxAreaEmpty(const core::BaseForm& form)
     return !area || area->Tag.size() < 2;
 }
 
-bool IsBoxxAreaAtMaxW(const core::BaseForm& form)
-{
-    return form.viewer.Width() - Edge(form) == PageValue(form.BoxxAreaMaxW, core::GetCurrentPage(form), 0);
-}
+bool IsBoxxAreaAtMaxW(const core::BaseForm& form) { return BoxxRoomOverNeed(form) == 0; }
 
-bool IsBoxxAreaWiderThanMaxW(const core::BaseForm& form)
-{
-    return form.viewer.Width() - Edge(form) > PageValue(form.BoxxAreaMaxW, core::GetCurrentPage(form), 0);
-}
+bool IsBoxxAreaWiderThanMaxW(const core::BaseForm& form) { return BoxxRoomOverNeed(form) > 0; }
 
-bool IsBoxxAreaTooNarrow(const core::BaseForm& form)
-{
-    return Edge(form) + form.viewer.Left() + PageValue(form.BoxxAreaMaxW, core::GetCurrentPage(form), 0) >
-           form.MainPanel.Left();
-}
+bool IsBoxxAreaTooNarrow(const core::BaseForm& form) { return BoxxRoomOverNeed(form) < 0; }
 
 bool IsMainPanelAtMinWidth(const core::BaseForm& form)
 {

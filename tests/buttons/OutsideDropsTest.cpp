@@ -266,6 +266,9 @@ TEST_F(OutsideDrops, TheAnswerDuringTheDragIsTheDrops)
                                         form.AllStoredTray));
     const int runner = form.NewBidx;
     os.files.addFile(QStringLiteral("/data/b.txt"));
+    // 525 bytes: longer than a box keeps.
+    const QString deep = QStringLiteral("/data/%1/%2").arg(QString(300, u'd'), QString(218, u'e'));
+    os.files.addFolder(deep);
     forms::PictureBox& area = form.BoxxArea[1];
     const QPointF open = openSpot(area);
     auto picture = std::make_unique<QMimeData>();
@@ -329,6 +332,8 @@ TEST_F(OutsideDrops, TheAnswerDuringTheDragIsTheDrops)
         {"text on the trash", &form.Recycletray, {}, text(QStringLiteral("words")), nothing, 0},
         {"a file on the trash", &form.Recycletray, {}, files({QStringLiteral("/data/b.txt")}), trash, 1},
         {"a folder on the Box Section", &area, open, files({QStringLiteral("/data/photos")}), takes, 1},
+        {"a folder whose path a box cannot keep, on the Box Section", &area, open, files({deep}),
+         nothing + QStringLiteral(" A box keeps at most 512 bytes."), 0},
         {"three files on the Box Section", &area, open,
          files({QStringLiteral("/data/photos"), QStringLiteral("/data/a.txt"), QStringLiteral("/data/b.txt")}),
          takes + QStringLiteral(" Only the first of these 3 items makes a box here."), 1},

@@ -5,7 +5,10 @@
 // and prints a point of the shown page's Button Section below its buttons, in
 // client pixels: "X Y". "has FULLNAME [NICKNAME]" answers, by its exit
 // status, whether the saved buttons file holds a button of that full name
-// (and nickname).
+// (and nickname). "background WIDTH HEIGHT" starts the program likewise,
+// rests the pointer on that point and prints "X Y RX RY RW RH WORDS": the
+// point, a rectangle of the Box Section in sight right of its divider strip
+// (client pixels), and the words the InfoBar then says a click there does.
 #include "ToolSupport.h"
 
 #include "core/DataDirectory.h"
@@ -22,6 +25,29 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// Half way down the room left below the buttons in the viewport of the shown
+// page's Button Section, in the middle of the tray's visible part, in the
+// tray's twips; nullopt when that room is less than 600 twips.
+std::optional<QPointF> BelowTheButtons(core::BaseForm& form)
+{
+    forms::PictureBox& tray = form.SidePanelTray[core::GetCurrentPage(form)];
+    double lowest = 0;
+    for (const QString& item : core::ChainItems(tray.Tag))
+        if (const forms::PictureBox* button = form.ButtTray.find(item.toInt()))
+            lowest = std::max(lowest, button->Top() + button->Height());
+    const forms::PictureBox& viewport = form.SidePanelTray_tray;
+    const double y = (lowest + viewport.Height() - tray.Top()) / 2;
+    const double x = std::min(tray.Width(), viewport.Width() - tray.Left()) / 2;
+    if (lowest + 600 >= viewport.Height() - tray.Top())
+        return std::nullopt;
+    return QPointF(x, y);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -37,7 +63,7 @@ int main(int argc, char* argv[])
             return r.text.trimmed() == args[2] && (args.size() == 3 || r.nickname.trimmed() == args[3]);
         });
     }
-    if (args.size() != 4 || args[1] != u"where")
+    if (args.size() != 4 || (args[1] != u"where" && args[1] != u"background"))
         return 2;
     ToolProgram program;
     if (!program.started())
@@ -45,16 +71,20 @@ int main(int argc, char* argv[])
     core::BaseForm& form = program.form();
     ShowStartedAt(form, args[2].toInt(), args[3].toInt());
     forms::PictureBox& tray = form.SidePanelTray[core::GetCurrentPage(form)];
-    double lowest = 0;
-    for (const QString& item : core::ChainItems(tray.Tag))
-        if (const forms::PictureBox* button = form.ButtTray.find(item.toInt()))
-            lowest = std::max(lowest, button->Top() + button->Height());
-    // Half way down the room left below the buttons in the viewport, in the
-    // middle of the tray's visible part.
-    const forms::PictureBox& viewport = form.SidePanelTray_tray;
-    const double y = (lowest + viewport.Height() - tray.Top()) / 2;
-    const double x = std::min(tray.Width(), viewport.Width() - tray.Left()) / 2;
-    const QPointF at = forms::InputSim::formPixels(tray, QPointF(x, y));
-    QTextStream(stdout) << qRound(at.x()) << ' ' << qRound(at.y()) << '\n';
-    return lowest + 600 < viewport.Height() - tray.Top() ? 0 : 1;
+    const std::optional<QPointF> below = BelowTheButtons(form);
+    if (!below)
+        return 1;
+    const QPointF at = forms::InputSim::formPixels(tray, *below);
+    QTextStream out(stdout);
+    out << qRound(at.x()) << ' ' << qRound(at.y());
+    if (args[1] == u"background") {
+        forms::InputSim(form.app()).move(tray, *below);
+        const double edge = form.MPEdgeWidth * forms::Px();
+        const QPointF boxes = forms::InputSim::formPixels(form.viewer, QPointF(edge, form.viewer.Height() / 3));
+        const int width = int((form.viewer.Width() - edge) / forms::Px()) - 4;
+        out << ' ' << qRound(boxes.x()) + 2 << ' ' << qRound(boxes.y()) << ' ' << std::max(0, width) << ' ' << 40 << ' '
+            << form.InfoCaption.Caption().section(QStringLiteral(" / "), 0, 0);
+    }
+    out << '\n';
+    return 0;
 }

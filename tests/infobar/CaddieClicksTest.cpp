@@ -163,6 +163,24 @@ TEST_F(CaddieClicks, PathOverBoxSectionMakesAFolderBox)
     }
 }
 
+// A folder whose path is longer than a box keeps makes no box there: the
+// message says that no box was made, and why.
+TEST_F(CaddieClicks, APathNoBoxKeepsMakesNoBoxAndSaysSo)
+{
+    const QString deep = QStringLiteral("/home/%1/%2").arg(QString(300, u'd'), QString(218, u'e'));
+    os.files.addFolder(deep);
+    offer(deep, form.BoxxArea[1]);
+    const std::size_t boxes = form.Boxx.indices().size();
+    services.prompt.expect(QStringLiteral("No box was made for"));
+    clickContent();
+    EXPECT_EQ(form.Boxx.indices().size(), boxes);
+    ASSERT_EQ(services.prompt.shown().size(), 1);
+    EXPECT_EQ(services.prompt.shown().front(),
+              QStringLiteral("No box was made for\n%1\n\nIts path is 525 bytes long, and a box keeps at most 512.")
+                  .arg(deep));
+    EXPECT_TRUE(newButtons().empty());
+}
+
 // A secondary press on the content opens the PageMenu beside the Caddie; a
 // press on one half released on the other makes nothing.
 TEST_F(CaddieClicks, SecondaryPressAndCrossedHalvesMakeNothing)

@@ -1,0 +1,291 @@
+#include "window/FirstStartFixture.h"
+
+#include "core/Geometry.h"
+#include "core/TagChain.h"
+#include "forms/Units.h"
+#include "window/Layout.h"
+#include "window/Window.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using forms::Px;
+
+// The first start, and what the background's places say and do there.
+struct Background : FirstStart {
+    Background() : FirstStart({1280, 900}) { form.Show(); }
+
+    int page() const { return core::GetCurrentPage(form); }
+    double edge() const { return form.MPEdgeWidth * Px(); }
+    // The room right of the divider strip, and what the page's boxes need.
+    double boxRoom() const { return form.viewer.Width() - edge(); }
+    double boxesRight() const
+    {
+        double right = 0;
+        for (const QString& item : core::ChainItems(form.BoxxArea[page()].Tag))
+            right = std::max(right, form.Boxx[item.toInt()].Left() + form.Boxx[item.toInt()].Width());
+        return right;
+    }
+    // The part of the InfoBar's hint that names the background's action.
+    QString words(int part = 0) const { return form.InfoCaption.Caption().section(QStringLiteral(" / "), part, part); }
+
+    void drag(forms::Control& control, QPointF grab, QPointF by)
+    {
+        input.press(control, grab);
+        input.move(control, grab + by / 2);
+        input.move(control, grab + by);
+        input.release(control, grab + by);
+    }
+    // The empty part of the Button Section below its buttons, where the
+    // Caddie shows its action picture, and a click on that picture.
+    std::optional<QPointF> bareButtons()
+    {
+        forms::PictureBox& tray = form.SidePanelTray[page()];
+        const double bottom = std::min(tray.Height(), form.SidePanelTray_tray.Height() - tray.Top());
+        for (double y = bottom - Px(20); y > 0; y -= Px(20)) {
+            input.move(tray, QPointF(Px(10), y));
+            if (form.Floater.Visible())
+                return QPointF(Px(10), y);
+        }
+        return std::nullopt;
+    }
+    void clickCaddiesPicture() { input.click(form.Floater, QPointF(form.MPsizer[1].Left() + Px(5), Px(5))); }
+    // A point of the Box Section in sight and clear of its boxes.
+    std::optional<QPointF> bareBoxes()
+    {
+        const forms::PictureBox& area = form.BoxxArea[page()];
+        const double right = std::min(area.Width(), boxRoom()) - Px(12);
+        for (double y = area.Height() - Px(12); y > Px(12); y -= Px(40))
+            for (double x = right; x > Px(12); x -= Px(40)) {
+                bool clear = true;
+                for (const QString& item : core::ChainItems(area.Tag)) {
+                    const forms::PictureBox& box = form.Boxx[item.toInt()];
+                    clear = clear && !QRectF(box.Left() - Px(30), box.Top() - Px(30), box.Width() + Px(60),
+                                             box.Height() + Px(60))
+                                          .contains(x, y);
+                }
+                if (clear)
+                    return QPointF(x, y);
+            }
+        return std::nullopt;
+    }
+    // The window's own background above the MainPanel, below the first
+    // start's label and "...More Options".
+    QPointF topBar() const { return {form.MainPanel.Left() + Px(10), form.MainPanel.Top() - Px(2)}; }
+    // The page heading right of the divider strip, where the Box Section is
+    // in sight.
+    std::optional<QPointF> headingOverBoxes() const
+    {
+        const double from = form.viewer.Left() + edge(), to = form.MainPanel.Left();
+        if (to - from < Px(40))
+            return std::nullopt;
+        return QPointF((from + to) / 2 - form.TopPageButTray.Left(), form.TopPageButTray.Height() / 2);
+    }
+    QPointF onEdge() const { return {Px(4), form.MPedge[1].Height() - Px(60)}; }
+    void dropFiles(const QStringList& files)
+    {
+        forms::PictureBox& tray = form.SidePanelTray[page()];
+        double y = Px(20);
+        for (const QString& file : files) {
+            os.files.addFile(file);
+            QMimeData drop;
+            drop.setUrls({QUrl::fromLocalFile(file)});
+            input.oleDrop(tray, drop, QPointF(Px(20), y));
+            y = form.ButtTray[form.NewBidx].Top() + form.ButtTray[form.NewBidx].Height() + Px(10);
+        }
+    }
+};
+
+// Where the program is when the user points at the background: each made as
+// a user makes it, from a first start on an empty data folder.
+struct PageState {
+    const char* what;
+    std::function<void(Background&)> make;
+};
+
+// The widths a click may change, in whole pixels.
+struct Split {
+    double buttons, boxesLeft, boxesWidth, mainPanelLeft;
+    bool operator==(const Split&) const = default;
+};
+Split SplitOf(const core::BaseForm& form)
+{
+    using core::SnapToPixels;
+    return {SnapToPixels(form.SidePanelTray_tray.Width()), SnapToPixels(form.viewer.Left()),
+            SnapToPixels(form.viewer.Width()), SnapToPixels(form.MainPanel.Left())};
+}
+std::ostream& operator<<(std::ostream& out, const Split& s)
+{
+    return out << s.buttons << " | " << s.boxesLeft << " + " << s.boxesWidth << " | " << s.mainPanelLeft;
+}
+
+// What a click that said `words` must have done, from the split before it:
+// "" when it did that, else what it did instead.
+std::string Disagreement(Background& b, const QString& words, const Split& before)
+{
+    core::BaseForm& form = b.form;
+    const Split after = SplitOf(form);
+    std::ostringstream out;
+    out << "before " << before << ", after " << after;
+    const double need = b.boxesRight(), room = b.boxRoom();
+    // The boxes' room within a pixel of their need; none for no boxes; or
+    // less where the MainPanel has no more to give.
+    const bool mainPanelAtLeast =
+        core::SnapToPixels(form.MainPanel.Width()) <= core::SnapToPixels(window::GetMinMainPanelWidth());
+    const bool boxesFit =
+        std::abs(room - need) < Px() || (need == 0 && room < Px()) || (room < need && mainPanelAtLeast);
+    const double buttonsNeed = form.CompMaxW.count(b.page()) ? form.CompMaxW.at(b.page()) : window::GetMinSPWidth();
+    const bool buttonsFit = std::abs(form.SidePanelTray_tray.Width() - buttonsNeed) <= b.edge() + Px();
+    const QString action = words.mid(words.indexOf(QStringLiteral(" to ")) + 4).trimmed();
+    bool did = false;
+    if (action == u"hide the Box Section of the page")
+        did = room < Px();
+    else if (action == u"tidy the Button Section, then tidy the Box Section of the page")
+        did = after != before && buttonsFit && boxesFit;
+    else if (action == u"tidy the Box Section of the page" ||
+             action == u"tidy the MainPanel, then tidy the Box Section of the page")
+        did = after != before && boxesFit;
+    else if (action == u"tidy the MainPanel")
+        did = after != before && room >= need - Px();
+    else if (action == u"compress the Button Section of the page")
+        did = form.SidePanelTray_tray.Width() == window::GetMinSPWidth();
+    else if (action == u"fully expand the MainPanel, hiding the TaskBook.")
+        did = form.MainPanel.Left() == 0;
+    else if (action == u"fully expand the Button Section of the page")
+        did = window::IsSPFullForm(form);
+    else
+        return "words no place should say: " + words.toStdString();
+    return did ? std::string() : out.str() + "; boxes need " + std::to_string(need) + ", have " + std::to_string(room);
+}
+
+// A place of the background: the pointer rests there and the InfoBar says
+// what a click (or double click) does; then the user clicks.
+struct Place {
+    const char* what;
+    // Points there and returns the words; nullopt where the page state has
+    // no such place.
+    std::function<std::optional<QString>(Background&)> point;
+    std::function<void(Background&)> click;
+};
+
+const std::vector<Place>& Places()
+{
+    static const std::vector<Place> places{
+        {"the Button Section below its buttons",
+         [](Background& b) -> std::optional<QString> {
+             if (!b.bareButtons())
+                 return std::nullopt;
+             return b.words();
+         },
+         [](Background& b) { b.clickCaddiesPicture(); }},
+        {"the bare Box Section",
+         [](Background& b) -> std::optional<QString> {
+             const std::optional<QPointF> at = b.bareBoxes();
+             if (!at)
+                 return std::nullopt;
+             b.input.move(b.form.BoxxArea[b.page()], *at);
+             EXPECT_TRUE(b.form.Floater.Visible());
+             return b.words();
+         },
+         [](Background& b) { b.clickCaddiesPicture(); }},
+        {"the top bar over the MainPanel",
+         [](Background& b) -> std::optional<QString> {
+             b.input.move(b.form, b.topBar());
+             return b.words();
+         },
+         [](Background& b) { b.input.dblClick(b.form, b.topBar()); }},
+        {"the page heading over the Box Section",
+         [](Background& b) -> std::optional<QString> {
+             const std::optional<QPointF> at = b.headingOverBoxes();
+             if (!at)
+                 return std::nullopt;
+             b.input.move(b.form.TopPageButTray, *at);
+             return b.words(1);
+         },
+         [](Background& b) { b.input.dblClick(b.form.TopPageButTray, *b.headingOverBoxes()); }},
+        {"the MainPanel's edge",
+         [](Background& b) -> std::optional<QString> {
+             b.input.move(b.form.MPedge[1], b.onEdge());
+             return b.words(1);
+         },
+         [](Background& b) { b.input.dblClick(b.form.MPedge[1], b.onEdge()); }},
+        {"the MainPanel splitter's tidy picture",
+         [](Background& b) -> std::optional<QString> {
+             if (!b.form.MPsizer[8].Visible())
+                 return std::nullopt;
+             b.input.move(b.form.MPsizer[8], QPointF(Px(5), Px(5)));
+             return b.words();
+         },
+         [](Background& b) { b.input.click(b.form.MPsizer[8], QPointF(Px(5), Px(5))); }},
+        {"the divider strip",
+         [](Background& b) -> std::optional<QString> {
+             b.input.move(b.form.viewer, QPointF(Px(2), Px(300)));
+             return b.words();
+         },
+         [](Background& b) { b.input.dblClick(b.form.viewer, QPointF(Px(2), Px(300))); }},
+    };
+    return places;
+}
+
+const std::vector<PageState>& States()
+{
+    static const std::vector<PageState> states{
+        {"the first start's page", [](Background&) {}},
+        {"a page with buttons",
+         [](Background& b) {
+             AddPageNamed(b.form, QStringLiteral("Work"));
+             b.dropFiles({"/work/projects/quarterly-report-with-a-long-name.txt", "/work/notes.md"});
+         }},
+        {"a page without buttons", [](Background& b) { AddPageNamed(b.form, QStringLiteral("Empty")); }},
+        {"after a divider drag",
+         [](Background& b) {
+             b.drag(b.form.viewer, {Px(2), 3000}, {-Px(120), 0});
+         }},
+        {"after a tidy",
+         [](Background& b) {
+             b.drag(b.form.viewer, {Px(2), 3000}, {-Px(120), 0});
+             ASSERT_TRUE(b.bareButtons());
+             ASSERT_EQ(b.words().toStdString(),
+                       "Click to tidy the Button Section, then tidy the Box Section of the page");
+             b.clickCaddiesPicture();
+         }},
+        {"after a hide",
+         [](Background& b) {
+             ASSERT_TRUE(b.bareButtons());
+             ASSERT_EQ(b.words().toStdString(), "Click to hide the Box Section of the page");
+             b.clickCaddiesPicture();
+             ASSERT_LT(b.boxRoom(), Px());
+         }},
+    };
+    return states;
+}
+
+// Every background place that offers an action, on each page state: the
+// click does what the words just read there said, and then says what the
+// next click does.
+TEST(BackgroundHints, EachPlaceDoesWhatItsHintSaysOnEveryPage)
+{
+    for (const PageState& state : States()) {
+        for (const Place& place : Places()) {
+            SCOPED_TRACE(std::string(state.what) + ", " + place.what);
+            Background b;
+            state.make(b);
+            if (testing::Test::HasFatalFailure())
+                return;
+            const std::optional<QString> words = place.point(b);
+            if (!words)
+                continue;
+            SCOPED_TRACE(words->toStdString());
+            const Split before = SplitOf(b.form);
+            place.click(b);
+            EXPECT_EQ(Disagreement(b, *words, before), "");
+        }
+    }
+}
+
+} // namespace
