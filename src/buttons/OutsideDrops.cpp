@@ -116,9 +116,8 @@ void TellNotKept(core::BaseForm& form, const QStringList& items)
             ? core::NothingMadeForLongPath(QStringLiteral("button"), items.first(), core::ButtItemBytes)
             : QStringLiteral("No button was made for these %1 items:\n%2\n\nTheir paths are longer than the %3 bytes a "
                              "button keeps.")
-                  .arg(items.size())
-                  .arg(engine::ItemList(items, 3))
-                  .arg(core::ButtItemBytes);
+                  // One pass: a "%" in a path is no place marker.
+                  .arg(QString::number(items.size()), engine::ItemList(items, 3), QString::number(core::ButtItemBytes));
     form.app().env().prompt->MsgBox(text, forms::vbExclamation);
 }
 

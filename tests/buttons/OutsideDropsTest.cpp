@@ -397,8 +397,9 @@ TEST_F(OutsideDrops, EveryPlaceOfTheWindowSaysWhatItsAnswerSays)
 // the paths that fit still make their buttons.
 TEST_F(OutsideDrops, PathsTooLongForAButtonAreToldInOneMessage)
 {
-    const QString deep =
-        QStringLiteral("/data/%1/%2/%3").arg(QString(200, u'a'), QString(200, u'b'), QString(180, u'c'));
+    // "%3" in a name stays as it is in the message.
+    const QString deep = QStringLiteral("/data/%1/%2/%3")
+                             .arg(QString(200, u'a'), QString(200, u'b'), QStringLiteral("100%3") + QString(175, u'c'));
     QStringList paths{QStringLiteral("/data/a.txt")};
     for (int i = 0; i < 300; ++i)
         paths << deep + QStringLiteral("/file%1.txt").arg(i, 3, 10, QChar(u'0'));
