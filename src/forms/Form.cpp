@@ -139,6 +139,10 @@ void Form::realize()
         widget_->setMouseTracking(true);
         widget_->setFont(font().qfont());
     }
+    // Shown again with its frame known, the window comes onto the work area
+    // as it did when its frame first became known.
+    if (Visible() && !widget_->isVisible() && !frame_.isNull())
+        keepFrameOnScreen(pixelRect());
     applyGeometry();
     // A window about to be shown gets its X window while it has no child
     // widgets yet: Qt walks the whole widget tree when it makes one.
@@ -186,10 +190,12 @@ void Form::widgetMoved()
 
 void Form::keepFrameOnScreen(const QRect& frameRect)
 {
-    // The program's main window only, on the screen the program lays out
-    // for: other windows (the configuration screen, the lines on the edges)
-    // are placed by their own rules.
-    if (windowState_ != vbNormal || app_.mainForm() != this || !app_.env().screen)
+    // Every window with a border that the window manager frames (the main
+    // window, the configuration screen), on the screen the program lays out
+    // for; the borderless ones (the lines on the edges, the splash) lie where
+    // their own rules put them.
+    if (windowState_ != vbNormal || BorderStyle == 0 || windowFlags.testFlag(Qt::FramelessWindowHint) ||
+        !app_.env().screen)
         return;
     const QRect area = app_.env().screen->workArea();
     if (area.contains(frameRect))

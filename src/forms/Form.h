@@ -96,10 +96,11 @@ private:
     friend class FormWidget;
     // Geometry changed by the user or the window manager.
     void widgetMoved();
-    // The main window, in its normal state, whose frame has just become
-    // known comes wholly onto the screen's work area, frame and all: before the
-    // frame was known it was placed by its inside alone, and a window
-    // manager may then put its top edge off the screen.
+    // A window with a border, in its normal state, whose frame has just become known,
+    // or that is shown again with its frame known, comes wholly onto the
+    // screen's work area, frame and all, made smaller where it is larger:
+    // before the frame was known it was placed by its inside alone, and a
+    // window manager may then put its title bar off the screen.
     void keepFrameOnScreen(const QRect& frameRect);
     void widgetResized();
     // Minimised, maximised or restored by the user or the window manager.

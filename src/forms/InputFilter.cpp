@@ -9,7 +9,7 @@
 
 #include "ListViewWidget.h"
 
-#include <QCursor>
+#include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -102,8 +102,12 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
-    if (watched->isWindowType())
-        return forgottenPress(static_cast<QWindow*>(watched), *event);
+    if (watched->isWindowType()) {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::DragLeave)
+            windowLeft(window);
+        return forgottenPress(window, *event);
+    }
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
@@ -169,6 +173,15 @@ bool InputFilter::forgottenPress(QWindow* window, QEvent& event)
     if (!forgotten || (!release && mouseEvent.buttons() == Qt::NoButton) || QWidget::mouseGrabber())
         return false;
     return mouse(pressWindow_, *pressWindow_, mouseEvent);
+}
+
+void InputFilter::windowLeft(QWindow* window)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window && formWidgetOf(top)) {
+            router_.oleLeave(true);
+            return;
+        }
 }
 
 bool InputFilter::mouse(QWidget* widget, FormWidget& window, QMouseEvent& event)
@@ -242,9 +255,10 @@ bool InputFilter::drop(QWidget* widget, FormWidget& window, QEvent& event)
     }
     Form& form = window.form();
     if (event.type() == QEvent::DragLeave) {
-        // Qt leaves the form too for a native child that takes drops itself;
-        // the drag has gone only when the pointer has left the window.
-        router_.oleLeave(!window.rect().contains(window.mapFromGlobal(QCursor::pos())));
+        // Qt leaves the form for a native child that takes drops itself, and
+        // passes the window's own leave on to it: the control under the drag
+        // is left here, the drag ends with the window's leave.
+        router_.oleLeave(false);
         return true;
     }
     auto& e = static_cast<QDropEvent&>(event);

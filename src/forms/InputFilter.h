@@ -42,6 +42,10 @@ private:
     // The moves and the release of a press Qt forgot, on the press's window.
     bool forgottenPress(QWindow* window, QEvent& event);
     bool drop(QWidget* widget, FormWidget& window, QEvent& event);
+    // A drag from another program has left one of the program's windows:
+    // the pointer went elsewhere, or the drag ended there without a drop
+    // (X ends a drag the window refused with a leave, never a drop).
+    void windowLeft(QWindow* window);
 
     App& app_;
     InputRouter& router_;

@@ -355,6 +355,12 @@ void InputRouter::oleLeave(bool gone)
         endOle();
 }
 
+Form* InputRouter::oleForm() const
+{
+    Control* form = oleForm_.get();
+    return form ? &form->form() : nullptr;
+}
+
 void InputRouter::endOle()
 {
     const ControlRef form = std::exchange(oleForm_, ControlRef());

@@ -71,11 +71,15 @@ public:
     // (vbDropEffectNone when nothing takes the drop).
     int oleOver(Form& form, QPointF pos, const QMimeData& mime, int effect, Qt::MouseButtons buttons,
                 Qt::KeyboardModifiers modifiers);
-    // The drag left the control under it; gone from the window, it ended
-    // there, as it ends with every drop: the form's OLEDragEnd runs.
+    // The drag left the control under it; gone from the window (the
+    // window's own leave), it ended there, as it ends with every drop: the
+    // form's OLEDragEnd runs.
     void oleLeave(bool gone = true);
     int oleDrop(Form& form, QPointF pos, const QMimeData& mime, int effect, Qt::MouseButtons buttons,
                 Qt::KeyboardModifiers modifiers);
+
+    // The form an outside drag is over, until it ends; null when none is.
+    Form* oleForm() const;
 
     // Sends an event to a native control's widget without routing it again.
     void deliver(QWidget* widget, QEvent& event);

@@ -4,9 +4,14 @@
 #include "Container.h"
 #include "Form.h"
 
+#include <QCoreApplication>
+#include <QDragLeaveEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
+
+#include <utility>
 
 namespace forms {
 
@@ -161,18 +166,47 @@ void InputSim::typeText(Control& control, const QString& text)
 int InputSim::oleOver(Control& control, const QMimeData& data, std::optional<QPointF> at, int effect, int button,
                       int shift)
 {
-    return app_.input().oleOver(control.form(), formPixels(control, at), data, effect, qtButtons(button),
-                                qtModifiers(shift));
+    Form& form = control.form();
+    const QPointF pos = formPixels(control, at);
+    const int answer = app_.input().oleOver(form, pos, data, effect, qtButtons(button), qtModifiers(shift));
+    lastOver_ = OleAnswer{ControlRef(&form), pos, answer};
+    return answer;
 }
 
 int InputSim::oleDrop(Control& control, const QMimeData& data, std::optional<QPointF> at, int effect, int button,
                       int shift)
 {
-    return app_.input().oleDrop(control.form(), formPixels(control, at), data, effect, qtButtons(button),
-                                qtModifiers(shift));
+    Form& form = control.form();
+    const QPointF pos = formPixels(control, at);
+    if (!lastOver_ || lastOver_->form.get() != &form || lastOver_->at != pos)
+        oleOver(control, data, at, effect, button, shift);
+    const int answer = std::exchange(lastOver_, std::nullopt)->effect;
+    if (answer == vbDropEffectNone) {
+        leaveWindow(form);
+        return vbDropEffectNone;
+    }
+    return app_.input().oleDrop(form, pos, data, effect, qtButtons(button), qtModifiers(shift));
 }
 
-void InputSim::oleLeave() { app_.input().oleLeave(); }
+void InputSim::oleLeave()
+{
+    lastOver_.reset();
+    if (Form* form = app_.input().oleForm())
+        leaveWindow(*form);
+}
+
+void InputSim::leaveWindow(Form& form)
+{
+    QWidget* widget = form.widget();
+    QWindow* window = widget ? widget->windowHandle() : nullptr;
+    if (!window) {
+        // A form never shown has no window for X to leave.
+        app_.input().oleLeave();
+        return;
+    }
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(window, &leave);
+}
 
 void InputSim::screenChange() { app_.screenChanged(); }
 

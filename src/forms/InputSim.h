@@ -47,14 +47,17 @@ public:
     // Types each character of a text into the control.
     void typeText(Control& control, const QString& text);
 
-    // A drop from another program; each returns the accepted Effect.
+    // A drop from another program; each returns the accepted Effect. As
+    // under X, the release drops only where the window took the drag at the
+    // pointer's last place (told of it first where it was told of another);
+    // a drag it refused there ends with the window's leave, not a drop.
     int oleOver(Control& control, const QMimeData& data, std::optional<QPointF> at = {},
                 int effect = vbDropEffectCopy | vbDropEffectMove | vbDropEffectLink, int button = vbLeftButton,
                 int shift = 0);
     int oleDrop(Control& control, const QMimeData& data, std::optional<QPointF> at = {},
                 int effect = vbDropEffectCopy | vbDropEffectMove | vbDropEffectLink, int button = vbLeftButton,
                 int shift = 0);
-    // The drop left the window.
+    // The drag left the window, as X tells the window: by its leave.
     void oleLeave();
     // The screen changed its size (set the test screen first).
     void screenChange();
@@ -76,8 +79,18 @@ private:
                      const QString& text);
     void pressKey(Control& control, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
     void sendKey(Form& form, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+    // The leave X sends the form's window, through the toolkit.
+    void leaveWindow(Form& form);
 
     App& app_;
+    // The form and point of the last outside drag's last move, and the
+    // program's answer there.
+    struct OleAnswer {
+        ControlRef form;
+        QPointF at;
+        int effect = 0;
+    };
+    std::optional<OleAnswer> lastOver_;
 };
 
 } // namespace forms

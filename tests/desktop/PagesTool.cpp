@@ -8,17 +8,22 @@
 // prints in client pixels where the heading, every entry, "(Add a New Page)"
 // and the trash lie: "heading X Y", "buttons X Y" (the middle of the Button
 // Section in sight), "dragmenu X Y" (inside a PageMenu that a drag opens,
-// beside the MainPanel), "page X Y NAME", "add X Y", "trash X Y".
+// beside the MainPanel), "page X Y NAME", "add X Y", "trash X Y" and
+// "dragadd X Y" ("(Add a New Page)" in the PageMenu a drag opens, where
+// there are two pages or more).
 #include "ToolSupport.h"
 
 #include "core/ButtonModel.h"
 #include "core/PageLookup.h"
 #include "forms/InputSim.h"
+#include "pages/Pages.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QMimeData>
 #include <QTextStream>
+#include <QUrl>
 
 #include <map>
 
@@ -87,5 +92,13 @@ int main(int argc, char* argv[])
     // Near the trash's right end: its left end may lie under the MainPanel's edge.
     const QPointF trashPoint(form.Recycletray.Width() - 10 * forms::TwipsPerPixel, form.Recycletray.Height() / 2);
     out << "trash " << Where(form.Recycletray, trashPoint) << '\n';
+    // "(Add a New Page)" in the PageMenu that a file dragged over the Button
+    // Section opens beside the MainPanel, where it has another page to reach.
+    pages::SetVisPageMenu(form, false);
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))});
+    input.oleOver(form.SidePanelTray_tray, file);
+    if (form.PageMenuBase.Visible())
+        out << "dragadd " << Where(form.NewPageButtText) << '\n';
     return 0;
 }

@@ -6,6 +6,9 @@
 # program over the Button Section opens the PageMenu beside the MainPanel,
 # to reach another page; dropped out of the window instead, the drag ends
 # and the PageMenu closes with it rather than staying over the ActiveStack.
+# "refused": released on the PageMenu's "(Add a New Page)", which takes no
+# drop, the drag ends there (X tells the window by a leave, not a drop) and
+# the PageMenu closes all the same.
 set -u
 mode="$1"
 program="$2"
@@ -67,6 +70,12 @@ xdotool key Return
 close_program || exit 1
 start_program "$program"
 read -r ox oy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+if [ "$mode" = refused ]; then
+  rm -rf "$copy" && mkdir -p "$copy" && cp -r "$data" "$copy/"
+  read -r dx dy < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" where "$width" "$height" |
+    awk '$1 == "dragadd" { print $2, $3 }')
+  [ -n "${dy:-}" ] || { echo "the tool found no (Add a New Page) in the PageMenu a drag opens"; exit 1; }
+fi
 
 file="$session/dragged note.txt"
 echo "a note" >"$file"
@@ -82,6 +91,19 @@ echo "dragging $file over the Button Section at $bx,$by"
 xdotool mousemove --sync "$sx" "$sy" mousedown 1
 glide "$sx" "$sy" $((ox + bx)) $((oy + by))
 wait_until menu_shown || { echo "the drag over the Button Section opened no PageMenu beside the MainPanel"; exit 1; }
+if [ "$mode" = refused ]; then
+  # Onto "(Add a New Page)", and let go once the program has said it takes
+  # nothing there.
+  glide $((ox + bx)) $((oy + by)) $((ox + dx)) $((oy + dy))
+  wait_until sh -c "tail -n 1 '$session/source.log' | grep -q refused" ||
+    { echo "the program took the drag on (Add a New Page)"; exit 1; }
+  xdotool mouseup 1
+  wait_until grep -q ended "$session/source.log" || { echo "the drag did not end"; exit 1; }
+  wait_until eval '! menu_shown' || { echo "the PageMenu stayed open after the drag was refused in the window"; exit 1; }
+  close_program || exit 1
+  echo "the PageMenu the drag opened closed when the drag ended refused on (Add a New Page)"
+  exit 0
+fi
 # Out of the window, below it, and let go there.
 read -r _ screen_h < <(xdotool getdisplaygeometry)
 glide $((ox + bx)) $((oy + by)) $((ox + bx)) $((screen_h - 5))

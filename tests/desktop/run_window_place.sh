@@ -6,7 +6,7 @@
 # on it too. Arguments: the program, the window manager (fluxbox unless
 # given), the smaller screen (1366x768 unless given) and, when given, the
 # size the window is set to on the larger screen before its close ("WxH",
-# placed at 10,20), as a user who filled that screen.
+# placed at 10,20, as a user who filled that screen; "WxH+X+Y" placed at X,Y).
 # Where no X server can be started: exit 77 (skipped) on a developer's
 # machine, a failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
 set -u
@@ -33,37 +33,36 @@ saved_place() { grep -ao 'mainpanel.left *[-0-9,]*' "$settings" | awk '{ split($
   export XDG_DATA_HOME="$data"
   start_program "$program"
   if [ -n "$filled" ]; then
-    xdotool windowsize --sync "$window" "${filled%x*}" "${filled#*x}" && xdotool windowmove --sync "$window" 10 20
+    size="${filled%%+*}"
+    at="${filled#"$size"}"
+    at="${at#+}"
+    [ -n "$at" ] || at="10+20"
+    xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}" &&
+      xdotool windowmove --sync "$window" "${at%%+*}" "${at#*+}"
   fi
   close_program
 ) || exit $?
 left=$(saved_place)
 [ -n "$left" ] || { echo "no place was saved at the close"; exit 1; }
 echo "left at $left (twips)"
+read -r _ left_top _ left_height <<< "$left"
 
 PM_SCREEN="$smaller"
 . "$here/xvfb_session.sh"
 export XDG_DATA_HOME="$data"
 trap 'cleanup; rm -rf "$outer"' EXIT
 start_program "$program"
-# Whether the window with its frame lies within the free area: says where it
-# lies otherwise.
-off_screen() {
-  local x y w h el er et eb ax ay aw ah extents area
-  read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
-  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
-  read -r el er et eb <<< "$extents"
-  read -r ax ay aw ah _ <<< "$area"
-  [ -n "${et:-}" ] && [ -n "${ah:-}" ] || { echo "no frame extents or work area yet"; return; }
-  if [ $((x - el)) -lt "$ax" ] || [ $((y - et)) -lt "$ay" ] || [ $((x + w + er)) -gt $((ax + aw)) ] ||
-    [ $((y + h + eb)) -gt $((ay + ah)) ]; then
-    echo "the inside at $x,$y ${w}x$h with the frame $el $er $et $eb reaches out of the free area $ax,$ay ${aw}x$ah"
-  fi
-}
-on_screen() { [ -z "$(off_screen)" ]; }
-wait_until on_screen || { off_screen; exit 1; }
+on_screen() { [ -z "$(off_work_area "$window")" ]; }
+wait_until on_screen || { off_work_area "$window"; exit 1; }
+# Left at the top, with an inside that fits the smaller screen's free area
+# and a frame that does not: the frame, not the inside, must be brought on.
+if [ -n "$filled" ] && [ "${filled#*+}" != "$filled" ]; then
+  read -r _ _ et eb <<< "$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+  read -r _ _ _ ah _ <<< "$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')"
+  inside=$((left_height / 15))
+  [ "$left_top" = 0 ] && [ "$inside" -le "$ah" ] && [ $((inside + et + eb)) -gt "$ah" ] ||
+    { echo "left $inside pixels high at $left_top, the window needs no frame brought onto $ah pixels"; exit 1; }
+fi
 close_program || exit 1
 read -r left top width height < <(saved_place)
 [ -n "${height:-}" ] || { echo "no place was saved at the second close"; exit 1; }

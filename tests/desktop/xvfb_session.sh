@@ -148,6 +148,23 @@ shows_colour() {
   dump_window "$now" && python3 "$(dirname "${BASH_SOURCE[0]}")/has_colour.py" "$now" "$@"
 }
 
+# Says where window $1 with its frame reaches out of the work area the
+# window manager leaves free; says nothing when it lies wholly on it.
+off_work_area() {
+  local x y w h el er et eb ax ay aw ah extents area
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+  read -r el er et eb <<< "$extents"
+  read -r ax ay aw ah _ <<< "$area"
+  [ -n "${et:-}" ] && [ -n "${ah:-}" ] || { echo "no frame extents or work area yet"; return; }
+  if [ $((x - el)) -lt "$ax" ] || [ $((y - et)) -lt "$ay" ] || [ $((x + w + er)) -gt $((ax + aw)) ] ||
+    [ $((y + h + eb)) -gt $((ay + ah)) ]; then
+    echo "the inside at $x,$y ${w}x$h with the frame $el $er $et $eb reaches out of the free area $ax,$ay ${aw}x$ah"
+  fi
+}
+
 # Starts the drag source of the tool $1 with the arguments that follow (its
 # "source" or "text" mode), its words in $session/source.log, and brings its
 # window in front: sets source_window and sx sy, the point to press on it.

@@ -135,6 +135,8 @@ TEST_F(OleDrops, OverStatesAndTheDropReachTheNearestManualTarget)
                               "outer OLEDragOver /tmp/x y 7 1 0 300 150 2",
                               "outer OLEDragOver /tmp/x y 0 0 0 1650 150 1",
                               "inner OLEDragOver /tmp/x y 7 1 2 150 150 0",
+                              // Released where it was last told of, as X drops.
+                              "inner OLEDragOver /tmp/x y 7 1 0 300 300 2",
                               "inner OLEDragDrop /tmp/x y 7 1 300 300",
                           }));
 }

@@ -230,4 +230,60 @@ TEST_F(QtPath, AnOutsideDropIsTakenAsACopyWhereTheOtherProgramOffersOne)
     EXPECT_EQ(took, 3);
 }
 
+// A drag from another program ends once, by its drop or by the window's own
+// leave: X ends a drag the window refused at the release with a leave, not a
+// drop. The leave Qt sends the form alone, as the drag moves onto a native
+// child that takes drops itself, ends nothing.
+TEST_F(QtPath, AnOutsideDragEndsOnceByItsDropOrTheWindowsLeave)
+{
+    form.OLEDropMode = vbOLEDropManual;
+    bool takes = true;
+    form.on().OLEDragOver = [&takes](Control&, DataObject&, int& effect, int, int, double, double, int) {
+        if (!takes)
+            effect = vbDropEffectNone;
+    };
+    form.on().OLEDragDrop = [](Control&, DataObject&, int&, int, int, double, double) {};
+    int ends = 0;
+    form.on().OLEDragEnd = [&ends](Control&) { ++ends; };
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a"))});
+    const Qt::DropActions actions = Qt::CopyAction;
+    QWindow* window = form.widget()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    enum End { Drop, WindowLeave, ChildThenWindowLeave };
+    const struct {
+        const char* what;
+        bool takes;
+        End end;
+    } cases[] = {
+        {"taken and dropped", true, Drop},
+        {"refused and let go", false, WindowLeave},
+        {"taken, the pointer gone", true, WindowLeave},
+        {"over a native child, then gone", true, ChildThenWindowLeave},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        takes = c.takes;
+        ends = 0;
+        QDragEnterEvent enter(QPoint(20, 30), actions, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(window, &enter);
+        QDragMoveEvent over(QPoint(25, 30), actions, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(window, &over);
+        EXPECT_EQ(over.isAccepted(), c.takes);
+        if (c.end == Drop) {
+            QDropEvent drop(QPoint(25, 30), actions, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(window, &drop);
+        } else {
+            if (c.end == ChildThenWindowLeave) {
+                QDragLeaveEvent toChild;
+                QApplication::sendEvent(form.widget(), &toChild);
+                EXPECT_EQ(ends, 0);
+            }
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(window, &leave);
+        }
+        EXPECT_EQ(ends, 1);
+    }
+}
+
 } // namespace
