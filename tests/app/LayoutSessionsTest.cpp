@@ -924,7 +924,7 @@ TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
         QSize window;
     };
     const std::vector<Case> cases{
-        {"a box at the right edge", 6, {"Alpha"}, true, {800, 600}},
+        {"a box at the right edge", 6, {"Alpha"}, true, {640, 480}},
         {"three boxes side by side with wide edges", 20, {"Alpha", "Beta"}, false, {640, 480}},
     };
     for (const Case& c : cases) {
@@ -932,10 +932,13 @@ TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
         DataFolder data;
         Session s({1600, 1000});
         s.os.files.addRealTree(dir.path());
+        s.resizeWindow({1560, 960});
         if (c.boxEdge != s.form.BoxEdgeWidth)
             s.setBoxEdge(c.boxEdge);
         const int page = core::GetCurrentPage(s.form);
         forms::PictureBox& area = s.form.BoxxArea[page];
+        // The Box Section widened by the MainPanel's edge.
+        s.drag(s.form.MPedge[1], {90, 3000}, {Px(1400) - s.form.MainPanel.Left(), 0});
         for (const QString& folder : c.folders)
             DropFromOutside(s, dir.filePath(folder),
                             QPointF(c.atTheRightEdge ? area.Width() - Px(18) : BoxesRight(s.form) + Px(10), Px(40)));
