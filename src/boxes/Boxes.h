@@ -98,10 +98,12 @@ double GetCompressedBoxxHeight(const core::BaseForm& form);
 
 // Keeps a new box inside the current page's Box Section, widening it.
 void FitBoxxInBoxxArea(core::BaseForm& form, int lidx);
-// The boxes of the current page in sight: the Box Section widened as for a
-// new box where they stick out past it, and moved back inside where the
-// window has no more room.
-void KeepBoxxesInSight(core::BaseForm& form);
+// The boxes of the current page in sight, however the page came to be
+// shown: the Box Section widened as for a new box where they stick out past
+// it (the Button Section kept as it is where the user has just set it), and
+// moved back inside where the window has no more room. A hidden Box Section
+// stays hidden.
+void KeepBoxxesInSight(core::BaseForm& form, bool buttonSectionHolds = false);
 // Moves a box back into the visible part of its Box Section, cut to it when
 // larger, and shows it.
 void FixHiddenBoxx(core::BaseForm& form, int lidx);

@@ -116,12 +116,13 @@ void PlaceInCell(core::BaseForm& form, int ref, forms::PictureBox& box, double x
 float Overflow(const forms::PictureBox& area, double right) { return float(right) - float(area.Width()); }
 
 // Room for boxes reaching right where the widths the other areas need left
-// too little: from the Button Section down to its narrowest, and, in a
-// window too small for the boxes beside both, from the MainPanel down to its
-// own limit.
-void TakeRoomDownToTheNarrowest(core::BaseForm& form, const forms::PictureBox& area, double right)
+// too little: from the Button Section down to its narrowest, unless the user
+// has just set its width, and, in a window too small for the boxes beside
+// both, from the MainPanel down to its own limit.
+void TakeRoomDownToTheNarrowest(core::BaseForm& form, const forms::PictureBox& area, double right,
+                                bool buttonSectionHolds = false)
 {
-    if (Overflow(area, right) > 0)
+    if (!buttonSectionHolds && Overflow(area, right) > 0)
         window::SetSPWidth(form, form.SidePanelTray_tray.Width() - Overflow(area, right));
     if (Overflow(area, right) > 0)
         window::SetBoxxAreaWidth(form, right, false, true, false, true);
@@ -135,6 +136,17 @@ void MoveBackInside(forms::PictureBox& box, const forms::PictureBox& area)
         return;
     box.setWidth(std::min(box.Width(), area.Width()));
     box.setLeft(area.Width() - box.Width());
+}
+
+// A box reaching below the Box Section (left so by a taller window) ends at
+// its bottom, cut to it where it is taller: the end of its list and its
+// scroll bar stay in sight.
+void MoveUpInside(forms::PictureBox& box, const forms::PictureBox& area)
+{
+    if (float(box.Top() + box.Height()) <= float(area.Height()))
+        return;
+    box.setHeight(std::min(box.Height(), area.Height()));
+    box.setTop(area.Height() - box.Height());
 }
 
 } // namespace
@@ -208,13 +220,16 @@ void FitBoxxInBoxxArea(core::BaseForm& form, int lidx)
     window::RefreshPageButtonBorders(form);
 }
 
-void KeepBoxxesInSight(core::BaseForm& form)
+void KeepBoxxesInSight(core::BaseForm& form, bool buttonSectionHolds)
 {
     const forms::PictureBox* area = form.BoxxArea.find(core::GetCurrentPage(form));
     if (!area)
         return;
     // A page laid out to be shown has the width it was last shown with.
     pages::viewer_Resize(form);
+    // A Box Section the user has hidden shows no box to keep.
+    if (form.viewer.Width() <= form.MPEdgeWidth * forms::Px())
+        return;
     std::vector<forms::PictureBox*> boxes;
     double right = 0;
     for (const QString& item : core::ChainItems(area->Tag))
@@ -222,11 +237,13 @@ void KeepBoxxesInSight(core::BaseForm& form)
             boxes.push_back(box);
             right = std::max(right, box->Left() + box->Width());
         }
-    if (Overflow(*area, right) <= 0)
-        return;
-    TakeRoomDownToTheNarrowest(form, *area, right);
+    if (Overflow(*area, right) > 0) {
+        TakeRoomDownToTheNarrowest(form, *area, right, buttonSectionHolds);
+        for (forms::PictureBox* box : boxes)
+            MoveBackInside(*box, *area);
+    }
     for (forms::PictureBox* box : boxes)
-        MoveBackInside(*box, *area);
+        MoveUpInside(*box, *area);
 }
 
 void FixHiddenBoxx(core::BaseForm& form, int lidx)

@@ -1,5 +1,6 @@
 #include "ConfigScreen.h"
 
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/NumberText.h"
 #include "forms/App.h"
@@ -86,6 +87,8 @@ void StuffBack_MouseUp(core::BaseForm& form)
     pages::SetBoxxAreaLefts(form);
     pages::RefreshAllBoxxes(form);
     form.raiseResize();
+    // Wider box edges widen every box: the page shown keeps them in sight.
+    boxes::KeepBoxxesInSight(form);
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     lifecycle::SettingsSave(form);

@@ -99,6 +99,9 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
         window::RestorePageWidths(form);
     else if (!window::IsBoxxAreaFullWidth(form))
         window::SetSPWidthToPage(form);
+    // Whatever widths the page was given (its own, the page left's, the
+    // split the last run left), the boxes it shows stay in sight.
+    boxes::KeepBoxxesInSight(form);
 
     if (form.PageMenuItem.exists(form.LastMenuPageCidx))
         form.LastMenuPageCidx = form.WorkPageCidx = Index;

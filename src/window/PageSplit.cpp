@@ -105,9 +105,6 @@ void RestorePageWidths(core::BaseForm& form)
     } else {
         const auto boxes = form.BoxxAreaMaxW.find(page);
         SetBoxxAreaWidthKeepingNeeds(form, boxes == form.BoxxAreaMaxW.end() ? 0 : boxes->second, false);
-        // Where the room the other areas can spare falls short, the boxes
-        // stay in sight as when they were placed.
-        boxes::KeepBoxxesInSight(form);
     }
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
@@ -125,6 +122,9 @@ void EndDividerDrag(core::BaseForm& form)
 {
     KeyboardToWindow(form);
     form.SizerDragMode = 0;
+    // The Button Section keeps the width the user gave it; the boxes it
+    // pushed right stay in sight.
+    boxes::KeepBoxxesInSight(form, true);
     RefreshPageButtonBorders(form);
 }
 

@@ -8,6 +8,7 @@
 #include "lifecycle/Timers.h"
 #include "window/Window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
@@ -91,12 +92,54 @@ struct Session : StartedForm {
         input.move(control, grab + by);
         input.release(control, grab + by);
     }
-    void turnTo(int page)
+    // A secondary click on the Button Section pops the PageMenu.
+    void popPageMenu()
     {
         input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
         ASSERT_TRUE(form.PageMenuTray_tray.Visible());
+    }
+    void turnTo(int page)
+    {
+        popPageMenu();
         input.click(form.PageMenuItem[page], QPointF(30, 15));
         ASSERT_EQ(core::GetCurrentPage(form), page);
+    }
+    // "(Add a New Page)" in the PageMenu, the name typed, Enter: the new
+    // page is shown.
+    int addPage(const QString& name)
+    {
+        const int pages = form.cat_list.ListCount();
+        popPageMenu();
+        input.click(form.NewPageButtText);
+        input.typeText(form.EditOrAddPage, name);
+        input.key(form.EditOrAddPage, forms::vbKeyReturn);
+        EXPECT_EQ(form.cat_list.ListCount(), pages + 1);
+        EXPECT_EQ(form.TopPageButText.Caption(), name);
+        return core::GetCurrentPage(form);
+    }
+    // The user drags the window's corner: the toolkit resizes the window and
+    // tells the program.
+    void resizeWindow(QSize size)
+    {
+        form.widget()->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(core::SnapToPixels(form.ScaleWidth()), size.width() * Px());
+    }
+    // "...More Options", Box Edge Width typed, back to the main window.
+    void setBoxEdge(int width)
+    {
+        core::ConfigForm& config = form.ConfigForm;
+        if (form.FirstStart.Visible())
+            services.prompt.expect(QStringLiteral("Always check the InfoBar"));
+        input.click(form.BigButton);
+        services.clock.advance(200);
+        ASSERT_TRUE(config.Visible());
+        input.key(config.BoxEdgeWidth_in, forms::vbKeyEnd);
+        for (int n = 0; n < 3; ++n)
+            input.key(config.BoxEdgeWidth_in, forms::vbKeyBack);
+        input.typeText(config.BoxEdgeWidth_in, QString::number(width));
+        input.click(config.StuffBack);
+        ASSERT_EQ(form.BoxEdgeWidth, width);
     }
     std::vector<int> pages() const
     {
@@ -240,9 +283,9 @@ TEST(LayoutSessions, RestartsAndPageTurnsKeepTheLayout)
         s.expectWholeNicknames(sample);
         s.expectMainPanelWhole(sample);
         s.expectTraysApart();
-        AddPageNamed(form, QStringLiteral("Wide"));
+        s.addPage(QStringLiteral("Wide"));
         s.dropFiles(WideFiles);
-        AddPageNamed(form, QStringLiteral("Narrow"));
+        s.addPage(QStringLiteral("Narrow"));
         s.dropFiles(NarrowFiles);
         s.turnTo(core::SortKeyPage(form.cat_list.List(1)));
         s.drag(form.viewer, {90, 3000}, {Px(60), 0});
@@ -269,7 +312,7 @@ TEST(LayoutSessions, TwoBoxesSideBySideLeaveTheOtherAreasWhole)
         {
             Session s(screen.size);
             s.placeBoxBeside();
-            AddPageNamed(s.form, QStringLiteral("Other"));
+            s.addPage(QStringLiteral("Other"));
             s.close();
         }
         ExpectEveryPageToStayAsLookedAt(data, screen.size, screen.roomForNicknames);
@@ -318,10 +361,9 @@ TEST(LayoutSessions, ThePageShownAfterARemovedOneHasItsOwnWidths)
     DataFolder data;
     Session s(QSize(1366, 768));
     core::BaseForm& form = s.form;
-    AddPageNamed(form, QStringLiteral("Wide"));
-    const int wide = core::GetCurrentPage(form);
+    const int wide = s.addPage(QStringLiteral("Wide"));
     s.dropFiles(WideFiles);
-    AddPageNamed(form, QStringLiteral("Narrow"));
+    s.addPage(QStringLiteral("Narrow"));
     s.dropFiles(NarrowFiles);
     s.turnTo(wide);
     // Left narrower than its nicknames, its tray keeps that width while
@@ -515,8 +557,9 @@ TEST(LayoutSessions, BoxesFittedIntoViewStayInSightWhenTheirPageIsShownAgain)
         };
         const auto inWindow = [&](Session& s) {
             s.os.files.addRealTree(dir.path());
-            s.form.BoxEdgeWidth = c.boxEdge;
-            s.form.Move(0, 0, c.window.width() * Px(), c.window.height() * Px());
+            if (s.form.BoxEdgeWidth != c.boxEdge)
+                s.setBoxEdge(c.boxEdge);
+            s.resizeWindow(c.window);
         };
         {
             Session s(c.screen);
@@ -524,7 +567,7 @@ TEST(LayoutSessions, BoxesFittedIntoViewStayInSightWhenTheirPageIsShownAgain)
             shown = core::GetCurrentPage(s.form);
             c.make(s);
             expectEveryBoxInside(s, "made");
-            AddPageNamed(s.form, QStringLiteral("Other"));
+            s.addPage(QStringLiteral("Other"));
             s.turnTo(shown);
             expectEveryBoxInside(s, "shown again");
             s.close();
@@ -639,33 +682,272 @@ TEST(LayoutSessions, TheButtonSectionsActionsKeepANewBoxAndBringAHiddenBoxSectio
 }
 
 // On a page that holds a box and no button, each click on the bare Button
-// Section does what its hint said just before: a hidden Box Section is
-// hidden, a tidy leaves the page's boxes in sight.
+// Section does what its hint said just before: the hints go hide, tidy,
+// hide; a hide hides the Box Section, a tidy brings it back with the page's
+// boxes in sight.
 TEST(LayoutSessions, EachClickOnAPageWithoutButtonsDoesWhatItsHintSays)
 {
     AlphaSession alpha;
     Session& s = alpha.s;
     core::BaseForm& form = s.form;
-    AddPageNamed(form, QStringLiteral("Second"));
-    const int page = core::GetCurrentPage(form);
+    const int page = s.addPage(QStringLiteral("Second"));
     forms::PictureBox& tray = form.SidePanelTray[page];
     DropFromOutside(s, alpha.folder(), QPointF(form.BoxxArea[page].Width() - Px(18), Px(40)));
     ASSERT_FALSE(core::ChainItems(form.BoxxArea[page].Tag).isEmpty());
     const QPointF bare(Px(10), tray.Height() - Px(40));
-    for (int round = 1; round <= 3; ++round) {
-        SCOPED_TRACE(round);
+    const QString hide = QStringLiteral("Click to hide the Box Section of the page");
+    const QString tidy = QStringLiteral("Click to tidy the Button Section, then tidy the Box Section of the page");
+    for (const QString& hint : {hide, tidy, hide}) {
+        SCOPED_TRACE(hint.toStdString());
         s.input.move(tray, bare);
         ASSERT_TRUE(form.Floater.Visible());
-        const QString hint = form.InfoCaption.Caption().section(QStringLiteral(" / "), 0, 0);
-        SCOPED_TRACE(hint.toStdString());
+        ASSERT_EQ(form.InfoCaption.Caption().section(QStringLiteral(" / "), 0, 0), hint);
         s.input.click(form.Floater, QPointF(form.MPsizer[1].Left() + Px(5), Px(5)));
-        if (hint.endsWith(QStringLiteral("to hide the Box Section of the page"))) {
+        if (hint == hide) {
             EXPECT_LE(form.viewer.Width(), form.MPEdgeWidth * Px());
         } else {
             EXPECT_GT(form.viewer.Width(), form.MPEdgeWidth * Px());
-            for (const QString& item : core::ChainItems(form.BoxxArea[page].Tag))
-                s.expectBoxWhollyInside(item.toInt());
+            s.expectBoxesInSight(page);
         }
+    }
+}
+
+// A page whose boxes were fitted into view as a user fits them at the right
+// of the Box Section (a folder right of the last box, a file at the right
+// edge: the Button Section narrowed below its nicknames, the MainPanel
+// given up to the boxes), while a running window with a long title makes
+// the MainPanel want more room; and a page "Other" added after it, as wide
+// as its nicknames and with no box.
+struct FittedPage {
+    QTemporaryDir dir;
+    DataFolder data;
+    std::unique_ptr<Session> s;
+    int fitted = 0, other = 0;
+
+    static constexpr QSize Screen{1280, 1024};
+
+    FittedPage()
+    {
+        EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Alpha")));
+        QFile(dir.filePath(QStringLiteral("Alpha/note.txt"))).open(QIODevice::WriteOnly);
+        start(Screen);
+        s->resizeWindow({1067, 768});
+        fitted = core::GetCurrentPage(s->form);
+        DropFromOutside(*s, dir.filePath(QStringLiteral("Alpha")), QPointF(BoxesRight(s->form) + Px(10), Px(40)));
+        DropFromOutside(*s, dir.filePath(QStringLiteral("Alpha/note.txt")), QPointF(area().Width() - Px(18), Px(40)));
+        EXPECT_LT(s->form.SidePanelTray_tray.Width(), s->form.CompMaxW[fitted]) << "the boxes took its room";
+        expectEveryBoxInSight(fitted);
+        other = s->addPage(QStringLiteral("Other"));
+    }
+    void start(QSize screen)
+    {
+        s = std::make_unique<Session>(screen);
+        s->os.files.addRealTree(dir.path());
+        s->os.windows.open(
+            0x600001,
+            QStringLiteral("Quarterly budget review for the Gamma project - shared spreadsheet - final version 3"));
+        s->services.clock.advance(300);
+    }
+    void restart(QSize screen)
+    {
+        s->close();
+        s.reset();
+        start(screen);
+    }
+    forms::PictureBox& area() { return s->form.BoxxArea[core::GetCurrentPage(s->form)]; }
+    void expectEveryBoxInSight(int page)
+    {
+        ASSERT_EQ(core::GetCurrentPage(s->form), page);
+        ASSERT_GT(core::ChainItems(area().Tag).size(), 1);
+        s->expectBoxesInSight(page);
+    }
+    // A page button to the fitted page on "Other": its PageMenu entry
+    // dragged onto the Button Section.
+    int pageButtonOnOther()
+    {
+        core::BaseForm& form = s->form;
+        s->popPageMenu();
+        forms::Label& entry = form.PageMenuItemText[fitted];
+        s->input.press(entry, QPointF(30, 60));
+        s->input.move(entry, QPointF(30, 200));
+        forms::PictureBox& tray = form.SidePanelTray[other];
+        s->input.move(tray, QPointF(Px(20), Px(200)));
+        s->input.release(tray, QPointF(Px(20), Px(200)));
+        EXPECT_EQ(form.ButtTray[form.NewBidx].container(), &tray);
+        return form.NewBidx;
+    }
+};
+
+// Every way a page is shown, each to a page whose boxes were fitted into
+// view: every box ends in sight, inside the Box Section and clear of the
+// MainPanel.
+TEST(LayoutSessions, BoxesFittedIntoViewStayInSightHoweverTheirPageIsShown)
+{
+    struct Way {
+        const char* what;
+        // Shows the fitted page, or a copy of it, and returns the page shown.
+        std::function<int(FittedPage&)> show;
+    };
+    const std::vector<Way> ways{
+        {"a click on its PageMenu entry",
+         [](FittedPage& f) {
+             f.s->turnTo(f.fitted);
+             return f.fitted;
+         }},
+        {"a drag from another program over its PageMenu entry",
+         [](FittedPage& f) {
+             // The page shown takes the Button Section of the page left.
+             f.s->popPageMenu();
+             QMimeData file;
+             file.setUrls({QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("Alpha/note.txt")))});
+             forms::PictureBox& entry = f.s->form.PageMenuItem[f.fitted];
+             f.s->input.oleOver(entry, file, QPointF(Px(60), Px(8)));
+             EXPECT_EQ(core::GetCurrentPage(f.s->form), f.fitted);
+             f.s->input.oleLeave();
+             return f.fitted;
+         }},
+        {"a rename from its PageMenu entry while another page is shown",
+         [](FittedPage& f) {
+             f.s->popPageMenu();
+             forms::Label& entry = f.s->form.PageMenuItemText[f.fitted];
+             f.s->input.press(entry, QPointF(30, 60));
+             f.s->services.clock.advance(600);
+             f.s->input.release(entry, QPointF(30, 60));
+             EXPECT_TRUE(f.s->form.EditOrAddPage.Visible());
+             f.s->input.typeText(f.s->form.EditOrAddPage, QStringLiteral("Fitted"));
+             f.s->input.key(f.s->form.EditOrAddPage, forms::vbKeyReturn);
+             EXPECT_EQ(f.s->form.PageMenuItemText[f.fitted].Caption(), QStringLiteral("Fitted"));
+             return f.fitted;
+         }},
+        {"the start, after a close in a smaller window",
+         [](FittedPage& f) {
+             f.s->turnTo(f.fitted);
+             f.s->resizeWindow({820, 620});
+             f.restart(FittedPage::Screen);
+             return f.fitted;
+         }},
+        {"an import of the page",
+         [](FittedPage& f) {
+             core::BaseForm& form = f.s->form;
+             core::ConfigForm& config = form.ConfigForm;
+             f.s->turnTo(f.fitted);
+             const QString file = f.dir.filePath(QStringLiteral("fitted.pmp"));
+             if (form.FirstStart.Visible())
+                 f.s->services.prompt.expect(QStringLiteral("Always check the InfoBar"));
+             f.s->input.click(form.BigButton);
+             f.s->services.clock.advance(200);
+             // Wider box edges, applied on the way back.
+             f.s->input.key(config.BoxEdgeWidth_in, forms::vbKeyEnd);
+             f.s->input.key(config.BoxEdgeWidth_in, forms::vbKeyBack);
+             f.s->input.typeText(config.BoxEdgeWidth_in, QStringLiteral("20"));
+             f.s->input.key(config.PageFileLocText, 'D', forms::vbCtrlMask);
+             f.s->input.typeText(config.PageFileLocText, file);
+             f.s->services.prompt.expect(QStringLiteral("saved."));
+             f.s->input.click(config.ExportButt);
+             f.s->os.files.addFile(file);
+             f.s->turnTo(f.other);
+             f.s->input.click(config.ImportButt);
+             EXPECT_TRUE(f.s->services.prompt.allAnswered());
+             EXPECT_FALSE(config.Visible());
+             return core::GetCurrentPage(form);
+         }},
+        {"a clone of the page",
+         [](FittedPage& f) {
+             core::BaseForm& form = f.s->form;
+             f.s->turnTo(f.fitted);
+             f.s->input.click(form.InfoCaption, QPointF(form.viewer.Left() / 2, form.InfoCaption.Height() / 2),
+                              forms::vbRightButton);
+             f.s->services.clock.advance(200);
+             forms::Control& clone = form.CompActionBoxx_Clon[form.NewBoxxIdx];
+             f.s->input.press(clone);
+             f.s->input.release(clone);
+             return core::GetCurrentPage(form);
+         }},
+        {"a page button chosen in CLIF",
+         [](FittedPage& f) {
+             core::BaseForm& form = f.s->form;
+             f.pageButtonOnOther();
+             f.s->input.click(form.InfoCaption, QPointF(300, 100));
+             f.s->services.clock.advance(200);
+             f.s->input.typeText(form.InfoText, form.PageMenuItemText[f.fitted].Caption());
+             f.s->services.clock.advance(200);
+             f.s->input.key(form.InfoText, forms::vbKeyReturn);
+             f.s->input.key(form.InfoText, forms::vbKeyEscape);
+             return f.fitted;
+         }},
+        {"a page button on a ZipLine",
+         [](FittedPage& f) {
+             core::BaseForm& form = f.s->form;
+             const int button = f.pageButtonOnOther();
+             f.s->input.press(form.ButtTray[button], QPointF(Px(10), Px(10)));
+             f.s->input.move(form.ButtTray[button], QPointF(Px(30), Px(10)));
+             f.s->input.move(form.zipR);
+             f.s->input.release(form.zipR);
+             f.s->input.dblClick(form.zipR);
+             f.s->input.key(form.InfoText, forms::vbKeyEscape);
+             return f.fitted;
+         }},
+        {"its Button Section widened by the divider",
+         [](FittedPage& f) {
+             f.s->turnTo(f.fitted);
+             forms::PictureBox& viewer = f.s->form.viewer;
+             f.s->input.press(viewer, QPointF(90, 3000));
+             f.s->input.move(viewer, QPointF(90 + Px(150), 3000));
+             const double dragged = f.s->form.SidePanelTray_tray.Width();
+             f.s->input.release(viewer, QPointF(90, 3000));
+             EXPECT_EQ(f.s->form.SidePanelTray_tray.Width(), dragged) << "the user's width holds";
+             return f.fitted;
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        FittedPage f;
+        f.expectEveryBoxInSight(way.show(f));
+        f.s->close();
+    }
+}
+
+// Boxes placed in a large window, the window then made small and the page
+// turned away and back: each box is moved back inside the Box Section,
+// across and down, where the narrowest Button Section and MainPanel leave
+// too little room.
+TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"Alpha", "Beta"})
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1String(name)));
+    struct Case {
+        const char* what;
+        int boxEdge;
+        QStringList folders;
+        bool atTheRightEdge;
+        QSize window;
+    };
+    const std::vector<Case> cases{
+        {"a box at the right edge", 6, {"Alpha"}, true, {640, 480}},
+        {"three boxes side by side with wide edges", 20, {"Alpha", "Beta"}, false, {640, 480}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder data;
+        Session s({1600, 1000});
+        s.os.files.addRealTree(dir.path());
+        s.resizeWindow({1560, 960});
+        if (c.boxEdge != s.form.BoxEdgeWidth)
+            s.setBoxEdge(c.boxEdge);
+        const int page = core::GetCurrentPage(s.form);
+        forms::PictureBox& area = s.form.BoxxArea[page];
+        // The Box Section widened by the MainPanel's edge.
+        s.drag(s.form.MPedge[1], {90, 3000}, {Px(1400) - s.form.MainPanel.Left(), 0});
+        for (const QString& folder : c.folders)
+            DropFromOutside(s, dir.filePath(folder),
+                            QPointF(c.atTheRightEdge ? area.Width() - Px(18) : BoxesRight(s.form) + Px(10), Px(40)));
+        s.expectBoxesInSight(page);
+        s.resizeWindow(c.window);
+        s.addPage(QStringLiteral("Other"));
+        s.turnTo(page);
+        s.expectBoxesInSight(page);
+        s.close();
     }
 }
 
