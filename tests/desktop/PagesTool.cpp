@@ -1,13 +1,16 @@
 // For the desktop test of the TaskPages. "saved" prints the pages of the
 // saved buttons file in PageMenu order, one "KEY<TAB>NAME" line each;
-// "pagebutton" ends with 0 when that file holds a page button, 1 when not.
+// "pagebutton" ends with 0 when that file holds a page button, 1 when not;
+// "buttons" prints every button of that file, one "NICKNAME<TAB>NOTE<TAB>PAGE"
+// line each, in the file's order.
 // "shown WIDTH HEIGHT" and "where WIDTH HEIGHT" start the program on the data
 // folder of XDG_DATA_HOME (a copy: it may save) in a main window of that
 // client size: "shown" prints the name of the page on screen; "where"
 // clicks the page heading as the user will, waits for the PageMenu and
 // prints in client pixels where the heading, every entry, "(Add a New Page)"
 // and the trash lie: "heading X Y", "buttons X Y" (the middle of the Button
-// Section in sight), "dragmenu X Y" (inside a PageMenu that a drag opens,
+// Section in sight), "websitename X Y" (the nickname of the sample web button
+// when it is in sight), "dragmenu X Y" (inside a PageMenu that a drag opens,
 // beside the MainPanel), "page X Y NAME", "add X Y", "trash X Y" and
 // "dragadd X Y" ("(Add a New Page)" in the PageMenu a drag opens, where
 // there are two pages or more).
@@ -46,6 +49,16 @@ int Saved()
     return 0;
 }
 
+int Buttons()
+{
+    QTextStream out(stdout);
+    const int status = ButtonsFileHolds([&](const core::ButtRecord& r) {
+        out << r.nickname.trimmed() << '\t' << r.text.trimmed() << '\t' << r.pageName.trimmed() << '\n';
+        return false;
+    });
+    return status == 2 ? 2 : 0;
+}
+
 // Runs the program's events until the PageMenu shows, for up to 30 s.
 bool WaitForPageMenu(const core::BaseForm& form)
 {
@@ -63,6 +76,8 @@ int main(int argc, char* argv[])
     const QStringList args = QApplication::arguments();
     if (args.size() == 2 && args[1] == u"saved")
         return Saved();
+    if (args.size() == 2 && args[1] == u"buttons")
+        return Buttons();
     if (args.size() == 2 && args[1] == u"pagebutton")
         return ButtonsFileHolds([](const core::ButtRecord& r) { return r.cls == core::ClassPage; });
     if (args.size() != 4 || (args[1] != u"shown" && args[1] != u"where"))
@@ -79,6 +94,9 @@ int main(int argc, char* argv[])
     }
     out << "heading " << Where(form.TopPageButText) << '\n';
     out << "buttons " << Where(form.SidePanelTray_tray) << '\n';
+    for (int i : form.ButtNickname.indices())
+        if (i > 0 && form.ButtNickname[i].Tag == u"Example Web Site" && form.ButtNickname[i].isShowing())
+            out << "websitename " << Where(form.ButtNickname[i]) << '\n';
     out << "dragmenu " << Where(form, QPointF(form.MainPanel.Left() + 900, 680)) << '\n';
     forms::InputSim input(form.app());
     input.click(form.TopPageButText);

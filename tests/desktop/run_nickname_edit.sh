@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# A nickname edit left open across a page turn, in the real program: the
+# sample web button's nickname held until its editor opens, letters typed,
+# another page turned to by the PageMenu and letters and Enter typed there,
+# the first page turned back to, more letters and Enter. The saved buttons
+# file then holds the first letters and the last as the nickname, and the
+# keys typed on the other page changed no nickname, note or page name.
+set -u
+program="$1"
+tool="$2"
+. "$(dirname "$0")/xvfb_session.sh"
+
+export XDG_DATA_HOME="$session/home"
+data="$XDG_DATA_HOME/Pendrowmack"
+size() { xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }'; }
+# Where the tool, on a copy of the data folder, finds what it names.
+find_places() {
+  local copy
+  copy="$(mktemp -d -p "$session")"
+  cp -r "$data" "$copy/"
+  read -r width height <<< "$(size)"
+  places="$(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" where "$width" "$height")"
+  echo "$places"
+}
+place() { echo "$places" | awk -v w="$1" '$1 == w { print $2, $3 }'; }
+entry() { echo "$places" | awk -v n="$1" '$1 == "page" { name = $4; for (i = 5; i <= NF; i++) name = name " " $i; if (name == n) print $2, $3 }'; }
+# A click on the heading opens the PageMenu; once it shows, a click on the
+# entry at $1 $2 turns to that page.
+turn_page() {
+  dump_window "$session/page.xwd"
+  xdotool mousemove --window "$window" "$hx" "$hy" click 1
+  wait_new_colour "$session/page.xwd" $((ax - 30)) $((ay - 5)) 60 10 20 || { echo "the PageMenu did not open"; exit 1; }
+  dump_window "$session/menu.xwd"
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# A first start makes the sample page; a second page "Errands" is added
+# through the PageMenu, and the sample page turned back to before the close.
+start_program "$program"
+close_program || exit 1
+first="$("$tool" saved | cut -f2)"
+[ "$(echo "$first" | wc -l)" = 1 ] || { echo "a first start did not save one page: $first"; exit 1; }
+start_program "$program"
+find_places
+read -r hx hy <<< "$(place heading)"
+read -r ax ay <<< "$(place add)"
+[ -n "${hx:-}" ] && [ -n "${ax:-}" ] || { echo "the tool did not find the PageMenu"; exit 1; }
+xdotool windowactivate --sync "$window"
+turn_page "$ax" "$ay"
+wait_new_colour "$session/menu.xwd" $((ax - 30)) $((ay - 6)) 60 12 20 || { echo "no field for the new page's name opened"; exit 1; }
+xdotool type --delay 80 "Errands"
+xdotool key Return
+turn_page $(entry "$first")
+close_program || exit 1
+[ "$("$tool" saved | cut -f2 | paste -sd '|')" = "$first|Errands" ] || { echo "\"Errands\" was not added"; exit 1; }
+
+before="$("$tool" buttons)"
+echo "$before" | grep -q '^Example Web Site	' || { echo "the sample web button was not saved"; exit 1; }
+start_program "$program"
+find_places
+read -r ax ay <<< "$(place add)"
+read -r nx ny <<< "$(place websitename)"
+read -r ex ey <<< "$(entry Errands)"
+read -r fx fy <<< "$(entry "$first")"
+[ -n "${nx:-}" ] && [ -n "${ax:-}" ] && [ -n "${ex:-}" ] && [ -n "${fx:-}" ] || { echo "no sample web button or PageMenu entries in sight"; exit 1; }
+xdotool windowactivate --sync "$window"
+xdotool mousemove --window "$window" "$nx" "$ny"
+dump_window "$session/before.xwd"
+# Held still, the press opens the editor over the nickname, its text selected.
+xdotool mousedown 1
+wait_new_colour "$session/before.xwd" $((nx - 20)) $((ny - 6)) 40 12 20 || { echo "the hold opened no nickname editor"; exit 1; }
+xdotool mouseup 1
+xdotool type --delay 80 "Tra"
+turn_page "$ex" "$ey"
+xdotool type --delay 80 "zq"
+xdotool key Return
+turn_page "$fx" "$fy"
+xdotool type --delay 80 "vel"
+xdotool key Return
+close_program || exit 1
+
+after="$("$tool" buttons)"
+expected="$(echo "$before" | awk -F '\t' -v OFS='\t' '$1 == "Example Web Site" { $1 = "Travel" } { print }')"
+if [ "$after" != "$expected" ]; then
+  echo "the saved buttons are not those before with the web button renamed \"Travel\":"
+  diff <(echo "$expected") <(echo "$after")
+  exit 1
+fi
+echo "the nickname edit took the keys before and after the page turn, none typed on \"Errands\""
