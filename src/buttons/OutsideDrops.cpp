@@ -12,6 +12,7 @@
 #include "core/DataRecords.h"
 #include "core/DropRefusal.h"
 #include "core/FileExistence.h"
+#include "core/RecordWidths.h"
 #include "core/TextHelpers.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
@@ -102,7 +103,7 @@ int CreateWebLink(core::BaseForm& form, forms::Container& container, const QStri
     return PlaceStoredButton(form, container, address, WebLinkKind(), GetWebPageTitle(form, address), X, Y, 0);
 }
 
-bool FitsAButton(const QString& item) { return names::encodeFileName(item).size() <= core::ButtItemBytes; }
+bool FitsAButton(const QString& item) { return core::RecordWidth::Fits(item, core::RecordWidth::Item); }
 
 // Tells the user that no button was made for items, whose paths are longer
 // than a button keeps; nothing for none.
@@ -117,12 +118,12 @@ void TellNotKept(core::BaseForm& form, const QStringList& items)
             ? QStringLiteral("No button was made for\n%1\n\nIts path is %2 bytes long, and a button keeps at most %3.")
                   .arg(items.first())
                   .arg(names::encodeFileName(items.first()).size())
-                  .arg(core::ButtItemBytes)
+                  .arg(core::RecordWidth::Item)
             : QStringLiteral("No button was made for these %1 items:\n%2\n\nTheir paths are longer than the %3 bytes a "
                              "button keeps.")
                   .arg(items.size())
                   .arg(engine::ItemList(items, 3))
-                  .arg(core::ButtItemBytes);
+                  .arg(core::RecordWidth::Item);
     form.app().env().prompt->MsgBox(text, forms::vbExclamation);
 }
 
@@ -143,7 +144,7 @@ OutsideDrop PlanOutsideDrop(core::BaseForm& form, const forms::Container& contai
 {
     OutsideDrop plan;
     const bool boxSection = container.Name() == u"BoxxArea";
-    const QString tooLong = QStringLiteral(" A button keeps at most %1 bytes.").arg(core::ButtItemBytes);
+    const QString tooLong = QStringLiteral(" A button keeps at most %1 bytes.").arg(core::RecordWidth::Item);
     if (data.GetFormat(forms::vbCFText)) {
         const QString text = data.GetData(forms::vbCFText).trimmed();
         // A Box Section holds boxes only.
