@@ -277,4 +277,37 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
     }
 }
 
+// A folder box deeper than its record keeps comes back at the deepest
+// folder above it that the record keeps whole: never at the name cut short,
+// which here is another folder.
+TEST(KeptTexts, ABoxInAFolderDeeperThanItsRecordComesBackAtAFolderAboveIt)
+{
+    DataFolder data;
+    const QString above = QStringLiteral("/home/u/") + QString(200, u'd') + u'/' + QString::fromUtf8("é").repeated(140);
+    const QString deep = above + u'/' + QString(200, u'x');
+    const QString cut = core::RecordWidth::Kept(deep, core::RecordWidth::BoxRoot);
+    ASSERT_NE(cut, above);
+    const auto folders = [&](platform::FakeFiles& files) {
+        for (const QString& folder : {above, deep, cut})
+            files.addFolder(folder);
+    };
+    int lidx = 0;
+    {
+        StartedForm t;
+        folders(t.os.files);
+        t.start();
+        double left = 300, top = 0, width = 3000, height = 2500;
+        boxes::CreateBoxx(t.form, left, top, width, height, 0, deep, false);
+        lidx = t.form.NewBoxxIdx;
+        ASSERT_EQ(t.form.BoxxTitleText[lidx].Tag, deep);
+        t.form.Unload();
+    }
+    StartedForm again;
+    folders(again.os.files);
+    again.start();
+    ASSERT_TRUE(again.form.Boxx.exists(lidx));
+    EXPECT_TRUE(again.form.BoxxTitleText[lidx].Tag == above) << again.form.BoxxTitleText[lidx].Tag.toStdString();
+    again.form.Unload();
+}
+
 } // namespace
