@@ -13,10 +13,10 @@
 #include "buttons/Buttons.h"
 
 #include "core/BaseForm.h"
-#include "core/DataRecords.h"
 #include "core/DropRefusal.h"
 #include "core/FileExistence.h"
 #include "core/Geometry.h"
+#include "core/RecordWidths.h"
 #include "forms/Units.h"
 
 #include "forms/App.h"
@@ -122,9 +122,10 @@ bool NewBoxxForPath(core::BaseForm& form, const QString& path, double x, double 
 {
     if (!core::DoesFileExist(*form.os().files, path))
         return false;
-    if (!core::FitsRecord(path, core::BoxxRootBytes)) {
-        form.app().env().prompt->MsgBox(core::NothingMadeForLongPath(QStringLiteral("box"), path, core::BoxxRootBytes),
-                                        forms::vbExclamation);
+    if (!core::RecordWidth::Fits(path, core::RecordWidth::BoxRoot)) {
+        form.app().env().prompt->MsgBox(
+            core::NothingMadeForLongPath(QStringLiteral("box"), path, core::RecordWidth::BoxRoot),
+            forms::vbExclamation);
         return false;
     }
     double width = GetDefaultBoxxWidth(form);

@@ -12,6 +12,7 @@
 #include "core/DataRecords.h"
 #include "core/DropRefusal.h"
 #include "core/FileExistence.h"
+#include "core/RecordWidths.h"
 #include "core/TextHelpers.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
@@ -101,7 +102,7 @@ int CreateWebLink(core::BaseForm& form, forms::Container& container, const QStri
     return PlaceStoredButton(form, container, address, WebLinkKind(), GetWebPageTitle(form, address), X, Y, 0);
 }
 
-bool FitsAButton(const QString& item) { return core::FitsRecord(item, core::ButtItemBytes); }
+bool FitsAButton(const QString& item) { return core::RecordWidth::Fits(item, core::RecordWidth::Item); }
 
 // Tells the user that no button was made for items, whose paths are longer
 // than a button keeps; nothing for none.
@@ -113,11 +114,12 @@ void TellNotKept(core::BaseForm& form, const QStringList& items)
     // window until each was answered.
     const QString text =
         items.size() == 1
-            ? core::NothingMadeForLongPath(QStringLiteral("button"), items.first(), core::ButtItemBytes)
+            ? core::NothingMadeForLongPath(QStringLiteral("button"), items.first(), core::RecordWidth::Item)
             : QStringLiteral("No button was made for these %1 items:\n%2\n\nTheir paths are longer than the %3 bytes a "
                              "button keeps.")
                   // One pass: a "%" in a path is no place marker.
-                  .arg(QString::number(items.size()), engine::ItemList(items, 3), QString::number(core::ButtItemBytes));
+                  .arg(QString::number(items.size()), engine::ItemList(items, 3),
+                       QString::number(core::RecordWidth::Item));
     form.app().env().prompt->MsgBox(text, forms::vbExclamation);
 }
 
@@ -138,7 +140,7 @@ OutsideDrop PlanOutsideDrop(core::BaseForm& form, const forms::Container& contai
 {
     OutsideDrop plan;
     const bool boxSection = container.Name() == u"BoxxArea";
-    const QString tooLong = QStringLiteral(" A button keeps at most %1 bytes.").arg(core::ButtItemBytes);
+    const QString tooLong = QStringLiteral(" A button keeps at most %1 bytes.").arg(core::RecordWidth::Item);
     if (data.GetFormat(forms::vbCFText)) {
         const QString text = data.GetData(forms::vbCFText).trimmed();
         // A Box Section holds boxes only.
@@ -153,8 +155,8 @@ OutsideDrop PlanOutsideDrop(core::BaseForm& form, const forms::Container& contai
         if (boxSection) {
             // One box, for the first item, and only when it is there and a
             // box keeps its path whole.
-            if (!core::FitsRecord(paths.first(), core::BoxxRootBytes)) {
-                plan.why = QStringLiteral(" A box keeps at most %1 bytes.").arg(core::BoxxRootBytes);
+            if (!core::RecordWidth::Fits(paths.first(), core::RecordWidth::BoxRoot)) {
+                plan.why = QStringLiteral(" A box keeps at most %1 bytes.").arg(core::RecordWidth::BoxRoot);
             } else if (core::DoesFileExist(*form.os().files, paths.first())) {
                 plan.paths = QStringList{paths.first()};
                 plan.leftOut = paths.size() - 1;

@@ -1,6 +1,7 @@
 #include "ActionRowFamily.h"
 
 #include "BoxxFamily.h"
+#include "RecordWidths.h"
 
 namespace core {
 
@@ -77,6 +78,7 @@ ActionRowFamily::ActionRowFamily(Form& f, BoxxFamily& boxes)
     copyTo.setVisible(false);
     copyTo.Move(80, 1780, 2115, 345);
     copyTo.setFont(Font{QStringLiteral("Arial"), 9});
+    copyTo.setMaxBytes(RecordWidth::ListRow);
     Row(SAB_CopPFT, &sab, "Copy Path and Filename Text", 40, 2250, 2220, 255);
     Row(SAB_CopPT, &sab, "Copy Path Text", 40, 2610, 2220, 255);
     Row(SAB_CopFT, &sab, "Copy Filename Text", 40, 2985, 2220, 255);

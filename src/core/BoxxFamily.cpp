@@ -1,6 +1,7 @@
 #include "BoxxFamily.h"
 
 #include "PageFamily.h"
+#include "RecordWidths.h"
 
 #include "forms/Form.h"
 #include "forms/Pictures.h"
@@ -178,6 +179,7 @@ BoxxFamily::BoxxFamily(Form& f, PageFamily& pages)
     filter.setVisible(false);
     filter.Move(40, 2505, 2895, 360);
     filter.setText(QStringLiteral("*"));
+    filter.setMaxBytes(RecordWidth::BoxFilter);
 
     PictureBox& cover = TemplateBox(ShowFiles, &tray, 40, 2085, 3330, 600);
     cover.setBorderStyle(1);

@@ -1,6 +1,7 @@
 #include "ButtFamily.h"
 
 #include "MainWindowControls.h"
+#include "RecordWidths.h"
 
 namespace core {
 
@@ -76,6 +77,7 @@ ButtFamily::ButtFamily(Form& f, MainWindowControls& window)
     runner.Move(0, 0, 2070, 345);
     runner.setFont(Font{QStringLiteral("Arial"), 9});
     runner.Tag = QStringLiteral("0");
+    runner.setMaxBytes(RecordWidth::Item);
     Label& activate = cr.define(0, &tray);
     activate.setVisible(false);
     activate.Move(0, 0, 2070, 345);

@@ -3,6 +3,7 @@
 #include "core/BaseForm.h"
 #include "core/DataDirectory.h"
 #include "core/NumberText.h"
+#include "core/RecordWidths.h"
 #include "core/TextHelpers.h"
 
 #include "core/TagChain.h"
@@ -238,7 +239,7 @@ QString GetButtonSaveText(const core::BaseForm& form, int bidx)
     if (const auto* runner = form.CommandRunner.find(bidx))
         text = runner->Text();
     if (IsTextBlockButton(form, bidx))
-        text = form.ButtText[bidx].Text().left(512);
+        text = RecordWidth::Kept(form.ButtText[bidx].Text(), RecordWidth::Item);
     return text;
 }
 

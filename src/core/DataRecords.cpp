@@ -1,5 +1,7 @@
 #include "core/DataRecords.h"
 
+#include "core/RecordWidths.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,12 +13,12 @@ namespace {
 
 // ButtRecord fields: offset, width.
 constexpr int BIndex = 0;
-constexpr int BNick = 2, BNickW = 256;
-constexpr int BText = 258, BTextW = ButtItemBytes;
-constexpr int BKind = 770, BKindW = ButtItemBytes;
+constexpr int BNick = 2, BNickW = RecordWidth::Nickname;
+constexpr int BText = 258, BTextW = RecordWidth::Item;
+constexpr int BKind = 770, BKindW = RecordWidth::Kind;
 constexpr int BClass = 1282;
 constexpr int BPos = 1284;
-constexpr int BPage = 1286, BPageW = 128;
+constexpr int BPage = 1286, BPageW = RecordWidth::PageName;
 constexpr int BCode = 1414, BCodeW = 16;
 constexpr int BCont = 1430;
 // A position the 16-bit field cannot hold: the field keeps the nearest value
@@ -28,10 +30,10 @@ constexpr double Int16Min = -32768, Int16Max = 32767;
 
 // BoxxRecord fields.
 constexpr int XIndex = 0;
-constexpr int XRoot = 2, XRootW = BoxxRootBytes;
+constexpr int XRoot = 2, XRootW = RecordWidth::BoxRoot;
 constexpr int XLeft = 514, XTop = 518, XWidth = 522, XHeight = 526, XOldTop = 530, XOldHeight = 534;
 constexpr int XPage = 538;
-constexpr int XFilter = 540, XFilterW = 48;
+constexpr int XFilter = 540, XFilterW = RecordWidth::BoxFilter;
 // The fractions of the width that carry a folder part's state.
 constexpr float ListHiddenFraction = 0.125f, OpenFraction = 0.25f;
 
@@ -67,8 +69,14 @@ std::optional<FolderPartState> TakeFolderPart(float& field)
 }
 
 // SettingRecord fields.
-constexpr int SKey = 0, SKeyW = 48;
-constexpr int SValue = 48, SValueW = 128;
+constexpr int SKey = 0, SKeyW = RecordWidth::SettingKey;
+constexpr int SValue = 48, SValueW = RecordWidth::SettingValue;
+
+// The widths come from the one table; the layout of the files stays.
+static_assert(BText == BNick + BNickW && BKind == BText + BTextW && BClass == BKind + BKindW &&
+              BCode == BPage + BPageW);
+static_assert(XLeft == XRoot + XRootW && XFilter + XFilterW == BoxxRecordLength);
+static_assert(SValue == SKey + SKeyW && SValue + SValueW == SettingRecordLength);
 
 bool InFamilyRange(int i) { return i >= 1 && i <= MaxFamilyIndex; }
 

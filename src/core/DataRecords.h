@@ -51,11 +51,6 @@ bool ValidButtonLocation(int containerIndex, const QString& containerCode);
 QString ButtRecordDamage(const ButtRecord& record);
 
 // One box of the boxes file.
-// The longest item (a path or a web address) a button record keeps whole, in
-// UTF-8 bytes.
-inline constexpr int ButtItemBytes = 512;
-// The longest root (a folder's path) a box record keeps whole, in UTF-8 bytes.
-inline constexpr int BoxxRootBytes = 512;
 
 // How a folder box's folder part (folder-history strip, folder list and
 // filter) was left.

@@ -16,10 +16,6 @@ inline QString RefuseOutsideDrop(int& Effect, const QString& why = {})
     return QStringLiteral("Nothing will happen if this is dropped here.") + why;
 }
 
-// Whether a record that keeps at most bytes of a path keeps path whole: a
-// longer one would come back cut after a restart, so nothing is made for it.
-inline bool FitsRecord(const QString& path, int bytes) { return names::encodeFileName(path).size() <= bytes; }
-
 // Why no what ("button", "box") was made for path, which is longer than the
 // bytes that one keeps.
 inline QString NothingMadeForLongPath(const QString& what, const QString& path, int bytes)

@@ -2,6 +2,7 @@
 
 #include "core/DataDirectory.h"
 #include "core/ListFile.h"
+#include "core/RecordWidths.h"
 #include "forms/KeyCodes.h"
 
 #include <QFileInfo>
@@ -50,11 +51,12 @@ bool IsInList(const ListControl& list, const QString& text)
     return IsInList(ListRows(list), text);
 }
 
-// Adds text on Enter when the list does not hold it yet.
+// Adds text on Enter when the list does not hold it yet, and only when a row
+// of its file keeps it whole: a cut row would be another text.
 template <class ListControl>
 void AddItemOnEnter(const QString& text, ListControl& list, int keyCode)
 {
-    if (keyCode == forms::vbKeyReturn && !IsInList(list, text))
+    if (keyCode == forms::vbKeyReturn && !IsInList(list, text) && RecordWidth::Fits(text, RecordWidth::ListRow))
         list.AddItem(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/RecordBuffer.h"
 #include "core/RecordFile.h"
+#include "core/RecordWidths.h"
 
 #include "names/FileNames.h"
 #include "platform/WholeFiles.h"
@@ -52,8 +53,8 @@ RecordBuffer ListLineRecord(QString row)
     row.remove(QLatin1Char('\r'));
     row.remove(QLatin1Char('\n'));
     RecordBuffer line(ListLineLength);
-    line.setText(0, ListTextWidth, row);
-    line.setText(ListTextWidth, 2, u"\r\n");
+    line.setText(0, RecordWidth::ListRow, row);
+    line.setText(RecordWidth::ListRow, 2, u"\r\n");
     return line;
 }
 

@@ -10,10 +10,9 @@
 
 namespace core {
 
-// One list entry per 512-byte line: the text padded with spaces to 510 bytes,
-// then CR LF.
+// One list entry per 512-byte line: the text padded with spaces to its
+// width (RecordWidth::ListRow), then CR LF.
 inline constexpr int ListLineLength = 512;
-inline constexpr int ListTextWidth = 510;
 
 // The lines of a list file, each without leading and trailing spaces; a line
 // ends at CR, LF or CR LF.

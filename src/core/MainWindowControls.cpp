@@ -1,5 +1,7 @@
 #include "MainWindowControls.h"
+
 #include "LayoutPictures.h"
+#include "RecordWidths.h"
 
 #include "forms/Pictures.h"
 
@@ -192,7 +194,7 @@ MainWindowControls::MainWindowControls(Form& f)
     for (int i = 7; i <= 8; ++i)
         MPsizer[i].setPicture(SizerPicture(i));
     NewBoxxBut.Tag = QStringLiteral("0");
-    EditNickname.setMaxLength(256);
+    EditNickname.setMaxBytes(RecordWidth::Nickname);
     for (int i = 0; i <= 4; ++i)
         butbord.define(i, &f).setVisible(false);
     butbord[1].Tag = QStringLiteral("0");

@@ -2,6 +2,7 @@
 #include "LayoutPictures.h"
 
 #include "MainWindowControls.h"
+#include "RecordWidths.h"
 
 namespace core {
 
@@ -56,12 +57,13 @@ PageFamily::PageFamily(Form& f, MainWindowControls& window)
     arial9.Name = QStringLiteral("Arial");
     arial9.Size = 9;
     EditOrAddPage.setFont(arial9);
-    EditOrAddPage.setMaxLength(128);
+    EditOrAddPage.setMaxBytes(RecordWidth::PageName);
     EditOrAddPage.setText(QStringLiteral("New Page"));
     EditComp1.setVisible(false);
     EditComp1.Move(390, 2715, 1635, 285);
     EditComp1.setBackColor(SystemColor(vbButtonFace));
     EditComp1.setFont(arial9);
+    EditComp1.setMaxBytes(RecordWidth::PageName);
     EditComp1.setText(QStringLiteral("EditComp1"));
     divider.setVisible(false);
     divider.setEnds(210, 450, 1170, 450);

@@ -14,22 +14,6 @@ namespace core {
 
 namespace {
 
-// The bytes of text, at most maxBytes long, cut on a character boundary.
-// Text is kept as file names are (names::encodeFileName): UTF-8, and a
-// path's bytes that are not UTF-8 as they were read.
-QByteArray BytesPrefix(const QString& text, int maxBytes)
-{
-    QByteArray utf8 = names::encodeFileName(text);
-    if (utf8.size() <= maxBytes)
-        return utf8;
-    qsizetype cut = std::max(maxBytes, 0);
-    // Step back over continuation bytes so no character is split.
-    while (cut > 0 && (uchar(utf8[cut]) & 0xC0) == 0x80)
-        --cut;
-    utf8.truncate(cut);
-    return utf8;
-}
-
 void CheckField(int offset, int width, int length)
 {
     if (offset < 0 || width < 0 || offset > length - width)
@@ -125,7 +109,9 @@ void RecordFields::setText(int offset, int width, QStringView text)
         std::fill(end, out + width, ' ');
         return;
     }
-    const QByteArray utf8 = BytesPrefix(text.toString(), width);
+    // Text is kept as file names are: UTF-8, and a path's bytes that are
+    // not UTF-8 as they were read.
+    const QByteArray utf8 = names::encodeFileName(names::headWithinBytes(text.toString(), width));
     std::copy(utf8.begin(), utf8.end(), out);
     std::fill(out + utf8.size(), out + width, ' ');
 }

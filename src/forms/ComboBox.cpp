@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace forms {
 
@@ -37,16 +38,18 @@ ComboBox::ComboBox(Form& form, QString name, int index, ArrayBase* array)
 
 void ComboBox::setText(const QString& text)
 {
-    const QString kept = text.left(MaxTextLength);
-    if (kept == text_)
-        return;
-    text_ = kept;
-    sel_.start = 0;
-    sel_.length = 0;
-    if (ListIndex() >= 0 && List(ListIndex()) != text_)
-        storeListIndex(-1);
-    pushText();
-    raise(&Handlers::Change);
+    const QString kept = limit_.head(text);
+    if (kept != text_) {
+        text_ = kept;
+        sel_.start = 0;
+        sel_.length = 0;
+        if (ListIndex() >= 0 && List(ListIndex()) != text_)
+            storeListIndex(-1);
+        pushText();
+        raise(&Handlers::Change);
+    }
+    if (kept.size() != text.size())
+        raise(&Handlers::Full);
 }
 
 void ComboBox::setSelStart(int start)
@@ -61,14 +64,23 @@ void ComboBox::setSelLength(int length)
     pushText();
 }
 
+void ComboBox::setMaxBytes(int bytes)
+{
+    if (bytes < 0)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    limit_.bytes = bytes;
+}
+
 void ComboBox::setSelText(const QString& text)
 {
-    QString changed = sel_.replaced(text_, text);
-    const int caret = sel_.start + int(text.size());
-    setText(changed);
+    const TextLimit::Edit edit = limit_.fit(text_, sel_.replaced(text_, text));
+    const int caret = edit.cut ? edit.caret : sel_.start + int(text.size());
+    setText(edit.text);
     sel_.start = caret;
     sel_.length = 0;
     pushText();
+    if (edit.cut)
+        raise(&Handlers::Full);
 }
 
 void ComboBox::ShowDropDown()
@@ -96,8 +108,10 @@ int ComboBox::SelectString(const QString& prefix)
 void ComboBox::copyTemplate(const Control& source)
 {
     ListControl::copyTemplate(source);
-    if (const auto* box = dynamic_cast<const ComboBox*>(&source))
+    if (const auto* box = dynamic_cast<const ComboBox*>(&source)) {
         text_ = box->text_;
+        limit_ = box->limit_;
+    }
 }
 
 QComboBox* ComboBox::combo() const { return qobject_cast<QComboBox*>(widget_.data()); }
@@ -111,7 +125,9 @@ QWidget* ComboBox::createWidget(QWidget* parent)
         },
         parent);
     box->setEditable(true);
-    box->lineEdit()->setMaxLength(MaxTextLength);
+    // The limit is the field's own (userEdited): the editor's would cut a
+    // paste without a word.
+    box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->setMaxVisibleItems(8);
@@ -143,11 +159,18 @@ void ComboBox::userEdited(const QString& text)
 {
     if (pushing_)
         return;
-    text_ = text;
-    readSelection();
+    const TakenEdit edit = TakeEdit(limit_, text_, sel_, text);
+    // The editor shows what the field took.
+    if (edit.cut)
+        pushText();
+    else
+        readSelection();
     if (ListIndex() >= 0)
         storeListIndex(-1);
-    raise(&Handlers::Change);
+    if (edit.changed)
+        raise(&Handlers::Change);
+    if (edit.cut)
+        raise(&Handlers::Full);
 }
 
 void ComboBox::readSelection()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListControl.h"
+#include "TextLimit.h"
 #include "TextSelection.h"
 
 class QComboBox;
@@ -24,9 +25,14 @@ public:
     using ListControl::Sorted;
 
     // The edit text, at most MaxTextLength characters as its native field
-    // holds. Setting it raises Change when it differs and puts the caret at
-    // the start.
+    // holds, and at most MaxBytes bytes of UTF-8 (0: any). Whichever way
+    // text comes in (typed, pasted, dropped, set), the field takes what fits
+    // and raises Full when it stopped one. Setting it raises Change when it
+    // differs and puts the caret at the start.
     static constexpr int MaxTextLength = 32767;
+    int MaxBytes() const { return limit_.bytes; }
+    // Error 380 when negative.
+    void setMaxBytes(int bytes);
     const QString& Text() const { return text_; }
     void setText(const QString& text);
     // The selection in the edit text; error 380 for a negative value.
@@ -67,6 +73,7 @@ private:
 
     QString text_;
     TextSelection sel_;
+    TextLimit limit_{MaxTextLength, 0};
     bool rowsStale_ = false;
 };
 

@@ -25,6 +25,9 @@ struct Handlers {
     Plain Activate;
     // A combo box's list is about to open.
     Plain DropDown;
+    // A text box or combo box took less than was typed, pasted, dropped or
+    // set: its text stopped at its limit.
+    Plain Full;
     Key KeyDown, KeyUp;
     std::function<void(Control&, int& KeyAscii)> KeyPress;
 

@@ -157,8 +157,12 @@ void InputSim::key(Form& form, int keyCode, int shift)
 
 void InputSim::typeText(Control& control, const QString& text)
 {
-    for (QChar c : text) {
-        const QtKey k = qtKeyForCharacter(c);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QtKey k = qtKeyForCharacter(text[i]);
+        // A character beyond the Basic Multilingual Plane is one key, as the
+        // system sends it: both halves of its pair in one event.
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            k.text += text[++i];
         pressKey(control, k.key, k.modifiers, k.text);
     }
 }

@@ -44,7 +44,7 @@ public:
     // Presses and releases a key on a form: it reaches the control that has
     // the focus there.
     void key(Form& form, int keyCode, int shift = 0);
-    // Types each character of a text into the control.
+    // Types each character of a text into the control, one key each.
     void typeText(Control& control, const QString& text);
 
     // A drop from another program; each returns the accepted Effect. As

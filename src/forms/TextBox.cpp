@@ -32,11 +32,9 @@ Qt::Alignment qtAlignment(int alignment)
 // A multi-line editor that pastes plain text only. The toolkit's own paste
 // reads the first offered format without checking there is one, and dies on
 // an empty clipboard; anything that is not text is not ours to insert.
-// A paste longer than MaxLength allows is cut before it goes in.
 class PlainTextEdit : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
-    int maxLength = 0;
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
@@ -45,13 +43,7 @@ protected:
     {
         if (!source || !source->hasText())
             return;
-        QString text = source->text();
-        if (maxLength > 0) {
-            const QTextCursor cursor = textCursor();
-            const qsizetype kept = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
-            text.truncate(std::max<qsizetype>(0, maxLength - kept));
-        }
-        insertPlainText(text);
+        insertPlainText(source->text());
     }
 };
 
@@ -66,23 +58,20 @@ TextBox::TextBox(Form& form, QString name, int index, ArrayBase* array) : Contro
     setForeColor(SystemColor(vbWindowText));
 }
 
-QString TextBox::limited(const QString& text) const
-{
-    return maxLength_ > 0 && text.size() > maxLength_ ? text.left(maxLength_) : text;
-}
-
 void TextBox::setText(const QString& text)
 {
-    const QString next = limited(text);
+    const QString next = limit_.head(text);
     sel_.start = 0;
     sel_.length = 0;
     if (next == text_) {
         pushSelection();
-        return;
+    } else {
+        text_ = next;
+        pushText();
+        raise(&Handlers::Change);
     }
-    text_ = next;
-    pushText();
-    raise(&Handlers::Change);
+    if (next.size() != text.size())
+        raise(&Handlers::Full);
 }
 
 void TextBox::setSelStart(int start)
@@ -99,16 +88,17 @@ void TextBox::setSelLength(int length)
 
 void TextBox::setSelText(const QString& text)
 {
-    QString changed = sel_.replaced(text_, text);
-    changed = limited(changed);
-    const int caret = std::min(sel_.start + int(text.size()), int(changed.size()));
-    const bool differs = changed != text_;
-    text_ = changed;
+    const TextLimit::Edit edit = limit_.fit(text_, sel_.replaced(text_, text));
+    const int caret = edit.cut ? edit.caret : sel_.start + int(text.size());
+    const bool differs = edit.text != text_;
+    text_ = edit.text;
     sel_.start = caret;
     sel_.length = 0;
     pushText();
     if (differs)
         raise(&Handlers::Change);
+    if (edit.cut)
+        raise(&Handlers::Full);
 }
 
 void TextBox::setMultiLine(bool multiLine)
@@ -133,7 +123,15 @@ void TextBox::setMaxLength(int length)
 {
     if (length < 0)
         throw RuntimeError::classic(errInvalidPropertyValue);
-    maxLength_ = length;
+    limit_.chars = length;
+    syncWidget();
+}
+
+void TextBox::setMaxBytes(int bytes)
+{
+    if (bytes < 0)
+        throw RuntimeError::classic(errInvalidPropertyValue);
+    limit_.bytes = bytes;
     syncWidget();
 }
 
@@ -160,7 +158,7 @@ void TextBox::copyTemplate(const Control& source)
         text_ = box->text_;
         multiLine_ = box->multiLine_;
         locked_ = box->locked_;
-        maxLength_ = box->maxLength_;
+        limit_ = box->limit_;
         alignment_ = box->alignment_;
         borderStyle_ = box->borderStyle_;
     }
@@ -230,7 +228,9 @@ void TextBox::syncWidget()
     applyNativeColors(*widget_, BackColor(), ForeColor());
     if (QLineEdit* edit = lineEdit()) {
         edit->setReadOnly(locked_);
-        edit->setMaxLength(maxLength_ > 0 ? maxLength_ : std::numeric_limits<int>::max());
+        // The limit is the box's own (userEdited): the editor's would cut a
+        // paste without a word.
+        edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setAlignment(qtAlignment(alignment_));
         edit->setFrame(borderStyle_ == 1);
     } else if (TextPane* p = paneOf(*this)) {
@@ -241,7 +241,6 @@ void TextBox::syncWidget()
             return;
         }
         applyNativeColors(*edit, BackColor(), ForeColor());
-        static_cast<PlainTextEdit*>(edit)->maxLength = maxLength_;
         edit->setReadOnly(locked_);
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(qtAlignment(alignment_) & Qt::AlignHorizontal_Mask);
@@ -300,23 +299,16 @@ void TextBox::userEdited(const QString& text)
 {
     if (pushing_)
         return;
-    const QString next = limited(text);
-    const bool changed = next != text_;
-    text_ = next;
-    if (next != text) {
-        // An edit of a multi-line box past MaxLength: the editor shows the
-        // cut text too.
-        pushing_ = true;
-        textEdit()->setPlainText(text_);
-        pushing_ = false;
-        sel_.start = int(text_.size());
-        sel_.length = 0;
-        pushSelection();
-    } else {
+    const TakenEdit edit = TakeEdit(limit_, text_, sel_, text);
+    // The editor shows what the box took.
+    if (edit.cut)
+        pushText();
+    else
         readSelection();
-    }
-    if (changed)
+    if (edit.changed)
         raise(&Handlers::Change);
+    if (edit.cut)
+        raise(&Handlers::Full);
 }
 
 void TextBox::readSelection()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "TextLimit.h"
 #include "TextSelection.h"
 
 class QLineEdit;
@@ -18,7 +19,7 @@ public:
     TextBox(Form& form, QString name, int index, ArrayBase* array);
 
     // Setting the text raises Change when it differs, cuts it to MaxLength
-    // and puts the caret at the start.
+    // and MaxBytes (raising Full) and puts the caret at the start.
     const QString& Text() const { return text_; }
     void setText(const QString& text);
     // The selection; error 380 for a negative value. Setting SelStart empties
@@ -36,8 +37,13 @@ public:
     bool Locked() const { return locked_; }
     void setLocked(bool locked);
     // 0 for no limit; error 380 when negative. Longer text is cut.
-    int MaxLength() const { return maxLength_; }
+    int MaxLength() const { return limit_.chars; }
     void setMaxLength(int length);
+    // The most bytes of UTF-8 the text holds; 0 for no limit, error 380 when
+    // negative. Whichever way text comes in (typed, pasted, dropped, set),
+    // the box takes what fits and raises Full when it stopped one.
+    int MaxBytes() const { return limit_.bytes; }
+    void setMaxBytes(int bytes);
     int Alignment() const { return alignment_; }
     void setAlignment(int alignment);
     int BorderStyle() const { return borderStyle_; }
@@ -57,7 +63,6 @@ protected:
 private:
     QLineEdit* lineEdit() const;
     QPlainTextEdit* textEdit() const;
-    QString limited(const QString& text) const;
     void pushText();
     void pushSelection();
     void userEdited(const QString& text);
@@ -67,7 +72,7 @@ private:
     TextSelection sel_;
     bool multiLine_ = false;
     bool locked_ = false;
-    int maxLength_ = 0;
+    TextLimit limit_;
     int alignment_ = vbLeftJustify;
     int borderStyle_ = 1;
     bool pushing_ = false;

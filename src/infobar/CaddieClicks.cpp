@@ -1,4 +1,5 @@
 #include "infobar/Caddie.h"
+#include "infobar/HintLine.h"
 #include "infobar/InfoBar.h"
 
 #include "boxes/Boxes.h"
@@ -7,6 +8,7 @@
 #include "core/ButtonModel.h"
 #include "core/DropRefusal.h"
 #include "core/FileExistence.h"
+#include "core/RecordWidths.h"
 #include "core/TextHelpers.h"
 #include "engine/Engine.h"
 #include "pages/Pages.h"
@@ -25,9 +27,6 @@ namespace {
 constexpr qsizetype HintContentLetters = 256;
 // The room a hint gives the content.
 constexpr double HintContentWidth = 5000;
-// A Text Block made from the clipboard keeps what the buttons file keeps of
-// it, and its name is fitted from no more.
-constexpr qsizetype TextBlockLetters = 512;
 
 forms::PictureBox* CaddieTray(core::BaseForm& form)
 {
@@ -115,13 +114,17 @@ void CreateButtonFromIcon2But(core::BaseForm& form)
         buttons::CreateStoredButtonAt(form, *tray, content, left, top);
     } else {
         // Text is offered only while the clipboard holds it, and never in a
-        // Button Strip.
-        const QString text = form.app().env().clipboard->text().left(TextBlockLetters);
+        // Button Strip. The Text Block made from it holds what the buttons
+        // file keeps of it, and its name is fitted from no more.
+        const QString clipboard = form.app().env().clipboard->text();
+        const QString text = core::RecordWidth::Kept(clipboard, core::RecordWidth::Item);
         if (text.isEmpty() || tray->Name() == u"ButtStrip")
             return;
         const QString kind = QStringLiteral("Text Block");
         if (!buttons::CreateButtonAt(form, left, top, core::ClassFancy, kind, text, kind, *tray))
             return;
+        if (text.size() != clipboard.size())
+            TellTextStopped(form, core::RecordWidth::Item);
         buttons::ReorgTrayAfterOLEDrop(form, *tray);
     }
     buttons::ReorgAfterDrop(form, form.Icon2But, *tray);

@@ -1,3 +1,4 @@
+#include "infobar/HintLine.h"
 #include "infobar/InfoBar.h"
 
 #include "core/BaseForm.h"
@@ -14,6 +15,15 @@ void SetMainTitle(core::BaseForm& form, const QString& mTitle, bool stayTimer, d
     if (stayTimer)
         form.Timer4title.setEnabled(true);
     core::SetCaptionIfChanged(form.InfoCaption, core::EscapeAmpersands(mTitle));
+}
+
+void TellTextStopped(core::BaseForm& form, int bytes)
+{
+    SetMainTitle(form,
+                 QStringLiteral("The text stops here: this field keeps %1 bytes, and a letter outside A to Z "
+                                "takes two to four of them.")
+                     .arg(bytes),
+                 true);
 }
 
 void Timer4title_Timer(core::BaseForm& form) { form.Timer4title.setEnabled(false); }

@@ -1,5 +1,6 @@
 #include "infobar/Caddie.h"
 #include "infobar/Clif.h"
+#include "infobar/HintLine.h"
 #include "infobar/TextTargets.h"
 
 #include "core/BaseForm.h"
@@ -10,7 +11,9 @@
 #include "window/Window.h"
 
 #include "forms/App.h"
+#include "forms/ComboBox.h"
 #include "forms/KeyCodes.h"
+#include "forms/TextBox.h"
 
 namespace infobar {
 
@@ -51,6 +54,24 @@ void InfoTray_MouseMove(core::BaseForm& form, double x)
         return;
     InfoTrayHint(form, x, form.InfoTray.Top() - form.InfoTip.Height());
     core::SetPointer(form, 0);
+}
+
+// Every field that takes a text the data files keep says on the InfoBar
+// when the text stopped at the field's width.
+void ConnectTextStops(core::BaseForm& form)
+{
+    using forms::Control;
+    const auto stopped = [&form](Control& c) {
+        if (const auto* box = dynamic_cast<const forms::TextBox*>(&c))
+            TellTextStopped(form, box->MaxBytes());
+        else if (const auto* combo = dynamic_cast<const forms::ComboBox*>(&c))
+            TellTextStopped(form, combo->MaxBytes());
+    };
+    for (Control* field : std::initializer_list<Control*>{&form.EditNickname, &form.EditOrAddPage, &form.EditComp1})
+        field->on().Full = stopped;
+    form.Filter.on().Full = stopped;
+    form.CommandRunner.on().Full = stopped;
+    form.SAB_CopToDD.on().Full = stopped;
 }
 
 } // namespace
@@ -97,6 +118,7 @@ void ConnectInfoBarEvents(core::BaseForm& form)
     };
     form.InfoTip.on().MouseMove = leave;
     form.InfoTipText.on().MouseMove = leave;
+    ConnectTextStops(form);
     ConnectCLIFEvents(form);
     ConnectCaddieEvents(form);
     ConnectTextTargetEvents(form);

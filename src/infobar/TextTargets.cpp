@@ -5,6 +5,7 @@
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/PathHelpers.h"
+#include "core/RecordWidths.h"
 #include "engine/Engine.h"
 #include "pages/Pages.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 // A box listing is searched for the clipboard's first 512 characters.
 constexpr qsizetype TargetTextLetters = 512;
-// A page named from the clipboard takes its first 128 characters.
-constexpr qsizetype PageNameLetters = 128;
 
 QString ClipboardText(const core::BaseForm& form) { return form.app().env().clipboard->text(); }
 
@@ -45,10 +44,11 @@ forms::ListView* ListingUnderTag(core::BaseForm& form, int lidx)
     return form.FolderList.find(lidx);
 }
 
-// Line breaks become spaces, one for each break.
+// Line breaks become spaces, one for each break. Never less than the name
+// field takes, so that the field says where a longer one stops.
 QString PageNameFromClipboard(const core::BaseForm& form)
 {
-    QString name = ClipboardText(form).left(PageNameLetters);
+    QString name = ClipboardText(form).left(2 * core::RecordWidth::PageName);
     name.replace(QLatin1String("\r\n"), QLatin1String(" "));
     name.replace(QLatin1Char('\r'), QLatin1Char(' '));
     name.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -143,8 +143,9 @@ void TextTarget_MouseMove(core::BaseForm& form, int Button, int Shift, double X,
     engine::DragOrNot(form, target, Button, Shift, X, Y);
     const QChar quote = QLatin1Char('"');
     if (IsBesideHeading(form))
-        SetMainTitle(form,
-                     QStringLiteral("Click to add a new task page called '") + PageNameFromClipboard(form) + u'\'');
+        SetMainTitle(form, QStringLiteral("Click to add a new task page called '") +
+                               core::RecordWidth::Kept(PageNameFromClipboard(form), core::RecordWidth::PageName) +
+                               u'\'');
     else
         SetMainTitle(form, QStringLiteral("Click to select: ") + quote + target.Tag + quote + FloaterActionsHint());
     core::SetPointer(form, 0);

@@ -6,6 +6,7 @@
 #include "core/FileExistence.h"
 #include "core/NumberText.h"
 #include "core/RecordFile.h"
+#include "core/RecordWidths.h"
 #include "core/SplashForm.h"
 #include "forms/App.h"
 #include "lifecycle/DamagedFiles.h"
@@ -100,6 +101,20 @@ void LoadBoxxRecords(core::BaseForm& form, CheckedBoxxesFile& file, QStringList&
     }
 }
 
+// A folder deeper than the record keeps is saved as the deepest folder
+// above it that the record keeps whole: a cut name could name another
+// folder.
+QString SavedRoot(QString root)
+{
+    while (!core::RecordWidth::Fits(root, core::RecordWidth::BoxRoot)) {
+        const qsizetype slash = root.lastIndexOf(u'/');
+        if (slash < 0)
+            break;
+        root.truncate(std::max<qsizetype>(slash, 1));
+    }
+    return root;
+}
+
 } // namespace
 
 bool IsTransientKind(int kind) { return kind == 2 || kind == 3; }
@@ -109,7 +124,7 @@ core::BoxxRecord SavedBoxxRecord(const core::BaseForm& form, int lidx)
     const forms::PictureBox& box = form.Boxx[lidx];
     core::BoxxRecord record;
     record.index = lidx;
-    record.root = form.BoxxTitleText[lidx].Tag;
+    record.root = SavedRoot(form.BoxxTitleText[lidx].Tag);
     record.left = SavedPosition(box.Left());
     record.top = SavedPosition(box.Top());
     record.width = SavedSize(box.Width());

@@ -89,6 +89,30 @@ QByteArray encodeFileName(const QString& path)
     return bytes;
 }
 
+QString headWithinBytes(const QString& text, qsizetype maxBytes)
+{
+    // Every UTF-16 unit takes at least one byte.
+    if (text.size() * 3 <= maxBytes)
+        return text;
+    qsizetype bytes = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const char16_t unit = text[i].unicode();
+        qsizetype units = 1, size = 3;
+        if (unit < 0x80 || isKeptByte(text, i))
+            size = 1;
+        else if (unit < 0x800)
+            size = 2;
+        else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            units = 2, size = 4;
+        if (bytes + size > maxBytes)
+            break;
+        bytes += size;
+        i += units;
+    }
+    return text.first(i);
+}
+
 bool hasUndecodableBytes(const QString& path)
 {
     for (qsizetype i = 0; i < path.size(); ++i)

@@ -17,6 +17,11 @@ namespace names {
 QString decodeFileName(QByteArrayView bytes);
 QByteArray encodeFileName(const QString& path);
 
+// The longest head of text whose encodeFileName is at most maxBytes long.
+// It ends between characters: never inside a character's UTF-8 bytes, nor
+// between the two halves of a surrogate pair.
+QString headWithinBytes(const QString& text, qsizetype maxBytes);
+
 // True when path holds bytes kept by decodeFileName: Qt's file calls would
 // name another file.
 bool hasUndecodableBytes(const QString& path);

@@ -7,6 +7,7 @@
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
+#include "core/RecordWidths.h"
 
 #include "forms/Units.h"
 
@@ -19,7 +20,6 @@ namespace pages {
 namespace {
 
 using forms::Px;
-constexpr int MaxPageNameLength = 128;
 // Where a page with a damaged key goes: below every entry, until the restack
 // packs the menu.
 constexpr int LastPlaceTop = 99999;
@@ -47,7 +47,7 @@ QString RightTrimmed(QString text)
 
 QString CleanPageName(const QString& name)
 {
-    QString clean = name.left(MaxPageNameLength);
+    QString clean = core::RecordWidth::Kept(name, core::RecordWidth::PageName);
     std::replace_if(
         clean.begin(), clean.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, QChar(u' '));
     return clean;

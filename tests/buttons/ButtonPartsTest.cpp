@@ -210,24 +210,35 @@ TEST_F(ButtonParts, TextBlockTextTellsHowMuchOfItIsSaved)
     form.Show();
     const int block = button(9, 10, QStringLiteral("Text Block"), form.SidePanelTray[1]);
     forms::TextBox& text = form.ButtText[block];
+    const auto letters = [](int length) {
+        QString out;
+        for (int i = 0; i < length; ++i)
+            out += QChar(u'a' + i % 26);
+        return out;
+    };
+    const QString e = QString::fromUtf8("é");
+    const QString room = QStringLiteral("This is a Text Block Button which can be used to store up to 512 bytes of "
+                                        "plain text (a letter outside A to Z takes two to four). There are %1 bytes "
+                                        "of storage left.");
+    const QString kept =
+        QStringLiteral("Only the first %1 characters of this Text Block are saved (512 bytes). Anything after \"%2\" "
+                       "will not be saved.");
+    // The file keeps 512 bytes: as many letters, or half as many of two bytes.
     const struct {
-        int length;
-        QString hint;
+        QString text, hint;
     } cases[] = {
-        {500, "This is a Text Block Button which can be used to store up to 512 characters of plain text. There are 12 "
-              "characters of storage left."},
-        {512, "This is a Text Block Button which can be used to store up to 512 characters of plain text. There are 0 "
-              "characters of storage left."},
-        {513, "Only the first 512 characters of a Text Block are saved. Anything after \"yzabcdefghijklmnopqr\" will "
-              "not be saved."},
+        {letters(500), room.arg(12)},
+        {letters(512), room.arg(0)},
+        {letters(513), kept.arg(512).arg(QStringLiteral("yzabcdefghijklmnopqr"))},
+        {e.repeated(255), room.arg(2)},
+        {e.repeated(256), room.arg(0)},
+        {e.repeated(300) + QStringLiteral("END"), kept.arg(256).arg(e.repeated(20))},
+        {QStringLiteral("a") + e.repeated(256), kept.arg(256).arg(e.repeated(20))},
     };
     for (const auto& c : cases) {
-        QString letters;
-        for (int i = 0; i < c.length; ++i)
-            letters += QChar(u'a' + i % 26);
-        text.setText(letters);
+        text.setText(c.text);
         input.move(text, QPointF(15, 15));
-        EXPECT_EQ(form.InfoCaption.Caption(), c.hint) << c.length;
+        EXPECT_EQ(form.InfoCaption.Caption(), c.hint) << c.text.size();
         EXPECT_TRUE(got.isEmpty()) << "the text box keeps its moves";
     }
 }

@@ -80,19 +80,20 @@ TEST_F(Texts, MaxLengthCutsTextFromCodeAndFromTheUser)
     box.setText(QStringLiteral("abcdefgh"));
     EXPECT_EQ(box.Text(), "abcde");
     box.setSelStart(2);
+    box.setSelLength(2);
     box.setSelText(QStringLiteral("123"));
-    EXPECT_EQ(box.Text(), "ab123");
-    EXPECT_EQ(changes, (QStringList{"abcde", "ab123"}));
+    EXPECT_EQ(box.Text(), "ab12e") << "what does not fit of the insert is left out, not the text after it";
+    EXPECT_EQ(changes, (QStringList{"abcde", "ab12e"}));
 
     box.setMultiLine(true);
     form.Show();
     QPlainTextEdit* edit = editorOf(box);
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->toPlainText(), "ab123");
+    EXPECT_EQ(edit->toPlainText(), "ab12e");
     edit->moveCursor(QTextCursor::End);
     edit->insertPlainText(QStringLiteral("\nmore"));
-    EXPECT_EQ(box.Text(), "ab123") << "an edit past the limit is cut back";
-    EXPECT_EQ(edit->toPlainText(), "ab123");
+    EXPECT_EQ(box.Text(), "ab12e") << "an edit past the limit is cut back";
+    EXPECT_EQ(edit->toPlainText(), "ab12e");
     EXPECT_EQ(changes.size(), 2);
 }
 
@@ -386,6 +387,94 @@ TEST_F(Editing, SetFocusMakesTheEditorAndKeepsTheModel)
     box.setLocked(false);
     sim.typeText(box, QStringLiteral("x"));
     EXPECT_EQ(box.Text(), "xalpha beta\ngamma");
+}
+
+} // namespace
+
+namespace {
+
+// A limit in bytes of UTF-8 holds however text comes in: set by code,
+// replaced in the selection, typed, pasted in the middle. What does not fit
+// of the insert is left out, never the text after it, never half a
+// character; each stop raises Full.
+TEST_F(Texts, MaxBytesTakesWhatFitsOfEveryWayInAndSaysSo)
+{
+    ComboBox& combo = form.create<ComboBox>(QStringLiteral("ClifCombo"), &form);
+    combo.Move(0, 400, 1500, 300);
+    form.Show();
+    InputSim sim(app);
+    int stops = 0;
+    const auto stopped = [&stops](Control&) { ++stops; };
+    box.on().Full = stopped;
+    combo.on().Full = stopped;
+    struct Field {
+        const char* name;
+        Control& control;
+        std::function<QString()> text;
+        std::function<void(const QString&)> set;
+        std::function<void(int)> caret;
+        std::function<void(const QString&)> replace;
+    };
+    box.setMaxBytes(8);
+    combo.setMaxBytes(8);
+    const QString emoji = QString::fromUtf8("😀");
+    for (bool multiLine : {false, true}) {
+        box.setMultiLine(multiLine);
+        const Field fields[] = {
+            {multiLine ? "multi-line box" : "text box", box, [&] { return box.Text(); },
+             [&](const QString& t) { box.setText(t); }, [&](int at) { box.setSelStart(at); },
+             [&](const QString& t) { box.setSelText(t); }},
+            {"combo box", combo, [&] { return combo.Text(); }, [&](const QString& t) { combo.setText(t); },
+             [&](int at) { combo.setSelStart(at); }, [&](const QString& t) { combo.setSelText(t); }},
+        };
+        for (const Field& f : fields) {
+            SCOPED_TRACE(f.name);
+            const struct {
+                const char* what;
+                std::function<void()> act;
+                QString after;
+                int stops;
+            } steps[] = {
+                {"set: two-byte letters", [&] { f.set(QString::fromUtf8("ééééé")); }, QString::fromUtf8("éééé"), 1},
+                {"set: a four-byte letter is never split", [&] { f.set(QStringLiteral("abcde") + emoji); },
+                 QStringLiteral("abcde"), 1},
+                {"set within the limit", [&] { f.set(QStringLiteral("abcd")); }, QStringLiteral("abcd"), 0},
+                {"pasted in the middle",
+                 [&] {
+                     f.caret(2);
+                     QGuiApplication::clipboard()->setText(emoji + emoji + emoji);
+                     sim.key(f.control, 'V', vbCtrlMask);
+                 },
+                 QStringLiteral("ab") + emoji + QStringLiteral("cd"), 1},
+                {"typed in the middle when full",
+                 [&] {
+                     f.caret(1);
+                     sim.typeText(f.control, emoji);
+                 },
+                 QStringLiteral("ab") + emoji + QStringLiteral("cd"), 1},
+                {"selection replaced by code",
+                 [&] {
+                     f.set(QStringLiteral("abcd"));
+                     f.caret(4);
+                     f.replace(QString::fromUtf8("€€"));
+                 },
+                 QString::fromUtf8("abcd€"), 1},
+            };
+            for (const auto& s : steps) {
+                stops = 0;
+                s.act();
+                EXPECT_EQ(f.text(), s.after) << s.what;
+                EXPECT_EQ(stops, s.stops) << s.what;
+            }
+            f.set(QString());
+        }
+    }
+    QGuiApplication::clipboard()->clear();
+    box.setMaxBytes(0);
+    box.setMaxLength(3);
+    box.setText(QStringLiteral("ab") + emoji);
+    EXPECT_EQ(box.Text(), QStringLiteral("ab")) << "MaxLength never keeps half a pair either";
+    EXPECT_THROW(box.setMaxBytes(-1), RuntimeError);
 }
 
 } // namespace

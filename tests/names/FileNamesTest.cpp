@@ -89,3 +89,29 @@ TEST(FileNames, AFileAddressEscapesEachByte)
 }
 
 } // namespace
+
+// The head that fits a number of bytes is the longest whole-character head
+// whose bytes are at most that many, counting a kept byte as one.
+TEST(FileNames, AHeadWithinBytesEndsBetweenCharacters)
+{
+    const QString texts[] = {
+        QStringLiteral("plain"),
+        QString::fromUtf8("aé€😀b"),
+        QString::fromUtf8("😀😀"),
+        decodeFileName(QByteArray("caf\xe9\x80 \xff", 7)),
+    };
+    for (const QString& text : texts) {
+        const qsizetype total = encodeFileName(text).size();
+        for (qsizetype max = 0; max <= total + 1; ++max) {
+            SCOPED_TRACE(text.toStdString() + " in " + std::to_string(max));
+            const QString head = names::headWithinBytes(text, max);
+            ASSERT_TRUE(text.startsWith(head));
+            EXPECT_LE(encodeFileName(head).size(), max);
+            EXPECT_FALSE(!head.isEmpty() && head.back().isHighSurrogate()) << "half a pair";
+            if (head.size() < text.size()) {
+                const qsizetype next = text[head.size()].isHighSurrogate() ? 2 : 1;
+                EXPECT_GT(encodeFileName(text.first(head.size() + next)).size(), max) << "one more would fit";
+            }
+        }
+    }
+}

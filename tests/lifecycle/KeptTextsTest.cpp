@@ -1,0 +1,313 @@
+#include "lifecycle/DataFixture.h"
+
+#include "boxes/Boxes.h"
+#include "buttons/Buttons.h"
+#include "core/ButtonModel.h"
+#include "core/ListControls.h"
+#include "core/PageLookup.h"
+#include "core/RecordWidths.h"
+#include "lifecycle/Timers.h"
+#include "pages/Pages.h"
+
+#include "forms/ComboBox.h"
+#include "forms/TextBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+// Every text the data files keep, entered as a user enters it, in each width
+// of UTF-8 letter, at its field's width, one letter over and far over: after
+// a close and a start the field shows what it showed, or the user was told
+// the moment the text stopped.
+namespace {
+
+namespace Width = core::RecordWidth;
+
+enum class Way { Typed, Pasted, Caddie };
+enum class Length { AtTheLimit, OneOver, FarOver };
+
+const char* Name(Way way) { return way == Way::Typed ? "typed" : way == Way::Pasted ? "pasted" : "from the Caddie"; }
+const char* Name(Length length)
+{
+    return length == Length::AtTheLimit ? "at the limit" : length == Length::OneOver ? "one over" : "far over";
+}
+
+// A letter of each length of UTF-8, from one to four bytes.
+const QString Letters[] = {QStringLiteral("a"), QString::fromUtf8("é"), QString::fromUtf8("€"), QString::fromUtf8("😀")};
+
+// What is entered into a field of width bytes, and the most of it the field
+// can keep: at the limit the whole (its last byte filled, plain letters
+// before the others), else the whole letters that fit.
+struct Text {
+    QString entered, fits;
+};
+
+// The whole letters at the start of text that take at most width bytes.
+QString Head(const QString& text, int width)
+{
+    QString head;
+    int bytes = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const QString letter = QString::fromUcs4(&c, 1);
+        bytes += int(letter.toUtf8().size());
+        if (bytes > width)
+            break;
+        head += letter;
+    }
+    return head;
+}
+
+Text Make(const QString& letter, int width, Length length, Way way)
+{
+    const int fit = width / int(letter.toUtf8().size());
+    QString entered;
+    switch (length) {
+    case Length::AtTheLimit:
+        entered = QString(width - int(letter.repeated(fit).toUtf8().size()), u'x') + letter.repeated(fit);
+        break;
+    case Length::OneOver:
+        entered = letter.repeated(fit + 1);
+        break;
+    case Length::FarOver:
+        // Typing goes on a few letters past the end; a paste is far longer.
+        entered = letter.repeated(way == Way::Typed ? fit + 8 : 3 * fit) + QStringLiteral("END");
+        break;
+    }
+    return {entered, Head(entered, width)};
+}
+
+struct Session : StartedForm {
+    forms::InputSim input{app};
+    // A file a stored button names: it is there at every start.
+    const QString file = QStringLiteral("/home/u/notes.txt");
+
+    Session()
+    {
+        os.files.addFile(file);
+        start();
+        lifecycle::TimerAA_Timer(form);
+        form.Show();
+    }
+
+    // The InfoBar blank and free, as after the hold of an earlier hint.
+    void clearInfoBar()
+    {
+        form.Timer4title.setEnabled(false);
+        form.InfoCaption.setCaption(QString());
+    }
+    bool told() const { return form.InfoCaption.Caption().startsWith(QStringLiteral("The text stops here")); }
+
+    // The text typed, or put on the clipboard and pasted with Ctrl+V, into
+    // a field whose whole text is selected.
+    void enter(forms::Control& field, Way way, const QString& text)
+    {
+        if (way == Way::Typed) {
+            input.typeText(field, text);
+            return;
+        }
+        QGuiApplication::clipboard()->setText(text);
+        input.key(field, 'V', forms::vbCtrlMask);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    int newButton(int cls, const QString& kind, const QString& item, int n)
+    {
+        forms::PictureBox& tray = form.SidePanelTray[core::GetCurrentPage(form)];
+        EXPECT_TRUE(buttons::CreateButtonAt(form, 0, 300 + 600 * n, cls, kind, item, kind, tray));
+        return form.NewBidx;
+    }
+};
+
+// One text kept in a record: how a user makes the thing that holds it and
+// enters the text, and what the window shows of it.
+struct Field {
+    const char* what;
+    int width;
+    std::vector<Way> ways;
+    // Makes the n-th holder and enters text into it; gives the holder's index.
+    std::function<int(Session&, int n, Way, const QString&)> enter;
+    std::function<QString(Session&, int)> shown;
+};
+
+const Field Fields[] = {
+    {"a button's nickname",
+     Width::Nickname,
+     {Way::Typed, Way::Pasted},
+     [](Session& s, int n, Way way, const QString& text) {
+         const int b = s.newButton(core::ClassStored, s.file, s.file, n);
+         forms::Label& nick = s.form.ButtNickname[b];
+         const QPointF on(nick.Width() / 4, nick.Height() / 2);
+         s.input.press(nick, on);
+         s.services.clock.advance(600);
+         s.input.release(nick, on);
+         EXPECT_TRUE(s.form.EditNickname.Visible());
+         s.enter(s.form.EditNickname, way, text);
+         return b;
+     },
+     [](Session& s, int b) { return core::GetButtonNick(s.form, b); }},
+    {"a page's name in the PageMenu's field",
+     Width::PageName,
+     {Way::Typed, Way::Pasted},
+     [](Session& s, int, Way way, const QString& text) {
+         s.input.click(s.form.viewer, QPointF(60, 500), forms::vbRightButton);
+         s.input.click(s.form.NewPageButtText);
+         EXPECT_TRUE(s.form.EditOrAddPage.Visible());
+         s.enter(s.form.EditOrAddPage, way, text);
+         return 0;
+     },
+     [](Session& s, int cidx) { return s.form.PageMenuItemText[cidx].Caption(); }},
+    {"a box's filter",
+     Width::BoxFilter,
+     {Way::Typed, Way::Pasted},
+     [](Session& s, int n, Way way, const QString& text) {
+         double left = 300 + 150 * n, top = 150 * n, width = 3000, height = 2500;
+         boxes::CreateBoxx(s.form, left, top, width, height, 1, QStringLiteral("Running Programs"), false);
+         const int lidx = s.form.NewBoxxIdx;
+         s.form.Boxx[lidx].setVisible(true);
+         forms::TextBox& filter = s.form.Filter[lidx];
+         s.input.key(filter, forms::vbKeyA, forms::vbCtrlMask);
+         s.input.key(filter, forms::vbKeyBack);
+         s.enter(filter, way, text);
+         return lidx;
+     },
+     [](Session& s, int lidx) { return s.form.Filter[lidx].Text(); }},
+    {"a Text Block",
+     Width::Item,
+     {Way::Typed},
+     [](Session& s, int n, Way way, const QString& text) {
+         forms::PictureBox& tray = s.form.SidePanelTray[core::GetCurrentPage(s.form)];
+         if (way == Way::Caddie) {
+             s.services.clipboard.setForeign(text);
+             s.services.clock.advance(300);
+             s.input.move(tray, QPointF(600, 300 + 600 * n));
+             s.input.move(tray, QPointF(620, 300 + 600 * n));
+             EXPECT_TRUE(s.form.Floater.Visible());
+             s.input.click(s.form.Floater, QPointF(9 * 15, 9 * 15));
+             return s.form.NewBidx;
+         }
+         const int b = s.newButton(core::ClassFancy, QStringLiteral("Text Block"), QString(), n);
+         forms::TextBox& note = s.form.ButtText[b];
+         s.input.click(note);
+         s.enter(note, way, text);
+         return b;
+     },
+     [](Session& s, int b) { return s.form.ButtText[b].Text(); }},
+};
+
+struct Case {
+    Length length;
+    QString letter;
+    Text text;
+    int holder = 0;
+    QString before;
+    bool told = false;
+    QString hint;
+};
+
+TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
+{
+    for (const Field& field : Fields) {
+        for (const Way way : field.ways) {
+            SCOPED_TRACE(std::string(field.what) + ", " + Name(way));
+            DataFolder data;
+            std::vector<Case> cases;
+            {
+                Session s;
+                AddPageNamed(s.form, QStringLiteral("Texts"));
+                for (const QString& letter : Letters)
+                    for (const Length length : {Length::AtTheLimit, Length::OneOver, Length::FarOver})
+                        cases.push_back({length, letter, Make(letter, field.width, length, way)});
+                int n = 0;
+                for (Case& c : cases) {
+                    s.clearInfoBar();
+                    const int made = field.enter(s, n++, way, c.text.entered);
+                    // A name field ends with Enter; the holder of a page name
+                    // is the page its Enter made current.
+                    forms::Control* focus = s.app.focusControl();
+                    c.told = s.told();
+                    if (focus && (focus == &s.form.EditNickname || focus == &s.form.EditOrAddPage ||
+                                  focus == &s.form.EditComp1 || s.form.CommandRunner.find(made) == focus))
+                        s.input.key(*focus, forms::vbKeyReturn);
+                    c.holder = made != 0 ? made : core::GetCurrentPage(s.form);
+                    c.before = field.shown(s, c.holder);
+                    if (s.form.ButtText.exists(c.holder)) {
+                        s.input.move(s.form.ButtText[c.holder], QPointF(15, 15));
+                        c.hint = s.form.InfoCaption.Caption();
+                    }
+                }
+                s.form.Unload();
+            }
+            Session again;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(QStringLiteral("%1 bytes a letter, %2")
+                                 .arg(c.letter.toUtf8().size())
+                                 .arg(QLatin1String(Name(c.length)))
+                                 .toStdString());
+                const QString after = field.shown(again, c.holder);
+                // Held whole at the limit; past it, the whole letters that fit.
+                if (c.length == Length::AtTheLimit)
+                    EXPECT_TRUE(after == c.text.entered) << "came back as " << after.size() << " characters";
+                EXPECT_TRUE(Head(after, field.width) == after) << "more than the record keeps, or half a letter";
+                // A field that took less than was entered said so then.
+                if (c.before != c.text.entered)
+                    EXPECT_TRUE(c.told) << "stopped at \"" << c.before.right(20).toStdString() << "\" without a word";
+                if (after == c.before)
+                    continue;
+                // Only a Text Block keeps more in sight than is kept; its
+                // hint says how much is kept and where the rest begins.
+                EXPECT_TRUE(c.hint.contains(QStringLiteral("first %1 characters").arg(after.size())) &&
+                            c.hint.contains(u'"' + after.right(20) + u'"'))
+                    << "shown \"" << c.before.right(20).toStdString() << "\", hint: " << c.hint.toStdString();
+            }
+            if (field.width == Width::Item && again.form.ListCR.ListCount() > 0) {
+                // The history holds every line that ran, whole.
+                for (const QString& row : core::ListRows(again.form.ListCR)) {
+                    const bool whole =
+                        std::any_of(cases.begin(), cases.end(), [&row](const Case& c) { return c.before == row; });
+                    EXPECT_TRUE(whole) << "a cut history row: " << row.toStdString();
+                }
+            }
+            again.form.Unload();
+        }
+    }
+}
+
+// A folder box deeper than its record keeps comes back at the deepest
+// folder above it that the record keeps whole: never at the name cut short,
+// which here is another folder.
+TEST(KeptTexts, ABoxInAFolderDeeperThanItsRecordComesBackAtAFolderAboveIt)
+{
+    DataFolder data;
+    const QString above = QStringLiteral("/home/u/") + QString(200, u'd') + u'/' + QString::fromUtf8("é").repeated(140);
+    const QString deep = above + u'/' + QString(200, u'x');
+    const QString cut = core::RecordWidth::Kept(deep, core::RecordWidth::BoxRoot);
+    ASSERT_NE(cut, above);
+    const auto folders = [&](platform::FakeFiles& files) {
+        for (const QString& folder : {above, deep, cut})
+            files.addFolder(folder);
+    };
+    int lidx = 0;
+    {
+        StartedForm t;
+        folders(t.os.files);
+        t.start();
+        double left = 300, top = 0, width = 3000, height = 2500;
+        boxes::CreateBoxx(t.form, left, top, width, height, 0, deep, false);
+        lidx = t.form.NewBoxxIdx;
+        ASSERT_EQ(t.form.BoxxTitleText[lidx].Tag, deep);
+        t.form.Unload();
+    }
+    StartedForm again;
+    folders(again.os.files);
+    again.start();
+    ASSERT_TRUE(again.form.Boxx.exists(lidx));
+    EXPECT_TRUE(again.form.BoxxTitleText[lidx].Tag == above) << again.form.BoxxTitleText[lidx].Tag.toStdString();
+    again.form.Unload();
+}
+
+} // namespace
