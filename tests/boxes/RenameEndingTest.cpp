@@ -113,6 +113,8 @@ TEST_F(RenameEnding, TabEndsTheOneRenameAndOpensNoOtherEditor)
     } cases[] = {
         {"Tab in a file list", &form.FileList, 0},
         {"Shift+Tab in a file list", &form.FileList, forms::vbShiftMask},
+        {"Tab in a folder list", &form.FolderList, 0},
+        {"Shift+Tab in a folder list", &form.FolderList, forms::vbShiftMask},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -128,10 +130,14 @@ TEST_F(RenameEnding, TabEndsTheOneRenameAndOpensNoOtherEditor)
             os.files.addFolder(at(QStringLiteral("a/") + edited));
         }
         boxes::ParsePath(form, at("a/"), a, true);
+        // The folder part opened afresh shows every subfolder, so the click
+        // below lands on the edited one.
+        boxes::ShowFolderList(form, a);
         QStringList after = Names(at("a"));
         after.replace(after.indexOf(edited), renamed);
         after.sort();
         ASSERT_NE(entry(list, edited), nullptr);
+        ASSERT_LT(rowOf(list, edited).y(), list.Height()) << "the edited entry is in view";
         activateMainWindow();
 
         input.click(list, rowOf(list, edited));
@@ -141,7 +147,7 @@ TEST_F(RenameEnding, TabEndsTheOneRenameAndOpensNoOtherEditor)
         input.key(form, forms::vbKeyTab, c.shift);
         QCoreApplication::processEvents();
         EXPECT_FALSE(list.LabelEditing());
-        input.typeText(list, QStringLiteral("after"));
+        input.typeText(list, QStringLiteral("after%1").arg(n));
         input.key(form, forms::vbKeyReturn);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
