@@ -11,6 +11,13 @@ constexpr int SelectAll = 1; // Ctrl+A
 constexpr int Backspace = 8;
 constexpr int Enter = 13;
 
+// Both halves of a surrogate pair go together.
+QString WithoutLastCharacter(const QString& text)
+{
+    const bool pair = text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
+    return text.chopped(pair ? 2 : 1);
+}
+
 void CaretToEnd(forms::ComboBox& combo)
 {
     combo.setSelStart(int(combo.Text().size()));
@@ -19,7 +26,10 @@ void CaretToEnd(forms::ComboBox& combo)
 
 int Printable(forms::ComboBox& combo, int c, int start, int length)
 {
-    const QString typed = (length > 0 ? combo.Text().left(start) : combo.Text()) + QChar(c);
+    // A character beyond the Basic Multilingual Plane comes whole, as its
+    // code point.
+    const char32_t character = char32_t(c);
+    const QString typed = (length > 0 ? combo.Text().left(start) : combo.Text()) + QString::fromUcs4(&character, 1);
     ShowComboDropDown(combo);
     if (combo.SelectString(typed) < 0) {
         combo.setText(typed);
@@ -43,7 +53,7 @@ int Control(forms::ComboBox& combo, int c, int start, int length)
         if (length > 0)
             combo.setText(combo.Text().left(start));
         else if (!combo.Text().isEmpty())
-            combo.setText(combo.Text().chopped(1));
+            combo.setText(WithoutLastCharacter(combo.Text()));
         CaretToEnd(combo);
         return 0;
     }

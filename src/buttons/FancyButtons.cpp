@@ -9,6 +9,7 @@
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
+#include "core/RecordWidths.h"
 #include "forms/App.h"
 
 #include "window/Window.h"
@@ -133,7 +134,9 @@ void ClipBoardCubby(core::BaseForm& form, int bidx, forms::PictureBox& frame)
     forms::ComboBox& field = form.CommandRunner[bidx];
     const double before = field.Left();
     field.Move(form.ButtNickname[bidx].Left(), 0, std::max(0.0, frame.Width() - before - Px(4)));
-    field.setText(form.app().env().clipboard->text());
+    // The field is never typed into: what it does not take of a long
+    // clipboard is no stop for the InfoBar to tell of.
+    field.setText(core::RecordWidth::Kept(form.app().env().clipboard->text(), field.MaxBytes()));
     frame.setHeight(field.Height());
 }
 

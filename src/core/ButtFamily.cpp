@@ -69,15 +69,15 @@ ButtFamily::ButtFamily(Form& f, MainWindowControls& window)
     text.setMultiLine(true);
     text.setBorderStyle(0);
     text.setFont(Font{QStringLiteral("Arial"), 8.25});
-    text.setText(
-        QStringLiteral("This is a Text Block Button. It can be used to store up to 512 characters of text.\n"));
+    text.setText(QStringLiteral("This is a Text Block Button. It can be used to store up to %1 bytes of text.\n")
+                     .arg(RecordWidth::Item));
 
     ComboBox& runner = CommandRunner.define(0, &tray);
     runner.setVisible(false);
     runner.Move(0, 0, 2070, 345);
     runner.setFont(Font{QStringLiteral("Arial"), 9});
     runner.Tag = QStringLiteral("0");
-    runner.setMaxBytes(RecordWidth::Item);
+    runner.setMaxBytes(RecordWidth::CommandLine);
     Label& activate = cr.define(0, &tray);
     activate.setVisible(false);
     activate.Move(0, 0, 2070, 345);

@@ -30,6 +30,10 @@ inline constexpr int SettingValue = 128;
 // destinations.
 inline constexpr int ListRow = 510;
 
+// A Command Runner's line is kept both as its button's item and as a row of
+// its history: it takes what both keep.
+inline constexpr int CommandLine = Item < ListRow ? Item : ListRow;
+
 // True when a field of width bytes keeps text whole.
 inline bool Fits(const QString& text, int width) { return names::headWithinBytes(text, width).size() == text.size(); }
 

@@ -146,6 +146,10 @@ int keyAscii(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
         return 0;
     if (text.isEmpty())
         return 0;
+    // A character beyond the Basic Multilingual Plane comes as a surrogate
+    // pair: its code is the whole code point, never half of it.
+    if (text.size() >= 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate())
+        return int(QChar::surrogateToUcs4(text.at(0), text.at(1)));
     const char16_t c = text.at(0).unicode();
     return c >= 32 && c != 127 ? c : 0;
 }

@@ -60,6 +60,10 @@ TEST_F(FancyInput, TypingCompletesFromTheHistory)
         {"Backspace again", [&] { input.key(combo, forms::vbKeyBack); }, {"Note", 4, 0}},
         {"Ctrl+D empties", [&] { input.key(combo, 'D', 2); }, {"", 0, 0}},
         {"no row matches", [&] { input.typeText(combo, QStringLiteral("xyz")); }, {"xyz", 3, 0}},
+        {"a letter beyond the first plane is typed whole",
+         [&] { input.typeText(combo, QString::fromUtf8("😀")); },
+         {QString::fromUtf8("xyz😀"), 5, 0}},
+        {"Backspace takes it whole", [&] { input.key(combo, forms::vbKeyBack); }, {"xyz", 3, 0}},
         {"Ctrl+V pastes nothing", [&] { input.key(combo, 'V', 2); }, {"xyz", 3, 0}},
         {"Ctrl+Alt+D does not empty", [&] { input.key(combo, 'D', 6); }, {"xyz", 3, 0}},
         {"Alt+D empties", [&] { input.key(combo, 'D', 4); }, {"", 0, 0}},
@@ -166,7 +170,7 @@ TEST_F(FancyInput, AKeyChangesTheShownFieldOnce)
     forms::ComboBox& combo = form.CommandRunner[b];
     auto* box = qobject_cast<QComboBox*>(combo.widget());
     ASSERT_NE(box, nullptr);
-    combo.setText(QString(10000, u'a'));
+    combo.setText(QString(combo.MaxBytes() - 8, u'a'));
     // The first key fills the shown list.
     input.typeText(combo, QStringLiteral("b"));
     QCoreApplication::processEvents();

@@ -17,8 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 // Every text the data files keep, entered as a user enters it, in each width
 // of UTF-8 letter, at its field's width, one letter over and far over: after
@@ -85,10 +90,22 @@ struct Session : StartedForm {
     forms::InputSim input{app};
     // A file a stored button names: it is there at every start.
     const QString file = QStringLiteral("/home/u/notes.txt");
+    // A script a Command Runner's line runs, in the test's data folder; the
+    // starter is a double, so it only leaves a marker beside itself if it
+    // ever runs.
+    const QString script = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/bin/mark.sh");
 
     Session()
     {
         os.files.addFile(file);
+        QDir().mkpath(QFileInfo(script).path());
+        QFile run(script);
+        if (run.open(QIODevice::WriteOnly)) {
+            run.write("#!/bin/sh\ntouch \"$0.ran\"\n");
+            run.close();
+            run.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        os.files.addRealTree(QFileInfo(script).path());
         start();
         lifecycle::TimerAA_Timer(form);
         form.Show();
@@ -102,8 +119,9 @@ struct Session : StartedForm {
     }
     bool told() const { return form.InfoCaption.Caption().startsWith(QStringLiteral("The text stops here")); }
 
-    // The text typed, or put on the clipboard and pasted with Ctrl+V, into
-    // a field whose whole text is selected.
+    // The text typed, or put on the clipboard and pasted, into a field
+    // whose whole text is selected. A Command Runner's type-ahead takes
+    // Ctrl+V as a character that does nothing; Shift+Insert pastes there.
     void enter(forms::Control& field, Way way, const QString& text)
     {
         if (way == Way::Typed) {
@@ -111,7 +129,10 @@ struct Session : StartedForm {
             return;
         }
         QGuiApplication::clipboard()->setText(text);
-        input.key(field, 'V', forms::vbCtrlMask);
+        if (dynamic_cast<forms::ComboBox*>(&field))
+            input.key(field, forms::vbKeyInsert, forms::vbShiftMask);
+        else
+            input.key(field, 'V', forms::vbCtrlMask);
         QGuiApplication::clipboard()->clear();
     }
 
@@ -129,6 +150,8 @@ struct Field {
     const char* what;
     int width;
     std::vector<Way> ways;
+    // A Command Runner's line: it names the script and runs with Enter.
+    bool runs = false;
     // Makes the n-th holder and enters text into it; gives the holder's index.
     std::function<int(Session&, int n, Way, const QString&)> enter;
     std::function<QString(Session&, int)> shown;
@@ -138,6 +161,7 @@ const Field Fields[] = {
     {"a button's nickname",
      Width::Nickname,
      {Way::Typed, Way::Pasted},
+     false,
      [](Session& s, int n, Way way, const QString& text) {
          const int b = s.newButton(core::ClassStored, s.file, s.file, n);
          forms::Label& nick = s.form.ButtNickname[b];
@@ -153,6 +177,7 @@ const Field Fields[] = {
     {"a page's name in the PageMenu's field",
      Width::PageName,
      {Way::Typed, Way::Pasted},
+     false,
      [](Session& s, int, Way way, const QString& text) {
          s.input.click(s.form.viewer, QPointF(60, 500), forms::vbRightButton);
          s.input.click(s.form.NewPageButtText);
@@ -164,6 +189,7 @@ const Field Fields[] = {
     {"a box's filter",
      Width::BoxFilter,
      {Way::Typed, Way::Pasted},
+     false,
      [](Session& s, int n, Way way, const QString& text) {
          double left = 300 + 150 * n, top = 150 * n, width = 3000, height = 2500;
          boxes::CreateBoxx(s.form, left, top, width, height, 1, QStringLiteral("Running Programs"), false);
@@ -176,9 +202,20 @@ const Field Fields[] = {
          return lidx;
      },
      [](Session& s, int lidx) { return s.form.Filter[lidx].Text(); }},
+    {"a Command Runner's line",
+     Width::CommandLine,
+     {Way::Typed, Way::Pasted},
+     true,
+     [](Session& s, int n, Way way, const QString& text) {
+         const int b = s.newButton(core::ClassFancy, QStringLiteral("Command Runner"), QString(), n);
+         s.enter(s.form.CommandRunner[b], way, text);
+         return b;
+     },
+     [](Session& s, int b) { return s.form.CommandRunner[b].Text(); }},
     {"a Text Block",
      Width::Item,
      {Way::Typed},
+     false,
      [](Session& s, int n, Way way, const QString& text) {
          forms::PictureBox& tray = s.form.SidePanelTray[core::GetCurrentPage(s.form)];
          if (way == Way::Caddie) {
@@ -207,6 +244,8 @@ struct Case {
     QString before;
     bool told = false;
     QString hint;
+    // What a Command Runner's line started.
+    std::optional<platform::FakeProcessStarter::Started> ran;
 };
 
 TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
@@ -219,9 +258,14 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
             {
                 Session s;
                 AddPageNamed(s.form, QStringLiteral("Texts"));
+                // A line names the script first, then its argument.
+                const QString before = field.runs ? s.script + u' ' : QString();
+                const int room = field.width - int(before.toUtf8().size());
                 for (const QString& letter : Letters)
-                    for (const Length length : {Length::AtTheLimit, Length::OneOver, Length::FarOver})
-                        cases.push_back({length, letter, Make(letter, field.width, length, way)});
+                    for (const Length length : {Length::AtTheLimit, Length::OneOver, Length::FarOver}) {
+                        const Text text = Make(letter, room, length, way);
+                        cases.push_back({length, letter, {before + text.entered, before + text.fits}});
+                    }
                 int n = 0;
                 for (Case& c : cases) {
                     s.clearInfoBar();
@@ -230,9 +274,12 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                     // is the page its Enter made current.
                     forms::Control* focus = s.app.focusControl();
                     c.told = s.told();
+                    const auto started = s.os.starter.started.size();
                     if (focus && (focus == &s.form.EditNickname || focus == &s.form.EditOrAddPage ||
                                   focus == &s.form.EditComp1 || s.form.CommandRunner.find(made) == focus))
                         s.input.key(*focus, forms::vbKeyReturn);
+                    if (s.os.starter.started.size() > started)
+                        c.ran = s.os.starter.started.back();
                     c.holder = made != 0 ? made : core::GetCurrentPage(s.form);
                     c.before = field.shown(s, c.holder);
                     if (s.form.ButtText.exists(c.holder)) {
@@ -256,6 +303,16 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                 // A field that took less than was entered said so then.
                 if (c.before != c.text.entered)
                     EXPECT_TRUE(c.told) << "stopped at \"" << c.before.right(20).toStdString() << "\" without a word";
+                if (field.runs) {
+                    // What runs now is what ran before the restart.
+                    EXPECT_TRUE(c.ran) << "the line did not run";
+                    again.os.starter.started.clear();
+                    again.input.key(again.form.CommandRunner[c.holder], forms::vbKeyReturn);
+                    EXPECT_TRUE(c.ran && again.os.starter.started.size() == 1 && again.os.starter.started[0] == *c.ran)
+                        << "another line ran after the restart";
+                    // The history holds the line whole.
+                    EXPECT_TRUE(core::ListRows(again.form.ListCR).contains(c.before)) << "not in the history";
+                }
                 if (after == c.before)
                     continue;
                 // Only a Text Block keeps more in sight than is kept; its
@@ -264,7 +321,7 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                             c.hint.contains(u'"' + after.right(20) + u'"'))
                     << "shown \"" << c.before.right(20).toStdString() << "\", hint: " << c.hint.toStdString();
             }
-            if (field.width == Width::Item && again.form.ListCR.ListCount() > 0) {
+            if (field.runs) {
                 // The history holds every line that ran, whole.
                 for (const QString& row : core::ListRows(again.form.ListCR)) {
                     const bool whole =
@@ -275,6 +332,21 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
             again.form.Unload();
         }
     }
+}
+
+// A ClipBoard Cubby holds the clipboard in a field nobody types into: a
+// clipboard longer than the field takes stops no text the user entered, and
+// the InfoBar says nothing of it.
+TEST(KeptTexts, AClipboardCubbyTellsOfNoStop)
+{
+    DataFolder data;
+    Session s;
+    s.clearInfoBar();
+    s.services.clipboard.setForeign(QString(2 * Width::Item, u'c'));
+    const int b = s.newButton(core::ClassFancy, QStringLiteral("ClipBoard Cubby"), QString(), 0);
+    EXPECT_FALSE(s.form.CommandRunner[b].Text().isEmpty());
+    EXPECT_FALSE(s.told()) << s.form.InfoCaption.Caption().toStdString();
+    s.form.Unload();
 }
 
 // A folder box deeper than its record keeps comes back at the deepest
