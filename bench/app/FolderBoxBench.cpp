@@ -95,7 +95,7 @@ void ClickBoxCloneButton(benchmark::State& state)
     core::PlatformServices os;
     app::Program program(services.environment(), os.platform());
     services.app = &program.app();
-    if (!program.started())
+    if (!program.start())
         qFatal("start-up stopped");
     core::BaseForm& form = program.mainForm();
     form.Show();

@@ -11,7 +11,7 @@ RunningProgram::RunningProgram(int pages)
     WriteTaskBook(home.path(), pages);
     program = std::make_unique<app::Program>(services.environment(), os.platform());
     services.app = &program->app();
-    if (!program->started())
+    if (!program->start())
         qFatal("start-up stopped");
     form().Show();
     if (form().StartingUp)

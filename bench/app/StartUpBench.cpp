@@ -77,7 +77,7 @@ struct Started {
         step.start();
         program = std::make_unique<app::Program>(services.environment(), os.platform());
         services.app = &program->app();
-        if (!program->started())
+        if (!program->start())
             qFatal("start-up stopped");
         loadMs = double(step.restart());
         // Showing the window runs start-up's first tick before it appears.

@@ -138,17 +138,6 @@ void MoveBackInside(forms::PictureBox& box, const forms::PictureBox& area)
     box.setLeft(area.Width() - box.Width());
 }
 
-// A box reaching below the Box Section (left so by a taller window) ends at
-// its bottom, cut to it where it is taller: the end of its list and its
-// scroll bar stay in sight.
-void MoveUpInside(forms::PictureBox& box, const forms::PictureBox& area)
-{
-    if (float(box.Top() + box.Height()) <= float(area.Height()))
-        return;
-    box.setHeight(std::min(box.Height(), area.Height()));
-    box.setTop(area.Height() - box.Height());
-}
-
 } // namespace
 
 double TopInBoxxArea(const core::BaseForm& form, double top, double height)
@@ -242,8 +231,6 @@ void KeepBoxxesInSight(core::BaseForm& form, bool buttonSectionHolds)
         for (forms::PictureBox* box : boxes)
             MoveBackInside(*box, *area);
     }
-    for (forms::PictureBox* box : boxes)
-        MoveUpInside(*box, *area);
 }
 
 void FixHiddenBoxx(core::BaseForm& form, int lidx)

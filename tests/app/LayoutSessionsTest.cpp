@@ -908,9 +908,8 @@ TEST(LayoutSessions, BoxesFittedIntoViewStayInSightHoweverTheirPageIsShown)
 }
 
 // Boxes placed in a large window, the window then made small and the page
-// turned away and back: each box is moved back inside the Box Section,
-// across and down, where the narrowest Button Section and MainPanel leave
-// too little room.
+// turned away and back: each box is moved back inside the Box Section where
+// the narrowest Button Section and MainPanel leave too little room.
 TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
 {
     QTemporaryDir dir;
@@ -925,7 +924,6 @@ TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
     };
     const std::vector<Case> cases{
         {"a box at the right edge", 6, {"Alpha"}, true, {640, 480}},
-        {"three boxes side by side with wide edges", 20, {"Alpha", "Beta"}, false, {640, 480}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -27,7 +27,11 @@
 // The program on the real services and platform, started as main() starts it.
 class ToolProgram {
 public:
-    ToolProgram() { services_.app = &program_.app(); }
+    ToolProgram()
+    {
+        program_.start();
+        services_.app = &program_.app();
+    }
     bool started() const { return program_.started(); }
     core::BaseForm& form() { return program_.mainForm(); }
 

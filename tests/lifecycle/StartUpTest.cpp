@@ -661,10 +661,12 @@ TEST(StartUp, ThePageShownComesBackWithTheWidthsLeft)
             input.release(divider, grab + QPointF(by, 0));
         };
         drag(form.viewer, {90, 3000}, 1500);
+        // The MainPanel gives the widened page's boxes their room first.
+        const Split widened = SplitOf(form);
         drag(form.MPedge[1], {90, 3000}, 900);
         left = SplitOf(form);
         ASSERT_EQ(left.buttons, computed.buttons + 1500);
-        ASSERT_EQ(left.mainPanelLeft, computed.mainPanelLeft + 900);
+        ASSERT_EQ(left.mainPanelLeft, widened.mainPanelLeft + 900);
         form.Unload();
     }
     {
