@@ -152,15 +152,22 @@ struct Field {
     std::vector<Way> ways;
     // A Command Runner's line: it names the script and runs with Enter.
     bool runs = false;
+    // Each text made and seen again in a session of its own: a page's
+    // heading names the page in sight, and the Caddie shows where it is free.
+    bool alone = false;
     // Makes the n-th holder and enters text into it; gives the holder's index.
     std::function<int(Session&, int n, Way, const QString&)> enter;
     std::function<QString(Session&, int)> shown;
 };
 
+// A page's name as its PageMenu lists it.
+QString PageName(Session& s, int cidx) { return s.form.PageMenuItemText[cidx].Caption(); }
+
 const Field Fields[] = {
     {"a button's nickname",
      Width::Nickname,
      {Way::Typed, Way::Pasted},
+     false,
      false,
      [](Session& s, int n, Way way, const QString& text) {
          const int b = s.newButton(core::ClassStored, s.file, s.file, n);
@@ -178,6 +185,7 @@ const Field Fields[] = {
      Width::PageName,
      {Way::Typed, Way::Pasted},
      false,
+     false,
      [](Session& s, int, Way way, const QString& text) {
          s.input.click(s.form.viewer, QPointF(60, 500), forms::vbRightButton);
          s.input.click(s.form.NewPageButtText);
@@ -185,10 +193,25 @@ const Field Fields[] = {
          s.enter(s.form.EditOrAddPage, way, text);
          return 0;
      },
-     [](Session& s, int cidx) { return s.form.PageMenuItemText[cidx].Caption(); }},
+     PageName},
+    {"a page's name in the heading's editor",
+     Width::PageName,
+     {Way::Typed, Way::Pasted},
+     false,
+     true,
+     [](Session& s, int, Way way, const QString& text) {
+         s.input.press(s.form.TopPageButText);
+         s.services.clock.advance(600);
+         s.input.release(s.form.TopPageButText);
+         EXPECT_TRUE(s.form.EditComp1.Visible());
+         s.enter(s.form.EditComp1, way, text);
+         return 0;
+     },
+     PageName},
     {"a box's filter",
      Width::BoxFilter,
      {Way::Typed, Way::Pasted},
+     false,
      false,
      [](Session& s, int n, Way way, const QString& text) {
          double left = 300 + 150 * n, top = 150 * n, width = 3000, height = 2500;
@@ -206,6 +229,7 @@ const Field Fields[] = {
      Width::CommandLine,
      {Way::Typed, Way::Pasted},
      true,
+     false,
      [](Session& s, int n, Way way, const QString& text) {
          const int b = s.newButton(core::ClassFancy, QStringLiteral("Command Runner"), QString(), n);
          s.enter(s.form.CommandRunner[b], way, text);
@@ -214,8 +238,9 @@ const Field Fields[] = {
      [](Session& s, int b) { return s.form.CommandRunner[b].Text(); }},
     {"a Text Block",
      Width::Item,
-     {Way::Typed},
+     {Way::Typed, Way::Caddie},
      false,
+     true,
      [](Session& s, int n, Way way, const QString& text) {
          forms::PictureBox& tray = s.form.SidePanelTray[core::GetCurrentPage(s.form)];
          if (way == Way::Caddie) {
@@ -223,7 +248,11 @@ const Field Fields[] = {
              s.services.clock.advance(300);
              s.input.move(tray, QPointF(600, 300 + 600 * n));
              s.input.move(tray, QPointF(620, 300 + 600 * n));
-             EXPECT_TRUE(s.form.Floater.Visible());
+             // Without it no Text Block is made, and the row would read none.
+             if (!s.form.Floater.Visible()) {
+                 ADD_FAILURE() << "no Caddie over the empty tray";
+                 return -1;
+             }
              s.input.click(s.form.Floater, QPointF(9 * 15, 9 * 15));
              return s.form.NewBidx;
          }
@@ -251,86 +280,95 @@ struct Case {
 TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
 {
     for (const Field& field : Fields) {
-        for (const Way way : field.ways) {
-            SCOPED_TRACE(std::string(field.what) + ", " + Name(way));
-            DataFolder data;
-            std::vector<Case> cases;
-            {
-                Session s;
-                AddPageNamed(s.form, QStringLiteral("Texts"));
-                // A line names the script first, then its argument.
-                const QString before = field.runs ? s.script + u' ' : QString();
-                const int room = field.width - int(before.toUtf8().size());
-                for (const QString& letter : Letters)
-                    for (const Length length : {Length::AtTheLimit, Length::OneOver, Length::FarOver}) {
-                        const Text text = Make(letter, room, length, way);
-                        cases.push_back({length, letter, {before + text.entered, before + text.fits}});
+        for (const Way way : field.ways)
+            for (int round = 0; round < (field.alone ? int(std::size(Letters)) * 3 : 1); ++round) {
+                SCOPED_TRACE(std::string(field.what) + ", " + Name(way));
+                DataFolder data;
+                std::vector<Case> cases;
+                {
+                    Session s;
+                    AddPageNamed(s.form, QStringLiteral("Texts"));
+                    // A line names the script first, then its argument.
+                    const QString before = field.runs ? s.script + u' ' : QString();
+                    const int room = field.width - int(before.toUtf8().size());
+                    for (const QString& letter : Letters)
+                        for (const Length length : {Length::AtTheLimit, Length::OneOver, Length::FarOver}) {
+                            const Text text = Make(letter, room, length, way);
+                            cases.push_back({length, letter, {before + text.entered, before + text.fits}});
+                        }
+                    if (field.alone)
+                        cases = {cases[round]};
+                    int n = 0;
+                    for (Case& c : cases) {
+                        s.clearInfoBar();
+                        const int made = field.enter(s, n++, way, c.text.entered);
+                        // A name field ends with Enter; the holder of a page name
+                        // is the page its Enter made current.
+                        forms::Control* focus = s.app.focusControl();
+                        c.told = s.told();
+                        const auto started = s.os.starter.started.size();
+                        if (focus && (focus == &s.form.EditNickname || focus == &s.form.EditOrAddPage ||
+                                      focus == &s.form.EditComp1 || s.form.CommandRunner.find(made) == focus))
+                            s.input.key(*focus, forms::vbKeyReturn);
+                        if (s.os.starter.started.size() > started)
+                            c.ran = s.os.starter.started.back();
+                        c.holder = made != 0 ? made : core::GetCurrentPage(s.form);
+                        if (c.holder < 0)
+                            continue;
+                        c.before = field.shown(s, c.holder);
+                        if (s.form.ButtText.exists(c.holder)) {
+                            s.input.move(s.form.ButtText[c.holder], QPointF(15, 15));
+                            c.hint = s.form.InfoCaption.Caption();
+                        }
                     }
-                int n = 0;
-                for (Case& c : cases) {
-                    s.clearInfoBar();
-                    const int made = field.enter(s, n++, way, c.text.entered);
-                    // A name field ends with Enter; the holder of a page name
-                    // is the page its Enter made current.
-                    forms::Control* focus = s.app.focusControl();
-                    c.told = s.told();
-                    const auto started = s.os.starter.started.size();
-                    if (focus && (focus == &s.form.EditNickname || focus == &s.form.EditOrAddPage ||
-                                  focus == &s.form.EditComp1 || s.form.CommandRunner.find(made) == focus))
-                        s.input.key(*focus, forms::vbKeyReturn);
-                    if (s.os.starter.started.size() > started)
-                        c.ran = s.os.starter.started.back();
-                    c.holder = made != 0 ? made : core::GetCurrentPage(s.form);
-                    c.before = field.shown(s, c.holder);
-                    if (s.form.ButtText.exists(c.holder)) {
-                        s.input.move(s.form.ButtText[c.holder], QPointF(15, 15));
-                        c.hint = s.form.InfoCaption.Caption();
-                    }
+                    s.form.Unload();
                 }
-                s.form.Unload();
-            }
-            Session again;
-            for (const Case& c : cases) {
-                SCOPED_TRACE(QStringLiteral("%1 bytes a letter, %2")
-                                 .arg(c.letter.toUtf8().size())
-                                 .arg(QLatin1String(Name(c.length)))
-                                 .toStdString());
-                const QString after = field.shown(again, c.holder);
-                // Held whole at the limit; past it, the whole letters that fit.
-                if (c.length == Length::AtTheLimit)
-                    EXPECT_TRUE(after == c.text.entered) << "came back as " << after.size() << " characters";
-                EXPECT_TRUE(Head(after, field.width) == after) << "more than the record keeps, or half a letter";
-                // A field that took less than was entered said so then.
-                if (c.before != c.text.entered)
-                    EXPECT_TRUE(c.told) << "stopped at \"" << c.before.right(20).toStdString() << "\" without a word";
+                Session again;
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(QStringLiteral("%1 bytes a letter, %2")
+                                     .arg(c.letter.toUtf8().size())
+                                     .arg(QLatin1String(Name(c.length)))
+                                     .toStdString());
+                    if (c.holder < 0)
+                        continue;
+                    const QString after = field.shown(again, c.holder);
+                    // Held whole at the limit; past it, the whole letters that fit.
+                    if (c.length == Length::AtTheLimit)
+                        EXPECT_TRUE(after == c.text.entered) << "came back as " << after.size() << " characters";
+                    EXPECT_TRUE(Head(after, field.width) == after) << "more than the record keeps, or half a letter";
+                    // A field that took less than was entered said so then.
+                    if (c.before != c.text.entered)
+                        EXPECT_TRUE(c.told)
+                            << "stopped at \"" << c.before.right(20).toStdString() << "\" without a word";
+                    if (field.runs) {
+                        // What runs now is what ran before the restart.
+                        EXPECT_TRUE(c.ran) << "the line did not run";
+                        again.os.starter.started.clear();
+                        again.input.key(again.form.CommandRunner[c.holder], forms::vbKeyReturn);
+                        EXPECT_TRUE(c.ran && again.os.starter.started.size() == 1 &&
+                                    again.os.starter.started[0] == *c.ran)
+                            << "another line ran after the restart";
+                        // The history holds the line whole.
+                        EXPECT_TRUE(core::ListRows(again.form.ListCR).contains(c.before)) << "not in the history";
+                    }
+                    if (after == c.before)
+                        continue;
+                    // Only a Text Block keeps more in sight than is kept; its
+                    // hint says how much is kept and where the rest begins.
+                    EXPECT_TRUE(c.hint.contains(QStringLiteral("first %1 characters").arg(after.size())) &&
+                                c.hint.contains(u'"' + after.right(20) + u'"'))
+                        << "shown \"" << c.before.right(20).toStdString() << "\", hint: " << c.hint.toStdString();
+                }
                 if (field.runs) {
-                    // What runs now is what ran before the restart.
-                    EXPECT_TRUE(c.ran) << "the line did not run";
-                    again.os.starter.started.clear();
-                    again.input.key(again.form.CommandRunner[c.holder], forms::vbKeyReturn);
-                    EXPECT_TRUE(c.ran && again.os.starter.started.size() == 1 && again.os.starter.started[0] == *c.ran)
-                        << "another line ran after the restart";
-                    // The history holds the line whole.
-                    EXPECT_TRUE(core::ListRows(again.form.ListCR).contains(c.before)) << "not in the history";
+                    // The history holds every line that ran, whole.
+                    for (const QString& row : core::ListRows(again.form.ListCR)) {
+                        const bool whole =
+                            std::any_of(cases.begin(), cases.end(), [&row](const Case& c) { return c.before == row; });
+                        EXPECT_TRUE(whole) << "a cut history row: " << row.toStdString();
+                    }
                 }
-                if (after == c.before)
-                    continue;
-                // Only a Text Block keeps more in sight than is kept; its
-                // hint says how much is kept and where the rest begins.
-                EXPECT_TRUE(c.hint.contains(QStringLiteral("first %1 characters").arg(after.size())) &&
-                            c.hint.contains(u'"' + after.right(20) + u'"'))
-                    << "shown \"" << c.before.right(20).toStdString() << "\", hint: " << c.hint.toStdString();
+                again.form.Unload();
             }
-            if (field.runs) {
-                // The history holds every line that ran, whole.
-                for (const QString& row : core::ListRows(again.form.ListCR)) {
-                    const bool whole =
-                        std::any_of(cases.begin(), cases.end(), [&row](const Case& c) { return c.before == row; });
-                    EXPECT_TRUE(whole) << "a cut history row: " << row.toStdString();
-                }
-            }
-            again.form.Unload();
-        }
     }
 }
 
