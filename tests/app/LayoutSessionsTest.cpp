@@ -923,7 +923,7 @@ TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
         QSize window;
     };
     const std::vector<Case> cases{
-        {"a box at the right edge", 6, {"Alpha"}, true, {640, 480}},
+        {"a box at the right edge", 6, {"Alpha"}, true, {640, 600}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

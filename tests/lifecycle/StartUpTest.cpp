@@ -663,10 +663,10 @@ TEST(StartUp, ThePageShownComesBackWithTheWidthsLeft)
         drag(form.viewer, {90, 3000}, 1500);
         // The MainPanel gives the widened page's boxes their room first.
         const Split widened = SplitOf(form);
-        drag(form.MPedge[1], {90, 3000}, 900);
+        drag(form.MPedge[1], {90, 3000}, 300);
         left = SplitOf(form);
         ASSERT_EQ(left.buttons, computed.buttons + 1500);
-        ASSERT_EQ(left.mainPanelLeft, widened.mainPanelLeft + 900);
+        ASSERT_EQ(left.mainPanelLeft, widened.mainPanelLeft + 300);
         form.Unload();
     }
     {
