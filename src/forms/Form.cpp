@@ -5,6 +5,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -175,11 +176,15 @@ void Form::widgetMoved()
 {
     if (syncing_ || !widget_)
         return;
-    const QRect frameRect = widget_->frameGeometry();
     const QRect client = widget_->geometry();
     const QMargins before = frame_;
-    frame_ = QMargins(client.left() - frameRect.left(), client.top() - frameRect.top(),
-                      frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
+    // The window's own reading of the frame extents, taken afresh when the
+    // window manager has changed them: the widget's copy is refreshed only at
+    // the next move, and a window manager that frames a window where it
+    // already lies moves nothing.
+    if (QWindow* window = widget_->windowHandle())
+        frame_ = window->frameMargins();
+    const QRect frameRect = client.marginsAdded(frame_);
     // The frame's own size: the inside stays as it is when its frame becomes
     // known, and the place saved at the close is that inside.
     storeGeometry(pixelsToTwips(frameRect.left()), pixelsToTwips(frameRect.top()), pixelsToTwips(frameRect.width()),
