@@ -2,6 +2,7 @@
 
 #include "core/ButtonModel.h"
 #include "core/TagChain.h"
+#include "pages/PageEntries.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -309,6 +310,79 @@ TEST_F(PageHeadingTest, AFileDroppedBesideAnEntrysNameReachesItsPage)
     EXPECT_NE(input.oleDrop(entry, files, beside), forms::vbDropEffectNone);
     EXPECT_EQ(current(), 3);
     EXPECT_EQ(madeOn(3), QStringList{QStringLiteral("/data/b.txt")});
+}
+
+// Whatever another program drags (a file, a link from a browser, plain
+// text), it turns the pages as it passes over their names, past their first
+// letters, whichever way the PageMenu was opened; let go on an entry, even on
+// its first letters, it becomes a button at the top of that entry's page,
+// which is then shown, and the PageMenu closes.
+TEST_F(PageHeadingTest, WhatAnotherProgramDragsOverTheEntriesTurnsThePagesAndLandsOnTheEntrysPage)
+{
+    const QString link = QStringLiteral("https://example.org/notes");
+    os.http.titles[QUrl(link)] = {platform::TitleOutcome::Found, QStringLiteral("Notes")};
+    os.files.addFile(QStringLiteral("/data/a.txt"));
+    const struct {
+        const char* what;
+        std::function<void(QMimeData&)> fill;
+        QString fullname;
+        QString nickname;
+    } kinds[] = {
+        {"a file from a file manager",
+         [](QMimeData& m) { m.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/a.txt"))}); },
+         QStringLiteral("/data/a.txt"), QStringLiteral("a.txt")},
+        {"a link from a browser",
+         [&](QMimeData& m) {
+             m.setUrls({QUrl(link)});
+             m.setData(QStringLiteral("text/x-moz-url"), (link + QStringLiteral("\nNotes")).toUtf8());
+             m.setText(link);
+         },
+         link, QStringLiteral("Notes")},
+        {"plain text from an editor", [](QMimeData& m) { m.setText(QStringLiteral("call the garage")); },
+         QStringLiteral("call the garage"), QStringLiteral("call the garage")},
+    };
+    const struct {
+        const char* what;
+        std::function<void(const QMimeData&)> open;
+    } openings[] = {
+        {"opened by the drag over the Button Section",
+         [&](const QMimeData& data) { input.oleOver(form.SidePanelTray[1], data, QPointF(600, 600)); }},
+        {"opened by a click before the drag", [&](const QMimeData&) { popMenu(); }},
+    };
+    const QPointF firstLetters(60, 60);
+    ASSERT_LT(firstLetters.x() + name(2).Left(), pages::GetPageMenuDragX());
+    for (const auto& opening : openings)
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(kind.what) + ", " + opening.what);
+            pages::ShowPage(form, 1, true, false);
+            QMimeData data;
+            kind.fill(data);
+            opening.open(data);
+            ASSERT_TRUE(form.PageMenuBase.Visible());
+
+            EXPECT_NE(input.oleOver(name(3), data, firstLetters), forms::vbDropEffectNone);
+            EXPECT_EQ(current(), 1) << "the first letters turn no page";
+            EXPECT_NE(input.oleOver(name(3), data, QPointF(name(3).Width() - 30, 60)), forms::vbDropEffectNone);
+            EXPECT_EQ(current(), 3) << "past them the page turns";
+            EXPECT_EQ(form.InfoCaption.Caption().toStdString(), "Drag over these page names to turn pages.");
+
+            const qsizetype before = madeOn(2).size();
+            input.oleOver(name(2), data, firstLetters);
+            EXPECT_EQ(current(), 3);
+            EXPECT_NE(input.oleDrop(name(2), data, firstLetters), forms::vbDropEffectNone);
+            EXPECT_EQ(current(), 2);
+            EXPECT_FALSE(form.PageMenuBase.Visible());
+            ASSERT_EQ(madeOn(2).size(), before + 1);
+            EXPECT_TRUE(madeOn(1).isEmpty());
+            EXPECT_TRUE(madeOn(3).isEmpty());
+            // At the top of the page, above what earlier drops made.
+            const int b = form.NewBidx;
+            ASSERT_EQ(form.ButtTray[b].container(), &form.SidePanelTray[2]);
+            EXPECT_EQ(form.ButtFullname[b].Tag, kind.fullname);
+            EXPECT_EQ(form.ButtNickname[b].Tag, kind.nickname);
+            for (const QString& item : core::ChainItems(form.SidePanelTray[2].Tag))
+                EXPECT_LE(form.ButtTray[b].Top(), form.ButtTray[item.toInt()].Top());
+        }
 }
 
 } // namespace
