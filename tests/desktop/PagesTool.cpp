@@ -13,7 +13,8 @@
 // when it is in sight), "dragmenu X Y" (inside a PageMenu that a drag opens,
 // beside the MainPanel), "page X Y NAME", "add X Y", "trash X Y" and
 // "dragadd X Y" ("(Add a New Page)" in the PageMenu a drag opens, where
-// there are two pages or more).
+// there are two pages or more), and there "dragpage X Y NAME" for each page
+// (the end of its name in sight, past the first letters that turn no page).
 #include "ToolSupport.h"
 
 #include "core/ButtonModel.h"
@@ -118,5 +119,15 @@ int main(int argc, char* argv[])
     input.oleOver(form.SidePanelTray_tray, file);
     if (form.PageMenuBase.Visible())
         out << "dragadd " << Where(form.NewPageButtText) << '\n';
+    if (form.cat_list.ListCount() < 2)
+        return 0;
+    pages::PopPageMenuForDrag(form);
+    for (int row = 0; row < form.cat_list.ListCount(); ++row) {
+        forms::Label& name = form.PageMenuItemText[core::SortKeyPage(form.cat_list.List(row))];
+        // The drag narrows the list to the MainPanel's width.
+        const double inSight = form.PageMenuTray_tray.Width() - form.PageMenuItem[0].Left() - name.Left();
+        const QPointF end(std::min(name.Width(), inSight) - 150, name.Height() / 2);
+        out << "dragpage " << Where(name, end) << ' ' << name.Caption() << '\n';
+    }
     return 0;
 }

@@ -31,13 +31,6 @@ IFS=$'\t' read -r nick from to < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_
 read -r fx fy <<< "$from"
 read -r tx ty <<< "$to"
 
-# Moves the pressed pointer from $1,$2 to $3,$4 (screen pixels) in steps.
-glide() {
-  for step in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove --sync $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
-  done
-}
-
 # The drag source's last word is $1.
 source_says() { tail -n 1 "$session/source.log" | grep -q "$1"; }
 

@@ -11,19 +11,7 @@ tool="$2"
 . "$(dirname "$0")/xvfb_session.sh"
 
 export XDG_DATA_HOME="$session/home"
-data="$XDG_DATA_HOME/Pendrowmack"
-size() { xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }'; }
-# Where the tool, on a copy of the data folder, finds what it names.
-find_places() {
-  local copy
-  copy="$(mktemp -d -p "$session")"
-  cp -r "$data" "$copy/"
-  read -r width height <<< "$(size)"
-  places="$(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" where "$width" "$height")"
-  echo "$places"
-}
-place() { echo "$places" | awk -v w="$1" '$1 == w { print $2, $3 }'; }
-entry() { echo "$places" | awk -v n="$1" '$1 == "page" { name = $4; for (i = 5; i <= NF; i++) name = name " " $i; if (name == n) print $2, $3 }'; }
+entry() { named_place page "$1"; }
 # A click on the heading opens the PageMenu; once it shows, a click on the
 # entry at $1 $2 turns to that page.
 turn_page() {
@@ -36,20 +24,7 @@ turn_page() {
 
 # A first start makes the sample page; a second page "Errands" is added
 # through the PageMenu, and the sample page turned back to before the close.
-start_program "$program"
-close_program || exit 1
-first="$("$tool" saved | cut -f2)"
-[ "$(echo "$first" | wc -l)" = 1 ] || { echo "a first start did not save one page: $first"; exit 1; }
-start_program "$program"
-find_places
-read -r hx hy <<< "$(place heading)"
-read -r ax ay <<< "$(place add)"
-[ -n "${hx:-}" ] && [ -n "${ax:-}" ] || { echo "the tool did not find the PageMenu"; exit 1; }
-xdotool windowactivate --sync "$window"
-turn_page "$ax" "$ay"
-wait_new_colour "$session/menu.xwd" $((ax - 30)) $((ay - 6)) 60 12 20 || { echo "no field for the new page's name opened"; exit 1; }
-xdotool type --delay 80 "Errands"
-xdotool key Return
+add_page_after_first_start "$program" "$tool" Errands
 turn_page $(entry "$first")
 close_program || exit 1
 [ "$("$tool" saved | cut -f2 | paste -sd '|')" = "$first|Errands" ] || { echo "\"Errands\" was not added"; exit 1; }
@@ -57,7 +32,7 @@ close_program || exit 1
 before="$("$tool" buttons)"
 echo "$before" | grep -q '^Example Web Site	' || { echo "the sample web button was not saved"; exit 1; }
 start_program "$program"
-find_places
+find_places "$tool"
 read -r ax ay <<< "$(place add)"
 read -r nx ny <<< "$(place websitename)"
 read -r ex ey <<< "$(entry Errands)"

@@ -118,6 +118,51 @@ close_program() {
   return "$status"
 }
 
+# The main window's client size: "WIDTH HEIGHT".
+size() { xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }'; }
+# Sets places to what the tool $1's "where" finds in the program shown at
+# this size, run on a copy of the data folder (the tool may save there), and
+# prints it; place WHAT then gives "X Y" of its line WHAT, and named_place
+# WHAT NAME that of its line WHAT for NAME (a page, say).
+find_places() {
+  local copy
+  copy="$(mktemp -d -p "$session")"
+  cp -r "$XDG_DATA_HOME/Pendrowmack" "$copy/"
+  read -r width height <<< "$(size)"
+  places="$(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$1" where "$width" "$height")"
+  echo "$places"
+}
+place() { echo "$places" | awk -v w="$1" '$1 == w { print $2, $3 }'; }
+named_place() {
+  echo "$places" | awk -v w="$1" -v n="$2" '$1 == w {
+    name = $4; for (i = 5; i <= NF; i++) name = name " " $i; if (name == n) print $2, $3 }'
+}
+
+# A first start of the program $1 makes the sample page, whose name is set in
+# first; at the next start a page named $3 is added through the PageMenu as
+# a user adds one, the tool $2 finding the heading (hx hy) and "(Add a New
+# Page)" (ax ay). The program is left running with the new page shown.
+add_page_after_first_start() {
+  start_program "$1"
+  close_program || exit 1
+  first="$("$2" saved | cut -f2)"
+  [ "$(echo "$first" | wc -l)" = 1 ] || { echo "a first start did not save one page: $first"; exit 1; }
+  start_program "$1"
+  find_places "$2"
+  read -r hx hy <<< "$(place heading)"
+  read -r ax ay <<< "$(place add)"
+  [ -n "${hx:-}" ] && [ -n "${ax:-}" ] || { echo "the tool did not find the PageMenu"; exit 1; }
+  xdotool windowactivate --sync "$window"
+  dump_window "$session/closed.xwd"
+  xdotool mousemove --window "$window" "$hx" "$hy" click 1
+  wait_new_colour "$session/closed.xwd" $((ax - 30)) $((ay - 5)) 60 10 20 || { echo "the PageMenu did not open"; exit 1; }
+  dump_window "$session/menu.xwd"
+  xdotool mousemove --window "$window" "$ax" "$ay" click 1
+  wait_new_colour "$session/menu.xwd" $((ax - 30)) $((ay - 6)) 60 12 20 || { echo "no field for the new page's name opened"; exit 1; }
+  xdotool type --delay 80 "$3"
+  xdotool key Return
+}
+
 # Dumps the main window's pixels (an xwd file) into file $1, reading that
 # window alone: xwd fails when any window over it goes meanwhile.
 dump_window() { python3 "$(dirname "${BASH_SOURCE[0]}")/dump_window.py" "$window" >"$1"; }
@@ -163,6 +208,13 @@ off_work_area() {
     [ $((y + h + eb)) -gt $((ay + ah)) ]; then
     echo "the inside at $x,$y ${w}x$h with the frame $el $er $et $eb reaches out of the free area $ax,$ay ${aw}x$ah"
   fi
+}
+
+# Moves the pressed pointer from $1,$2 to $3,$4 (screen pixels) in steps.
+glide() {
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --sync $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
+  done
 }
 
 # Starts the drag source of the tool $1 with the arguments that follow (its
