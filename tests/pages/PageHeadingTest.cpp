@@ -322,24 +322,26 @@ TEST_F(PageHeadingTest, WhatAnotherProgramDragsOverTheEntriesTurnsThePagesAndLan
     const QString link = QStringLiteral("https://example.org/notes");
     os.http.titles[QUrl(link)] = {platform::TitleOutcome::Found, QStringLiteral("Notes")};
     os.files.addFile(QStringLiteral("/data/a.txt"));
+    const QString webLink = core::PMDirectory() + QStringLiteral("_PM.htm");
     const struct {
         const char* what;
         std::function<void(QMimeData&)> fill;
         QString fullname;
         QString nickname;
+        QString kind;
     } kinds[] = {
         {"a file from a file manager",
          [](QMimeData& m) { m.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/a.txt"))}); },
-         QStringLiteral("/data/a.txt"), QStringLiteral("a.txt")},
+         QStringLiteral("/data/a.txt"), QStringLiteral("a.txt"), QStringLiteral("/data/a.txt")},
         {"a link from a browser",
          [&](QMimeData& m) {
              m.setUrls({QUrl(link)});
              m.setData(QStringLiteral("text/x-moz-url"), (link + QStringLiteral("\nNotes")).toUtf8());
              m.setText(link);
          },
-         link, QStringLiteral("Notes")},
+         link, QStringLiteral("Notes"), webLink},
         {"plain text from an editor", [](QMimeData& m) { m.setText(QStringLiteral("call the garage")); },
-         QStringLiteral("call the garage"), QStringLiteral("call the garage")},
+         QStringLiteral("call the garage"), QStringLiteral("call the garage"), webLink},
     };
     const struct {
         const char* what;
@@ -380,6 +382,7 @@ TEST_F(PageHeadingTest, WhatAnotherProgramDragsOverTheEntriesTurnsThePagesAndLan
             ASSERT_EQ(form.ButtTray[b].container(), &form.SidePanelTray[2]);
             EXPECT_EQ(form.ButtFullname[b].Tag, kind.fullname);
             EXPECT_EQ(form.ButtNickname[b].Tag, kind.nickname);
+            EXPECT_EQ(form.ButtIcon[b].Tag, kind.kind);
             for (const QString& item : core::ChainItems(form.SidePanelTray[2].Tag))
                 EXPECT_LE(form.ButtTray[b].Top(), form.ButtTray[item.toInt()].Top());
         }
