@@ -16,6 +16,7 @@
 #include "infobar/InfoBar.h"
 
 #include "forms/App.h"
+#include "forms/ComboBox.h"
 #include "forms/KeyCodes.h"
 #include "names/FileNames.h"
 #include "platform/HomeFolder.h"
@@ -190,11 +191,25 @@ void RemoveSelectedButtons(core::BaseForm& form, int lidx)
     ActionRowDone(form, lidx);
 }
 
-// A destination is remembered once a copy into it succeeded.
+void Tell(core::BaseForm& form, const QString& text)
+{
+    form.app().env().prompt->MsgBox(text, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Pendrowmack"));
+}
+
+// A destination is remembered once a copy into it succeeded. One the field
+// stopped at its limit is the head of a longer path: it names another
+// folder, or none, and nothing is copied there.
 void CopySelectedTo(core::BaseForm& form, int lidx)
 {
     engine::ReleaseButtonC(form);
-    const QString destination = form.SAB_CopToDD[lidx].Text().trimmed();
+    const forms::ComboBox& field = form.SAB_CopToDD[lidx];
+    if (field.Stopped()) {
+        Tell(form, QStringLiteral("Nothing was copied: the destination entered is longer than the %1 bytes this "
+                                  "field keeps, and what it shows may name another folder.")
+                       .arg(field.MaxBytes()));
+        return;
+    }
+    const QString destination = field.Text().trimmed();
     boxes::shfileCOPY(form, boxes::SelectedFiles(form, lidx), platform::expandHome(destination));
     if (form.UserAborted)
         return;
@@ -231,11 +246,6 @@ void HoverNewRow(core::BaseForm& form, int lidx)
         infobar::SetMainTitle(form, QStringLiteral("Click to create a new ") + what + QStringLiteral(" entitled: ") +
                                         Quoted(item.name) + QStringLiteral(" in the ") + Quoted(item.folder) +
                                         QStringLiteral(" directory."));
-}
-
-void Tell(core::BaseForm& form, const QString& text)
-{
-    form.app().env().prompt->MsgBox(text, forms::vbOKOnly | forms::vbExclamation, QStringLiteral("Pendrowmack"));
 }
 
 // Makes the new file or folder, never over an existing one, and opens it. A

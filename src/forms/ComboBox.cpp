@@ -30,6 +30,18 @@ private:
     std::function<void()> beforePopup_;
 };
 
+// True when after is before with something put in at one place, none of
+// it taken out.
+bool OnlyInserted(const QString& before, const QString& after)
+{
+    if (after.size() < before.size())
+        return false;
+    qsizetype prefix = 0;
+    while (prefix < before.size() && before[prefix] == after[prefix])
+        ++prefix;
+    return after.endsWith(QStringView(before).sliced(prefix));
+}
+
 } // namespace
 
 ComboBox::ComboBox(Form& form, QString name, int index, ArrayBase* array)
@@ -39,17 +51,25 @@ ComboBox::ComboBox(Form& form, QString name, int index, ArrayBase* array)
 void ComboBox::setText(const QString& text)
 {
     const QString kept = limit_.head(text);
-    if (kept != text_) {
-        text_ = kept;
-        sel_.start = 0;
-        sel_.length = 0;
-        if (ListIndex() >= 0 && List(ListIndex()) != text_)
-            storeListIndex(-1);
-        pushText();
-        raise(&Handlers::Change);
-    }
-    if (kept.size() != text.size())
+    const bool cut = kept.size() != text.size();
+    stopped_ = cut;
+    store(kept);
+    if (cut)
         raise(&Handlers::Full);
+}
+
+// Takes a text within the limit, raising Change when it differs.
+void ComboBox::store(const QString& kept)
+{
+    if (kept == text_)
+        return;
+    text_ = kept;
+    sel_.start = 0;
+    sel_.length = 0;
+    if (ListIndex() >= 0 && List(ListIndex()) != text_)
+        storeListIndex(-1);
+    pushText();
+    raise(&Handlers::Change);
 }
 
 void ComboBox::setSelStart(int start)
@@ -75,7 +95,8 @@ void ComboBox::setSelText(const QString& text)
 {
     const TextLimit::Edit edit = limit_.fit(text_, sel_.replaced(text_, text));
     const int caret = edit.cut ? edit.caret : sel_.start + int(text.size());
-    setText(edit.text);
+    stopped_ = edit.cut || (stopped_ && OnlyInserted(text_, edit.text));
+    store(edit.text);
     sel_.start = caret;
     sel_.length = 0;
     pushText();
@@ -97,6 +118,7 @@ int ComboBox::SelectString(const QString& prefix)
         if (!List(i).startsWith(prefix, Qt::CaseInsensitive))
             continue;
         text_ = List(i);
+        stopped_ = false;
         sel_.start = 0;
         sel_.length = int(text_.size());
         storeListIndex(i);
@@ -139,6 +161,7 @@ QWidget* ComboBox::createWidget(QWidget* parent)
         if (pushing_ || row < 0 || row >= ListCount())
             return;
         text_ = List(row);
+        stopped_ = false;
         sel_.start = 0;
         sel_.length = int(text_.size());
         userPicked(row);
@@ -159,7 +182,9 @@ void ComboBox::userEdited(const QString& text)
 {
     if (pushing_)
         return;
+    const QString before = text_;
     const TakenEdit edit = TakeEdit(limit_, text_, sel_, text);
+    stopped_ = edit.cut || (stopped_ && OnlyInserted(before, text_));
     // The editor shows what the field took.
     if (edit.cut)
         pushText();

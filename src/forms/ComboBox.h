@@ -35,6 +35,11 @@ public:
     void setMaxBytes(int bytes);
     const QString& Text() const { return text_; }
     void setText(const QString& text);
+    // True while the text is one the field stopped: from its Full until a
+    // text is set or picked whole, or an edit takes some of it out. Keys
+    // that still fit after a stop keep it so: the text is not what was
+    // entered.
+    bool Stopped() const { return stopped_; }
     // The selection in the edit text; error 380 for a negative value.
     int SelStart() const { return sel_.start; }
     void setSelStart(int start);
@@ -68,6 +73,7 @@ private:
     void rowsStale();
     void syncRows();
     void pushText();
+    void store(const QString& kept);
     void userEdited(const QString& text);
     void readSelection();
 
@@ -75,6 +81,7 @@ private:
     TextSelection sel_;
     TextLimit limit_{MaxTextLength, 0};
     bool rowsStale_ = false;
+    bool stopped_ = false;
 };
 
 } // namespace forms

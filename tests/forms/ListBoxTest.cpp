@@ -1,8 +1,12 @@
 #include "forms/ListBox.h"
 #include "FormsFixture.h"
 #include "forms/ComboBox.h"
+#include "forms/InputSim.h"
+#include "forms/KeyCodes.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -225,6 +229,59 @@ TEST_F(Combo, TheEditTextHoldsWhatItsFieldHolds)
     combo.setText(QString(ComboBox::MaxTextLength + 10, u'a'));
     EXPECT_EQ(combo.Text().size(), ComboBox::MaxTextLength);
     EXPECT_EQ(box->lineEdit()->text(), combo.Text());
+}
+
+// A text the field stopped is not what was entered: it stays so while keys
+// that still fit are typed after it, and no longer once the user takes some
+// of it out, or a text is set or picked whole.
+TEST_F(Combo, ATextItStoppedStaysSoUntilSomeOfItIsTakenOutOrAWholeTextComes)
+{
+    combo.setMaxBytes(8);
+    form.Show();
+    InputSim sim(app);
+    auto* box = qobject_cast<QComboBox*>(combo.widget());
+    ASSERT_NE(box, nullptr);
+    const QString euro = QString::fromUtf8("€");
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QString text;
+        bool stopped;
+    } steps[] = {
+        {"set too long", [&] { combo.setText(QStringLiteral("abcdefg") + euro); }, "abcdefg", true},
+        {"a key that fits after the stop", [&] { sim.typeText(combo, QStringLiteral("x")); }, "xabcdefg", true},
+        {"Backspace", [&] { sim.key(combo, vbKeyBack); }, "abcdefg", false},
+        {"a key that does not fit", [&] { sim.typeText(combo, euro); }, "abcdefg", true},
+        {"inserted by code, fitting", [&] { combo.setSelText(QStringLiteral("y")); }, "yabcdefg", true},
+        {"picked from the list",
+         [&] {
+             combo.AddItem(QStringLiteral("row"));
+             emit box->activated(0);
+         },
+         "row", false},
+        {"pasted too long",
+         [&] {
+             combo.setSelStart(3);
+             QGuiApplication::clipboard()->setText(QStringLiteral("123456"));
+             sim.key(combo, 'V', vbCtrlMask);
+         },
+         "row12345", true},
+        {"all replaced by code",
+         [&] {
+             combo.setSelStart(0);
+             combo.setSelLength(8);
+             combo.setSelText(QStringLiteral("z"));
+         },
+         "z", false},
+        {"set too long again", [&] { combo.setText(QString(9, u'a')); }, "aaaaaaaa", true},
+        {"set whole", [&] { combo.setText(QStringLiteral("abc")); }, "abc", false},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(combo.Text(), step.text) << step.what;
+        EXPECT_EQ(combo.Stopped(), step.stopped) << step.what;
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace

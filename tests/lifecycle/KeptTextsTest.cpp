@@ -8,6 +8,8 @@
 #include "core/RecordWidths.h"
 #include "lifecycle/Timers.h"
 #include "pages/Pages.h"
+#include "platform/LinuxFiles.h"
+#include "support/ShortTempDir.h"
 
 #include "forms/ComboBox.h"
 #include "forms/TextBox.h"
@@ -86,6 +88,24 @@ Text Make(const QString& letter, int width, Length length, Way way)
     return {entered, Head(entered, width)};
 }
 
+// Text laid out as nested folders: every 40th letter but the last gives way
+// to a "/" and as many "x" as keep its bytes, so the path is as long and no
+// folder's name comes near the longest a name may be.
+Text Nested(const Text& text, int width)
+{
+    const QList<uint> letters = text.entered.toUcs4();
+    QString path;
+    qsizetype i = 0;
+    for (const char32_t c : letters) {
+        const QString letter = QString::fromUcs4(&c, 1);
+        if (i++ % 40 == 39 && i < letters.size())
+            path += u'/' + QString(int(letter.toUtf8().size()) - 1, u'x');
+        else
+            path += letter;
+    }
+    return {path, Head(path, width)};
+}
+
 struct Session : StartedForm {
     forms::InputSim input{app};
     // A file a stored button names: it is there at every start.
@@ -94,10 +114,18 @@ struct Session : StartedForm {
     // starter is a double, so it only leaves a marker beside itself if it
     // ever runs.
     const QString script = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/bin/mark.sh");
+    // Real folders a copy goes into, when given; the copies are real too.
+    const QString folders;
+    platform::LinuxFiles disk;
 
-    Session()
+    explicit Session(const QString& realFolders = {}) : folders(realFolders)
     {
         os.files.addFile(file);
+        if (!folders.isEmpty()) {
+            QFile(source()).open(QIODevice::Append);
+            os.files.addRealTree(folders);
+            os.files.onDisk = &disk;
+        }
         QDir().mkpath(QFileInfo(script).path());
         QFile run(script);
         if (run.open(QIODevice::WriteOnly)) {
@@ -118,6 +146,10 @@ struct Session : StartedForm {
         form.InfoCaption.setCaption(QString());
     }
     bool told() const { return form.InfoCaption.Caption().startsWith(QStringLiteral("The text stops here")); }
+
+    // The file a destination's row copies, and the folder of the n-th row.
+    QString source() const { return folders + QStringLiteral("/notes.txt"); }
+    QString folder(int n) const { return folders + u'/' + QString::number(n) + u'/'; }
 
     // The text typed, or put on the clipboard and pasted, into a field
     // whose whole text is selected. A Command Runner's type-ahead takes
@@ -144,14 +176,18 @@ struct Session : StartedForm {
     }
 };
 
+// What a field's text is: a text; a Command Runner's line, which names the
+// script, then its argument, and runs with Enter; or a folder a copy goes
+// into, the row's own folder, then nested folders named in the letters.
+enum class Holds { Text, Line, Folder };
+
 // One text kept in a record: how a user makes the thing that holds it and
 // enters the text, and what the window shows of it.
 struct Field {
     const char* what;
     int width;
     std::vector<Way> ways;
-    // A Command Runner's line: it names the script and runs with Enter.
-    bool runs = false;
+    Holds holds = Holds::Text;
     // Each text made and seen again in a session of its own: a page's
     // heading names the page in sight, and the Caddie shows where it is free.
     bool alone = false;
@@ -167,7 +203,7 @@ const Field Fields[] = {
     {"a button's nickname",
      Width::Nickname,
      {Way::Typed, Way::Pasted},
-     false,
+     Holds::Text,
      false,
      [](Session& s, int n, Way way, const QString& text) {
          const int b = s.newButton(core::ClassStored, s.file, s.file, n);
@@ -184,7 +220,7 @@ const Field Fields[] = {
     {"a page's name in the PageMenu's field",
      Width::PageName,
      {Way::Typed, Way::Pasted},
-     false,
+     Holds::Text,
      false,
      [](Session& s, int, Way way, const QString& text) {
          s.input.click(s.form.viewer, QPointF(60, 500), forms::vbRightButton);
@@ -197,7 +233,7 @@ const Field Fields[] = {
     {"a page's name in the heading's editor",
      Width::PageName,
      {Way::Typed, Way::Pasted},
-     false,
+     Holds::Text,
      true,
      [](Session& s, int, Way way, const QString& text) {
          s.input.press(s.form.TopPageButText);
@@ -211,7 +247,7 @@ const Field Fields[] = {
     {"a box's filter",
      Width::BoxFilter,
      {Way::Typed, Way::Pasted},
-     false,
+     Holds::Text,
      false,
      [](Session& s, int n, Way way, const QString& text) {
          double left = 300 + 150 * n, top = 150 * n, width = 3000, height = 2500;
@@ -228,7 +264,7 @@ const Field Fields[] = {
     {"a Command Runner's line",
      Width::CommandLine,
      {Way::Typed, Way::Pasted},
-     true,
+     Holds::Line,
      false,
      [](Session& s, int n, Way way, const QString& text) {
          const int b = s.newButton(core::ClassFancy, QStringLiteral("Command Runner"), QString(), n);
@@ -239,7 +275,7 @@ const Field Fields[] = {
     {"a Text Block",
      Width::Item,
      {Way::Typed, Way::Caddie},
-     false,
+     Holds::Text,
      true,
      [](Session& s, int n, Way way, const QString& text) {
          forms::PictureBox& tray = s.form.SidePanelTray[core::GetCurrentPage(s.form)];
@@ -263,6 +299,37 @@ const Field Fields[] = {
          return b;
      },
      [](Session& s, int b) { return s.form.ButtText[b].Text(); }},
+    {"a destination of \"Copy to this Location:\"",
+     Width::ListRow,
+     {Way::Typed, Way::Pasted},
+     Holds::Folder,
+     false,
+     [](Session& s, int n, Way way, const QString& text) {
+         // The folder entered is there, and so is the one its head at the
+         // field's width names: the parent, or a folder whose name begins so.
+         QDir().mkpath(text);
+         QDir().mkpath(Head(text, Width::ListRow));
+         const int b = s.newButton(core::ClassStored, s.source(), s.source(), n);
+         s.input.click(s.form.ButtIcon[b], {}, forms::vbRightButton);
+         s.services.clock.advance(300);
+         const int lidx = s.form.NewBoxxIdx;
+         if (!s.form.SAB_CopToDD.exists(lidx) || !s.form.SAB_CopToDD[lidx].Visible()) {
+             ADD_FAILURE() << "no Stored Action box";
+             return -1;
+         }
+         // Ctrl+D empties the field of the destination it offers.
+         forms::ComboBox& destination = s.form.SAB_CopToDD[lidx];
+         s.input.key(destination, 'D', forms::vbCtrlMask);
+         s.enter(destination, way, text);
+         return n + 1;
+     },
+     // The destination kept for the n-th row.
+     [](Session& s, int holder) {
+         for (const QString& row : core::ListRows(s.form.ListCopTo))
+             if (row.startsWith(s.folder(holder - 1)))
+                 return row;
+         return QString();
+     }},
 };
 
 struct Case {
@@ -277,6 +344,29 @@ struct Case {
     std::optional<platform::FakeProcessStarter::Started> ran;
 };
 
+// Typing ends with Enter, a paste with a click on the row. The copy is in
+// the folder entered when the field took it whole; a destination the field
+// stopped is not the folder meant, and nothing is copied.
+void CopyThere(Session& s, Way way, const Case& c)
+{
+    const int lidx = s.form.NewBoxxIdx;
+    if (c.told)
+        s.services.prompt.expect(QStringLiteral("Nothing was copied"));
+    if (way == Way::Typed) {
+        s.input.key(s.form.SAB_CopToDD[lidx], forms::vbKeyReturn);
+    } else {
+        // The row's caption line; its field lies below.
+        forms::Label& row = s.form.SAB_CopTo[lidx];
+        s.input.click(row, QPointF(row.Width() / 2, 60));
+    }
+    EXPECT_TRUE(s.services.prompt.allAnswered()) << "copied into a destination the field stopped";
+    const QString copy = QStringLiteral("/notes.txt");
+    EXPECT_EQ(QFileInfo::exists(c.text.entered + copy), !c.told) << "the copy is not in the folder entered";
+    if (c.told) {
+        EXPECT_FALSE(QFileInfo::exists(c.text.fits + copy)) << "a copy in another folder, where the field stopped";
+    }
+}
+
 TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
 {
     for (const Field& field : Fields) {
@@ -284,17 +374,22 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
             for (int round = 0; round < (field.alone ? int(std::size(Letters)) * 3 : 1); ++round) {
                 SCOPED_TRACE(std::string(field.what) + ", " + Name(way));
                 DataFolder data;
+                const ShortTempDir folders;
                 std::vector<Case> cases;
                 {
-                    Session s;
+                    Session s(field.holds == Holds::Folder ? folders.path() : QString());
                     AddPageNamed(s.form, QStringLiteral("Texts"));
-                    // A line names the script first, then its argument.
-                    const QString before = field.runs ? s.script + u' ' : QString();
-                    const int room = field.width - int(before.toUtf8().size());
                     for (const QString& letter : Letters)
                         for (const Length length : {Length::AtTheLimit, Length::OneOver, Length::FarOver}) {
-                            const Text text = Make(letter, room, length, way);
-                            cases.push_back({length, letter, {before + text.entered, before + text.fits}});
+                            // A line names the script first; a destination, the row's folder.
+                            const QString lead = field.holds == Holds::Line     ? s.script + u' '
+                                                 : field.holds == Holds::Folder ? s.folder(int(cases.size()))
+                                                                                : QString();
+                            const int room = field.width - int(lead.toUtf8().size());
+                            Text text = Make(letter, room, length, way);
+                            if (field.holds == Holds::Folder)
+                                text = Nested(text, room);
+                            cases.push_back({length, letter, {lead + text.entered, lead + text.fits}});
                         }
                     if (field.alone)
                         cases = {cases[round]};
@@ -315,7 +410,13 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                         c.holder = made != 0 ? made : core::GetCurrentPage(s.form);
                         if (c.holder < 0)
                             continue;
+                        if (field.holds == Holds::Folder)
+                            CopyThere(s, way, c);
                         c.before = field.shown(s, c.holder);
+                        if (field.holds == Holds::Folder) {
+                            EXPECT_TRUE(c.before.isEmpty() || c.before == c.text.entered)
+                                << "a kept destination names another folder: " << c.before.right(20).toStdString();
+                        }
                         if (s.form.ButtText.exists(c.holder)) {
                             s.input.move(s.form.ButtText[c.holder], QPointF(15, 15));
                             c.hint = s.form.InfoCaption.Caption();
@@ -323,7 +424,7 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                     }
                     s.form.Unload();
                 }
-                Session again;
+                Session again(field.holds == Holds::Folder ? folders.path() : QString());
                 for (const Case& c : cases) {
                     SCOPED_TRACE(QStringLiteral("%1 bytes a letter, %2")
                                      .arg(c.letter.toUtf8().size())
@@ -340,7 +441,7 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                     if (c.before != c.text.entered)
                         EXPECT_TRUE(c.told)
                             << "stopped at \"" << c.before.right(20).toStdString() << "\" without a word";
-                    if (field.runs) {
+                    if (field.holds == Holds::Line) {
                         // What runs now is what ran before the restart.
                         EXPECT_TRUE(c.ran) << "the line did not run";
                         again.os.starter.started.clear();
@@ -359,7 +460,7 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                                 c.hint.contains(u'"' + after.right(20) + u'"'))
                         << "shown \"" << c.before.right(20).toStdString() << "\", hint: " << c.hint.toStdString();
                 }
-                if (field.runs) {
+                if (field.holds == Holds::Line) {
                     // The history holds every line that ran, whole.
                     for (const QString& row : core::ListRows(again.form.ListCR)) {
                         const bool whole =
