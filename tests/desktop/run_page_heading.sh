@@ -112,13 +112,14 @@ show_drag_source() {
   start_drag_source "$drag_tool" "$@"
   wait_until stack_changed || { echo "the ActiveStack showed no button for the drag source"; exit 1; }
 }
-# Drags what the drag source offers over the Button Section, where the
-# PageMenu opens over the ActiveStack.
+# Drags what the drag source offers into the Button Section, which takes it
+# there, and where the PageMenu opens over the ActiveStack. With that answer
+# in, the source tells the program of the next move at once.
 drag_over_buttons() {
   dump_window "$session/before.xwd"
   echo "dragging from the drag source over the Button Section at $bx,$by"
   xdotool mousemove --sync "$sx" "$sy" mousedown 1
-  glide "$sx" "$sy" $((ox + bx)) $((oy + by))
+  drag_into $((ox + bx)) $((oy + by)) || { echo "the Button Section did not take the drag"; exit 1; }
   wait_until menu_shown || { echo "the drag over the Button Section opened no PageMenu beside the MainPanel"; exit 1; }
 }
 # Lets go; the drag ends and the PageMenu closes with it, $1.
@@ -148,11 +149,11 @@ if [ "$mode" = text ]; then
     xdotool mousemove --window "$window" "$1" "$2"
     wait_new_colour "$session/bare.xwd" $(($1 - 15)) $(($2 - 15)) 10 10 6 || { echo "the Caddie did not follow to $1,$2"; exit 1; }
   }
-  # With the drag over the Button Section, onto the middle of the Caddie
-  # brought to $1 $2, the last steps short, along its row from the left.
+  # From the Button Section onto the middle of the Caddie brought to $1 $2,
+  # in one move; the Caddie is still there.
   onto_caddie() {
-    glide $((ox + bx)) $((oy + by)) $((ox + $1 - 40)) $((oy + $2 - 10))
-    glide $((ox + $1 - 40)) $((oy + $2 - 10)) $((ox + $1 - 10)) $((oy + $2 - 10))
+    xdotool mousemove --sync $((ox + $1 - 10)) $((oy + $2 - 10))
+    shows_new_colour "$session/bare.xwd" $(($1 - 15)) $(($2 - 15)) 10 10 6 || { echo "the drag reached no Caddie"; exit 1; }
   }
   # A Box Section holds boxes only: the Caddie over it makes nothing of a text.
   refused_words="words for no box"
@@ -192,9 +193,9 @@ echo "a note" >"$file"
 show_drag_source source "$file"
 drag_over_buttons
 if [ "$mode" = refused ]; then
-  # Onto "(Add a New Page)", and let go once the program has said it takes
-  # nothing there.
-  glide $((ox + bx)) $((oy + by)) $((ox + dx)) $((oy + dy))
+  # Onto "(Add a New Page)" in one move, and let go once the program has
+  # said it takes nothing there.
+  xdotool mousemove --sync $((ox + dx)) $((oy + dy))
   wait_until sh -c "tail -n 1 '$session/source.log' | grep -q refused" ||
     { echo "the program took the drag on (Add a New Page)"; exit 1; }
   let_go "refused in the window"
