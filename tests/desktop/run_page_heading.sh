@@ -86,8 +86,8 @@ if [ "$mode" = refused ]; then
     awk '$1 == "dragadd" { print $2, $3 }')
   [ -n "${dy:-}" ] || { echo "the tool found no (Add a New Page) in the PageMenu a drag opens"; exit 1; }
 elif [ "$mode" = text ]; then
-  # The new page is shown, empty: the Caddie comes to rest anywhere below
-  # and right of these spots.
+  # The new page is shown, empty: near these spots the Caddie meets no
+  # button and no box.
   IFS=$'\t' read -r onpage onboxes < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$drag_tool" spots "$width" "$height")
   [ -n "${onboxes:-}" ] || { echo "the tool found no empty spots of the page and its Box Section"; exit 1; }
   read -r px py <<< "$onpage"
