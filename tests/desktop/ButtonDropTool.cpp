@@ -141,8 +141,12 @@ protected:
             urls << QUrl::fromLocalFile(path);
         if (!urls.isEmpty())
             data->setUrls(urls);
-        if (!text_.isEmpty())
+        // As a text editor offers its selection: UTF-8 text by its MIME
+        // name besides the plain text targets.
+        if (!text_.isEmpty()) {
             data->setText(text_);
+            data->setData(QStringLiteral("text/plain;charset=utf-8"), text_.toUtf8());
+        }
         auto* drag = new QDrag(this);
         drag->setMimeData(data);
         // Says when the program under the pointer takes the drop, as the

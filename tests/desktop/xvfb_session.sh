@@ -219,12 +219,14 @@ glide() {
 
 # Starts the drag source of the tool $1 with the arguments that follow (its
 # "source" or "text" mode), its words in $session/source.log, and brings its
-# window in front: sets source_window and sx sy, the point to press on it.
+# window in front: sets source_pid, source_window and sx sy, the point to
+# press on it.
 start_drag_source() {
   local tool="$1"
   shift
   "$tool" "$@" >"$session/source.log" &
-  pids="$pids $!"
+  source_pid=$!
+  pids="$pids $source_pid"
   source_window=""
   for _ in $(seq 100); do
     source_window=$(xdotool search --onlyvisible --name '^Drag source$' 2>/dev/null | head -1)
