@@ -184,11 +184,11 @@ void FitPanelsToForm(core::BaseForm& form)
     const double keep = moved ? KeptMainPanelWidth(form, form.MainPanel.Width()) : kept[2].toDouble();
     const double most = std::min(GetMaxViewerWidth(form), std::max(GetMinSPWidth(), form.ScaleWidth() - keep));
     const double left = core::GetSafeValue(put, GetMinSPWidth(), most);
+    const double placed = PlaceMainPanelLeft(form, left);
     // An edge where it was put, in a window grown to where it was left
     // (maximised after start-up), gives the MainPanel the width it keeps.
-    KeepMainPanelEdge(form, put, left, left == put ? KeptMainPanelWidth(form, form.ScaleWidth() - left) : keep);
-    form.MainPanel.Move(left, form.MainPanel.Top(), std::max(0.0, form.ScaleWidth() - left), form.MainPanel.Height());
-    form.viewer.setWidth(std::max(0.0, left - form.viewer.Left()));
+    KeepMainPanelEdge(form, put, placed, placed == put ? KeptMainPanelWidth(form, form.ScaleWidth() - placed) : keep);
+    form.viewer.setWidth(std::max(0.0, placed - form.viewer.Left()));
     ArrangeTopPageBut(form, true);
     pages::SizePageTurnerArrows(form);
     PlaceBigButton(form);
@@ -280,8 +280,7 @@ void Form_MouseMove(core::BaseForm& form, int, int, double X, double Y)
     } else if (form.SizerDragMode == 2) {
         const double p = core::GetSafeValue(X - form.MouseDownX, GetMinSPWidth(), GetMaxViewerWidth(form));
         core::SetObjectWidth(form.viewer, p - form.viewer.Left());
-        core::SetObjectLeft(form.MainPanel, p);
-        core::SetObjectWidth(form.MainPanel, std::max(GetMinMainPanelWidth(), form.ScaleWidth() - p));
+        PlaceMainPanelLeft(form, p);
         ArrangeTopPageBut(form, false);
         PlaceBigButton(form);
     }
@@ -350,6 +349,20 @@ void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted, double k
 double KeptMainPanelWidth(const core::BaseForm& form, double widthPut)
 {
     return std::min(widthPut, GetTrayRowMinWidth(form) + 2 * Edge(form) + Px());
+}
+
+double PlaceMainPanelLeft(core::BaseForm& form, double left)
+{
+    // A left between two pixels (the narrowest MainPanel's is) and a width
+    // each put down on a whole pixel would end a pixel short of the
+    // window's edge and show a strip of background there: the left is put
+    // on its pixel first and the width reckoned from it.
+    const double placed = core::SnapToPixels(left);
+    const double width = std::max(GetMinMainPanelWidth(), form.ScaleWidth() - placed);
+    forms::PictureBox& panel = form.MainPanel;
+    if (panel.Left() != placed || panel.Width() != width)
+        panel.Move(placed, panel.Top(), width, panel.Height());
+    return placed;
 }
 
 double GetMinMainPanelWidth() { return 740; }

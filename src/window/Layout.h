@@ -41,6 +41,9 @@ void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted, double k
 // What a smaller window keeps of a MainPanel put at widthPut: its row of
 // trays whole and apart, or all of it when it was put narrower.
 double KeptMainPanelWidth(const core::BaseForm& form, double widthPut);
+// The MainPanel from left, put on a whole pixel, to the window's right
+// edge, never narrower than its least width; returns the left it was put at.
+double PlaceMainPanelLeft(core::BaseForm& form, double left);
 double GetMinMainPanelWidth();
 double GetMaxViewerWidth(const core::BaseForm& form);
 double GetMaxSplitterTop(const core::BaseForm& form);

@@ -176,8 +176,7 @@ void MPedge_DblClick(core::BaseForm& form, forms::Control& edge)
     }
     form.SidePanelTray_tray.setWidth(0);
     form.viewer.setWidth(0);
-    form.MainPanel.setLeft(0);
-    form.MainPanel.setWidth(std::max(GetMinMainPanelWidth(), form.ScaleWidth() - form.MainPanel.Left()));
+    PlaceMainPanelLeft(form, 0);
     RefreshMPButtonBorders(form);
     SetSPWidth(form, 0);
     form.PageBack.Refresh();

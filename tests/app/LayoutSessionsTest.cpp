@@ -949,4 +949,66 @@ TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
     }
 }
 
+// The MainPanel at its narrowest, reached each way a user reaches it,
+// reaches the window's right edge to the pixel: no strip of background
+// shows beside it.
+TEST(LayoutSessions, TheNarrowestMainPanelEndsAtTheWindowsRightEdge)
+{
+    struct Way {
+        const char* what;
+        QSize screen;
+        std::function<void(std::unique_ptr<Session>&, const DataFolder&)> reach;
+    };
+    const auto edgeToTheNarrowest = [](Session& s) {
+        s.drag(s.form.MPedge[1], {90, 3000}, {s.form.ScaleWidth() - s.form.MainPanel.Left(), 0});
+    };
+    const std::vector<Way> ways{
+        {"its edge dragged there after the divider pushed it",
+         {1366, 768},
+         [&](std::unique_ptr<Session>& s, const DataFolder&) {
+             const double left = s->form.MainPanel.Left();
+             s->drag(s->form.viewer, {90, 3000}, {Px(100), 0});
+             ASSERT_GT(s->form.MainPanel.Left(), left) << "pushed";
+             edgeToTheNarrowest(*s);
+         }},
+        {"the divider dragged so far that the boxes push it there",
+         {800, 600},
+         [](std::unique_ptr<Session>& s, const DataFolder&) {
+             s->drag(s->form.viewer, {90, 3000}, {Px(100), 0});
+         }},
+        {"its edge dragged there, then the window made narrower",
+         {1366, 768},
+         [&](std::unique_ptr<Session>& s, const DataFolder&) {
+             edgeToTheNarrowest(*s);
+             s->resizeWindow({1000, 700});
+         }},
+        {"its edge dragged there, then restarts",
+         {1366, 768},
+         [&](std::unique_ptr<Session>& s, const DataFolder& data) {
+             edgeToTheNarrowest(*s);
+             const QSize screen = s->services.screen.screen_.size();
+             const auto restart = [&] {
+                 s->close();
+                 s.reset();
+                 s = std::make_unique<Session>(screen);
+             };
+             restart();
+             const Files left = Read(data);
+             restart();
+             EXPECT_EQ(Read(data), left) << "an untouched run writes what it found";
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        DataFolder data;
+        auto s = std::make_unique<Session>(way.screen);
+        way.reach(s, data);
+        core::BaseForm& form = s->form;
+        ASSERT_GT(form.MainPanel.Left(), window::GetMaxViewerWidth(form) - Px()) << "at its narrowest";
+        const QWidget& panel = *form.MainPanel.widget();
+        EXPECT_EQ(panel.geometry().right() + 1, panel.parentWidget()->width());
+        s->close();
+    }
+}
+
 } // namespace

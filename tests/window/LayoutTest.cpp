@@ -1,5 +1,6 @@
 #include "lifecycle/DataFixture.h"
 
+#include "core/Geometry.h"
 #include "forms/InputSim.h"
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
@@ -30,10 +31,11 @@ TEST(Layout, ResizeTable)
 {
     Laid t;
     core::BaseForm& form = t.form;
-    // The edge put inside both limits stays; put past the MainPanel's
-    // limit (740 twips and the edges from the right), it stops there. A
-    // window too narrow for both limits: the MainPanel's wins, as the
-    // clamping order has it, and every resize gives the same edge.
+    // The edge put inside both limits stays, on its pixel; put past the
+    // MainPanel's limit (740 twips and the edges from the right), it stops
+    // on the last whole pixel within it. A window too narrow for both
+    // limits: the MainPanel's wins, as the clamping order has it, and every
+    // resize gives the same edge.
     struct Case {
         double width, height, mainPanelLeft;
         bool atLimit;
@@ -44,10 +46,11 @@ TEST(Layout, ResizeTable)
         form.MainPanel.setLeft(c.mainPanelLeft);
         form.Move(form.Left(), form.Top(), c.width, c.height);
         window::Form_Resize(form);
-        const double limit = form.ScaleWidth() - (740 + 2 * e);
-        EXPECT_EQ(form.MainPanel.Left(), c.atLimit ? limit : c.mainPanelLeft);
+        const double limit = core::SnapToPixels(form.ScaleWidth() - (740 + 2 * e));
+        const double left = c.atLimit ? limit : core::SnapToPixels(c.mainPanelLeft);
+        EXPECT_EQ(form.MainPanel.Left(), left);
         window::Form_Resize(form);
-        EXPECT_EQ(form.MainPanel.Left(), c.atLimit ? limit : c.mainPanelLeft) << "resized again";
+        EXPECT_EQ(form.MainPanel.Left(), left) << "resized again";
         EXPECT_EQ(form.MainPanel.Width(), form.ScaleWidth() - form.MainPanel.Left());
         EXPECT_EQ(form.InfoTray.Top(), form.ScaleHeight() - form.InfoTray.Height());
         EXPECT_GE(form.SidePanelTray_tray.Height(), 4000);
