@@ -34,18 +34,19 @@ read -r tx ty <<< "$to"
 # The drag source's last word is $1.
 source_says() { tail -n 1 "$session/source.log" | grep -q "$1"; }
 
-# Moves the pressed pointer from $1,$2 to $3,$4 (screen pixels) in steps,
-# lets go there and waits for the page to show something new at the spot.
-# A drop from another program ends only once the two programs have passed
-# the file over: the button it makes shows there then. Within the program
-# the release comes before the closing that follows, whatever shows.
+# Moves the pressed pointer from $1,$2 to $3,$4 (screen pixels), lets go
+# there and waits for the page to show something new at the spot. A drop
+# from another program ends only once the two programs have passed the file
+# over: the button it makes shows there then. Within the program the
+# release comes before the closing that follows, whatever shows.
 drag_to() {
   dump_window "$session/before.xwd"
-  glide "$@"
-  # As a user waits for the pointer to say the page takes the file: let go
-  # earlier and the other program cancels the drag.
   if [ "$mode" = outside ]; then
-    wait_until source_says accepted || { echo "the page did not take the drag"; exit 1; }
+    # As a user waits for the pointer to say the page takes the file: let
+    # go earlier and the other program cancels the drag.
+    drag_into "$3" "$4" || { echo "the page did not take the drag"; exit 1; }
+  else
+    glide "$@"
   fi
   xdotool mouseup 1
   wait_new_colour "$session/before.xwd" $((tx - 30)) $((ty - 10)) 60 20 20 || { echo "nothing new showed where the drag ended"; exit 1; }
@@ -72,9 +73,9 @@ elif [ "$mode" = text ]; then
   start_drag_source "$tool" text "my precious note"
   echo "dragging a text from the other program over the page at $px,$py, then onto the empty Box Section at $bx,$by"
   xdotool mousemove --sync "$sx" "$sy" mousedown 1
-  glide "$sx" "$sy" $((ox + px)) $((oy + py))
-  wait_until source_says accepted || { echo "the page did not take the text"; exit 1; }
-  glide $((ox + px)) $((oy + py)) $((ox + bx)) $((oy + by))
+  drag_into $((ox + px)) $((oy + py)) || { echo "the page did not take the text"; exit 1; }
+  # With the page's answer in, the source tells the program of this move at once.
+  xdotool mousemove --sync $((ox + bx)) $((oy + by))
   wait_until source_says refused || { echo "the Box Section said it takes a text it makes nothing of"; exit 1; }
   xdotool mouseup 1
   wait_until grep -q "^text " "$session/source.log" || { echo "the drag did not end"; exit 1; }

@@ -94,11 +94,6 @@ elif [ "$mode" = text ]; then
   read -r qx qy <<< "$onboxes"
 fi
 
-glide() {
-  for step in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove --sync $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
-  done
-}
 menu_shown() { shows_new_colour "$session/before.xwd" $((mx - 30)) $((my - 8)) 60 16 20; }
 # The PageMenu a drag opens lies over the ActiveStack's first buttons, where
 # the drag source's window has its button while it runs.

@@ -70,7 +70,7 @@ rest_on_name() {
 sample_shown && { echo "the sample page is in sight before the drag"; exit 1; }
 echo "dragging $item ($kind) over the Button Section at $bx,$by, then onto \"$first\" at $ex,$ey"
 xdotool mousemove --sync "$sx" "$sy" mousedown 1
-glide "$sx" "$sy" $((ox + bx)) $((oy + by))
+drag_into $((ox + bx)) $((oy + by)) || { echo "the Button Section did not take the drag"; exit 1; }
 wait_until menu_shown || { echo "the drag over the Button Section opened no PageMenu beside the MainPanel"; exit 1; }
 glide $((ox + bx)) $((oy + by)) $((ox + ex)) $((oy + ey))
 wait_until rest_on_name || { echo "resting on \"$first\" in the PageMenu did not turn to that page"; exit 1; }
