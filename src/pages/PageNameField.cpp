@@ -42,7 +42,6 @@ int CreatePageNamed(core::BaseForm& form, const QString& name)
         rows > 0 ? form.PageMenuItem.find(core::SortKeyPage(form.cat_list.List(rows - 1))) : nullptr;
     entry.setTop((last ? last->Top() : 0) + entry.Height() + Px(2));
     form.PageMenuItemText[cidx].setCaption(CleanPageName(name));
-    entry.setVisible(true);
     entry.Tag = GetPageSortKey(form, cidx);
     form.cat_list.AddItem(entry.Tag);
     SetNextPageMenuTop(form);
