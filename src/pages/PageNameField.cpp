@@ -48,9 +48,12 @@ int CreatePageNamed(core::BaseForm& form, const QString& name)
     return cidx;
 }
 
-void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
+void EditOrAddPage_Change(core::BaseForm& form)
 {
     forms::TextBox& field = form.EditOrAddPage;
+    // A name set before the field opens (a page added by name) is not typed.
+    if (!field.Visible())
+        return;
     const QString name = CleanPageName(field.Text());
     const double size = field.font().Size;
     const int width = PageTextWidth(form, name, size);
@@ -59,12 +62,19 @@ void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
         field.setWidth(form.PageNameMaxW);
         SetPageMenuWidth(form);
         infobar::SetMainTitle(form, name);
-        form.TopPageButText.setCaption(name);
-        window::ArrangeTopPageBut(form, false);
     }
+    // The heading shows the name as it stands, not only once it is the widest.
+    form.TopPageButText.setCaption(name);
+    window::ArrangeTopPageBut(form, false);
+}
+
+void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
+{
     if (KeyCode != forms::vbKeyReturn)
         return;
 
+    forms::TextBox& field = form.EditOrAddPage;
+    const QString name = CleanPageName(field.Text());
     const int current = GetCurrentPage(form);
     if (forms::PictureBox* entry = form.PageMenuItem.find(current)) {
         entry->setVisible(true);
