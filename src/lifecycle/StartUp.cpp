@@ -148,6 +148,8 @@ void FirstStartPage(core::BaseForm& form)
 {
     form.FirstStart.setVisible(true);
     pages::AddPageMenuEntry(form);
+    // The sample page's PageMenu is laid out as a loaded TaskBook's.
+    pages::SetPageMenuHeightAfterLoad(form);
     form.TopPageButText.Tag = QString::number(form.WorkPageCidx);
     window::InitLayout(form);
     CreateDefaultBoxxes(form);

@@ -68,6 +68,9 @@ void LoadPageMenuItem(core::BaseForm& form, int cidx)
     forms::Label& text = form.PageMenuItemText.load(cidx);
     core::PutInContainer(text, entry, form.HoverBidx);
     text.setVisible(true);
+    // A page exists while its entry is loaded, and the PageMenu lists every
+    // page, however it came to be.
+    entry.setVisible(true);
 }
 
 void LoadPageMarker(core::BaseForm& form, int cidx, int bidx)

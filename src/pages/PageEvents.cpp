@@ -102,6 +102,7 @@ void ConnectNameFields(core::BaseForm& form)
 {
     auto& field = form.EditOrAddPage.on();
     field.KeyPress = [&form](Control&, int& key) { EditOrAddPage_KeyPress(form, key); };
+    field.Change = [&form](Control&) { EditOrAddPage_Change(form); };
     field.KeyUp = [&form](Control&, int& keyCode, int shift) {
         // Esc has closed the field already.
         if (form.EditOrAddPage.Visible())

@@ -225,7 +225,6 @@ void SetLoadedPageMenuItem(core::BaseForm& form, const LoadedPageRecord& record)
     entry.setWidth(form.PageNameMaxW);
     entry.Tag = RightTrimmed(record.containerCode);
     entry.setTop(core::SortKeyTop(entry.Tag));
-    entry.setVisible(true);
     form.WorkPageCidx = p;
 }
 

@@ -42,16 +42,18 @@ int CreatePageNamed(core::BaseForm& form, const QString& name)
         rows > 0 ? form.PageMenuItem.find(core::SortKeyPage(form.cat_list.List(rows - 1))) : nullptr;
     entry.setTop((last ? last->Top() : 0) + entry.Height() + Px(2));
     form.PageMenuItemText[cidx].setCaption(CleanPageName(name));
-    entry.setVisible(true);
     entry.Tag = GetPageSortKey(form, cidx);
     form.cat_list.AddItem(entry.Tag);
     SetNextPageMenuTop(form);
     return cidx;
 }
 
-void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
+void EditOrAddPage_Change(core::BaseForm& form)
 {
     forms::TextBox& field = form.EditOrAddPage;
+    // A name set before the field opens (a page added by name) is not typed.
+    if (!field.Visible())
+        return;
     const QString name = CleanPageName(field.Text());
     const double size = field.font().Size;
     const int width = PageTextWidth(form, name, size);
@@ -60,12 +62,19 @@ void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
         field.setWidth(form.PageNameMaxW);
         SetPageMenuWidth(form);
         infobar::SetMainTitle(form, name);
-        form.TopPageButText.setCaption(name);
-        window::ArrangeTopPageBut(form, false);
     }
+    // The heading shows the name as it stands, not only once it is the widest.
+    form.TopPageButText.setCaption(name);
+    window::ArrangeTopPageBut(form, false);
+}
+
+void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
+{
     if (KeyCode != forms::vbKeyReturn)
         return;
 
+    forms::TextBox& field = form.EditOrAddPage;
+    const QString name = CleanPageName(field.Text());
     const int current = GetCurrentPage(form);
     if (forms::PictureBox* entry = form.PageMenuItem.find(current)) {
         entry->setVisible(true);

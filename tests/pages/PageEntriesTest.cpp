@@ -4,6 +4,11 @@
 #include "core/ButtonModel.h"
 #include "pages/PageMenu.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <functional>
+
 using namespace pages;
 
 namespace {
@@ -45,6 +50,46 @@ TEST_F(PageEntriesTest, AHoldOpensTheNameFieldOverTheEntry)
     EXPECT_EQ(current(), 3);
     EXPECT_FALSE(field.Visible());
     EXPECT_EQ(form.cat_list.ListCount(), 3);
+}
+
+// While a page is renamed from the PageMenu, the heading shows the field's
+// text after every change, however it was made: narrower or wider than the
+// widest name.
+TEST_F(PageEntriesTest, TheHeadingFollowsEveryChangeOfTheNameField)
+{
+    forms::TextBox& field = form.EditOrAddPage;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* heading;
+    } steps[] = {
+        {"typed over the selected name", [&] { input.typeText(field, QStringLiteral("Omega")); }, "Omega"},
+        {"pasted",
+         [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral(" pasted name"));
+             input.key(field, 'V', forms::vbCtrlMask);
+             QGuiApplication::clipboard()->clear();
+         },
+         "Omega pasted name"},
+        {"typed past the widest name", [&] { input.typeText(field, QStringLiteral(" and more")); },
+         "Omega pasted name and more"},
+        {"Backspace", [&] { input.key(field, forms::vbKeyBack); }, "Omega pasted name and mor"},
+        {"Backspace again", [&] { input.key(field, forms::vbKeyBack); }, "Omega pasted name and mo"},
+    };
+    popMenu();
+    input.press(name(1));
+    services.clock.advance(600);
+    input.release(name(1));
+    ASSERT_TRUE(field.Visible());
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(field.Text().toStdString(), step.heading);
+        EXPECT_EQ(form.TopPageButText.Caption().toStdString(), step.heading);
+    }
+    input.key(field, forms::vbKeyReturn);
+    EXPECT_EQ(name(1).Caption(), "Omega pasted name and mo");
+    EXPECT_EQ(form.TopPageButText.Caption(), "Omega pasted name and mo");
 }
 
 TEST_F(PageEntriesTest, EscInTheNameFieldKeepsTheName)

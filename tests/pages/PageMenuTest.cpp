@@ -6,6 +6,8 @@
 
 #include "forms/KeyCodes.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -128,16 +130,19 @@ struct NameFieldTest : PageMenuTest {
         services.clock.advance(600);
         input.release(form.PageMenuItemText[p]);
     }
-    // The name in the field as its last character is typed.
-    void type(const QString& text)
+    // The name put in the field in one change: pasted over its whole text.
+    void put(const QString& text)
     {
-        form.EditOrAddPage.setText(text.chopped(1));
-        form.EditOrAddPage.setSelStart(int(text.size()) - 1);
-        input.typeText(form.EditOrAddPage, text.right(1));
+        forms::TextBox& field = form.EditOrAddPage;
+        field.setSelStart(0);
+        field.setSelLength(int(field.Text().size()));
+        QGuiApplication::clipboard()->setText(text);
+        input.key(field, 'V', forms::vbCtrlMask);
+        QGuiApplication::clipboard()->clear();
     }
     void enter(const QString& text)
     {
-        type(text);
+        put(text);
         input.key(form.EditOrAddPage, forms::vbKeyReturn);
     }
 };
@@ -194,11 +199,11 @@ TEST_F(NameFieldTest, FieldWidensOnlyFromTheWidestName)
     addNew();
     const int maxW = form.PageNameMaxW;
     const double fieldW = form.EditOrAddPage.Width();
-    type("Ab");
+    put("Ab");
     EXPECT_EQ(form.PageNameMaxW, maxW);
     EXPECT_EQ(form.EditOrAddPage.Width(), fieldW);
     const QString longName(40, u'x');
-    type(longName);
+    put(longName);
     const double size = form.EditOrAddPage.font().Size;
     const int want = PageTextWidth(form, "WWW", size) + PageTextWidth(form, longName, size);
     EXPECT_EQ(form.PageNameMaxW, want);
