@@ -210,9 +210,8 @@ TEST(TextBlockFit, EveryWayATextBlockIsLaidOutShowsItsWholeText)
              QApplication::processEvents();
              return r.form.AllStoredTray;
          }},
-        {"a Text Block made by the Caddie on a narrow Button Section",
+        {"a Text Block made by the Caddie on a new page's narrowest Button Section",
          [](ShownRun& r) -> forms::Container& {
-             r.dragDividerTo(Px(125));
              forms::PictureBox& tray = r.form.SidePanelTray[core::GetCurrentPage(r.form)];
              r.services.clipboard.setForeign(
                  QStringLiteral("Ring the plumber on Monday about the boiler, send him the photos, and the minutes"));
