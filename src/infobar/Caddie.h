@@ -43,8 +43,13 @@ void SidePanelTray_MouseMove(core::BaseForm& form, int Index, int Button, int Sh
 
 // Clicks and drops. X and Y are twips in the control's own frame.
 
-// A press or release on the Caddie goes to the half it falls in: from the
-// Left of MPsizer(1) on to the background-action picture, else to the content.
+// Whether a point x twips right of the Caddie's Left lies on its content
+// rather than on its background-action picture: left of MPsizer(1), and only
+// while there is content to show. A sizer face is all action picture, its
+// rim included. The hint, the hover frame and the click all read this, so a
+// click takes the action the hint named wherever the pointer came from.
+bool IsOnCaddieContent(const core::BaseForm& form, double x);
+// A press or release on the Caddie goes to the half it falls in.
 void Floater_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void Floater_MouseUp(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void Icon2But_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y);

@@ -39,12 +39,6 @@ bool IsOverBoxxArea(core::BaseForm& form)
     return tray && tray->Name() == u"BoxxArea";
 }
 
-bool IsOnSizerHalf(core::BaseForm& form, double X)
-{
-    const forms::Image* sizer = form.MPsizer.find(1);
-    return sizer && X >= sizer->Left();
-}
-
 // The content as an item: outside the Box Section only an absolute path of
 // an item that is there, so that text never becomes a button for a pseudo path.
 bool IsExistingItem(core::BaseForm& form, const QString& content)
@@ -54,9 +48,15 @@ bool IsExistingItem(core::BaseForm& form, const QString& content)
 
 } // namespace
 
+bool IsOnCaddieContent(const core::BaseForm& form, double x)
+{
+    const forms::Image* sizer = form.MPsizer.find(1);
+    return form.Icon2But.Visible() && !(sizer && x >= sizer->Left());
+}
+
 void Floater_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y)
 {
-    if (IsOnSizerHalf(form, X)) {
+    if (!IsOnCaddieContent(form, X)) {
         // A press here is the sizer's, so a release on the content half after
         // it makes nothing.
         engine::SetMouseDownObject(form, form.MPsizer[1]);
@@ -69,7 +69,7 @@ void Floater_MouseDown(core::BaseForm& form, int Button, int Shift, double X, do
 
 void Floater_MouseUp(core::BaseForm& form, int Button, int Shift, double X, double Y)
 {
-    if (IsOnSizerHalf(form, X)) {
+    if (!IsOnCaddieContent(form, X)) {
         if (const auto& up = form.MPsizer.on().MouseUp)
             up(form.MPsizer[1], Button, Shift, X, Y);
         return;
@@ -91,7 +91,7 @@ void Icon2But_MouseUp(core::BaseForm& form, int Button, int, double X, double Y)
     const forms::PictureBox& icon = form.Icon2But;
     const forms::PictureBox& floater = form.Floater;
     const double x = icon.Left() + X, y = icon.Top() + Y;
-    const bool onContentHalf = x >= 0 && y >= 0 && y < floater.Height() && !IsOnSizerHalf(form, x);
+    const bool onContentHalf = x >= 0 && y >= 0 && y < floater.Height() && IsOnCaddieContent(form, x);
     if (!engine::IsMouseDownObject(form, icon) || Button != forms::vbLeftButton || !onContentHalf)
         return;
     if (!IsOverBoxxArea(form)) {

@@ -90,11 +90,8 @@ void ShowInGap(core::BaseForm& form, const forms::PictureBox& obj, double x)
         engine::FunctionLoop(form, obj.Tag, QStringLiteral("IFOVERLAPPED"), x);
 }
 
-bool IsOnContentHalf(const core::BaseForm& form, double x)
-{
-    const forms::PictureBox& f = form.Floater;
-    return f.Left() + f.Width() / 2 > x && form.Icon2But.Visible();
-}
+// x in the Caddie's tray.
+bool IsOnContentHalf(const core::BaseForm& form, double x) { return IsOnCaddieContent(form, x - form.Floater.Left()); }
 
 // The hover border frames the half under the pointer.
 void FrameHalfUnderPointer(core::BaseForm& form, double x)

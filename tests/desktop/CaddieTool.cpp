@@ -9,6 +9,11 @@
 // rests the pointer on that point and prints "X Y RX RY RW RH WORDS": the
 // point, a rectangle of the Box Section in sight right of its divider strip
 // (client pixels), and the words the InfoBar then says a click there does.
+// "bring-back WIDTH HEIGHT" starts the program likewise, clicks on that point
+// and a pixel right of it, hiding the Box Section and bringing it back, and
+// prints "X Y RX RY RW RH WORDS": a point of the bare Box Section just right
+// of its divider strip, a rectangle of the Box Section in sight, and the
+// words the InfoBar says after one move of the pointer to there.
 #include "ToolSupport.h"
 
 #include "core/DataDirectory.h"
@@ -25,6 +30,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -47,6 +53,39 @@ std::optional<QPointF> BelowTheButtons(core::BaseForm& form)
     return QPointF(x, y);
 }
 
+// A point of the shown page's Box Section in sight and clear of its boxes,
+// the nearest to the divider strip in its lowest free row, in the Box
+// Section's twips.
+std::optional<QPointF> BareBoxesNearDivider(core::BaseForm& form)
+{
+    using forms::Px;
+    const forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
+    const double right = std::min(area.Width(), form.viewer.Width() - form.MPEdgeWidth * Px()) - Px(12);
+    for (double y = area.Height() - Px(12); y > Px(12); y -= Px(40))
+        for (double x = Px(12); x < right; x += Px(40)) {
+            bool clear = true;
+            for (const QString& item : core::ChainItems(area.Tag)) {
+                const forms::PictureBox& box = form.Boxx[item.toInt()];
+                clear = clear &&
+                        !QRectF(box.Left() - Px(30), box.Top() - Px(30), box.Width() + Px(60), box.Height() + Px(60))
+                             .contains(x, y);
+            }
+            if (clear)
+                return QPointF(x, y);
+        }
+    return std::nullopt;
+}
+
+// "RX RY RW RH": a band of the Box Section in sight right of its divider
+// strip, a third of the way down, in client pixels.
+QString BoxSectionBand(core::BaseForm& form)
+{
+    const double edge = form.MPEdgeWidth * forms::Px();
+    const QPointF boxes = forms::InputSim::formPixels(form.viewer, QPointF(edge, form.viewer.Height() / 3));
+    const int width = int((form.viewer.Width() - edge) / forms::Px()) - 4;
+    return QStringLiteral("%1 %2 %3 40").arg(qRound(boxes.x()) + 2).arg(qRound(boxes.y())).arg(std::max(0, width));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -63,7 +102,7 @@ int main(int argc, char* argv[])
             return r.text.trimmed() == args[2] && (args.size() == 3 || r.nickname.trimmed() == args[3]);
         });
     }
-    if (args.size() != 4 || (args[1] != u"where" && args[1] != u"background"))
+    if (args.size() != 4 || (args[1] != u"where" && args[1] != u"background" && args[1] != u"bring-back"))
         return 2;
     ToolProgram program;
     if (!program.started())
@@ -74,16 +113,34 @@ int main(int argc, char* argv[])
     const std::optional<QPointF> below = BelowTheButtons(form);
     if (!below)
         return 1;
-    const QPointF at = forms::InputSim::formPixels(tray, *below);
     QTextStream out(stdout);
-    out << qRound(at.x()) << ' ' << qRound(at.y());
+    forms::InputSim input(form.app());
+    const auto words = [&form] { return form.InfoCaption.Caption().section(QStringLiteral(" / "), 0, 0); };
+    if (args[1] == u"bring-back") {
+        input.move(tray, *below);
+        input.click(tray, *below);
+        // The click hid the Caddie; a pixel's move brings it back.
+        const QPointF next = *below + QPointF(forms::Px(), 0);
+        input.move(tray, next);
+        input.click(tray, next);
+        const std::optional<QPointF> bare = BareBoxesNearDivider(form);
+        if (!bare)
+            return 1;
+        forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
+        input.move(area, *bare);
+        // The one step pushes the Caddie's left edge to the pointer, as when
+        // the click there once did nothing.
+        if (std::abs(form.Floater.Left() - bare->x()) >= forms::Px()) {
+            QTextStream(stderr) << "the Caddie's edge is not at the pointer\n";
+            return 1;
+        }
+        out << Where(area, *bare) << ' ' << BoxSectionBand(form) << ' ' << words() << '\n';
+        return 0;
+    }
+    out << Where(tray, *below);
     if (args[1] == u"background") {
-        forms::InputSim(form.app()).move(tray, *below);
-        const double edge = form.MPEdgeWidth * forms::Px();
-        const QPointF boxes = forms::InputSim::formPixels(form.viewer, QPointF(edge, form.viewer.Height() / 3));
-        const int width = int((form.viewer.Width() - edge) / forms::Px()) - 4;
-        out << ' ' << qRound(boxes.x()) + 2 << ' ' << qRound(boxes.y()) << ' ' << std::max(0, width) << ' ' << 40 << ' '
-            << form.InfoCaption.Caption().section(QStringLiteral(" / "), 0, 0);
+        input.move(tray, *below);
+        out << ' ' << BoxSectionBand(form) << ' ' << words();
     }
     out << '\n';
     return 0;

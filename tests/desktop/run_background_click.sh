@@ -4,9 +4,14 @@
 # the picture of the background's action, and clicks. The InfoBar said the
 # click hides the Box Section; the click hides it: the MainPanel comes over
 # the part of the Box Section that was in sight.
+# With "bring-back" the user then clicks there again, which brings the Box
+# Section back, and moves the pointer in one step to the bare Box Section
+# just right of its divider, where the InfoBar says a click hides it again;
+# the click there hides it.
 set -u
 program="$1"
 tool="$2"
+then="${3:-}"
 . "$(dirname "$0")/xvfb_session.sh"
 
 start_program "$program"
@@ -21,15 +26,35 @@ read -r x y bx by bw bh words < <(XDG_DATA_HOME="$first" QT_QPA_PLATFORM="$tool_
 echo "at $x,$y the InfoBar says: $words"
 [ "$words" = "Click to hide the Box Section of the page" ] || { echo "the hint offers no hide"; exit 1; }
 [ "$bw" -ge 20 ] || { echo "the Box Section is not in sight ($bw pixels)"; exit 1; }
+if [ "$then" = bring-back ]; then
+  again="$(mktemp -d)"
+  read -r jx jy kx ky kw kh jwords < <(XDG_DATA_HOME="$again" QT_QPA_PLATFORM="$tool_platform" "$tool" bring-back "$width" "$height")
+  echo "brought back, at $jx,$jy the InfoBar says: ${jwords:-}"
+  [ "${jwords:-}" = "Click to hide the Box Section of the page" ] || { echo "the hint there offers no hide"; exit 1; }
+  [ "$kw" -ge 20 ] || { echo "the Box Section brought back is not in sight ($kw pixels)"; exit 1; }
+fi
+
+# Moves the pointer in one step to $1,$2, where the Caddie comes under it,
+# and clicks; the rectangle $3 $4 $5 $6 (x y width height) must change its
+# look, as the Box Section does when it hides or comes back.
+click_there() {
+  dump_window "$session/before.xwd"
+  xdotool mousemove --window "$window" "$1" "$2"
+  wait_new_colour "$session/before.xwd" $(($1 - 8)) $(($2 - 8)) 16 16 6 || { echo "no Caddie came to $1,$2"; exit 1; }
+  dump_window "$session/shown.xwd"
+  xdotool click 1
+  wait_new_colour "$session/shown.xwd" "$3" "$4" "$5" "$6" $(($5 * $6 / 4)) ||
+    { echo "the click at $1,$2 left $3,$4 ${5}x$6 as it was"; exit 1; }
+}
 
 xdotool windowactivate --sync "$window"
-dump_window "$session/before.xwd"
-xdotool mousemove --window "$window" "$x" "$y"
-# The Caddie appears under the pointer.
-wait_new_colour "$session/before.xwd" $((x - 8)) $((y - 8)) 16 16 6 || { echo "the Caddie did not appear"; exit 1; }
-dump_window "$session/shown.xwd"
-xdotool click 1
-wait_new_colour "$session/shown.xwd" "$bx" "$by" "$bw" "$bh" $((bw * bh / 4)) ||
-  { echo "the click left the Box Section in sight at $bx,$by ${bw}x$bh"; exit 1; }
-close_program || exit 1
+click_there "$x" "$y" "$bx" "$by" "$bw" "$bh"
 echo "the click hid the Box Section"
+if [ "$then" = bring-back ]; then
+  # The click hid the Caddie; a pixel's move brings it back.
+  click_there $((x + 1)) "$y" "$kx" "$ky" "$kw" "$kh"
+  echo "the click a pixel right of it brought the Box Section back"
+  click_there "$jx" "$jy" "$kx" "$ky" "$kw" "$kh"
+  echo "the click on the bare Box Section hid it"
+fi
+close_program || exit 1

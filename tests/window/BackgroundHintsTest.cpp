@@ -55,13 +55,17 @@ struct Background : FirstStart {
         return std::nullopt;
     }
     void clickCaddiesPicture() { input.click(form.Floater, QPointF(form.MPsizer[1].Left() + Px(5), Px(5))); }
-    // A point of the Box Section in sight and clear of its boxes.
-    std::optional<QPointF> bareBoxes()
+    // Where the pointer rests, for a click on whatever lies there.
+    std::optional<QPointF> rest;
+    // A point of the Box Section in sight and clear of its boxes, the first
+    // from the right or from the divider.
+    std::optional<QPointF> bareBoxes(bool nearDivider = false)
     {
         const forms::PictureBox& area = form.BoxxArea[page()];
         const double right = std::min(area.Width(), boxRoom()) - Px(12);
         for (double y = area.Height() - Px(12); y > Px(12); y -= Px(40))
-            for (double x = right; x > Px(12); x -= Px(40)) {
+            for (double step = 0; step < right - Px(12); step += Px(40)) {
+                const double x = nearDivider ? Px(12) + step : right - step;
                 bool clear = true;
                 for (const QString& item : core::ChainItems(area.Tag)) {
                     const forms::PictureBox& box = form.Boxx[item.toInt()];
@@ -173,6 +177,30 @@ struct Place {
     std::function<void(Background&)> click;
 };
 
+// The pointer rests on the bare Button Section at its right, where a click
+// there leaves the Caddie, then comes to the bare Box Section near the
+// divider in `steps` moves; the click lands where it rests, on whatever part
+// of the Caddie came under it.
+Place BareBoxesFromButtonsRight(const char* what, int steps)
+{
+    return {what,
+            [steps](Background& b) -> std::optional<QString> {
+                const std::optional<QPointF> buttons = b.bareButtons();
+                b.rest = b.bareBoxes(true);
+                if (!buttons || !b.rest)
+                    return std::nullopt;
+                b.input.move(b.form.SidePanelTray[b.page()],
+                             QPointF(b.form.SidePanelTray_tray.Width() - Px(12), buttons->y()));
+                for (int step = steps - 1; step >= 0; --step)
+                    b.input.move(b.form.BoxxArea[b.page()], *b.rest - QPointF(step * Px(), 0));
+                // One step pushes the Caddie's left edge to the pointer.
+                if (steps == 1)
+                    EXPECT_NEAR(b.form.Floater.Left(), b.rest->x(), Px() / 2);
+                return b.words();
+            },
+            [](Background& b) { b.input.click(b.form.BoxxArea[b.page()], *b.rest); }};
+}
+
 const std::vector<Place>& Places()
 {
     static const std::vector<Place> places{
@@ -193,6 +221,8 @@ const std::vector<Place>& Places()
              return b.words();
          },
          [](Background& b) { b.clickCaddiesPicture(); }},
+        BareBoxesFromButtonsRight("the bare Box Section, reached in one step from the Button Section's right", 1),
+        BareBoxesFromButtonsRight("the bare Box Section, reached gliding from the Button Section's right", 12),
         {"the top bar over the MainPanel",
          [](Background& b) -> std::optional<QString> {
              b.input.move(b.form, b.topBar());
@@ -253,6 +283,17 @@ const std::vector<PageState>& States()
              ASSERT_EQ(b.words().toStdString(),
                        "Click to tidy the Button Section, then tidy the Box Section of the page");
              b.clickCaddiesPicture();
+         }},
+        {"after a hide and a bring-back",
+         [](Background& b) {
+             ASSERT_TRUE(b.bareButtons());
+             ASSERT_EQ(b.words().toStdString(), "Click to hide the Box Section of the page");
+             b.clickCaddiesPicture();
+             ASSERT_TRUE(b.bareButtons());
+             ASSERT_EQ(b.words().toStdString(),
+                       "Click to tidy the Button Section, then tidy the Box Section of the page");
+             b.clickCaddiesPicture();
+             ASSERT_GT(b.boxRoom(), Px(20));
          }},
         {"after a hide",
          [](Background& b) {
