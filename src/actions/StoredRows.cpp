@@ -210,11 +210,18 @@ void CopySelectedTo(core::BaseForm& form, int lidx)
         return;
     }
     const QString destination = field.Text().trimmed();
-    boxes::shfileCOPY(form, boxes::SelectedFiles(form, lidx), platform::expandHome(destination));
+    const QString folder = platform::expandHome(destination);
+    const int copied = boxes::shfileCOPY(form, boxes::SelectedFiles(form, lidx), folder);
     if (form.UserAborted)
         return;
     core::AddItemOnEnter(destination, form.ListCopTo, forms::vbKeyReturn);
     ActionRowDone(form, lidx);
+    // Nothing in sight changes with a copy made elsewhere: the InfoBar says
+    // it was done, held a while against the hints of the next moves.
+    infobar::SetMainTitle(form,
+                          boxes::PluralizeCount(copied, QStringLiteral(" item")) + QStringLiteral(" copied to \"") +
+                              folder + QStringLiteral("\"."),
+                          true);
 }
 
 QString CopyToHint()

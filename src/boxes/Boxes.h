@@ -305,13 +305,17 @@ int SubForSelectedItems(core::BaseForm& form, forms::ListView& itemList, const Q
 // their keys), each followed by one NUL; empty for no selection.
 QString SelectedFiles(const core::BaseForm& form, int lidx);
 
+// n and the unit, with an "s" unless n is exactly 1: "1 item", "3 items".
+QString PluralizeCount(double n, const QString& unit);
+
 // The file operations on a box's items. Copies never replace an existing item
 // without asking, and refuse a copy into itself or its own subfolder; deletes
 // go to the trash after one question. UserAborted tells whether anything was
 // cancelled, refused or failed.
 
-// Copies the NUL-separated paths into the folder destination.
-void shfileCOPY(core::BaseForm& form, const QString& sources, const QString& destination);
+// Copies the NUL-separated paths into the folder destination; returns how
+// many items were written there.
+int shfileCOPY(core::BaseForm& form, const QString& sources, const QString& destination);
 // The selected entries of box lidx's file list to the trash; the main window
 // comes forward again.
 void shfileDELETE(core::BaseForm& form, int lidx);

@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 
+#include "forms/App.h"
 #include "forms/InputRouter.h"
 #include "forms/KeyCodes.h"
 #include "forms/ListView.h"
@@ -191,12 +192,11 @@ void ConnectFolderListEvents(core::BaseForm& form)
     };
     on.ColumnClick = [&form](Control& c, forms::ColumnHeader&) { FolderList_ColumnClick(form, c.Index()); };
     on.DblClick = [&form](Control& c) {
-        const int lidx = c.Index();
-        FolderList_DblClick(form, lidx);
-        // The pointer rests over entries listed anew: their count, not the
-        // one it last moved over.
-        if (form.FolderList.exists(lidx))
-            ShowFolderListHint(form, lidx);
+        FolderList_DblClick(form, c.Index());
+        // The pointer rests over a box laid out anew: the list listed again,
+        // or, where that list is now empty and hidden, the filter or the
+        // files. The InfoBar tells of what lies under it now.
+        form.app().input().hoverAgain();
     };
     on.MouseDown = [&form](Control&, int, int, double x, double y) { engine::SetListMouseDownXY(form, x, int(y)); };
     on.MouseMove = [&form](Control& c, int b, int, double x, double y) {

@@ -95,7 +95,7 @@ void PutDownTextTarget(core::BaseForm& form, const forms::Control& Source, doubl
     form.TimerDate.setEnabled(true);
 }
 
-void shfileCOPY(core::BaseForm& form, const QString& sources, const QString& destination)
+int shfileCOPY(core::BaseForm& form, const QString& sources, const QString& destination)
 {
     forms::Prompt& prompt = *form.app().env().prompt;
     platform::CopyCallbacks callbacks;
@@ -105,6 +105,7 @@ void shfileCOPY(core::BaseForm& form, const QString& sources, const QString& des
     if (result.status == platform::CopyStatus::Refused || result.status == platform::CopyStatus::Failed)
         prompt.MsgBox(QStringLiteral("Problem copying:\n") + result.failures.join(u'\n'),
                       forms::vbOKOnly | forms::vbExclamation, Title);
+    return int(result.copied.size());
 }
 
 bool TakesCopiedItems(const core::BaseForm& form, int lidx)

@@ -16,9 +16,6 @@ class ListView;
 // pointer and the count on the InfoBar.
 namespace boxes {
 
-// n and the unit, with an "s" unless n is exactly 1: "1 item", "3 items".
-QString PluralizeCount(double n, const QString& unit);
-
 // Starts the drag of itemList's selected entries: up to three of their icons,
 // overlapping, from imageList (the folder icon for every entry when it is
 // the folder images; a folder box's entries show their own icons).

@@ -119,6 +119,14 @@ void InputRouter::raiseMouseAt(Control& control, const Handlers::Mouse Handlers:
     control.raiseMouse(which, button, shift, at.x(), at.y());
 }
 
+void InputRouter::hoverAgain()
+{
+    if (app_.drag().dragging())
+        return;
+    if (Control* c = hitTestScreen(pointer_).control)
+        raiseMouseAt(*c, &Handlers::MouseMove, 0, 0);
+}
+
 void InputRouter::dragBegan()
 {
     if (held_ != Qt::NoButton)

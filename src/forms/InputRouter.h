@@ -54,6 +54,10 @@ public:
     Qt::MouseButtons heldButtons() const { return held_; }
     // The pointer's last position, in screen pixels.
     QPointF pointer() const { return pointer_; }
+    // What lies under the resting pointer changed (a list filled anew, a
+    // part hidden): the control now under it is told, as by a move of no
+    // distance. No button is reported, so no drag can start from it.
+    void hoverAgain();
     // A drag began: the press under way ends without MouseUp and Click.
     void dragBegan();
 

@@ -184,7 +184,8 @@ TEST_F(StoredRows, RemoveButtonLeavesTheFile)
 }
 
 // "Copy to this Location:" copies into the destination typed, and remembers
-// it only once a copy there succeeded; a refused copy keeps the box.
+// it only once a copy there succeeded; a refused copy keeps the box. A copy
+// made is told on the InfoBar in place of the row's instructions.
 TEST_F(StoredRows, CopyToRemembersADestinationThatWorked)
 {
     int lidx = openFor(file);
@@ -198,12 +199,19 @@ TEST_F(StoredRows, CopyToRemembersADestinationThatWorked)
     os.files.addFolder(QStringLiteral("/backup"));
     os.files.nextCopyResult = {platform::CopyStatus::Done, {QStringLiteral("/backup/a.txt")}, {}};
     form.SAB_CopToDD[lidx].setText(QStringLiteral("/backup"));
+    input.move(form.SAB_CopTo[lidx], QPointF(form.SAB_CopTo[lidx].Width() / 2, 60));
+    ASSERT_TRUE(form.InfoCaption.Caption().startsWith(QStringLiteral("Select or enter a destination")))
+        << form.InfoCaption.Caption().toStdString();
     input.key(form.SAB_CopToDD[lidx], forms::vbKeyReturn);
     ASSERT_EQ(os.files.copyCalls.size(), 2);
     EXPECT_EQ(os.files.copyCalls[1].sources, QStringList{QStringLiteral("/data/a.txt")});
     EXPECT_EQ(os.files.copyCalls[1].destination, "/backup");
     EXPECT_EQ(core::ListRows(form.ListCopTo), QStringList{QStringLiteral("/backup")});
     EXPECT_FALSE(form.Boxx.exists(lidx));
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("1 item copied to \"/backup\"."));
+    // Held a while: the next move over the page does not hide it at once.
+    input.move(form.SidePanelTray[1]);
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("1 item copied to \"/backup\"."));
 }
 
 // A destination typed from "~" lies in the home folder, and is remembered as
@@ -220,6 +228,7 @@ TEST_F(StoredRows, CopyToATildePathCopiesIntoTheHomeFolder)
     ASSERT_EQ(os.files.copyCalls.size(), 1);
     EXPECT_EQ(os.files.copyCalls[0].destination, folder);
     EXPECT_EQ(core::ListRows(form.ListCopTo), QStringList{QStringLiteral("~/Documents/Beta")});
+    EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("1 item copied to \"%1\".").arg(folder));
 }
 
 // The new-file row of a folder's box makes the file exclusively and opens

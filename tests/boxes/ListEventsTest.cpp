@@ -1,5 +1,7 @@
 #include "ItemsFixture.h"
 
+#include "forms/App.h"
+#include "forms/InputRouter.h"
 #include "forms/KeyCodes.h"
 #include "platform/SpecialFolders.h"
 
@@ -74,6 +76,27 @@ TEST_F(ListEvents, ADoubleClickCountsTheNewEntriesAtOnce)
     const int fancy = places.ListItems().Count();
     ASSERT_NE(fancy, before);
     EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("This box currently lists %1 items").arg(fancy));
+}
+
+// A folder of files alone hides the folder list the double click was on: the
+// InfoBar tells of the files now under the pointer, not of the hidden list.
+TEST_F(ListEvents, ADoubleClickIntoAFolderOfFilesCountsTheFilesUnderThePointer)
+{
+    for (const char* sub : {"a/m1", "a/m2", "a/m3", "a/m4", "a/m5", "a/m6", "a/z"})
+        QDir().mkpath(at(QString::fromLatin1(sub)));
+    for (const char* file : {"a/z/one.txt", "a/z/two.txt"})
+        write(at(QString::fromLatin1(file)), "");
+    os.files.addRealTree(dir.path());
+    boxes::ParsePath(form, at("a/"), a, true);
+    boxes::ShowFolderList(form, a);
+    forms::ListView& folders = form.FolderList[a];
+    input.dblClick(folders, rowOf(folders, "z"));
+    ASSERT_FALSE(folders.Visible());
+    forms::InputRouter& router = form.app().input();
+    ASSERT_EQ(router.hitTestScreen(router.pointer()).control, &form.FileList[a]);
+    ASSERT_EQ(texts(form.FileList[a]).size(), 2);
+    EXPECT_EQ(form.InfoCaption.Caption(),
+              QStringLiteral("This Box currently lists 2 items / Press secondary mouse button for Available Actions."));
 }
 
 // Enter in the file list or in the filter opens the selected file as a
