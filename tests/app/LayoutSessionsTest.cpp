@@ -907,9 +907,11 @@ TEST(LayoutSessions, BoxesFittedIntoViewStayInSightHoweverTheirPageIsShown)
     }
 }
 
-// Boxes placed in a large window, the window then made small and the page
-// turned away and back: each box is moved back inside the Box Section where
-// the narrowest Button Section and MainPanel leave too little room.
+// Boxes placed in a large window, the window then made smaller as a window
+// manager resizes it, by a series of sizes: each box is moved back inside
+// the Box Section where the narrowest Button Section and MainPanel leave too
+// little room, at once and after the page is turned away and back; a box
+// still in sight stays where the user left it.
 TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
 {
     QTemporaryDir dir;
@@ -920,10 +922,12 @@ TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
         int boxEdge;
         QStringList folders;
         bool atTheRightEdge;
-        QSize window;
+        std::vector<QSize> sizes;
     };
     const std::vector<Case> cases{
-        {"a box at the right edge", 6, {"Alpha"}, true, {640, 600}},
+        {"a box at the right edge, one resize", 6, {"Alpha"}, true, {{640, 600}}},
+        {"a box at the right edge, resized in steps", 6, {"Alpha"}, true, {{1300, 960}, {1138, 576}, {820, 576}}},
+        {"two boxes, the window a little narrower", 6, {"Alpha", "Beta"}, false, {{1500, 960}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -941,7 +945,21 @@ TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
             DropFromOutside(s, dir.filePath(folder),
                             QPointF(c.atTheRightEdge ? area.Width() - Px(18) : BoxesRight(s.form) + Px(10), Px(40)));
         s.expectBoxesInSight(page);
-        s.resizeWindow(c.window);
+        std::map<int, QRectF> placed;
+        for (const QString& item : core::ChainItems(area.Tag)) {
+            const forms::PictureBox& box = s.form.Boxx[item.toInt()];
+            placed[item.toInt()] = QRectF(box.Left(), box.Top(), box.Width(), box.Height());
+        }
+        for (const QSize size : c.sizes) {
+            SCOPED_TRACE(size.width());
+            s.resizeWindow(size);
+            s.expectBoxesInSight(page);
+        }
+        if (!c.atTheRightEdge)
+            for (const auto& [i, was] : placed) {
+                const forms::PictureBox& box = s.form.Boxx[i];
+                EXPECT_EQ(QRectF(box.Left(), box.Top(), box.Width(), box.Height()), was) << "box " << i;
+            }
         s.addPage(QStringLiteral("Other"));
         s.turnTo(page);
         s.expectBoxesInSight(page);
