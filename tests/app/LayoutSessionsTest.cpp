@@ -967,6 +967,49 @@ TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
     }
 }
 
+// The MainPanel narrowed by the layout for the Box Section, each way the
+// user asks for that room: the buttons of both its stacks end at their
+// stack's right edge, as wide as the stack, not cut at the window's edge.
+TEST(LayoutSessions, TheMainPanelNarrowedForTheBoxSectionLaysItsButtonsOutToItsWidth)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Gamma")));
+    struct Way {
+        const char* what;
+        std::function<void(Session&, forms::PictureBox&)> narrow;
+    };
+    const std::vector<Way> ways{
+        {"a folder dropped at the Box Section's right edge",
+         [&](Session& s, forms::PictureBox& area) {
+             DropFromOutside(s, dir.filePath(QStringLiteral("Gamma")), QPointF(area.Width() - Px(18), Px(40)));
+         }},
+        {"the Box Section's background double-clicked",
+         [](Session& s, forms::PictureBox& area) {
+             s.input.dblClick(area, QPointF(area.Width() - Px(10), area.Height() - Px(10)));
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        DataFolder data;
+        Session s({1366, 768});
+        s.os.files.addRealTree(dir.path());
+        s.resizeWindow({1138, 576});
+        core::BaseForm& form = s.form;
+        s.drag(form.MPedge[1], {90, 3000}, {form.ScaleWidth() - Px(510) - form.MainPanel.Left(), 0});
+        const double wide = form.MainPanel.Width();
+        way.narrow(s, form.BoxxArea[core::GetCurrentPage(form)]);
+        ASSERT_LT(form.MainPanel.Width(), wide) << "the MainPanel gave room";
+        for (const forms::PictureBox* stack : {&form.AllActiveTray, &form.AllStoredTray})
+            for (const QString& item : core::ChainItems(stack->Tag)) {
+                const forms::PictureBox& button = form.ButtTray[item.toInt()];
+                // Its border's right line lies on the pixel after it.
+                EXPECT_NEAR(button.Left() + button.Width(), stack->Width() - Px(), Px() / 2)
+                    << stack->Name().toStdString() << " button " << item.toStdString();
+            }
+        s.close();
+    }
+}
+
 // The MainPanel at its narrowest, reached each way a user reaches it,
 // reaches the window's right edge to the pixel: no strip of background
 // shows beside it.
