@@ -5,6 +5,7 @@
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/Geometry.h"
+#include "core/TagChain.h"
 #include "engine/Engine.h"
 #include "window/Window.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace buttons {
 
@@ -19,6 +21,30 @@ namespace {
 
 // A Text Block's note is this much lower than its button.
 constexpr int NoteRoomPixels = 10;
+
+// The height button bidx's note needs for its whole text at the width it is
+// drawn at, on whole pixels as it is drawn.
+double NoteNeeds(core::BaseForm& form, int bidx)
+{
+    const double py = form.app().env().screen->TwipsPerPixelY();
+    return std::ceil(form.ButtText[bidx].WholeTextHeight() / py + NoteRoomPixels) * py;
+}
+
+// How high button bidx may grow before it reaches the button below it in its
+// place, whose top the buttons file keeps; unbounded when none lies below.
+double RoomDown(core::BaseForm& form, int bidx)
+{
+    const forms::PictureBox& tray = form.ButtTray[bidx];
+    const forms::Container* within = tray.container();
+    double below = std::numeric_limits<double>::infinity();
+    if (!within)
+        return below;
+    for (const QString& item : core::ChainItems(within->Tag))
+        if (const forms::PictureBox* other = form.ButtTray.find(item.toInt());
+            other && other != &tray && other->container() == within && other->Top() > tray.Top())
+            below = std::min(below, other->Top());
+    return below - 2 * form.app().env().screen->TwipsPerPixelY() - tray.Top();
+}
 
 } // namespace
 
@@ -52,6 +78,9 @@ void ButtTray_Resize(core::BaseForm& form, int bidx)
     if (IsTextBlockButton(form, bidx)) {
         const double py = form.app().env().screen->TwipsPerPixelY();
         forms::TextBox& note = form.ButtText[bidx];
+        // The start lays its notes out once every button is in place.
+        if (!form.StartingUp)
+            FitTextBlockToWidth(form, bidx);
         note.Move(6 * px, py, core::GetSafeValue(tray.Width() - 12 * px, 0, 0),
                   core::GetSafeValue(tray.Height() - NoteRoomPixels * py, 0, 0));
         // Lines in the note's own colour soften its left and right edges;
@@ -68,13 +97,30 @@ void ButtTray_Resize(core::BaseForm& form, int bidx)
     }
 }
 
+bool FitTextBlockToWidth(core::BaseForm& form, int bidx)
+{
+    forms::PictureBox& tray = form.ButtTray[bidx];
+    const forms::Container* within = tray.container();
+    // A strip lays its members side by side at its own height.
+    if (!within || within->Name() == u"ButtStrip")
+        return false;
+    const double px = form.app().env().screen->TwipsPerPixelX();
+    forms::TextBox& note = form.ButtText[bidx];
+    // Measured at the width the note is about to be drawn at.
+    note.setWidth(core::GetSafeValue(tray.Width() - 12 * px, 0, 0));
+    const double height =
+        std::max(form.ButtTray[0].Height(), std::min(NoteNeeds(form, bidx), std::floor(RoomDown(form, bidx))));
+    if (height == tray.Height())
+        return false;
+    tray.setHeight(height);
+    window::SetMaxHContainer(form, bidx, false);
+    return true;
+}
+
 double FitTextBlockToText(core::BaseForm& form, int bidx, double most)
 {
     forms::PictureBox& tray = form.ButtTray[bidx];
-    const double py = form.app().env().screen->TwipsPerPixelY();
-    // On whole pixels, as the note is drawn.
-    const double needed =
-        std::min(std::ceil(form.ButtText[bidx].WholeTextHeight() / py + NoteRoomPixels) * py, std::floor(most));
+    const double needed = std::min(NoteNeeds(form, bidx), std::floor(most));
     if (needed <= tray.Height())
         return 0;
     const double taller = needed - tray.Height();

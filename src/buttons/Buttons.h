@@ -151,6 +151,11 @@ void ButtTray_Resize(core::BaseForm& form, int bidx);
 // the note's width, measured in the face it is drawn in, but no taller than
 // `most`; never lower. Returns how much taller it became.
 double FitTextBlockToText(core::BaseForm& form, int bidx, double most);
+// Gives Text Block bidx the height its whole text needs at the width its note
+// is drawn at, never lower than a new Text Block and never reaching the button
+// below it. Every layout of a Text Block passes here. Returns whether the
+// height changed.
+bool FitTextBlockToWidth(core::BaseForm& form, int bidx);
 
 // Writes the current time and date into a Date & Time button: the time on a
 // TaskPage, time and date elsewhere; the date as full name; the day of the

@@ -473,28 +473,15 @@ void FitTextBlocks(core::BaseForm& form)
             }
         window::SetMaxHContainer(form, *it, false);
     }
-    // A restart shows the samples so again, as far as the room down to the
-    // button below each holds; a note the user wrote keeps the height it had.
-    const double gap = 2 * form.app().env().screen->TwipsPerPixelY();
+    // The page shown and the Stored Section are laid out before the start
+    // ends; every Text Block then shows its text at the width it is drawn at.
     for (forms::Container* section :
          {static_cast<forms::Container*>(form.SidePanelTray.find(core::GetCurrentPage(form))),
-          static_cast<forms::Container*>(&form.AllStoredTray)}) {
-        if (!section)
-            continue;
-        std::vector<std::pair<double, int>> tops;
-        for (const QString& item : core::ChainItems(section->Tag))
-            if (const forms::PictureBox* tray = form.ButtTray.find(item.toInt()); tray && tray->container() == section)
-                tops.emplace_back(tray->Top(), item.toInt());
-        std::sort(tops.begin(), tops.end());
-        for (auto it = tops.begin(); it != tops.end(); ++it) {
-            if (!core::IsTextBlockButton(form, it->second) || !IsSampleText(form.ButtText[it->second].Text()))
-                continue;
-            const auto next = std::find_if(it, tops.end(), [it](const auto& t) { return t.first > it->first; });
-            const double room = next == tops.end() ? unbounded : next->first - gap - it->first;
-            if (buttons::FitTextBlockToText(form, it->second, room) != 0)
-                window::SetMaxHContainer(form, it->second, false);
-        }
-    }
+          static_cast<forms::Container*>(&form.AllStoredTray)})
+        if (section)
+            for (const QString& item : core::ChainItems(section->Tag))
+                if (const int b = item.toInt(); form.ButtTray.exists(b) && core::IsTextBlockButton(form, b))
+                    buttons::FitTextBlockToWidth(form, b);
 }
 
 void Form_Activate(core::BaseForm& form)

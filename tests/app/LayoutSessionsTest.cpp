@@ -6,6 +6,7 @@
 #include "forms/InputSim.h"
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
+#include "support/PageInput.h"
 #include "window/Window.h"
 
 #include <QApplication>
@@ -85,38 +86,11 @@ struct Session : StartedForm {
         return {SnapToPixels(form.SidePanelTray_tray.Width()), SnapToPixels(form.viewer.Left()),
                 SnapToPixels(form.viewer.Width()), SnapToPixels(form.MainPanel.Left())};
     }
-    void drag(forms::Control& control, QPointF grab, QPointF by)
-    {
-        input.press(control, grab);
-        input.move(control, grab + by / 2);
-        input.move(control, grab + by);
-        input.release(control, grab + by);
-    }
-    // A secondary click on the Button Section pops the PageMenu.
-    void popPageMenu()
-    {
-        input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
-        ASSERT_TRUE(form.PageMenuTray_tray.Visible());
-    }
-    void turnTo(int page)
-    {
-        popPageMenu();
-        input.click(form.PageMenuItem[page], QPointF(30, 15));
-        ASSERT_EQ(core::GetCurrentPage(form), page);
-    }
-    // "(Add a New Page)" in the PageMenu, the name typed, Enter: the new
-    // page is shown.
-    int addPage(const QString& name)
-    {
-        const int pages = form.cat_list.ListCount();
-        popPageMenu();
-        input.click(form.NewPageButtText);
-        input.typeText(form.EditOrAddPage, name);
-        input.key(form.EditOrAddPage, forms::vbKeyReturn);
-        EXPECT_EQ(form.cat_list.ListCount(), pages + 1);
-        EXPECT_EQ(form.TopPageButText.Caption(), name);
-        return core::GetCurrentPage(form);
-    }
+    PageInput user{input, form};
+    void drag(forms::Control& control, QPointF grab, QPointF by) { user.drag(control, grab, by); }
+    void popPageMenu() { user.popPageMenu(); }
+    void turnTo(int page) { user.turnTo(page); }
+    int addPage(const QString& name) { return user.addPage(name); }
     // The user drags the window's corner: the toolkit resizes the window and
     // tells the program.
     void resizeWindow(QSize size)

@@ -12,14 +12,22 @@
 #include "forms/InputSim.h"
 #include "forms/KeyCodes.h"
 #include "forms/RealServices.h"
+#include "forms/Units.h"
 #include "lifecycle/Timers.h"
+#include "support/PageInput.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 namespace {
+
+using forms::Px;
 
 // A run of the program on the data folder of XDG_DATA_HOME, its text
 // measured in the faces installed, started up as the first tick does.
@@ -132,15 +140,110 @@ TEST(TextBlockFit, ACopyOfThePageShowsEveryLineOfItsTextBlocks)
     EXPECT_EQ(notes, 8);
 }
 
-// Only the samples are fitted to their words at a start: a note the user
-// wrote more into comes back as high as it was left, as the rest of the page.
-TEST(TextBlockFit, ANoteTheUserWroteComesBackAsHighAsItWasLeft)
+// Every line of Text Block b is shown, or its button reaches the button
+// below it, whose place the buttons file keeps.
+void ExpectShownWhole(const core::BaseForm& form, int b, const char* way)
+{
+    const forms::PictureBox& tray = form.ButtTray[b];
+    double below = std::numeric_limits<double>::infinity();
+    for (const QString& item : core::ChainItems(tray.container()->Tag))
+        if (const forms::PictureBox* other = form.ButtTray.find(item.toInt());
+            other && other != &tray && other->container() == tray.container() && other->Top() > tray.Top())
+            below = std::min(below, other->Top());
+    const forms::TextBox& note = form.ButtText[b];
+    const QSize area = note.pixelRect().size();
+    if (tray.Top() + tray.Height() + 2 * Px() >= below)
+        return;
+    EXPECT_LE(TextHeight(note.Text(), note.font().qfont(), area.width()), area.height())
+        << way << ": " << qPrintable(note.Text()) << " in " << area.width() << " x " << area.height() << " pixels";
+}
+
+void ExpectTextBlocksShownWhole(const core::BaseForm& form, const forms::Container& in, const char* way)
+{
+    int notes = 0;
+    for (const QString& item : core::ChainItems(in.Tag))
+        if (const int b = item.toInt(); core::IsTextBlockButton(form, b)) {
+            ++notes;
+            ExpectShownWhole(form, b, way);
+        }
+    EXPECT_GT(notes, 0) << way;
+}
+
+// A run on screen, driven by the user's input.
+struct ShownRun : RealFacesRun {
+    forms::InputSim input{app};
+
+    PageInput pages{input, form};
+
+    ShownRun() { form.Show(); }
+    // The Button Section's divider dragged until the section is this wide.
+    void dragDividerTo(double width)
+    {
+        pages.drag(form.viewer, {90, 3000}, {width - form.SidePanelTray_tray.Width(), 0});
+    }
+};
+
+// However a Text Block is laid out, its note is as high as its whole text
+// takes at the width it is drawn at.
+TEST(TextBlockFit, EveryWayATextBlockIsLaidOutShowsItsWholeText)
+{
+    const auto samplePage = [](ShownRun& r) -> forms::Container& { return r.form.SidePanelTray[1]; };
+    const struct {
+        const char* way;
+        std::function<forms::Container&(ShownRun&)> afterARestart;
+    } ways[] = {
+        {"the sample page turned to after a restart on another page",
+         [&](ShownRun& r) -> forms::Container& {
+             r.pages.turnTo(1);
+             return samplePage(r);
+         }},
+        {"the Stored Section after a restart", [](ShownRun& r) -> forms::Container& { return r.form.AllStoredTray; }},
+        {"the Button Section narrowed by its divider",
+         [&](ShownRun& r) -> forms::Container& {
+             r.pages.turnTo(1);
+             r.dragDividerTo(Px(300));
+             return samplePage(r);
+         }},
+        {"the Stored Section in a window made 820 pixels wide",
+         [](ShownRun& r) -> forms::Container& {
+             r.form.widget()->resize(QSize(820, r.form.widget()->height()));
+             QApplication::processEvents();
+             return r.form.AllStoredTray;
+         }},
+        {"a Text Block made by the Caddie on a new page's narrowest Button Section",
+         [](ShownRun& r) -> forms::Container& {
+             forms::PictureBox& tray = r.form.SidePanelTray[core::GetCurrentPage(r.form)];
+             r.services.clipboard.setForeign(
+                 QStringLiteral("Ring the plumber on Monday about the boiler, send him the photos, and the minutes"));
+             r.services.clock.advance(300);
+             r.input.move(tray, QPointF(600, 900));
+             r.input.move(tray, QPointF(620, 900));
+             EXPECT_TRUE(r.form.Floater.Visible());
+             r.input.click(r.form.Floater, QPointF(9 * 15, 9 * 15));
+             EXPECT_TRUE(core::IsTextBlockButton(r.form, r.form.NewBidx));
+             return tray;
+         }},
+    };
+    for (const auto& w : ways) {
+        const DataFolder folder;
+        {
+            ShownRun first;
+            first.pages.addPage(QStringLiteral("Beta"));
+            first.form.Unload();
+        }
+        ShownRun again;
+        ExpectTextBlocksShownWhole(again.form, w.afterARestart(again), w.way);
+    }
+}
+
+// A note the user wrote more into is fitted to its words as the samples
+// are: after a restart it shows its whole text.
+TEST(TextBlockFit, ANoteTheUserWroteMoreIntoShowsItsWholeTextAfterARestart)
 {
     const DataFolder folder;
     const QString start = QStringLiteral("Click the PageMenu Bar");
     const QString more =
         QStringLiteral(" More words of the user's own that run on well past the lines the note shows.");
-    double left = 0;
     {
         RealFacesRun first;
         const int b = first.textBlock(start);
@@ -152,14 +255,13 @@ TEST(TextBlockFit, ANoteTheUserWroteComesBackAsHighAsItWasLeft)
         input.key(note, forms::vbKeyEnd, forms::vbCtrlMask);
         input.typeText(note, more);
         ASSERT_TRUE(note.Text().endsWith(more));
-        left = first.form.ButtTray[b].Height();
         first.form.Unload();
     }
     RealFacesRun again;
     const int b = again.textBlock(start);
     ASSERT_NE(b, 0);
     EXPECT_TRUE(again.form.ButtText[b].Text().endsWith(more));
-    EXPECT_EQ(again.form.ButtTray[b].Height(), left);
+    ExpectShownWhole(again.form, b, "after a restart");
 }
 
 } // namespace
