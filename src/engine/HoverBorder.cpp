@@ -225,7 +225,14 @@ void ResetMouseOver(core::BaseForm& form, double x)
     core::SetTimerAAEnabled(form.TimerAA, true);
     infobar::HideCLIFIfIdle(form);
 
-    pages::KeepPageNameField(form);
+    if (form.EditOrAddPage.Visible()) {
+        if (const auto& keyUp = form.EditOrAddPage.on().KeyUp) {
+            int keyCode = forms::vbKeyReturn;
+            keyUp(form.EditOrAddPage, keyCode, 0);
+        }
+        form.EditOrAddPage.setVisible(false);
+        form.HoldFired = 0;
+    }
     pages::SetVisPageMenu(form, false);
     if (form.TextTarget[0].Visible()) {
         form.TextTarget[0].setVisible(false);

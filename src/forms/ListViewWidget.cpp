@@ -109,20 +109,7 @@ bool ListViewWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
     // The handler may unload the list, which detaches this widget.
     if (opens && view_ && (!view_->allowLabelEdit(index.row()) || !view_))
         return false;
-    const bool opened = QTreeView::edit(index, trigger, event);
-    if (opened && editing())
-        edited_ = index;
-    return opened;
-}
-
-void ListViewWidget::endLabelEdit()
-{
-    armed_.stop();
-    QWidget* editor = editing() ? indexWidget(edited_) : nullptr;
-    if (!editor)
-        return;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return QTreeView::edit(index, trigger, event);
 }
 
 void ListViewWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
