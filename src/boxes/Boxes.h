@@ -104,6 +104,9 @@ void FitBoxxInBoxxArea(core::BaseForm& form, int lidx);
 // moved back inside where the window has no more room. A hidden Box Section
 // stays hidden.
 void KeepBoxxesInSight(core::BaseForm& form, bool buttonSectionHolds = false);
+// Where the rightmost box of the current page ends in its Box Section; 0
+// without boxes.
+double BoxxesRight(const core::BaseForm& form);
 // Moves a box back into the visible part of its Box Section, cut to it when
 // larger, and shows it.
 void FixHiddenBoxx(core::BaseForm& form, int lidx);

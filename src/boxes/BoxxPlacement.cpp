@@ -219,18 +219,24 @@ void KeepBoxxesInSight(core::BaseForm& form, bool buttonSectionHolds)
     // A Box Section the user has hidden shows no box to keep.
     if (form.viewer.Width() <= form.MPEdgeWidth * forms::Px())
         return;
-    std::vector<forms::PictureBox*> boxes;
-    double right = 0;
-    for (const QString& item : core::ChainItems(area->Tag))
-        if (forms::PictureBox* box = form.Boxx.find(item.toInt())) {
-            boxes.push_back(box);
-            right = std::max(right, box->Left() + box->Width());
-        }
+    const double right = BoxxesRight(form);
     if (Overflow(*area, right) > 0) {
         TakeRoomDownToTheNarrowest(form, *area, right, buttonSectionHolds);
-        for (forms::PictureBox* box : boxes)
-            MoveBackInside(*box, *area);
+        for (const QString& item : core::ChainItems(area->Tag))
+            if (forms::PictureBox* box = form.Boxx.find(item.toInt()))
+                MoveBackInside(*box, *area);
     }
+}
+
+double BoxxesRight(const core::BaseForm& form)
+{
+    const forms::PictureBox* area = form.BoxxArea.find(core::GetCurrentPage(form));
+    double right = 0;
+    if (area)
+        for (const QString& item : core::ChainItems(area->Tag))
+            if (const forms::PictureBox* box = form.Boxx.find(item.toInt()))
+                right = std::max(right, box->Left() + box->Width());
+    return right;
 }
 
 void FixHiddenBoxx(core::BaseForm& form, int lidx)

@@ -164,6 +164,11 @@ struct FormState {
     };
     std::optional<WindowPlace> SavedWindowPlace;
 
+    // The Button Section's width as it was put (by the user, a page shown or
+    // a drag of the layout) and as the last resize's fit for the boxes left
+    // it: a larger window gives back what a smaller one took.
+    double ButtonSectionPut = 0, ButtonSectionFitted = 0;
+
     // Edge widths in pixels.
     int MPEdgeWidth = 12;
     int BoxEdgeWidth = 6;

@@ -7,6 +7,7 @@
 #include "window/Window.h"
 #include "window/ZipLines.h"
 
+#include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
@@ -97,6 +98,26 @@ void PlaceWindowAsLeft(core::BaseForm& form, double sw, double sh)
         form.setWindowState(forms::vbMaximized);
 }
 
+// Every resize passes here, each step of a window manager's drag included:
+// a smaller window keeps the page's boxes in sight, taking room from the
+// Button Section first; a larger one gives the Button Section back the width
+// it was put at, as far as the boxes leave room, as the MainPanel's edge is
+// given back.
+void KeepBoxxesInSightOfWindow(core::BaseForm& form)
+{
+    const forms::PictureBox& buttons = form.SidePanelTray_tray;
+    // While starting up, the split the last run left is still being given back.
+    if (buttons.Width() != form.ButtonSectionFitted || form.StartingUp) {
+        form.ButtonSectionPut = buttons.Width();
+    } else if (buttons.Width() < form.ButtonSectionPut && form.viewer.Width() > Edge(form)) {
+        const double room = form.viewer.Width() - Edge(form) - boxes::BoxxesRight(form);
+        if (room >= Px())
+            SetSPWidth(form, std::min(form.ButtonSectionPut, buttons.Width() + room));
+    }
+    boxes::KeepBoxxesInSight(form);
+    form.ButtonSectionFitted = buttons.Width();
+}
+
 } // namespace
 
 void InitAutoRedraw(core::BaseForm& form)
@@ -162,6 +183,7 @@ void Form_Resize(core::BaseForm& form)
         if (form.SizerDragMode == 0) {
             FitPanelsToForm(form);
             SetPanelHeightsFromForm(form, core::GetCurrentPage(form));
+            KeepBoxxesInSightOfWindow(form);
             RefreshMPButtonBorders(form);
         }
     }

@@ -38,12 +38,18 @@ void MainPanel_Resize(core::BaseForm& form)
     const double hpx = Px(), edge = Edge(form);
     forms::PictureBox& panel = form.MainPanel;
     const double w = panel.Width();
+    const double stacksWere = form.AllStoredTray_tray.Width();
     // The stacks take their Left first, so that their width already follows
     // the edge width in force rather than the one before it.
     core::SetObjectLeft(form.AllActiveTray_tray, edge);
     core::SetObjectLeft(form.AllStoredTray_tray, edge);
     core::SetObjectWidth(form.AllActiveTray_tray, core::GetSafeValue(w - 2 * edge, 0, 0));
     core::SetObjectWidth(form.AllStoredTray_tray, form.AllActiveTray_tray.Width());
+    // However the MainPanel was narrowed or widened (a drag, a fit for boxes,
+    // a tidy, a resize), the stacks' buttons and strips take the new width
+    // rather than being cut at the window's edge.
+    if (form.AllStoredTray_tray.Width() != stacksWere)
+        RefreshMPButtonBorders(form);
     core::SetObjectLeft(form.MainPanelSplitter, 2 * hpx);
     core::SetObjectWidth(form.MainPanelSplitter, w - 3 * hpx);
     const double trayWidth = form.NewBoxxBut.Width();

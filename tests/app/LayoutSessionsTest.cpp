@@ -881,9 +881,11 @@ TEST(LayoutSessions, BoxesFittedIntoViewStayInSightHoweverTheirPageIsShown)
     }
 }
 
-// Boxes placed in a large window, the window then made small and the page
-// turned away and back: each box is moved back inside the Box Section where
-// the narrowest Button Section and MainPanel leave too little room.
+// Boxes placed in a large window, the window then made smaller as a window
+// manager resizes it, by a series of sizes: each box is moved back inside
+// the Box Section where the narrowest Button Section and MainPanel leave too
+// little room, at once and after the page is turned away and back; a box
+// still in sight stays where the user left it.
 TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
 {
     QTemporaryDir dir;
@@ -894,10 +896,12 @@ TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
         int boxEdge;
         QStringList folders;
         bool atTheRightEdge;
-        QSize window;
+        std::vector<QSize> sizes;
     };
     const std::vector<Case> cases{
-        {"a box at the right edge", 6, {"Alpha"}, true, {640, 600}},
+        {"a box at the right edge, one resize", 6, {"Alpha"}, true, {{640, 600}}},
+        {"a box at the right edge, resized in steps", 6, {"Alpha"}, true, {{1300, 960}, {1138, 576}, {820, 576}}},
+        {"two boxes, the window a little narrower", 6, {"Alpha", "Beta"}, false, {{1500, 960}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -915,10 +919,67 @@ TEST(LayoutSessions, BoxesLeftByALargerWindowAreMovedBackInsideASmallerOne)
             DropFromOutside(s, dir.filePath(folder),
                             QPointF(c.atTheRightEdge ? area.Width() - Px(18) : BoxesRight(s.form) + Px(10), Px(40)));
         s.expectBoxesInSight(page);
-        s.resizeWindow(c.window);
+        std::map<int, QRectF> placed;
+        for (const QString& item : core::ChainItems(area.Tag)) {
+            const forms::PictureBox& box = s.form.Boxx[item.toInt()];
+            placed[item.toInt()] = QRectF(box.Left(), box.Top(), box.Width(), box.Height());
+        }
+        for (const QSize size : c.sizes) {
+            SCOPED_TRACE(size.width());
+            s.resizeWindow(size);
+            s.expectBoxesInSight(page);
+        }
+        if (!c.atTheRightEdge)
+            for (const auto& [i, was] : placed) {
+                const forms::PictureBox& box = s.form.Boxx[i];
+                EXPECT_EQ(QRectF(box.Left(), box.Top(), box.Width(), box.Height()), was) << "box " << i;
+            }
         s.addPage(QStringLiteral("Other"));
         s.turnTo(page);
         s.expectBoxesInSight(page);
+        s.close();
+    }
+}
+
+// The MainPanel narrowed by the layout for the Box Section, each way the
+// user asks for that room: the buttons of both its stacks end at their
+// stack's right edge, as wide as the stack, not cut at the window's edge.
+TEST(LayoutSessions, TheMainPanelNarrowedForTheBoxSectionLaysItsButtonsOutToItsWidth)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Gamma")));
+    struct Way {
+        const char* what;
+        std::function<void(Session&, forms::PictureBox&)> narrow;
+    };
+    const std::vector<Way> ways{
+        {"a folder dropped at the Box Section's right edge",
+         [&](Session& s, forms::PictureBox& area) {
+             DropFromOutside(s, dir.filePath(QStringLiteral("Gamma")), QPointF(area.Width() - Px(18), Px(40)));
+         }},
+        {"the Box Section's background double-clicked",
+         [](Session& s, forms::PictureBox& area) {
+             s.input.dblClick(area, QPointF(area.Width() - Px(10), area.Height() - Px(10)));
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        DataFolder data;
+        Session s({1366, 768});
+        s.os.files.addRealTree(dir.path());
+        s.resizeWindow({1138, 576});
+        core::BaseForm& form = s.form;
+        s.drag(form.MPedge[1], {90, 3000}, {form.ScaleWidth() - Px(510) - form.MainPanel.Left(), 0});
+        const double wide = form.MainPanel.Width();
+        way.narrow(s, form.BoxxArea[core::GetCurrentPage(form)]);
+        ASSERT_LT(form.MainPanel.Width(), wide) << "the MainPanel gave room";
+        for (const forms::PictureBox* stack : {&form.AllActiveTray, &form.AllStoredTray})
+            for (const QString& item : core::ChainItems(stack->Tag)) {
+                const forms::PictureBox& button = form.ButtTray[item.toInt()];
+                // Its border's right line lies on the pixel after it.
+                EXPECT_NEAR(button.Left() + button.Width(), stack->Width() - Px(), Px() / 2)
+                    << stack->Name().toStdString() << " button " << item.toStdString();
+            }
         s.close();
     }
 }

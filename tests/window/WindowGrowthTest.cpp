@@ -18,9 +18,10 @@ Split SplitOf(const core::BaseForm& form)
 }
 
 // Shrunk to 700 x 500 pixels, the window still offers the new-box button,
-// the printer and the trash whole and apart, the Box Section giving way;
-// grown back, it shows the page as before: the Box Section holds its boxes
-// again and the MainPanel is not left at its narrowest.
+// the printer and the trash whole and apart, and the boxes in sight, the
+// Button Section giving way; grown back, it shows the page as before: the
+// Button Section as wide as it was and the MainPanel not left at its
+// narrowest.
 TEST(WindowGrowth, ShrunkAndGrownBackLaysOutEveryAreaAgain)
 {
     FirstStart t{{1280, 1024}};
@@ -32,7 +33,7 @@ TEST(WindowGrowth, ShrunkAndGrownBackLaysOutEveryAreaAgain)
 
     const double moreOptions = form.BigButton.Width();
     form.Move(form.Left(), form.Top(), 700 * 15, 500 * 15);
-    EXPECT_TRUE(window::IsBoxxAreaTooNarrow(form));
+    EXPECT_FALSE(window::IsBoxxAreaTooNarrow(form));
     const auto right = [](const forms::Control& c) { return c.Left() + c.Width(); };
     for (const forms::Control* tray :
          std::initializer_list<const forms::Control*>{&form.Printertray, &form.Recycletray, &form.NewBoxxBut}) {
