@@ -106,8 +106,15 @@ void PlaceWindowAsLeft(core::BaseForm& form, double sw, double sh)
 void KeepBoxxesInSightOfWindow(core::BaseForm& form)
 {
     const forms::PictureBox& buttons = form.SidePanelTray_tray;
-    // While starting up, the split the last run left is still being given back.
-    if (buttons.Width() != form.ButtonSectionFitted || form.StartingUp) {
+    // While starting up, the pages are still being loaded and the split the
+    // last run left is being given back: the start's own showing of its page
+    // keeps the boxes in sight. Laying out a page half loaded would change
+    // what a close during the start saves.
+    if (form.StartingUp) {
+        form.ButtonSectionPut = form.ButtonSectionFitted = buttons.Width();
+        return;
+    }
+    if (buttons.Width() != form.ButtonSectionFitted) {
         form.ButtonSectionPut = buttons.Width();
     } else if (buttons.Width() < form.ButtonSectionPut && form.viewer.Width() > Edge(form)) {
         const double room = form.viewer.Width() - Edge(form) - boxes::BoxxesRight(form);

@@ -17,13 +17,13 @@ echo "the quarterly figures" >"$file"
 # A first start makes the sample page; closing saves it. Then the file's button.
 start_program "$program"
 close_program || exit 1
-QT_QPA_PLATFORM=offscreen "$tool" add "$file" || { echo "the file's button could not be saved"; exit 1; }
+QT_QPA_PLATFORM="$tool_platform" "$tool" add "$file" || { echo "the file's button could not be saved"; exit 1; }
 
 start_program "$program"
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { split($2, g, "x"); print g[1], g[2] }')
 copy="$(mktemp -d)"
 cp -r "$data" "$copy/"
-IFS=$'\t' read -r icon field row enabled < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM=offscreen "$tool" where "$width" "$height" "$file")
+IFS=$'\t' read -r icon field row enabled < <(XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" where "$width" "$height" "$file")
 [ -n "${enabled:-}" ] || { echo "no button for $file, or no Copy to row in its box"; exit 1; }
 read -r ix iy <<< "$icon"
 read -r fx fy <<< "$field"
