@@ -231,6 +231,8 @@ void RefreshPageButtonsOnPage(core::BaseForm& form, int p);
 // Page cidx is in sight again: a nickname edit left open on it takes the
 // keys again, unless something else has taken them meanwhile.
 void ResumeNicknameEdit(core::BaseForm& form, int cidx);
+// Ends an open nickname edit as Enter does: the button takes the typed name.
+void KeepNicknameEdit(core::BaseForm& form);
 // A box button whose box is gone is removed; otherwise, unless renamed, its
 // nickname follows the box.
 void RefreshBoxxButton(core::BaseForm& form, int bidx);

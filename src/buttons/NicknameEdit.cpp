@@ -150,6 +150,12 @@ void EditNickname_KeyUp(core::BaseForm& form, int KeyCode, int /*Shift*/)
         infobar::SetMainTitle(form, editor.Text());
         return;
     }
+    KeepNicknameEdit(form);
+}
+
+void KeepNicknameEdit(core::BaseForm& form)
+{
+    forms::TextBox& editor = form.EditNickname;
     const int b = core::ValInt16(editor.Tag);
     // Only an open edit is kept; a button removed meanwhile takes nothing.
     if (!editor.Visible() || !form.ButtTray.exists(b))

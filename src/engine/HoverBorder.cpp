@@ -225,14 +225,7 @@ void ResetMouseOver(core::BaseForm& form, double x)
     core::SetTimerAAEnabled(form.TimerAA, true);
     infobar::HideCLIFIfIdle(form);
 
-    if (form.EditOrAddPage.Visible()) {
-        if (const auto& keyUp = form.EditOrAddPage.on().KeyUp) {
-            int keyCode = forms::vbKeyReturn;
-            keyUp(form.EditOrAddPage, keyCode, 0);
-        }
-        form.EditOrAddPage.setVisible(false);
-        form.HoldFired = 0;
-    }
+    pages::KeepPageNameField(form);
     pages::SetVisPageMenu(form, false);
     if (form.TextTarget[0].Visible()) {
         form.TextTarget[0].setVisible(false);

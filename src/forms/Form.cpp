@@ -2,9 +2,12 @@
 
 #include "App.h"
 #include "FormWidget.h"
+#include "ListView.h"
+#include "ListViewWidget.h"
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
@@ -90,6 +93,20 @@ bool Form::Unload(int unloadMode)
     Hide();
     app_.formUnloaded(*this);
     return true;
+}
+
+void Form::EndLabelEdits()
+{
+    if (!widget_)
+        return;
+    // Also an edit closed whose AfterLabelEdit still waits for the event
+    // loop. An AfterLabelEdit may re-list or unload lists.
+    std::vector<QPointer<ListViewWidget>> lists;
+    for (ListViewWidget* w : widget_->findChildren<ListViewWidget*>())
+        lists.emplace_back(w);
+    for (const QPointer<ListViewWidget>& w : lists)
+        if (w && w->control())
+            w->control()->EndLabelEdit();
 }
 
 QRect Form::pixelRect() const

@@ -52,6 +52,9 @@ public:
     bool Unload(int unloadMode = vbFormCode);
     std::function<void(Form&, int& Cancel, int UnloadMode)> QueryUnload;
     std::function<void(Form&, int& Cancel)> onUnload;
+    // Ends every edit of a list entry's text open in this window as a click
+    // elsewhere ends it, each decided on by its AfterLabelEdit on return.
+    void EndLabelEdits();
     // Runs with the native window's id each time the window is about to be
     // mapped, to set what the window manager reads at that moment.
     std::function<void(quintptr windowId)> beforeMap;

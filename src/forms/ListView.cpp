@@ -499,7 +499,28 @@ void ListView::commitLabelEdit(ListItem& item, const QString& text)
         if (same != items_.end())
             afterLabelEdit((*same)->serial_, text);
     };
-    QMetaObject::invokeMethod(&model_, raise, Qt::QueuedConnection);
+    afterEdits_.push_back(raise);
+    QMetaObject::invokeMethod(
+        &model_, [this] { raiseAfterLabelEdit(); }, Qt::QueuedConnection);
+}
+
+void ListView::raiseAfterLabelEdit()
+{
+    if (afterEdits_.empty())
+        return;
+    const std::function<void()> raise = std::move(afterEdits_.front());
+    afterEdits_.pop_front();
+    raise();
+}
+
+void ListView::EndLabelEdit()
+{
+    if (ListViewWidget* w = view())
+        w->endLabelEdit();
+    // The handler may unload the list.
+    const ControlRef self(this);
+    while (self && !afterEdits_.empty())
+        raiseAfterLabelEdit();
 }
 
 void ListView::afterLabelEdit(quint64 serial, const QString& text)

@@ -5,6 +5,7 @@
 #include "ListItems.h"
 #include "ListViewModel.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -63,6 +64,10 @@ public:
     void StartLabelEdit();
     // Whether an entry's text is being edited.
     bool LabelEditing() const;
+    // Ends an open edit of an entry's text as a click elsewhere ends it: the
+    // text typed is kept, and AfterLabelEdit has decided on it on return
+    // rather than once the event loop runs again.
+    void EndLabelEdit();
     // Runs job once the open editor of an entry's text has closed, after the
     // AfterLabelEdit that closing raises. One job waits at a time: a later
     // one takes the place of the one waiting.
@@ -131,6 +136,8 @@ private:
     bool allowLabelEdit(int row);
     void commitLabelEdit(ListItem& item, const QString& text);
     void afterLabelEdit(quint64 serial, const QString& text);
+    // Raises the AfterLabelEdit of the oldest commit waiting for it.
+    void raiseAfterLabelEdit();
     void labelEditClosed();
 
     const ListImage* smallIconOf(const ListItem& item) const;
@@ -154,6 +161,8 @@ private:
     ListItem* dropHighlight_ = nullptr;
     ListItem* edited_ = nullptr;
     std::function<void()> whenEditEnds_;
+    // The AfterLabelEdits committed edits wait to raise, oldest first.
+    std::deque<std::function<void()>> afterEdits_;
     // The first visible row while there is no widget (the widget keeps its own).
     int topRow_ = 0;
     // Set while the list pushes its state into the view, or the model changes

@@ -109,7 +109,20 @@ bool ListViewWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
     // The handler may unload the list, which detaches this widget.
     if (opens && view_ && (!view_->allowLabelEdit(index.row()) || !view_))
         return false;
-    return QTreeView::edit(index, trigger, event);
+    const bool opened = QTreeView::edit(index, trigger, event);
+    if (opened && editing())
+        edited_ = index;
+    return opened;
+}
+
+void ListViewWidget::endLabelEdit()
+{
+    armed_.stop();
+    QWidget* editor = editing() ? indexWidget(edited_) : nullptr;
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void ListViewWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

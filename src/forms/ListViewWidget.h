@@ -27,6 +27,10 @@ public:
     // Opens the editor on an entry's text, after BeforeLabelEdit.
     void startLabelEdit(const QModelIndex& index) { edit(index, AllEditTriggers, nullptr); }
 
+    // Ends an open editor as a click elsewhere does: its text is committed.
+    // An edit a selected click has armed opens no more.
+    void endLabelEdit();
+
     // The editor of the entry's text: the one open, or the one a selected
     // click has armed, opened now. Null when there is neither.
     QWidget* labelEditor();
@@ -45,6 +49,8 @@ private:
     // passed; until then a key opens it at once.
     QBasicTimer armed_;
     EditTrigger lastTrigger_ = NoEditTriggers;
+    // The entry whose editor was opened last.
+    QPersistentModelIndex edited_;
 };
 
 } // namespace forms

@@ -365,10 +365,23 @@ bool SaveAll(core::BaseForm& form)
     return FinishSavingListFiles(form, listWrites) && dataSaved;
 }
 
+// A name typed into an editor still open is the user's as much as one
+// confirmed: each editor ends as the user would keep its text, an entry's
+// rename as a click elsewhere ends it, the editors that only Enter keeps as
+// Enter. A rename refused says why, on a box or on the error output.
+void KeepOpenEdits(core::BaseForm& form)
+{
+    form.EndLabelEdits();
+    buttons::KeepNicknameEdit(form);
+    pages::KeepTitleEditor(form);
+    pages::KeepPageNameField(form);
+}
+
 } // namespace
 
 void Form_Unload(core::BaseForm& form)
 {
+    KeepOpenEdits(form);
     // A close that could not keep the user's work does not end as a success:
     // a session manager or a script that started it is told.
     if (!SaveAll(form))

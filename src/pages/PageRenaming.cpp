@@ -2,7 +2,9 @@
 
 #include "PageCreation.h"
 #include "PageMenu.h"
+#include "PageNameField.h"
 #include "pages/PageMenu.h"
+#include "pages/Pages.h"
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
@@ -122,6 +124,21 @@ void CancelEditOrAddPage(core::BaseForm& form)
     if (const forms::Label* name = form.PageMenuItemText.find(GetCurrentPage(form)))
         form.TopPageButText.setCaption(name->Caption());
     window::ArrangeTopPageBut(form, true);
+}
+
+void KeepPageNameField(core::BaseForm& form)
+{
+    if (!form.EditOrAddPage.Visible())
+        return;
+    EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
+    form.EditOrAddPage.setVisible(false);
+    form.HoldFired = 0;
+}
+
+void KeepTitleEditor(core::BaseForm& form)
+{
+    if (form.EditComp1.Visible())
+        EditComp1_KeyUp(form, forms::vbKeyReturn);
 }
 
 void EditComp1_KeyPress(core::BaseForm& form, int& KeyAscii)

@@ -107,6 +107,12 @@ void TogglePageMenuAt(core::BaseForm& form, double X, double Y);
 void TogglePageMenuAtPoint(core::BaseForm& form, int job, double X, double Y);
 // At the MainPanel's left edge, for a drag in progress.
 void PopPageMenuForDrag(core::BaseForm& form);
+// The open page-name field ends as when the pointer comes to rest on a
+// neutral place: as Enter, its text names the held page or a new one.
+void KeepPageNameField(core::BaseForm& form);
+// The open heading editor ends as Enter ends it: the page in sight takes
+// the typed name.
+void KeepTitleEditor(core::BaseForm& form);
 // Beside the Clipboard Caddie, the current page's entry level with Y; or
 // closes the PageMenu when it shows.
 void PopPageMenuAtFloater(core::BaseForm& form, double X, double Y);

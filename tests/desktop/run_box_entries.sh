@@ -13,7 +13,9 @@
 # back: the keys typed on the other page never reach the file's name; "tab"
 # and "backtab" rename old.txt (F2, the new name) and end the rename with Tab
 # or Shift+Tab, then type letters and Enter: only old.txt was renamed, its
-# neighbours n1.txt and p1.txt keep their names.
+# neighbours n1.txt and p1.txt keep their names; "close" renames old.txt
+# (F2, the new name) and closes the window with Alt+F4 through the window
+# manager while the rename is still open: the file has the name typed.
 set -u
 program="$1"
 tool="$2"
@@ -113,6 +115,16 @@ elif [ "$mode" = tab ] || [ "$mode" = backtab ]; then
   names="$(ls -A "$folder" | tr '\n' ' ')"
   [ "$names" = "n1.txt p1.txt tabbed.txt " ] || { echo "$ending renamed another file: $names"; exit 1; }
   echo "$ending ended the one rename: old.txt is tabbed.txt, n1.txt and p1.txt kept their names"
+elif [ "$mode" = close ]; then
+  dump_window "$session/before.xwd"
+  xdotool click 1
+  wait_new_colour "$session/before.xwd" $((ex - 20)) $((ey - 6)) 80 12 40 || { echo "a click did not select old.txt"; exit 1; }
+  xdotool key F2 key ctrl+a type --delay 50 "closing.txt"
+  close_program || exit 1
+  names="$(ls -A "$folder")"
+  [ "$names" = closing.txt ] || { echo "the rename open at the close was not kept:"; echo "$names"; exit 1; }
+  [ "$(cat "$folder/closing.txt")" = "a note" ] || { echo "closing.txt lost its content"; exit 1; }
+  echo "old.txt is closing.txt on disk: the close kept the name typed"
 elif [ "$mode" = scroll ]; then
   dump_window "$session/before.xwd"
   xdotool click 1
