@@ -52,6 +52,9 @@ bool IsOnCaddieContent(const core::BaseForm& form, double x);
 // A press or release on the Caddie goes to the half it falls in.
 void Floater_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void Floater_MouseUp(core::BaseForm& form, int Button, int Shift, double X, double Y);
+// The pointer on the Caddie's own background, between or beside its
+// pictures: the half it is on is framed and named, as over the pictures.
+void Floater_MouseMove(core::BaseForm& form, double X);
 void Icon2But_MouseDown(core::BaseForm& form, int Button, int Shift, double X, double Y);
 // A primary click on the content: a folder box over a Box Section, a button
 // anywhere else.

@@ -20,6 +20,7 @@ void ConnectFloater(core::BaseForm& form)
     floater.Resize = [&form](Control&) { Floater_Resize(form); };
     floater.MouseDown = [&form](Control&, int b, int s, double x, double y) { Floater_MouseDown(form, b, s, x, y); };
     floater.MouseUp = [&form](Control&, int b, int s, double x, double y) { Floater_MouseUp(form, b, s, x, y); };
+    floater.MouseMove = [&form](Control&, int, int, double x, double) { Floater_MouseMove(form, x); };
     floater.DragDrop = [&form](Control&, Control& source, double x, double y) { Floater_DragDrop(form, source, x, y); };
     floater.OLEDragDrop = [&form](Control&, forms::DataObject& data, int& effect, int, int, double x, double y) {
         Floater_OLEDragDrop(form, data, effect, x, y);

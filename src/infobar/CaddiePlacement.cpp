@@ -208,13 +208,23 @@ void ParkFloater(core::BaseForm& form)
 
 void ShowTrayHint(core::BaseForm& form, double x)
 {
+    // The action's picture is shown whichever half the pointer is on, so a
+    // move onto the action half lands on the picture and is told its hint.
+    const QString action = window::ClickActionAtX(form, GetFloaterFormX(form), true, QStringLiteral("Click"));
     // The Caddie follows the pointer and keeps it within: a click lands on it.
     if (form.Floater.Visible() && IsOnContentHalf(form, x)) {
         Icon2But_MouseMove(form, 0, 0, 0, 0);
         return;
     }
-    SetMainTitle(form, window::ClickActionAtX(form, GetFloaterFormX(form), true, QStringLiteral("Click")) +
-                           PageMenuHint(form, 0));
+    SetMainTitle(form, action + PageMenuHint(form, 0));
+}
+
+void Floater_MouseMove(core::BaseForm& form, double X)
+{
+    const double x = form.Floater.Left() + X;
+    engine::PlaceButtonBorder(form, form.butbord, form.Floater);
+    FrameHalfUnderPointer(form, x);
+    ShowTrayHint(form, x);
 }
 
 void SidePanelTray_MouseMove(core::BaseForm& form, int Index, int, int, double X, double Y)

@@ -12,6 +12,7 @@
 #include "core/TagChain.h"
 #include "engine/Engine.h"
 #include "forms/App.h"
+#include "forms/InputRouter.h"
 #include "forms/KeyCodes.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
@@ -202,9 +203,13 @@ QString ClickActionAtX(core::BaseForm& form, double X, bool textOnly, const QStr
     } else {
         hint = ClickActionForArea(form, QStringLiteral("BoxxArea"), textOnly, clickString);
     }
-    // The picture of what a further click here would do.
-    if (!textOnly)
+    // The picture of what a further click here would do; then what lies under
+    // the resting pointer in the new layout is told, so that its hint, and
+    // the Caddie it may bring back, are the next click's.
+    if (!textOnly) {
         ClickActionAtX(form, X, true, clickString);
+        form.app().input().hoverAgain();
+    }
     return hint;
 }
 

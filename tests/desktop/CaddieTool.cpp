@@ -10,7 +10,7 @@
 // point, a rectangle of the Box Section in sight right of its divider strip
 // (client pixels), and the words the InfoBar then says a click there does.
 // "bring-back WIDTH HEIGHT" starts the program likewise, clicks on that point
-// and a pixel right of it, hiding the Box Section and bringing it back, and
+// and 20 pixels right of it, hiding the Box Section and bringing it back, and
 // prints "X Y RX RY RW RH WORDS": a point of the bare Box Section just right
 // of its divider strip, a rectangle of the Box Section in sight, and the
 // words the InfoBar says after one move of the pointer to there.
@@ -119,8 +119,9 @@ int main(int argc, char* argv[])
     if (args[1] == u"bring-back") {
         input.move(tray, *below);
         input.click(tray, *below);
-        // The click hid the Caddie; a pixel's move brings it back.
-        const QPointF next = *below + QPointF(forms::Px(), 0);
+        // The Caddie came back under the pointer; the click on it a little
+        // to the right, as the user's, brings the Box Section back.
+        const QPointF next = *below + QPointF(forms::Px(20), 0);
         input.move(tray, next);
         input.click(tray, next);
         const std::optional<QPointF> bare = BareBoxesNearDivider(form);

@@ -4,8 +4,9 @@
 # the picture of the background's action, and clicks. The InfoBar said the
 # click hides the Box Section; the click hides it: the MainPanel comes over
 # the part of the Box Section that was in sight.
-# With "bring-back" the user then clicks there again, which brings the Box
-# Section back, and moves the pointer in one step to the bare Box Section
+# With "bring-back" the Caddie comes back under the resting pointer with the
+# next action; the user clicks on it a little to the right, which brings the
+# Box Section back, and moves the pointer in one step to the bare Box Section
 # just right of its divider, where the InfoBar says a click hides it again;
 # the click there hides it.
 set -u
@@ -51,9 +52,17 @@ xdotool windowactivate --sync "$window"
 click_there "$x" "$y" "$bx" "$by" "$bw" "$bh"
 echo "the click hid the Box Section"
 if [ "$then" = bring-back ]; then
-  # The click hid the Caddie; a pixel's move brings it back.
-  click_there $((x + 1)) "$y" "$kx" "$ky" "$kw" "$kh"
-  echo "the click a pixel right of it brought the Box Section back"
+  # The layout changed under the resting pointer: the Caddie is back there,
+  # as before the first move there was none.
+  wait_new_colour "$session/before.xwd" $((x - 8)) $((y - 8)) 16 16 6 ||
+    { echo "no Caddie came back under the pointer after the click"; exit 1; }
+  # Far enough from the first press not to make a double click; the Caddie
+  # follows the pointer, so the click lands on it.
+  dump_window "$session/shown.xwd"
+  xdotool mousemove --window "$window" $((x + 20)) "$y" click 1
+  wait_new_colour "$session/shown.xwd" "$kx" "$ky" "$kw" "$kh" $((kw * kh / 4)) ||
+    { echo "the click on the Caddie at $((x + 20)),$y left the Box Section hidden"; exit 1; }
+  echo "the Caddie came back under the pointer; a click on it brought the Box Section back"
   click_there "$jx" "$jy" "$kx" "$ky" "$kw" "$kh"
   echo "the click on the bare Box Section hid it"
 fi

@@ -2,13 +2,16 @@
 
 #include "core/Geometry.h"
 #include "core/TagChain.h"
+#include "forms/InputRouter.h"
 #include "forms/Units.h"
+#include "lifecycle/Lifecycle.h"
 #include "window/Layout.h"
 #include "window/Window.h"
 
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -49,10 +52,17 @@ struct Background : FirstStart {
         const double bottom = std::min(tray.Height(), form.SidePanelTray_tray.Height() - tray.Top());
         for (double y = bottom - Px(20); y > 0; y -= Px(20)) {
             input.move(tray, QPointF(Px(10), y));
-            if (form.Floater.Visible())
+            if (caddieUnderPointer())
                 return QPointF(Px(10), y);
         }
         return std::nullopt;
+    }
+    // The Caddie lies under the pointer, not where an earlier one left it.
+    bool caddieUnderPointer()
+    {
+        forms::InputRouter& router = app.input();
+        const forms::Control* under = router.hitTestScreen(router.pointer()).control;
+        return under && (under == &form.Floater || under->container() == &form.Floater);
     }
     void clickCaddiesPicture() { input.click(form.Floater, QPointF(form.MPsizer[1].Left() + Px(5), Px(5))); }
     // Where the pointer rests, for a click on whatever lies there.
@@ -327,6 +337,74 @@ TEST(BackgroundHints, EachPlaceDoesWhatItsHintSaysOnEveryPage)
             EXPECT_EQ(Disagreement(b, *words, before), "");
         }
     }
+}
+
+// The clipboard holds a note, so the Caddie offers it beside its action
+// picture. The Caddie's first arrival puts the pointer on its content; the
+// pointer then moves onto the action side, on its picture or on the rim
+// beside it, and clicks there.
+TEST(BackgroundHints, AContentCaddieNamesThePartUnderThePointer)
+{
+    const std::vector<std::pair<const char*, std::function<QPointF(const core::BaseForm&)>>> actionSide{
+        {"the action picture", [](const core::BaseForm& f) { return QPointF(f.MPsizer[1].Left() + Px(5), Px(5)); }},
+        {"the rim right of it", [](const core::BaseForm& f) { return QPointF(f.Floater.Width() - Px(), Px(5)); }},
+    };
+    for (const auto& [what, at] : actionSide) {
+        SCOPED_TRACE(what);
+        Background b;
+        AddPageNamed(b.form, QStringLiteral("Empty"));
+        b.services.clipboard.setForeign(QStringLiteral("a note to keep"));
+        lifecycle::TimerAA_Timer(b.form);
+        b.input.move(b.form.SidePanelTray[b.page()], QPointF(Px(4), Px(200)));
+        ASSERT_TRUE(b.form.Floater.Visible());
+        ASSERT_TRUE(b.form.Icon2But.Visible());
+        EXPECT_TRUE(b.words().startsWith(QStringLiteral("Click to create a button"))) << b.words().toStdString();
+
+        const QPointF point = at(b.form);
+        b.input.move(b.form.Floater, point);
+        const QString words = b.words();
+        SCOPED_TRACE(words.toStdString());
+        const Split before = SplitOf(b.form);
+        b.input.click(b.form.Floater, point);
+        EXPECT_EQ(Disagreement(b, words, before), "");
+    }
+}
+
+// A click on the Caddie's action picture changes the layout under the
+// resting pointer: the InfoBar then names what lies there now, and a second
+// click without a move does what it says.
+TEST(BackgroundHints, ASecondClickWithoutAMoveDoesWhatTheNewHintSays)
+{
+    bool clickedAgain = false;
+    for (const PageState& state : States()) {
+        for (const char* where : {"the Button Section below its buttons", "the bare Box Section"}) {
+            SCOPED_TRACE(std::string(state.what) + ", " + where);
+            const auto place =
+                std::ranges::find_if(Places(), [where](const Place& p) { return p.what == std::string_view(where); });
+            ASSERT_NE(place, Places().end());
+            Background b;
+            state.make(b);
+            if (testing::Test::HasFatalFailure())
+                return;
+            const std::optional<QString> first = place->point(b);
+            if (!first)
+                continue;
+            place->click(b);
+            const QString words = b.words();
+            SCOPED_TRACE("then: " + words.toStdString());
+            // A button may lie under the pointer now: its hint is told.
+            if (!b.caddieUnderPointer()) {
+                EXPECT_NE(words.toStdString(), first->toStdString());
+                continue;
+            }
+            const Split before = SplitOf(b.form);
+            const QPointF client = b.app.input().pointer() - QPointF(b.form.clientOrigin());
+            b.input.click(b.form, b.form.toScale(client));
+            EXPECT_EQ(Disagreement(b, words, before), "");
+            clickedAgain = true;
+        }
+    }
+    EXPECT_TRUE(clickedAgain) << "no click left the Caddie under the pointer";
 }
 
 } // namespace
