@@ -121,8 +121,16 @@ void KeepBoxxesInSightOfWindow(core::BaseForm& form)
         if (room >= Px())
             SetSPWidth(form, std::min(form.ButtonSectionPut, buttons.Width() + room));
     }
+    // Room the boxes take from the MainPanel here is the window's fit, not a
+    // move of its edge: the edge keeps where it was put and is given back
+    // there as the window grows, leaving the Box Section room for the Button
+    // Section's width to come back.
+    const QStringList edge = form.MPedge[1].Tag.split(u',');
+    const double panelLeft = form.MainPanel.Left();
     boxes::KeepBoxxesInSight(form);
     form.ButtonSectionFitted = buttons.Width();
+    if (edge.size() == 3 && edge[1].toDouble() == panelLeft && form.MainPanel.Left() != panelLeft)
+        KeepMainPanelEdge(form, edge[0].toDouble(), form.MainPanel.Left(), edge[2].toDouble());
 }
 
 } // namespace
