@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -1066,7 +1067,8 @@ std::vector<core::BoxxRecord> BoxRecords(const QByteArray& bytes)
 // pointed at the root file system from its "Available Items": the box grows
 // to show its list. The close saves the box where it was shown, on whole
 // pixels, and a start that touches nothing shows it there and writes the
-// data files as it found them.
+// data files as it found them. A file of an earlier build, which saved such
+// a box between pixels, comes back so too.
 TEST(LayoutSessions, AnEmptyBoxPointedAtTheRootComesBackWhereItWasShown)
 {
     DataFolder data;
@@ -1101,23 +1103,39 @@ TEST(LayoutSessions, AnEmptyBoxPointedAtTheRootComesBackWhereItWasShown)
         s.close();
     }
     const Files first = Read(data);
-    bool saved = false;
-    for (const core::BoxxRecord& r : BoxRecords(first.boxes))
-        if (r.index == box) {
-            saved = true;
-            EXPECT_EQ(QRect(int(r.left) / 15, int(r.top) / 15, int(r.width) / 15, int(r.height) / 15), shown);
-            for (const float v : {r.left, r.top, r.height})
-                EXPECT_EQ(std::fmod(v, float(Px())), 0) << v << " is off a whole pixel";
+    const std::vector<core::BoxxRecord> records = BoxRecords(first.boxes);
+    const auto made = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.index == box; });
+    ASSERT_NE(made, records.end());
+    EXPECT_EQ(QRect(int(made->left) / 15, int(made->top) / 15, int(made->width) / 15, int(made->height) / 15), shown);
+    for (const float v : {made->left, made->top, made->width, made->height})
+        EXPECT_EQ(std::fmod(v, float(Px())), 0) << v << " is off a whole pixel";
+
+    // Starts that touch nothing show the box where it was seen and write
+    // the files they found.
+    const auto untouchedRuns = [&](const Files& found, QRect seen) {
+        for (int run = 0; run < 2; ++run) {
+            Session s(screen, Maximised::AfterTheTick, withRoot);
+            EXPECT_EQ(s.form.Boxx[box].pixelRect(), seen) << "run " << run;
+            s.close();
+            const Files again = Read(data);
+            EXPECT_TRUE(again.boxes == found.boxes) << "the boxes file, untouched run " << run;
+            EXPECT_TRUE(again.buttons == found.buttons) << "the buttons file, untouched run " << run;
+            EXPECT_TRUE(again.settings == found.settings) << "the settings file, untouched run " << run;
         }
-    EXPECT_TRUE(saved);
-    for (int run = 0; run < 2; ++run) {
-        Session s(screen, Maximised::AfterTheTick, withRoot);
-        EXPECT_EQ(s.form.Boxx[box].pixelRect(), shown) << "run " << run;
-        s.close();
-        const Files again = Read(data);
-        EXPECT_TRUE(again.boxes == first.boxes) << "the boxes file, untouched run " << run;
-        EXPECT_TRUE(again.buttons == first.buttons) << "the buttons file, untouched run " << run;
-        EXPECT_TRUE(again.settings == first.settings) << "the settings file, untouched run " << run;
+    };
+    untouchedRuns(first, shown);
+    // An earlier build's file: the top a third and two thirds of a pixel
+    // lower, shown on the nearest pixel.
+    for (const float off : {5.0f, 10.0f}) {
+        SCOPED_TRACE(off);
+        Files earlier = first;
+        core::BoxxRecord record = *made;
+        record.top += off;
+        const qsizetype at = (made - records.begin()) * core::BoxxRecordLength;
+        earlier.boxes.replace(at, core::BoxxRecordLength, core::EncodeBoxxRecord(record).bytes());
+        data.write(Boxes, earlier.boxes);
+        const int step = off > float(Px()) / 2 ? 1 : 0;
+        untouchedRuns(earlier, shown.translated(0, step));
     }
 }
 
