@@ -1106,7 +1106,9 @@ TEST(LayoutSessions, AnEmptyBoxPointedAtTheRootComesBackWhereItWasShown)
     const std::vector<core::BoxxRecord> records = BoxRecords(first.boxes);
     const auto made = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.index == box; });
     ASSERT_NE(made, records.end());
-    EXPECT_EQ(QRect(int(made->left) / 15, int(made->top) / 15, int(made->width) / 15, int(made->height) / 15), shown);
+    EXPECT_EQ(QRectF(made->left, made->top, made->width, made->height),
+              QRectF(shown.topLeft() * Px(), shown.size() * Px()))
+        << "saved where it was shown";
     for (const float v : {made->left, made->top, made->width, made->height})
         EXPECT_EQ(std::fmod(v, float(Px())), 0) << v << " is off a whole pixel";
 
