@@ -171,6 +171,10 @@ bool LoadBoxx(core::BaseForm& form, const SavedBoxx& saved)
     form.OldBoxxHeight[std::size_t(lidx)] = int(std::lrint(saved.OldHeight));
     double left = saved.Left, top = saved.Top, width = savedWidth, height = saved.Height;
     PlaceBoxx(form, lidx, lidx, left, top, width, height, true);
+    // The top stays as recorded, though a file of an earlier build may hold
+    // it between pixels: the box shows on the pixel nearest to it, where it
+    // was seen before the close that saved it, and is saved so again.
+    box.setTop(saved.Top);
     DrawBoxx(form, lidx, kind, false);
     OpenBoxxRoot(form, lidx, saved.root);
     BoxxMenuBar_tray_Resize(form, lidx);

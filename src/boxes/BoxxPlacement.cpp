@@ -143,9 +143,12 @@ void MoveBackInside(forms::PictureBox& box, const forms::PictureBox& area)
 double TopInBoxxArea(const core::BaseForm& form, double top, double height)
 {
     const forms::PictureBox* area = form.BoxxArea.find(core::GetCurrentPage(form));
-    if (!area || top + height <= area->Height())
+    // Fitted with the height a box is placed with, on whole pixels, it ends
+    // on the Box Section's bottom pixel.
+    const double placed = SnapToPixels(height);
+    if (!area || top + placed <= area->Height())
         return top;
-    return std::max(0.0, area->Height() - height);
+    return std::max(0.0, area->Height() - placed);
 }
 
 double GetDefaultBoxxWidth(const core::BaseForm& form) { return forms::Px(196) + 2 * BoxEdgeTwips(form); }

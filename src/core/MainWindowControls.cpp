@@ -82,7 +82,10 @@ MainWindowControls::MainWindowControls(Form& f)
       BigButton(Place(f.create<Label>("BigButton", &f), 11505, 60, 1800, 260, false)),
       FirstStart(Place(f.create<Label>("FirstStart", &f), 6825, 45, 2925, 270, false)),
       WidthBuddy(Place(f.create<Label>("WidthBuddy", &f), 8985, 75, 570, 240, false)),
-      SidePanelTray_tray(Place(f.create<PictureBox>("SidePanelTray_tray", &f), 15, 520, 2355, 4365)),
+      // On the whole pixel its widget sits at, so the Box Section beside it,
+      // which takes its top, is whole pixels high: a box fitted to the Box
+      // Section's bottom lies on a pixel, as saved and as loaded again.
+      SidePanelTray_tray(Place(f.create<PictureBox>("SidePanelTray_tray", &f), 15, 525, 2355, 4365)),
       Bpanel_Up(Place(f.create<PictureBox>("Bpanel_Up", &f), 45, 600, 615, 100, false)),
       Bpanel_down(Place(f.create<PictureBox>("Bpanel_down", &f), 15, 5175, 615, 100, false)),
       PageBack(Place(f.create<PictureBox>("PageBack", &f), 2010, 5625, 1365, 1590)),

@@ -16,8 +16,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,11 +52,15 @@ enum class Maximised { BeforeTheTick, AfterTheTick };
 struct Session : StartedForm {
     forms::InputSim input{app};
 
-    explicit Session(QSize screen, Maximised when = Maximised::AfterTheTick)
+    // files adds to what the file system holds before the start.
+    explicit Session(QSize screen, Maximised when = Maximised::AfterTheTick,
+                     const std::function<void(platform::FakeFiles&)>& files = {})
     {
         services.screen.screen_ = services.screen.workArea_ = QRect(QPoint(), screen);
         for (const QString& file : WideFiles + NarrowFiles)
             os.files.addFile(file);
+        if (files)
+            files(os.files);
         start();
         EXPECT_TRUE(started);
         form.Show();
@@ -1043,6 +1050,94 @@ TEST(LayoutSessions, TheNarrowestMainPanelEndsAtTheWindowsRightEdge)
         const QWidget& panel = *form.MainPanel.widget();
         EXPECT_EQ(panel.geometry().right() + 1, panel.parentWidget()->width());
         s->close();
+    }
+}
+
+// The box records of a boxes file, in order.
+std::vector<core::BoxxRecord> BoxRecords(const QByteArray& bytes)
+{
+    std::vector<core::BoxxRecord> out;
+    const core::RecordReader reader(bytes, core::BoxxRecordLength);
+    for (qsizetype n = 1; n <= reader.recordCount(); ++n)
+        out.push_back(core::DecodeBoxxRecord(reader.record(n)));
+    return out;
+}
+
+// A first start, an Empty Box made by the new-box button's right cell and
+// pointed at the root file system from its "Available Items": the box grows
+// to show its list. The close saves the box where it was shown, on whole
+// pixels, and a start that touches nothing shows it there and writes the
+// data files as it found them. A file of an earlier build, which saved such
+// a box between pixels, comes back so too.
+TEST(LayoutSessions, AnEmptyBoxPointedAtTheRootComesBackWhereItWasShown)
+{
+    DataFolder data;
+    const QSize screen(1366, 768);
+    // The root file system, a folder in it.
+    const auto withRoot = [](platform::FakeFiles& files) {
+        files.addFolder(QStringLiteral("/"));
+        files.addFolder(QStringLiteral("/home"));
+        files.driveList = {{QStringLiteral("/"), QStringLiteral("/dev/vda"), "ext4", platform::DriveType::Fixed}};
+    };
+    int box = 0;
+    QRect shown;
+    {
+        Session s(screen, Maximised::AfterTheTick, withRoot);
+        core::BaseForm& form = s.form;
+        const forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
+        s.placeBoxBeside();
+        box = core::LastTagIndex(area.Tag);
+        ASSERT_EQ(form.BoxxTitleText[box].Tag, u"Empty Box");
+        const double emptyTop = form.Boxx[box].Top();
+        s.input.click(form.BoxxMenuBar_tray[box], QPointF(1500, 135));
+        ASSERT_TRUE(form.ItemsPanel.Visible());
+        int row = 0;
+        for (int n : form.BoxxMenuItem_text.indices())
+            if (n > 0 && form.BoxxMenuItem_text[n].Caption() == u"/  (Local Hard Disk)")
+                row = n;
+        ASSERT_GT(row, 0);
+        s.input.click(form.BoxxMenuItem_tray[row], QPointF(2000, 120));
+        ASSERT_EQ(form.BoxxTitleText[box].Tag, u"/");
+        ASSERT_LT(form.Boxx[box].Top(), emptyTop) << "the box grew upward to show its list";
+        shown = form.Boxx[box].pixelRect();
+        s.close();
+    }
+    const Files first = Read(data);
+    const std::vector<core::BoxxRecord> records = BoxRecords(first.boxes);
+    const auto made = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.index == box; });
+    ASSERT_NE(made, records.end());
+    EXPECT_EQ(QRectF(made->left, made->top, made->width, made->height),
+              QRectF(shown.topLeft() * Px(), shown.size() * Px()))
+        << "saved where it was shown";
+    for (const float v : {made->left, made->top, made->width, made->height})
+        EXPECT_EQ(std::fmod(v, float(Px())), 0) << v << " is off a whole pixel";
+
+    // Starts that touch nothing show the box where it was seen and write
+    // the files they found.
+    const auto untouchedRuns = [&](const Files& found, QRect seen) {
+        for (int run = 0; run < 2; ++run) {
+            Session s(screen, Maximised::AfterTheTick, withRoot);
+            EXPECT_EQ(s.form.Boxx[box].pixelRect(), seen) << "run " << run;
+            s.close();
+            const Files again = Read(data);
+            EXPECT_TRUE(again.boxes == found.boxes) << "the boxes file, untouched run " << run;
+            EXPECT_TRUE(again.buttons == found.buttons) << "the buttons file, untouched run " << run;
+            EXPECT_TRUE(again.settings == found.settings) << "the settings file, untouched run " << run;
+        }
+    };
+    untouchedRuns(first, shown);
+    // An earlier build's file: the top a third and two thirds of a pixel
+    // lower, shown on the nearest pixel.
+    for (const float off : {5.0f, 10.0f}) {
+        SCOPED_TRACE(off);
+        Files earlier = first;
+        core::BoxxRecord record = *made;
+        record.top += off;
+        const qsizetype at = (made - records.begin()) * core::BoxxRecordLength;
+        earlier.boxes.replace(at, core::BoxxRecordLength, core::EncodeBoxxRecord(record).bytes());
+        data.write(Boxes, earlier.boxes);
+        const int step = off > float(Px()) / 2 ? 1 : 0;
+        untouchedRuns(earlier, shown.translated(0, step));
     }
 }
 

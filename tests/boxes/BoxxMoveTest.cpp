@@ -163,7 +163,8 @@ TEST_F(BoxxMoveTest, TheBoxSectionMakesBoxesFromDroppedButtonsAndEntries)
         ASSERT_EQ(after.size(), before.size() + 1);
         const int made = after.back();
         EXPECT_EQ(core::BoxxKindOf(form, made), c.kind);
-        EXPECT_EQ(rect(made).topLeft(), QPointF(at.x(), std::min(at.y(), form.BoxxArea[1].Height() - 5000)));
+        EXPECT_EQ(rect(made).topLeft(),
+                  QPointF(at.x(), std::min(at.y(), form.BoxxArea[1].Height() - rect(made).height())));
         EXPECT_EQ(rect(made).width(), GetDefaultBoxxWidth(form));
         RemoveBoxx(form, made);
     }
@@ -235,7 +236,8 @@ TEST_F(BoxxMoveTest, OutsideDropsMakeAFolderBoxForTheFirstPathOnly)
     const std::vector<int> made = boxesOn(1);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(QDir::cleanPath(form.BoxxTitleText[made[0]].Tag), dir.filePath(QStringLiteral("a")));
-    EXPECT_EQ(rect(made[0]).topLeft(), QPointF(at.x(), std::min(at.y(), form.BoxxArea[1].Height() - 5000)));
+    EXPECT_EQ(rect(made[0]).topLeft(),
+              QPointF(at.x(), std::min(at.y(), form.BoxxArea[1].Height() - rect(made[0]).height())));
 
     QMimeData text;
     text.setText(QStringLiteral("https://example.org/"));
