@@ -216,7 +216,9 @@ void ShowTrayHint(core::BaseForm& form, double x)
         Icon2But_MouseMove(form, 0, 0, 0, 0);
         return;
     }
-    SetMainTitle(form, action + PageMenuHint(form, 0));
+    // Where the Caddie cannot show (it would lie over a button) the clicks
+    // go to the background itself, which takes no action: none is promised.
+    SetMainTitle(form, form.Floater.Visible() ? action + PageMenuHint(form, 0) : QString());
 }
 
 void Floater_MouseMove(core::BaseForm& form, double X)

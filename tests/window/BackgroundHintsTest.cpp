@@ -408,3 +408,35 @@ TEST(BackgroundHints, ASecondClickWithoutAMoveDoesWhatTheNewHintSays)
 }
 
 } // namespace
+
+namespace {
+
+// Between two buttons of the first-start page the Caddie cannot show (it
+// would lie over a button), and a click on the Button Section's own
+// background does nothing: the InfoBar promises no click there.
+TEST(BackgroundHints, WhereTheCaddieCannotShowNoClickIsPromised)
+{
+    Background b;
+    forms::PictureBox& tray = b.form.SidePanelTray[b.page()];
+    forms::InputRouter& router = b.app.input();
+    int gaps = 0;
+    const double bottom = std::min(tray.Height(), b.form.SidePanelTray_tray.Height() - tray.Top());
+    for (double y = Px(); y < bottom && gaps < 3; y += Px()) {
+        const QPointF at(tray.Width() / 2, y);
+        b.input.move(tray, at);
+        if (router.hitTestScreen(router.pointer()).control != &tray || b.form.Floater.Visible())
+            continue;
+        ++gaps;
+        SCOPED_TRACE("at " + std::to_string(y / Px()) + " px: " + b.form.InfoCaption.Caption().toStdString());
+        EXPECT_FALSE(b.form.InfoCaption.Caption().contains(QStringLiteral("Click")));
+        const Split before = SplitOf(b.form);
+        b.input.click(tray, at);
+        b.input.click(tray, at, forms::vbRightButton);
+        b.services.clock.advance(300);
+        EXPECT_EQ(SplitOf(b.form), before);
+        EXPECT_FALSE(b.form.PageMenuTray_tray.Visible());
+    }
+    EXPECT_GT(gaps, 0) << "no place between buttons without the Caddie";
+}
+
+} // namespace
