@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace window {
 
@@ -98,6 +99,20 @@ void PlaceWindowAsLeft(core::BaseForm& form, double sw, double sh)
         form.setWindowState(forms::vbMaximized);
 }
 
+// What the edge strip's Tag keeps (KeepMainPanelEdge): where the edge was
+// put, where the last fit left it and the MainPanel width a smaller window
+// keeps; nullopt before the first fit.
+struct KeptEdge {
+    double put, fitted, keep;
+};
+std::optional<KeptEdge> ReadKeptEdge(const core::BaseForm& form)
+{
+    const QStringList kept = form.MPedge[1].Tag.split(u',');
+    if (kept.size() != 3)
+        return std::nullopt;
+    return KeptEdge{kept[0].toDouble(), kept[1].toDouble(), kept[2].toDouble()};
+}
+
 // Every resize passes here, each step of a window manager's drag included:
 // a smaller window keeps the page's boxes in sight, taking room from the
 // Button Section first; a larger one gives the Button Section back the width
@@ -125,12 +140,12 @@ void KeepBoxxesInSightOfWindow(core::BaseForm& form)
     // move of its edge: the edge keeps where it was put and is given back
     // there as the window grows, leaving the Box Section room for the Button
     // Section's width to come back.
-    const QStringList edge = form.MPedge[1].Tag.split(u',');
+    const std::optional<KeptEdge> edge = ReadKeptEdge(form);
     const double panelLeft = form.MainPanel.Left();
     boxes::KeepBoxxesInSight(form);
     form.ButtonSectionFitted = buttons.Width();
-    if (edge.size() == 3 && edge[1].toDouble() == panelLeft && form.MainPanel.Left() != panelLeft)
-        KeepMainPanelEdge(form, edge[0].toDouble(), form.MainPanel.Left(), edge[2].toDouble());
+    if (edge && edge->fitted == panelLeft && form.MainPanel.Left() != panelLeft)
+        KeepMainPanelEdge(form, edge->put, form.MainPanel.Left(), edge->keep);
 }
 
 } // namespace
@@ -214,11 +229,11 @@ void FitPanelsToForm(core::BaseForm& form)
     // smaller window pushes the edge left while the MainPanel is as narrow
     // as its row of trays needs (or as it was put, when narrower), then to
     // its limit; a larger one gives it back where it was put.
-    const QStringList kept = form.MPedge[1].Tag.split(u',');
-    const bool moved = kept.size() != 3 || kept[1].toDouble() != form.MainPanel.Left();
-    const double put = moved ? form.MainPanel.Left() : kept[0].toDouble();
+    const std::optional<KeptEdge> kept = ReadKeptEdge(form);
+    const bool moved = !kept || kept->fitted != form.MainPanel.Left();
+    const double put = moved ? form.MainPanel.Left() : kept->put;
     // The MainPanel still has the width the move gave it.
-    const double keep = moved ? KeptMainPanelWidth(form, form.MainPanel.Width()) : kept[2].toDouble();
+    const double keep = moved ? KeptMainPanelWidth(form, form.MainPanel.Width()) : kept->keep;
     const double most = std::min(GetMaxViewerWidth(form), std::max(GetMinSPWidth(), form.ScaleWidth() - keep));
     const double left = core::GetSafeValue(put, GetMinSPWidth(), most);
     const double placed = PlaceMainPanelLeft(form, left);
