@@ -67,26 +67,6 @@ bool IsRecordSound(const SavedBoxx& saved)
 // boxes are far wider (GetDefaultBoxxWidth).
 double SmallestDrawableWidth(const core::BaseForm& form) { return forms::Px(40) + 2 * core::BoxEdgeTwips(form); }
 
-// The folder part as it was left. A list hidden with no folders to list
-// shows as the open part does.
-void RestoreFolderPart(core::BaseForm& form, int lidx, core::FolderPartState state)
-{
-    switch (state) {
-    case core::FolderPartState::Open:
-        ShowFolderList(form, lidx);
-        return;
-    case core::FolderPartState::ListHidden:
-        if (form.FolderList[lidx].ListItems().Count() > 0)
-            HideFolderList(form, lidx);
-        else
-            ShowFolderList(form, lidx);
-        return;
-    case core::FolderPartState::Collapsed:
-        HideFolderListAndHist(form, lidx);
-        return;
-    }
-}
-
 void Refuse(core::BaseForm& form, const QString& why)
 {
     form.app().env().prompt->MsgBox(core::ErrorOopsey() + why, forms::vbOKOnly);

@@ -22,6 +22,7 @@ void RemoveBoxx(core::BaseForm& form, int index)
 {
     forms::PictureBox& box = form.Boxx[index];
     form.WaitingListings.remove(index);
+    form.FolderPartsKept.remove(index);
     box.setVisible(false);
     infobar::ParkTextTargets(form);
     form.BoxxTop.setVisible(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DataRecords.h"
+
 namespace core {
 class BaseForm;
 }
@@ -26,6 +28,14 @@ bool SizeChangedSinceDrawn(const core::BaseForm& form, int Index);
 void SetBoxxVis(core::BaseForm& form, int lidx, bool vis);
 // The parts inside the tray; a part the box's kind lacks is passed over.
 void SetTrayVis(core::BaseForm& form, int index, bool bSwitch);
+// The box's folder is not listed: its folder part is kept as state until it
+// is (FormState::FolderPartsKept).
+void KeepFolderPart(core::BaseForm& form, int index, core::FolderPartState state);
+// The folder part set to state; kept so while the box's folder is not listed.
+void NoteFolderPartSet(core::BaseForm& form, int index, core::FolderPartState state);
+// The folder part as it was left. A list hidden with no folders to list
+// shows as the open part does, and is still kept as left.
+void RestoreFolderPart(core::BaseForm& form, int lidx, core::FolderPartState state);
 // Moves the splitter to Y, the filter and the lists following it.
 void MoveBoxxSplitter(core::BaseForm& form, int index, double Y);
 // Lays the "Show Files" cover over the file list.

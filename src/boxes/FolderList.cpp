@@ -31,6 +31,7 @@ constexpr int FolderPicture = 1;
 void PopulateFolderList(core::BaseForm& form, QString& path, int index)
 {
     forms::ListView& list = form.FolderList[index];
+    const core::FolderPartState shown = FolderPartStateOf(form, index);
     RemoveColumns(list);
     forms::ColumnHeaderCollection& columns = list.ColumnHeaders();
     if (columns.Count() < 1)
@@ -49,9 +50,11 @@ void PopulateFolderList(core::BaseForm& form, QString& path, int index)
 
     platform::Files& files = *form.os().files;
     if (files.isNotReady(path)) {
+        KeepFolderPart(form, index, shown);
         ShowFiles_MouseDown(form, index, forms::vbLeftButton, 0, 0, 0);
         return;
     }
+    form.FolderPartsKept.remove(index);
     window::CopyFontToWidthBuddy(form, list);
     double widest = 0;
     // Hidden folders are listed too; "." and ".." are not.

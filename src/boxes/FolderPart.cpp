@@ -11,6 +11,17 @@
 
 namespace boxes {
 
+void KeepFolderPart(core::BaseForm& form, int index, core::FolderPartState state)
+{
+    form.FolderPartsKept.insert(index, state);
+}
+
+void NoteFolderPartSet(core::BaseForm& form, int index, core::FolderPartState state)
+{
+    if (const auto kept = form.FolderPartsKept.find(index); kept != form.FolderPartsKept.end())
+        *kept = state;
+}
+
 void SetBoxxVis(core::BaseForm& form, int lidx, bool vis)
 {
     form.BoxxMenuBar_base[lidx].setVisible(vis);
@@ -65,6 +76,7 @@ void ShowFolderList(core::BaseForm& form, int index)
     PlaceFilter(form, index);
     SetBoxxSplitter(form, index);
     PlaceFileList(form, index);
+    NoteFolderPartSet(form, index, core::FolderPartState::Open);
 }
 
 void HideFolderListAndHist(core::BaseForm& form, int index)
@@ -78,6 +90,7 @@ void HideFolderListAndHist(core::BaseForm& form, int index)
     form.Filter[index].setTop(base.Top() + base.Height() + core::BoxxRowHeight());
     SetBoxxSplitter(form, index);
     PlaceFileList(form, index);
+    NoteFolderPartSet(form, index, core::FolderPartState::Collapsed);
 }
 
 bool IsFilterUnderMenuBar(const core::BaseForm& form, int index)
@@ -100,14 +113,39 @@ bool IsFilterUnderFoldHist(const core::BaseForm& form, int index)
 
 core::FolderPartState FolderPartStateOf(const core::BaseForm& form, int index)
 {
-    if (!IsPlainFolderBoxx(form, index) || !form.Filter.exists(index) || IsFilterUnderMenuBar(form, index))
+    if (!IsPlainFolderBoxx(form, index) || !form.Filter.exists(index))
+        return core::FolderPartState::Collapsed;
+    const forms::ListView* folders = form.FolderList.find(index);
+    const bool noFolders = !folders || folders->ListItems().Count() == 0;
+    // A box whose folder is not listed lists no sub-folders: its part is as
+    // it was left, not as an empty list lays it out.
+    if (const auto kept = form.FolderPartsKept.constFind(index); noFolders && kept != form.FolderPartsKept.cend())
+        return *kept;
+    if (IsFilterUnderMenuBar(form, index))
         return core::FolderPartState::Collapsed;
     // Without sub-folders to list the part reads as list hidden, however it
     // was last laid out: opening it again puts the filter under the strip.
-    const forms::ListView* folders = form.FolderList.find(index);
-    const bool noFolders = !folders || folders->ListItems().Count() == 0;
     return noFolders || IsFilterUnderFoldHist(form, index) ? core::FolderPartState::ListHidden
                                                            : core::FolderPartState::Open;
+}
+
+void RestoreFolderPart(core::BaseForm& form, int lidx, core::FolderPartState state)
+{
+    switch (state) {
+    case core::FolderPartState::Open:
+        ShowFolderList(form, lidx);
+        break;
+    case core::FolderPartState::ListHidden:
+        if (form.FolderList[lidx].ListItems().Count() > 0)
+            HideFolderList(form, lidx);
+        else
+            ShowFolderList(form, lidx);
+        break;
+    case core::FolderPartState::Collapsed:
+        HideFolderListAndHist(form, lidx);
+        break;
+    }
+    NoteFolderPartSet(form, lidx, state);
 }
 
 void MoveBoxxSplitter(core::BaseForm& form, int index, double Y)

@@ -4,6 +4,7 @@
 #include "boxes/BoxxLists.h"
 #include "boxes/FolderBoxxLayout.h"
 #include "boxes/FolderHistory.h"
+#include "boxes/MenuBar.h"
 #include "core/BaseForm.h"
 #include "core/BoxxModel.h"
 #include "core/ControlSetters.h"
@@ -14,6 +15,8 @@
 #include "core/PathHelpers.h"
 
 #include <QDir>
+
+#include <optional>
 
 namespace boxes {
 
@@ -64,10 +67,11 @@ Walk WalkPath(core::BaseForm& form, int lidx, const QString& full)
     return walk;
 }
 
-// A box whose folder is gone keeps it as its root and says so; it lists no
-// files until the folder is back.
-void KeepMissingRoot(core::BaseForm& form, int lidx, const QString& root)
+// A box whose folder is gone keeps it as its root and says so, and its
+// folder part as it was shown; it lists no files until the folder is back.
+void KeepMissingRoot(core::BaseForm& form, int lidx, const QString& root, core::FolderPartState shown)
 {
+    KeepFolderPart(form, lidx, shown);
     if (forms::ListView* files = form.FileList.find(lidx))
         files->ListItems().Clear();
     form.BoxxTitleText[lidx].Tag = root;
@@ -98,7 +102,8 @@ void ParsePath(core::BaseForm& form, const QString& root, int lidx, bool NoHeigh
 
     // A path that is not there is listed from its parent, else from its
     // drive's root; a folder that is gone stays the box's root until it is
-    // back.
+    // back, and keeps its folder part as it was shown.
+    const core::FolderPartState shown = FolderPartStateOf(form, lidx);
     platform::Files& files = *form.os().files;
     QString path = root;
     const bool exists = core::DoesFileExist(files, path);
@@ -114,7 +119,7 @@ void ParsePath(core::BaseForm& form, const QString& root, int lidx, bool NoHeigh
     const Walk walk = QDir::isAbsolutePath(path) ? WalkPath(form, lidx, path) : Walk{};
     if (walk.folder.isEmpty()) {
         form.FolderList[lidx].ListItems().Clear();
-        KeepMissingRoot(form, lidx, root);
+        KeepMissingRoot(form, lidx, root, shown);
         core::SetPointer(form, 0);
         return;
     }
@@ -141,7 +146,7 @@ void ParsePath(core::BaseForm& form, const QString& root, int lidx, bool NoHeigh
     if (!NoHeightChange)
         PlaceFileList(form, lidx);
     if (gone) {
-        KeepMissingRoot(form, lidx, root);
+        KeepMissingRoot(form, lidx, root, shown);
     } else if (form.FileList.exists(lidx)) {
         PopulateFileList(form, lidx, false);
         if (narrows)
@@ -162,8 +167,16 @@ void RelistReturnedFolder(core::BaseForm& form, int index)
     const forms::Label* deepest = form.FoldHist_text.find(last);
     if (deepest && QDir::cleanPath(deepest->Tag) == QDir::cleanPath(title->Tag))
         return;
-    if (core::DoesFolderExist(*form.os().files, title->Tag))
-        ParsePath(form, title->Tag, index, false);
+    if (!core::DoesFolderExist(*form.os().files, title->Tag))
+        return;
+    // Listed, the folder part is laid out as it was left while the folder
+    // was away.
+    const auto kept = form.FolderPartsKept.constFind(index);
+    const std::optional<core::FolderPartState> left =
+        kept != form.FolderPartsKept.cend() ? std::optional(*kept) : std::nullopt;
+    ParsePath(form, title->Tag, index, false);
+    if (left && IsPlainFolderBoxx(form, index) && !form.FolderPartsKept.contains(index))
+        RestoreFolderPart(form, index, *left);
 }
 
 void RefreshCurrentFolderBoxx(core::BaseForm& form)

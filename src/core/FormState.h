@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataRecords.h"
 #include "core/RecordFile.h"
 #include "forms/Control.h"
 #include "platform/ZeroedInts.h"
@@ -100,6 +101,12 @@ struct FormState {
     // is first shown.
     bool ListingsHeld = false;
     QHash<int, WaitingListing> WaitingListings;
+    // The folder part, by lidx, of each folder box whose folder is not
+    // listed now (away at the start, gone since, a device not ready), as its
+    // record held it or as it was last shown or set: with nothing listed the
+    // layout cannot tell an open part from a hidden list. Listing the box's
+    // folder again drops it.
+    QHash<int, FolderPartState> FolderPartsKept;
     // The box whose filter is being set for the listing about to come,
     // which takes it: the filter's Change lists nothing meanwhile.
     int FilterPresetBoxx = 0;

@@ -6,6 +6,7 @@
 #include "buttons/Buttons.h"
 #include "core/DataDirectory.h"
 #include "core/DataRecords.h"
+#include "core/FileExistence.h"
 #include "core/Geometry.h"
 #include "core/RecordFile.h"
 #include "core/TagChain.h"
@@ -16,6 +17,7 @@
 #include "pages/PageCreation.h"
 #include "pages/PageNameField.h"
 #include "pages/PageOrder.h"
+#include "support/ShortTempDir.h"
 #include "window/ZipLines.h"
 
 #include "forms/InputSim.h"
@@ -25,6 +27,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -1181,6 +1184,99 @@ TEST(BoxesFile, FolderPartsComeBackAsLeft)
     EXPECT_EQ(boxes::FolderPartStateOf(again.form, lidxs[0]), State::Collapsed);
     EXPECT_EQ(boxes::FolderPartStateOf(again.form, lidxs[1]), State::ListHidden);
     again.form.DataLoaded = false;
+}
+
+// The program as a user starts it over a fixture folder, and closes it by
+// the window's close box.
+struct Session : StartedForm {
+    forms::InputSim input{app};
+
+    explicit Session(const QString& fixture)
+    {
+        os.files.addRealTree(fixture);
+        app.setMainForm(form);
+        start();
+        lifecycle::TimerAA_Timer(form);
+        form.Show();
+    }
+    int box(const QString& root) const
+    {
+        for (const int lidx : form.Boxx.indices())
+            if (lidx > 0 && QDir::cleanPath(form.BoxxTitleText[lidx].Tag) == root)
+                return lidx;
+        return 0;
+    }
+    void close()
+    {
+        form.widget()->close();
+        EXPECT_TRUE(app.finished());
+    }
+};
+
+// A folder box whose folder is away at a start (a drive not mounted, the
+// folder moved elsewhere) lists nothing and says so; its folder part stays
+// as the user left it, and shows so once the folder is back, at the next
+// start or while the program runs.
+TEST(BoxesFile, AFolderAwayAtAStartKeepsItsFolderPartAsLeft)
+{
+    using State = core::FolderPartState;
+    const std::pair<State, const char*> states[] = {
+        {State::Open, "left open"}, {State::ListHidden, "list left hidden"}, {State::Collapsed, "left collapsed"}};
+    for (const auto& [state, what] : states)
+        for (const bool whileRunning : {false, true}) {
+            SCOPED_TRACE(std::string(what) + (whileRunning ? ", back while the program runs" : ", back at a start"));
+            DataFolder data;
+            const ShortTempDir fixture;
+            const QString root = fixture.path() + QStringLiteral("/shelf/thesis");
+            const QString away = fixture.path() + QStringLiteral("/away/thesis");
+            for (const char* sub : {"chapters", "figures"})
+                ASSERT_TRUE(QDir().mkpath(root + u'/' + QLatin1String(sub)));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(away).path()));
+            const auto expectShownAsLeft = [&, state = state](const Session& s) {
+                const int lidx = s.box(root);
+                ASSERT_GT(lidx, 0);
+                EXPECT_FALSE(s.form.BoxxTitleText[lidx].Caption().contains(QLatin1String(core::NotAvailableText)));
+                EXPECT_EQ(boxes::FolderPartStateOf(s.form, lidx), state);
+                EXPECT_EQ(s.form.FolderList[lidx].Height() > 0, state == State::Open);
+                EXPECT_EQ(s.form.FoldHistTray[lidx].Visible(), state != State::Collapsed);
+            };
+            {
+                Session first(fixture.path());
+                QMimeData drop;
+                drop.setUrls({QUrl::fromLocalFile(root)});
+                forms::PictureBox& area = first.form.BoxxArea[core::GetCurrentPage(first.form)];
+                first.input.oleDrop(area, drop, QPointF(300, area.Height() - 300));
+                const int lidx = first.box(root);
+                ASSERT_GT(lidx, 0);
+                for (int clicks = 0; clicks < 3 && boxes::FolderPartStateOf(first.form, lidx) != state; ++clicks)
+                    first.input.click(state == State::Collapsed ? first.form.BoxxArr2[lidx] : first.form.BoxxArr1[lidx],
+                                      QPointF(60, 60));
+                ASSERT_EQ(boxes::FolderPartStateOf(first.form, lidx), state);
+                first.close();
+            }
+            const QByteArray left = data.read(Boxes);
+            ASSERT_TRUE(QDir().rename(root, away));
+            {
+                Session absent(fixture.path());
+                const int lidx = absent.box(root);
+                ASSERT_GT(lidx, 0);
+                EXPECT_TRUE(absent.form.BoxxTitleText[lidx].Caption().endsWith(QLatin1String(core::NotAvailableText)));
+                if (whileRunning) {
+                    ASSERT_TRUE(QDir().rename(away, root));
+                    absent.os.files.addRealTree(root);
+                    lifecycle::TimerAA_Timer(absent.form);
+                    expectShownAsLeft(absent);
+                }
+                absent.close();
+            }
+            EXPECT_TRUE(data.read(Boxes) == left) << "the start without the folder changed the boxes file";
+            if (!whileRunning)
+                ASSERT_TRUE(QDir().rename(away, root));
+            Session back(fixture.path());
+            expectShownAsLeft(back);
+            back.close();
+            EXPECT_TRUE(data.read(Boxes) == left);
+        }
 }
 
 // A folder dropped from another program on the Box Section, then the
