@@ -1196,9 +1196,11 @@ struct Session : StartedForm {
         os.files.addRealTree(fixture);
         app.setMainForm(form);
         start();
-        lifecycle::TimerAA_Timer(form);
         form.Show();
+        tick();
     }
+    // One beat of the window upkeep's timer.
+    void tick() { services.clock.advance(300); }
     int box(const QString& root) const
     {
         for (const int lidx : form.Boxx.indices())
@@ -1264,7 +1266,7 @@ TEST(BoxesFile, AFolderAwayAtAStartKeepsItsFolderPartAsLeft)
                 if (whileRunning) {
                     ASSERT_TRUE(QDir().rename(away, root));
                     absent.os.files.addRealTree(root);
-                    lifecycle::TimerAA_Timer(absent.form);
+                    absent.tick();
                     expectShownAsLeft(absent);
                 }
                 absent.close();
