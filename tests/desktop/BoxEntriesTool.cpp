@@ -3,6 +3,8 @@
 // "add DIR" adds a folder box listing DIR to the page shown and saves the
 // boxes file; "add DIR PAGE" adds a page named PAGE first and leaves the
 // page with the box on screen, saving the buttons and settings files too.
+// "hide DIR" hides the folder list of the box listing DIR by the arrow on its
+// splitter and saves the boxes file; it ends with 1 when the list stays.
 // "points DIR NAME WIDTH HEIGHT", with a main window of that client size in
 // pixels, prints where a user points, in the window's client pixels: the
 // middle of the entry NAME in the file list of the box listing DIR, and a
@@ -27,6 +29,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -109,6 +112,21 @@ int Run(const QStringList& args)
             saved = saved && lifecycle::ButtonsSave(form) && lifecycle::SettingsSave(form);
         std::_Exit(saved ? 0 : 1);
     }
+    if (args[1] == u"hide") {
+        ShowStartedAt(form, 1000, 700);
+        int box = 0;
+        for (const int lidx : form.BoxxArr1.indices())
+            if (lidx > 0 && QDir::cleanPath(form.BoxxTitleText[lidx].Tag) == QDir::cleanPath(dir))
+                box = lidx;
+        const auto hidden = [&] {
+            return box > 0 && boxes::FolderPartStateOf(form, box) == core::FolderPartState::ListHidden;
+        };
+        // The arrow grows a list that has room to grow before it hides it.
+        forms::InputSim input(form.app());
+        for (int clicks = 0; box > 0 && clicks < 3 && !hidden(); ++clicks)
+            input.click(form.BoxxArr1[box]);
+        std::_Exit(hidden() && lifecycle::BoxxesSave(form) ? 0 : 1);
+    }
     ShowStartedAt(form, args[4].toInt(), args[5].toInt());
     const int page = core::GetCurrentPage(form);
     QTextStream out(stdout);
@@ -143,7 +161,7 @@ int main(int argc, char* argv[])
     }
     if (args.size() == 3 && args[1] == u"has")
         return ButtonsFileHolds([&](const core::ButtRecord& r) { return r.kind.trimmed() == args[2]; });
-    if (((args.size() == 3 || args.size() == 4) && args[1] == u"add") ||
+    if (((args.size() == 3 || args.size() == 4) && args[1] == u"add") || (args.size() == 3 && args[1] == u"hide") ||
         (args.size() == 6 && (args[1] == u"points" || args[1] == u"arrow")))
         return Run(args);
     return 2;
