@@ -1186,14 +1186,16 @@ TEST(BoxesFile, FolderPartsComeBackAsLeft)
     again.form.DataLoaded = false;
 }
 
-// The program as a user starts it over a fixture folder, and closes it by
-// the window's close box.
+// The program as a user starts it over a fixture folder, the storage of the
+// folders notReady not answering, and closes it by the window's close box.
 struct Session : StartedForm {
     forms::InputSim input{app};
 
-    explicit Session(const QString& fixture)
+    explicit Session(const QString& fixture, const QStringList& notReady = {})
     {
         os.files.addRealTree(fixture);
+        for (const QString& folder : notReady)
+            os.files.notReady.insert(folder);
         app.setMainForm(form);
         start();
         form.Show();
@@ -1215,25 +1217,33 @@ struct Session : StartedForm {
     }
 };
 
-// A folder box whose folder is away at a start (a drive not mounted, the
-// folder moved elsewhere) lists nothing and says so; its folder part stays
-// as the user left it, and shows so once the folder is back, at the next
-// start or while the program runs.
+// A folder box whose folder is away at a start (moved elsewhere, on a
+// device that does not answer) lists nothing; its folder part stays as the
+// user left it, and shows so once the folder is back, at the next start or
+// while the program runs.
 TEST(BoxesFile, AFolderAwayAtAStartKeepsItsFolderPartAsLeft)
 {
     using State = core::FolderPartState;
     const std::pair<State, const char*> states[] = {
         {State::Open, "left open"}, {State::ListHidden, "list left hidden"}, {State::Collapsed, "left collapsed"}};
-    for (const auto& [state, what] : states)
-        for (const bool whileRunning : {false, true}) {
-            SCOPED_TRACE(std::string(what) + (whileRunning ? ", back while the program runs" : ", back at a start"));
+    const struct {
+        bool moved; // else its device does not answer
+        bool whileRunning;
+        const char* what;
+    } aways[] = {{true, false, "moved away, back at a start"},
+                 {true, true, "moved away, back while the program runs"},
+                 {false, false, "its device not ready, back at a start"}};
+    for (const auto& [state, left] : states)
+        for (const auto& away : aways) {
+            SCOPED_TRACE(std::string(left) + ", " + away.what);
+            const bool whileRunning = away.whileRunning;
             DataFolder data;
             const ShortTempDir fixture;
             const QString root = fixture.path() + QStringLiteral("/shelf/thesis");
-            const QString away = fixture.path() + QStringLiteral("/away/thesis");
+            const QString elsewhere = fixture.path() + QStringLiteral("/away/thesis");
             for (const char* sub : {"chapters", "figures"})
                 ASSERT_TRUE(QDir().mkpath(root + u'/' + QLatin1String(sub)));
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(away).path()));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(elsewhere).path()));
             const auto expectShownAsLeft = [&, state = state](const Session& s) {
                 const int lidx = s.box(root);
                 ASSERT_GT(lidx, 0);
@@ -1256,28 +1266,32 @@ TEST(BoxesFile, AFolderAwayAtAStartKeepsItsFolderPartAsLeft)
                 ASSERT_EQ(boxes::FolderPartStateOf(first.form, lidx), state);
                 first.close();
             }
-            const QByteArray left = data.read(Boxes);
-            ASSERT_TRUE(QDir().rename(root, away));
+            const QByteArray saved = data.read(Boxes);
+            if (away.moved)
+                ASSERT_TRUE(QDir().rename(root, elsewhere));
             {
-                Session absent(fixture.path());
+                Session absent(fixture.path(), away.moved ? QStringList() : QStringList{root});
                 const int lidx = absent.box(root);
                 ASSERT_GT(lidx, 0);
-                EXPECT_TRUE(absent.form.BoxxTitleText[lidx].Caption().endsWith(QLatin1String(core::NotAvailableText)));
+                EXPECT_EQ(absent.form.FolderList[lidx].ListItems().Count(), 0);
+                if (away.moved)
+                    EXPECT_TRUE(
+                        absent.form.BoxxTitleText[lidx].Caption().endsWith(QLatin1String(core::NotAvailableText)));
                 if (whileRunning) {
-                    ASSERT_TRUE(QDir().rename(away, root));
+                    ASSERT_TRUE(QDir().rename(elsewhere, root));
                     absent.os.files.addRealTree(root);
                     absent.tick();
                     expectShownAsLeft(absent);
                 }
                 absent.close();
             }
-            EXPECT_TRUE(data.read(Boxes) == left) << "the start without the folder changed the boxes file";
-            if (!whileRunning)
-                ASSERT_TRUE(QDir().rename(away, root));
+            EXPECT_TRUE(data.read(Boxes) == saved) << "the start without the folder changed the boxes file";
+            if (away.moved && !whileRunning)
+                ASSERT_TRUE(QDir().rename(elsewhere, root));
             Session back(fixture.path());
             expectShownAsLeft(back);
             back.close();
-            EXPECT_TRUE(data.read(Boxes) == left);
+            EXPECT_TRUE(data.read(Boxes) == saved);
         }
 }
 
