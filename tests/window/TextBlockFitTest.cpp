@@ -342,4 +342,38 @@ TEST(TextBlockFit, ANarrowedWindowShowsEveryLineTheButtonsBelowMakingRoom)
     }
 }
 
+// A button the notes above pushed down in a narrowed window, then dragged a
+// little lower by the user: it stays where the user put it when the window is
+// given its width back, and the buttons file keeps it there.
+TEST(TextBlockFit, AButtonMovedWhilePushedDownStaysWhereTheUserPutIt)
+{
+    const DataFolder folder;
+    ShownRun r({1366, 768});
+    r.resizeWindow(1138);
+    int web = 0;
+    for (const int b : r.form.ButtNickname.indices())
+        if (b > 0 && r.form.ButtNickname[b].Tag == u"Example Web Site")
+            web = b;
+    ASSERT_NE(web, 0);
+    forms::PictureBox& tray = r.form.ButtTray[web];
+    const double wideTop = tray.Top();
+    r.resizeWindow(700);
+    ASSERT_GT(tray.Top(), wideTop) << "pushed down by the notes above";
+    const double pushed = tray.Top();
+    const QPointF grab(Px(100), Px(10)), at(grab.x(), pushed + Px(6) + grab.y());
+    forms::PictureBox& page = r.form.SidePanelTray[1];
+    r.input.press(tray, grab);
+    r.input.move(tray, grab + QPointF(0, Px(3)));
+    r.input.move(page, at);
+    r.input.release(page, at);
+    const double dropped = tray.Top();
+    ASSERT_GT(dropped, pushed) << "moved lower by the drag";
+    r.resizeWindow(1138);
+    EXPECT_EQ(tray.Top(), dropped);
+    r.form.Unload();
+    for (const core::ButtRecord& record : ButtonRecords(folder.read(Buttons)))
+        if (record.index == web)
+            EXPECT_EQ(record.position, dropped);
+}
+
 } // namespace
