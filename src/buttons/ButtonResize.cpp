@@ -2,10 +2,10 @@
 #include "buttons/Buttons.h"
 
 #include "buttons/Nicknames.h"
+#include "buttons/Stacking.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/Geometry.h"
-#include "core/TagChain.h"
 #include "engine/Engine.h"
 #include "window/Window.h"
 
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace buttons {
 
@@ -28,22 +27,6 @@ double NoteNeeds(core::BaseForm& form, int bidx)
 {
     const double py = form.app().env().screen->TwipsPerPixelY();
     return std::ceil(form.ButtText[bidx].WholeTextHeight() / py + NoteRoomPixels) * py;
-}
-
-// How high button bidx may grow before it reaches the button below it in its
-// place, whose top the buttons file keeps; unbounded when none lies below.
-double RoomDown(core::BaseForm& form, int bidx)
-{
-    const forms::PictureBox& tray = form.ButtTray[bidx];
-    const forms::Container* within = tray.container();
-    double below = std::numeric_limits<double>::infinity();
-    if (!within)
-        return below;
-    for (const QString& item : core::ChainItems(within->Tag))
-        if (const forms::PictureBox* other = form.ButtTray.find(item.toInt());
-            other && other != &tray && other->container() == within && other->Top() > tray.Top())
-            below = std::min(below, other->Top());
-    return below - 2 * form.app().env().screen->TwipsPerPixelY() - tray.Top();
 }
 
 } // namespace
@@ -108,12 +91,13 @@ bool FitTextBlockToWidth(core::BaseForm& form, int bidx)
     forms::TextBox& note = form.ButtText[bidx];
     // Measured at the width the note is about to be drawn at.
     note.setWidth(core::GetSafeValue(tray.Width() - 12 * px, 0, 0));
-    const double height =
-        std::max(form.ButtTray[0].Height(), std::min(NoteNeeds(form, bidx), std::floor(RoomDown(form, bidx))));
+    const double height = std::max(form.ButtTray[0].Height(), NoteNeeds(form, bidx));
     if (height == tray.Height())
         return false;
     tray.setHeight(height);
-    window::SetMaxHContainer(form, bidx, false);
+    // The buttons below make room for the text, or take back what they gave.
+    const int lowest = StackBelowResized(form, bidx);
+    window::SetMaxHContainer(form, lowest ? lowest : bidx, false);
     return true;
 }
 

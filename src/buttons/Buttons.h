@@ -152,9 +152,10 @@ void ButtTray_Resize(core::BaseForm& form, int bidx);
 // `most`; never lower. Returns how much taller it became.
 double FitTextBlockToText(core::BaseForm& form, int bidx, double most);
 // Gives Text Block bidx the height its whole text needs at the width its note
-// is drawn at, never lower than a new Text Block and never reaching the button
-// below it. Every layout of a Text Block passes here. Returns whether the
-// height changed.
+// is drawn at, never lower than a new Text Block; the buttons below it make
+// room as a restack pushes them down, and come back up to where they were put
+// as it gets shorter. Every layout of a Text Block passes here. Returns
+// whether the height changed.
 bool FitTextBlockToWidth(core::BaseForm& form, int bidx);
 
 // Writes the current time and date into a Date & Time button: the time on a

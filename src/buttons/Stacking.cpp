@@ -9,6 +9,7 @@
 
 #include "forms/App.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -34,6 +35,10 @@ std::vector<int> ChainIndices(const QString& chain)
         out.push_back(core::StrictInt16(item));
     return out;
 }
+
+// The highest a button that follows button p in a restack may start: 2
+// pixels below p, reckoned as a 32-bit float.
+double BelowPrevious(const forms::PictureBox& p) { return float(p.Top() + p.Height() + Px(2)); }
 
 } // namespace
 
@@ -64,6 +69,41 @@ void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject)
     engine::ActionLoop(form, reference->container()->Tag, QStringLiteral("SETMAXH"));
 }
 
+int StackBelowResized(core::BaseForm& form, int bidx)
+{
+    const forms::PictureBox& resized = form.ButtTray[bidx];
+    const forms::Container* within = resized.container();
+    // Read from the chain without re-sorting it: a layout walk of the same
+    // chain may be under way.
+    std::vector<forms::PictureBox*> below;
+    for (int k : ChainIndices(within->Tag))
+        if (forms::PictureBox* tray = form.ButtTray.find(k); tray && k != bidx && tray->container() == within &&
+                                                             tray->Top() >= resized.Top() &&
+                                                             !core::IsPageMarkerButton(form, k))
+            below.push_back(tray);
+    std::stable_sort(below.begin(), below.end(),
+                     [](const forms::PictureBox* a, const forms::PictureBox* b) { return a->Top() < b->Top(); });
+    const forms::PictureBox* previous = &resized;
+    int lowest = 0;
+    for (forms::PictureBox* tray : below) {
+        const int k = tray->Index();
+        const double put = core::GetButtonPutTop(form, k);
+        const double target = BelowPrevious(*previous);
+        // Whole twips, as the buttons file keeps a Top.
+        const double top = put < target ? std::round(target) : put;
+        if (top != put)
+            form.RoomForText[k] = {top, top - put};
+        else
+            form.RoomForText.erase(k);
+        if (top != tray->Top()) {
+            tray->setTop(top);
+            lowest = k;
+        }
+        previous = tray;
+    }
+    return lowest;
+}
+
 void KeepTopsWhole(core::BaseForm& form, const forms::Container& tray)
 {
     for (int k : ChainIndices(tray.Tag)) {
@@ -84,8 +124,7 @@ void SkootchButts(core::BaseForm& form, int closeGaps, bool noResize)
     int previous = 0;
     auto follow = [&](int r) {
         forms::PictureBox& tray = form.ButtTray[r];
-        const forms::PictureBox& p = form.ButtTray[previous];
-        const double target = float(p.Top() + p.Height() + gap);
+        const double target = BelowPrevious(form.ButtTray[previous]);
         if (packed ? target != tray.Top() : target > tray.Top())
             tray.setTop(target);
     };

@@ -23,6 +23,13 @@ void CreateMoveList(core::BaseForm& form, const forms::Control& sobject);
 // container's height.
 void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject);
 
+// Restacks the buttons below button bidx in its tray after bidx changed
+// height as SkootchButts does without closing gaps, from where each was put
+// (GetButtonPutTop): each follows the one before it, pushed down only as far
+// as it must. A button pushed for a taller bidx so comes back up as bidx gets
+// shorter. Returns the lowest button it moved, 0 when none.
+int StackBelowResized(core::BaseForm& form, int bidx);
+
 // Puts the buttons directly in tray on whole twips, halves away from zero as
 // the forms layer rounds twips to pixels: a record keeps a Top in whole twips,
 // so each button comes back after a restart on the pixel it stands at now.

@@ -273,7 +273,18 @@ int GetButtonTop(const core::BaseForm& form, int bidx)
     const auto* tray = form.ButtTray.find(bidx);
     if (!tray)
         return 0;
-    return RoundHalfEven(IsInButtStrip(form, bidx) ? tray->Left() : tray->Top());
+    return RoundHalfEven(IsInButtStrip(form, bidx) ? tray->Left() : GetButtonPutTop(form, bidx));
+}
+
+double GetButtonPutTop(const core::BaseForm& form, int bidx)
+{
+    const auto* tray = form.ButtTray.find(bidx);
+    if (!tray)
+        return 0;
+    const auto pushed = form.RoomForText.find(bidx);
+    if (pushed == form.RoomForText.end() || pushed->second.top != tray->Top())
+        return tray->Top();
+    return tray->Top() - pushed->second.by;
 }
 
 QString GetButtonPageName(const core::BaseForm& form, int bidx)

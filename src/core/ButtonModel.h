@@ -95,8 +95,12 @@ QString GetButtonNick(const core::BaseForm& form, int bidx);
 QString GetButtonSaveText(const core::BaseForm& form, int bidx);
 QString GetButtonKind(const core::BaseForm& form, int bidx);
 int GetButtonSaveType(const core::BaseForm& form, int bidx);
-// Left in a strip, else Top, in whole twips; halves to even.
+// Left in a strip, else Top as put (GetButtonPutTop), in whole twips; halves
+// to even.
 int GetButtonTop(const core::BaseForm& form, int bidx);
+// The Top button bidx was put at: where it lies, less what a Text Block above
+// it pushed it down by to show its text (RoomForText).
+double GetButtonPutTop(const core::BaseForm& form, int bidx);
 QString GetButtonPageName(const core::BaseForm& form, int bidx);
 QString GetButtonContainerCode(const core::BaseForm& form, int bidx);
 int GetButtonContainerIndex(const core::BaseForm& form, int bidx);

@@ -183,6 +183,14 @@ struct FormState {
     // configuration screen's check box only when the screen is left.
     int ReDrawBoxx = 0;
 
+    // Buttons pushed down to make room for the text of a Text Block above
+    // them at its width: the Top the push left each at and how far it went.
+    // A button no longer at that Top was moved since, and was put where it is.
+    struct PushedForText {
+        double top = 0, by = 0;
+    };
+    std::map<int, PushedForText> RoomForText; // by bidx
+
     // Chains kept in form strings.
     QString ButtonMoveList;
     QString AListStored;

@@ -64,6 +64,8 @@ void RemoveButton(core::BaseForm& form, int bidx, int unchain, bool bulk)
     form.ButtDT.unloadIfLoaded(bidx);
     form.ButtText.unloadIfLoaded(bidx);
     form.ButtTray.unloadIfLoaded(bidx);
+    // A button loaded at this index later was put where it is made.
+    form.RoomForText.erase(bidx);
     if (!bulk)
         pages::RefreshAllPageButtons(form);
 }

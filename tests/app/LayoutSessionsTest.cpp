@@ -632,16 +632,22 @@ TEST(LayoutSessions, TheButtonSectionsActionsKeepANewBoxAndBringAHiddenBoxSectio
     forms::PictureBox& tray = form.SidePanelTray[page];
     s.drag(form.viewer, {90, 3000}, {-Px(150), 0});
     DropFromOutside(s, alpha.folder(), QPointF(BoxesRight(form) + Px(10), Px(40)));
-    // Where the Caddie shows in the bare Button Section, below its buttons.
-    QPointF bare;
-    for (double y = tray.Height() - Px(20); y > 0 && bare.isNull(); y -= Px(20)) {
-        s.input.move(tray, QPointF(Px(10), y));
-        if (form.Floater.Visible())
-            bare = QPointF(Px(10), y);
-    }
-    ASSERT_FALSE(bare.isNull());
+    // Where the Caddie shows in the bare Button Section, below its buttons;
+    // found again after each click, whose new width for the Button Section
+    // lays its Text Blocks and the buttons below them out anew.
+    const auto bare = [&] {
+        for (double y = tray.Height() - Px(20); y > 0; y -= Px(20)) {
+            s.input.move(tray, QPointF(Px(10), y));
+            if (form.Floater.Visible())
+                return QPointF(Px(10), y);
+        }
+        return QPointF();
+    };
+    ASSERT_FALSE(bare().isNull());
     const auto hint = [&] {
-        s.input.move(tray, bare);
+        const QPointF at = bare();
+        EXPECT_FALSE(at.isNull()) << "no place where the Caddie shows";
+        s.input.move(tray, at);
         return form.InfoCaption.Caption().section(QStringLiteral(" / "), 0, 0);
     };
     const auto click = [&] { s.input.click(form.Floater, QPointF(form.MPsizer[1].Left() + Px(5), Px(5))); };

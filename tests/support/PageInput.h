@@ -4,6 +4,8 @@
 #include "core/PageLookup.h"
 #include "forms/InputSim.h"
 #include "forms/KeyCodes.h"
+#include "forms/ListView.h"
+#include "forms/Units.h"
 
 #include <QPointF>
 #include <QString>
@@ -22,6 +24,29 @@ struct PageInput {
         input.move(control, grab + by / 2);
         input.move(control, grab + by);
         input.release(control, grab + by);
+    }
+    // The kind's entry of the sample "Fancy Buttons" box dragged onto a
+    // button or Button Section in sight, at a point of it: the new button.
+    int dragFancyButton(const QString& kind, forms::Control& onto, QPointF at)
+    {
+        int fancy = 0;
+        for (int i : form.Boxx.indices())
+            if (i > 0 && form.BoxxTitleText[i].Tag == u"Fancy Buttons")
+                fancy = i;
+        EXPECT_TRUE(fancy > 0 && form.Boxx[fancy].isShowing());
+        forms::ListView& list = form.FolderList[fancy];
+        const double row = forms::ListView::RowPixels * forms::Px();
+        int n = 0;
+        for (int i = 1; i <= list.ListItems().Count(); ++i)
+            if (list.ListItems().item(i).Text() == kind)
+                n = i;
+        EXPECT_NE(n, 0) << qPrintable(kind);
+        const QPointF from(list.Width() / 3, forms::ListView::HeaderPixels * forms::Px() + (n - 0.5) * row);
+        input.press(list, from);
+        input.move(list, from + QPointF(0, 150));
+        input.move(onto, at);
+        input.release(onto, at);
+        return form.NewBidx;
     }
     // A secondary click on the Button Section pops the PageMenu.
     void popPageMenu()

@@ -5,6 +5,7 @@
 #include "core/BoxxModel.h"
 #include "core/ButtonModel.h"
 #include "lifecycle/Lifecycle.h"
+#include "support/PageInput.h"
 
 #include "forms/ComboBox.h"
 #include "forms/KeyCodes.h"
@@ -103,24 +104,7 @@ struct PageInSight : FirstStart {
     // Button Section in sight.
     int dragFancyButton(const QString& kind, QPointF at)
     {
-        int fancy = 0;
-        for (int i : form.Boxx.indices())
-            if (i > 0 && form.BoxxTitleText[i].Tag == u"Fancy Buttons")
-                fancy = i;
-        EXPECT_TRUE(fancy > 0 && form.Boxx[fancy].isShowing());
-        forms::ListView& list = form.FolderList[fancy];
-        const double row = forms::ListView::RowPixels * forms::Px();
-        int n = 0;
-        for (int i = 1; i <= list.ListItems().Count(); ++i)
-            if (list.ListItems().item(i).Text() == kind)
-                n = i;
-        EXPECT_NE(n, 0);
-        const QPointF from(list.Width() / 3, forms::ListView::HeaderPixels * forms::Px() + (n - 0.5) * row);
-        input.press(list, from);
-        input.move(list, from + QPointF(0, 150));
-        input.move(page(), at);
-        input.release(page(), at);
-        return form.NewBidx;
+        return PageInput{input, form}.dragFancyButton(kind, page(), at);
     }
 
     // A secondary click on the Button Section.
@@ -210,6 +194,12 @@ const struct Field {
     {"a nickname editor",
      [](PageInSight& t) {
          forms::Label& nick = t.form.ButtNickname[t.renamed];
+         // The Button Section scrolled by its down arrow until the button is
+         // in sight, its notes making the page taller than the viewport.
+         const forms::PictureBox& button = t.form.ButtTray[t.renamed];
+         while (t.page().Top() + button.Top() + button.Height() > t.form.SidePanelTray_tray.Height() &&
+                t.form.Bpanel_down.Visible())
+             t.input.click(t.form.Bpanel_down);
          t.input.press(nick, QPointF(nick.Width() / 4, nick.Height() / 2));
          t.services.clock.advance(600);
          t.input.release(nick, QPointF(nick.Width() / 4, nick.Height() / 2));

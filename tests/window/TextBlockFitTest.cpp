@@ -22,8 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <limits>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -45,8 +48,9 @@ struct RealFacesRun {
         return env;
     }
 
-    RealFacesRun()
+    explicit RealFacesRun(QSize screen = {1024, 768})
     {
+        services.screen.screen_ = QRect(QPoint(), screen);
         services.app = &app;
         app::ConnectEvents(form);
         EXPECT_TRUE(lifecycle::Form_Load(form));
@@ -140,8 +144,8 @@ TEST(TextBlockFit, ACopyOfThePageShowsEveryLineOfItsTextBlocks)
     EXPECT_EQ(notes, 8);
 }
 
-// Every line of Text Block b is shown, or its button reaches the button
-// below it, whose place the buttons file keeps.
+// Every line of Text Block b is shown, and the button below it starts below
+// it.
 void ExpectShownWhole(const core::BaseForm& form, int b, const char* way)
 {
     const forms::PictureBox& tray = form.ButtTray[b];
@@ -150,10 +154,9 @@ void ExpectShownWhole(const core::BaseForm& form, int b, const char* way)
         if (const forms::PictureBox* other = form.ButtTray.find(item.toInt());
             other && other != &tray && other->container() == tray.container() && other->Top() > tray.Top())
             below = std::min(below, other->Top());
+    EXPECT_LE(tray.Top() + tray.Height(), below) << way << ": the button below overlaps Text Block " << b;
     const forms::TextBox& note = form.ButtText[b];
     const QSize area = note.pixelRect().size();
-    if (tray.Top() + tray.Height() + 2 * Px() >= below)
-        return;
     EXPECT_LE(TextHeight(note.Text(), note.font().qfont(), area.width()), area.height())
         << way << ": " << qPrintable(note.Text()) << " in " << area.width() << " x " << area.height() << " pixels";
 }
@@ -175,11 +178,17 @@ struct ShownRun : RealFacesRun {
 
     PageInput pages{input, form};
 
-    ShownRun() { form.Show(); }
+    explicit ShownRun(QSize screen = {1024, 768}) : RealFacesRun(screen) { form.Show(); }
     // The Button Section's divider dragged until the section is this wide.
     void dragDividerTo(double width)
     {
         pages.drag(form.viewer, {90, 3000}, {width - form.SidePanelTray_tray.Width(), 0});
+    }
+    // The window resized by its window manager.
+    void resizeWindow(int width)
+    {
+        form.widget()->resize(QSize(width, 700));
+        QApplication::processEvents();
     }
 };
 
@@ -262,6 +271,109 @@ TEST(TextBlockFit, ANoteTheUserWroteMoreIntoShowsItsWholeTextAfterARestart)
     ASSERT_NE(b, 0);
     EXPECT_TRUE(again.form.ButtText[b].Text().endsWith(more));
     ExpectShownWhole(again.form, b, "after a restart");
+}
+
+// A Text Block dragged from the Fancy Buttons box to the top of the sample
+// page and a Command Runner dropped right below it, the window then made
+// narrower by its window manager: the Button Section gives way before the
+// boxes would go out of sight, and every Text Block is as high as its whole
+// text takes there, the buttons below making room. Given its width back, the
+// page is as the user left it. The buttons file keeps the places the user
+// put the buttons at, however narrow the window was at the close, and a
+// start that touches nothing shows every line again and writes it unchanged.
+TEST(TextBlockFit, ANarrowedWindowShowsEveryLineTheButtonsBelowMakingRoom)
+{
+    const QSize screen(1366, 768);
+    const int wide = 1138;
+    // At 900 pixels the boxes still leave the Button Section its width.
+    const struct {
+        std::vector<int> widths;
+        bool narrower;
+    } rows[] = {{{900}, false}, {{800}, true}, {{700}, true}, {{800, 700, wide}, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.widths.back());
+        const DataFolder folder;
+        QByteArray put;
+        {
+            ShownRun first(screen);
+            first.resizeWindow(wide);
+            forms::PictureBox& page = first.form.SidePanelTray[1];
+            const int block = first.pages.dragFancyButton(QStringLiteral("Text Block"), page, QPointF(300, 300));
+            ASSERT_TRUE(core::IsTextBlockButton(first.form, block));
+            forms::PictureBox& tray = first.form.ButtTray[block];
+            const int runner = first.pages.dragFancyButton(QStringLiteral("Command Runner"), tray,
+                                                           QPointF(300, tray.Height() * 3 / 4));
+            ASSERT_NE(runner, block);
+            const double gap = first.form.ButtTray[runner].Top() - (tray.Top() + tray.Height());
+            EXPECT_TRUE(gap > 0 && gap <= Px(3)) << gap << " twips: dropped right below the Text Block";
+            ExpectTextBlocksShownWhole(first.form, page, "made");
+            first.form.Unload();
+            put = folder.read(Buttons);
+        }
+        QByteArray left;
+        {
+            ShownRun again(screen);
+            forms::PictureBox& page = again.form.SidePanelTray[1];
+            const auto place = [&](int b) {
+                const forms::PictureBox& t = again.form.ButtTray[b];
+                return std::array{t.Left(), t.Top(), t.Width(), t.Height()};
+            };
+            std::map<int, std::array<double, 4>> before;
+            for (const QString& item : core::ChainItems(page.Tag))
+                before[item.toInt()] = place(item.toInt());
+            const double section = again.form.SidePanelTray_tray.Width();
+            for (const int width : row.widths)
+                again.resizeWindow(width);
+            if (row.widths.back() == wide) {
+                for (const auto& [b, was] : before)
+                    EXPECT_EQ(place(b), was) << "button " << b;
+            } else {
+                EXPECT_EQ(again.form.SidePanelTray_tray.Width() < section, row.narrower) << "the Button Section";
+                ExpectTextBlocksShownWhole(again.form, page, "narrowed");
+            }
+            again.form.Unload();
+            left = folder.read(Buttons);
+        }
+        EXPECT_TRUE(left == put) << "the buttons file keeps the places the buttons were put at";
+        ShownRun untouched(screen);
+        ExpectTextBlocksShownWhole(untouched.form, untouched.form.SidePanelTray[1], "after a restart");
+        untouched.form.Unload();
+        EXPECT_TRUE(folder.read(Buttons) == left) << "an untouched start writes the buttons file as it found it";
+    }
+}
+
+// A button the notes above pushed down in a narrowed window, then dragged a
+// little lower by the user: it stays where the user put it when the window is
+// given its width back, and the buttons file keeps it there.
+TEST(TextBlockFit, AButtonMovedWhilePushedDownStaysWhereTheUserPutIt)
+{
+    const DataFolder folder;
+    ShownRun r({1366, 768});
+    r.resizeWindow(1138);
+    int web = 0;
+    for (const int b : r.form.ButtNickname.indices())
+        if (b > 0 && r.form.ButtNickname[b].Tag == u"Example Web Site")
+            web = b;
+    ASSERT_NE(web, 0);
+    forms::PictureBox& tray = r.form.ButtTray[web];
+    const double wideTop = tray.Top();
+    r.resizeWindow(700);
+    ASSERT_GT(tray.Top(), wideTop) << "pushed down by the notes above";
+    const double pushed = tray.Top();
+    const QPointF grab(Px(100), Px(10)), at(grab.x(), pushed + Px(6) + grab.y());
+    forms::PictureBox& page = r.form.SidePanelTray[1];
+    r.input.press(tray, grab);
+    r.input.move(tray, grab + QPointF(0, Px(3)));
+    r.input.move(page, at);
+    r.input.release(page, at);
+    const double dropped = tray.Top();
+    ASSERT_GT(dropped, pushed) << "moved lower by the drag";
+    r.resizeWindow(1138);
+    EXPECT_EQ(tray.Top(), dropped);
+    r.form.Unload();
+    for (const core::ButtRecord& record : ButtonRecords(folder.read(Buttons)))
+        if (record.index == web)
+            EXPECT_EQ(record.position, dropped);
 }
 
 } // namespace
