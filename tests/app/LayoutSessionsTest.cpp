@@ -1053,6 +1053,70 @@ TEST(LayoutSessions, TheNarrowestMainPanelEndsAtTheWindowsRightEdge)
     }
 }
 
+// The first start's divider double-clicked as its hint says, until the
+// Button Section fills the window and the Box Section and the MainPanel are
+// given up; a real close, then starts that touch nothing, in a normal
+// window, one made narrower and a maximised one however the window manager
+// maximises it: each shows the Button Section filling the window, no strip
+// of the MainPanel beside it, and writes the data files as it found them.
+TEST(LayoutSessions, AButtonSectionFillingTheWindowComesBackFillingIt)
+{
+    struct Row {
+        const char* what;
+        bool maximised;
+        Maximised when;
+        // The window made this size after the expansion, if any.
+        QSize resized;
+    };
+    for (const Row& row : {Row{"a normal window", false, Maximised::AfterTheTick, {}},
+                           Row{"a normal window made narrower", false, Maximised::AfterTheTick, {1000, 560}},
+                           Row{"maximised before the tick", true, Maximised::BeforeTheTick, {}},
+                           Row{"maximised after the tick", true, Maximised::AfterTheTick, {}}}) {
+        SCOPED_TRACE(row.what);
+        DataFolder data;
+        const QSize screen(1366, 768);
+        const auto expectFilled = [](const core::BaseForm& form, const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(window::IsSPFullForm(form)) << form.SidePanelTray_tray.Width() << " of " << form.ScaleWidth();
+            EXPECT_GE(form.MainPanel.Left(), form.ScaleWidth()) << "a strip of the MainPanel shows";
+            const QWidget& panel = *form.MainPanel.widget();
+            EXPECT_TRUE(!panel.isVisible() || panel.geometry().left() >= panel.parentWidget()->width());
+            // "...More Options" stays whole at the window's right.
+            EXPECT_EQ(form.BigButton.Width(), 1800);
+            EXPECT_TRUE(form.BigButton.Visible());
+        };
+        {
+            Session s(screen);
+            core::BaseForm& form = s.form;
+            if (row.maximised)
+                s.maximise();
+            const QPointF onDivider(Px(2), Px(300));
+            for (int click = 0; click < 3 && !window::IsSPFullForm(form); ++click) {
+                s.input.move(form.viewer, onDivider);
+                ASSERT_TRUE(form.InfoCaption.Caption().startsWith(
+                    QStringLiteral("Double click to fully expand the Button Section of the page")));
+                s.input.dblClick(form.viewer, onDivider);
+            }
+            expectFilled(form, "expanded");
+            if (row.resized.isValid()) {
+                s.resizeWindow(row.resized);
+                expectFilled(form, "resized");
+            }
+            s.close();
+        }
+        const Files left = Read(data);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE("untouched run " + std::to_string(run));
+            Session s(screen, row.when);
+            expectFilled(s.form, "started again");
+            s.close();
+            EXPECT_TRUE(Read(data).settings == left.settings)
+                << SettingLine(data.read(Settings), 1) << " was " << SettingLine(left.settings, 1);
+            EXPECT_TRUE(Read(data) == left);
+        }
+    }
+}
+
 // The box records of a boxes file, in order.
 std::vector<core::BoxxRecord> BoxRecords(const QByteArray& bytes)
 {
