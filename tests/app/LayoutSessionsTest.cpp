@@ -3,6 +3,7 @@
 #include "core/Geometry.h"
 #include "core/PageLookup.h"
 #include "core/TagChain.h"
+#include "forms/InputRouter.h"
 #include "forms/InputSim.h"
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
@@ -1115,6 +1116,78 @@ TEST(LayoutSessions, AButtonSectionFillingTheWindowComesBackFillingIt)
             EXPECT_TRUE(Read(data) == left);
         }
     }
+}
+
+// A page added and left empty, shown again by a restart with the narrowest
+// Button Section it needs: the pointer rests on the bare Button Section,
+// where the Caddie shows the background's action, and the user clicks there
+// again and again without moving. Each click does what the InfoBar said and
+// changes the page in sight: none is offered that has nothing to change.
+// The same after a start from the files of an earlier build, whose hide left
+// the Button Section a pixel wider than its narrowest beside the MainPanel.
+TEST(LayoutSessions, EachClickOnAnEmptyPagesButtonSectionChangesThePage)
+{
+    DataFolder data;
+    const QSize screen(1366, 768);
+    {
+        Session s(screen);
+        s.addPage(QStringLiteral("Empty"));
+        s.close();
+    }
+    const auto clickAgainAndAgain = [&](const char* start) {
+        SCOPED_TRACE(start);
+        Session s(screen);
+        core::BaseForm& form = s.form;
+        const int page = core::GetCurrentPage(form);
+        ASSERT_EQ(form.TopPageButText.Caption(), u"Empty");
+        forms::PictureBox& tray = form.SidePanelTray[page];
+        s.input.move(tray, QPointF(Px(12), Px(300)));
+        s.input.move(tray, QPointF(Px(10), Px(300)));
+        QStringList said;
+        for (int click = 0; click < 6; ++click) {
+            ASSERT_TRUE(form.Floater.Visible())
+                << "no Caddie under the pointer after " << said.join(", ").toStdString();
+            const QString words = form.InfoCaption.Caption().section(QStringLiteral(" / "), 0, 0);
+            said << words;
+            SCOPED_TRACE(said.join(", ").toStdString());
+            ASSERT_TRUE(words.startsWith(QStringLiteral("Click to "))) << words.toStdString();
+            const Split before = s.split();
+            const QPointF client = s.app.input().pointer() - QPointF(form.clientOrigin());
+            s.input.click(form, form.toScale(client));
+            const Split after = s.split();
+            EXPECT_GT(
+                std::max({std::abs(after.buttons - before.buttons), std::abs(after.boxesWidth - before.boxesWidth),
+                          std::abs(after.mainPanelLeft - before.mainPanelLeft)}),
+                Px(3))
+                << "nothing in sight changed: " << before << " then " << after;
+            if (words.endsWith(u"hide the Box Section of the page"))
+                EXPECT_LE(form.viewer.Width(), form.MPEdgeWidth * Px());
+            if (words.endsWith(u"compress the Button Section of the page") ||
+                words.endsWith(u"tidy the Button Section, then tidy the Box Section of the page"))
+                EXPECT_EQ(form.SidePanelTray_tray.Width(), window::GetMinSPWidth());
+            if (words.endsWith(u"tidy the MainPanel"))
+                EXPECT_GT(after.mainPanelLeft, before.mainPanelLeft) << "the MainPanel gave back no room";
+        }
+        // Left as the Button Section's tidy leaves it: at its narrowest,
+        // the empty Box Section hidden under the MainPanel.
+        if (said.back().endsWith(u"tidy the MainPanel"))
+            s.input.click(form, form.toScale(s.app.input().pointer() - QPointF(form.clientOrigin())));
+        s.close();
+    };
+    clickAgainAndAgain("a restart");
+
+    // The split saved with the Button Section one pixel wider.
+    QByteArray settings = data.read(Settings);
+    const core::RecordReader reader(settings, core::SettingRecordLength);
+    core::SettingRecord place = core::DecodeSettingRecord(reader.record(1));
+    QStringList numbers = place.value.trimmed().split(u',');
+    ASSERT_EQ(numbers.size(), 7) << place.value.toStdString();
+    ASSERT_EQ(numbers[6].toInt(), int(window::GetMinSPWidth()));
+    numbers[6] = QString::number(window::GetMinSPWidth() + Px());
+    place.value = numbers.join(u',');
+    settings.replace(0, core::SettingRecordLength, core::EncodeSettingRecord(place).bytes());
+    data.write(Settings, settings);
+    clickAgainAndAgain("an earlier build's files");
 }
 
 // The box records of a boxes file, in order.
