@@ -245,7 +245,7 @@ void Form_Resize(core::BaseForm& form)
 
 void FitPanelsToForm(core::BaseForm& form)
 {
-    if (form.MainPanel.Width() == 0) {
+    if (form.MainPanel.Width() == 0 && IsSPAtFullWidth(form)) {
         // A Button Section filling the window, the MainPanel given up,
         // fills it at its new size.
         ExpandSPToFullForm(form);

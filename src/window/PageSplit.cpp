@@ -61,19 +61,17 @@ bool RestoreSplitAsLeft(core::BaseForm& form, int page)
         return false;
     if (split.size() == 3) {
         ExpandSPToFullForm(form);
-        engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
-        engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
-        return true;
+    } else {
+        const double mainPanelLeft = core::Val(split[0]);
+        SetSPWidth(form, std::min(core::Val(split[1]), mainPanelLeft - EdgeTwips(form)));
+        double mainPanel = form.ScaleWidth() - mainPanelLeft - 2 * EdgeTwips(form) - Px();
+        SetMainPanelWidth(form, mainPanel);
+        if (form.SidePanelTray_tray.Width() > form.MainPanel.Left() - EdgeTwips(form))
+            ExpandSPToMainPanel(form);
+        // A window still to grow to its saved size, maximised, gives the
+        // edge back where it was left.
+        KeepMainPanelEdge(form, mainPanelLeft, form.MainPanel.Left(), KeptMainPanelWidth(form, form.MainPanel.Width()));
     }
-    const double mainPanelLeft = core::Val(split[0]);
-    SetSPWidth(form, std::min(core::Val(split[1]), mainPanelLeft - EdgeTwips(form)));
-    double mainPanel = form.ScaleWidth() - mainPanelLeft - 2 * EdgeTwips(form) - Px();
-    SetMainPanelWidth(form, mainPanel);
-    if (form.SidePanelTray_tray.Width() > form.MainPanel.Left() - EdgeTwips(form))
-        ExpandSPToMainPanel(form);
-    // A window still to grow to its saved size, maximised, gives the edge
-    // back where it was left.
-    KeepMainPanelEdge(form, mainPanelLeft, form.MainPanel.Left(), KeptMainPanelWidth(form, form.MainPanel.Width()));
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     return true;

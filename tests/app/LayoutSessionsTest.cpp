@@ -1118,6 +1118,25 @@ TEST(LayoutSessions, AButtonSectionFillingTheWindowComesBackFillingIt)
     }
 }
 
+// The divider of a Button Section filling the window dragged back left: the
+// window made narrower leaves the Button Section no wider than the user put
+// it (the boxes beside it may take some), the MainPanel back in sight.
+TEST(LayoutSessions, ADividerDraggedBackFromAFilledWindowStaysAtAResize)
+{
+    DataFolder data;
+    Session s({1366, 768});
+    core::BaseForm& form = s.form;
+    s.input.dblClick(form.viewer, QPointF(Px(2), Px(300)));
+    ASSERT_TRUE(window::IsSPFullForm(form));
+    s.drag(form.viewer, {Px(2), Px(300)}, {-Px(300), 0});
+    const double put = form.SidePanelTray_tray.Width();
+    ASSERT_LT(put, form.ScaleWidth() - Px(250));
+    s.resizeWindow({1000, 560});
+    EXPECT_LE(form.SidePanelTray_tray.Width(), put);
+    EXPECT_FALSE(window::IsSPFullForm(form));
+    EXPECT_LT(form.MainPanel.Left(), form.ScaleWidth());
+}
+
 // A page added and left empty, shown again by a restart with the narrowest
 // Button Section it needs: the pointer rests on the bare Button Section,
 // where the Caddie shows the background's action, and the user clicks there
