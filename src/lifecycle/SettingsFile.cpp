@@ -88,11 +88,12 @@ void ReadZipDblClicks(core::BaseForm& form, const QString& value)
 
 // "mainpanel.left": the MainPanel's left, then the window's state and the
 // rectangle of its inside when it is normal, which the first layout gives
-// back, then the Button Section's width. The left and that width are the
-// split of the page shown, kept in the MainPanel's Tag until start-up gives
-// it back to that page. A value of the left alone, as older files hold,
-// keeps the window where the first layout puts it and gives the page the
-// widths it needs.
+// back, then the Button Section's width, then a 1 when the Button Section
+// filled the window. The left, that width and the 1 are the split of the
+// page shown, kept in the MainPanel's Tag until start-up gives it back to
+// that page. A value of the left alone, as older files hold, keeps the
+// window where the first layout puts it and gives the page the widths it
+// needs.
 void ReadWindowPlace(core::BaseForm& form, const QString& value)
 {
     const QStringList numbers = value.split(u',');
@@ -113,7 +114,11 @@ void ReadWindowPlace(core::BaseForm& form, const QString& value)
         return;
     const double mainPanelLeft = core::Val(numbers[0]), buttonSection = core::Val(numbers[6]);
     if (std::isfinite(mainPanelLeft) && std::isfinite(buttonSection) && mainPanelLeft > 0 && buttonSection > 0)
-        form.MainPanel.Tag = QStringLiteral("%1,%2").arg(std::lrint(mainPanelLeft)).arg(std::lrint(buttonSection));
+        form.MainPanel.Tag =
+            QStringLiteral("%1,%2%3")
+                .arg(std::lrint(mainPanelLeft))
+                .arg(std::lrint(buttonSection))
+                .arg(numbers.size() > 7 && core::Val(numbers[7]) == 1 ? QStringLiteral(",1") : QString());
 }
 
 // The window's inside when it is normal, in screen twips: given to the
@@ -139,9 +144,10 @@ QString WindowPlaceText(core::BaseForm& form)
 {
     const QRectF normal = NormalClientRect(form);
     const QString split = form.StartingUp ? form.MainPanel.Tag
-                                          : QStringLiteral("%1,%2")
+                                          : QStringLiteral("%1,%2%3")
                                                 .arg(std::lrint(form.MainPanel.Left()))
-                                                .arg(std::lrint(form.SidePanelTray_tray.Width()));
+                                                .arg(std::lrint(form.SidePanelTray_tray.Width()))
+                                                .arg(window::IsSPFullForm(form) ? QStringLiteral(",1") : QString());
     return QStringLiteral("%1,%2,%3,%4,%5,%6%7")
         .arg(split.isEmpty() ? std::lrint(form.MainPanel.Left()) : std::lrint(core::Val(split)))
         .arg(form.WindowState() == forms::vbMaximized ? forms::vbMaximized : forms::vbNormal)
@@ -149,7 +155,7 @@ QString WindowPlaceText(core::BaseForm& form)
         .arg(std::lrint(normal.top()))
         .arg(std::lrint(normal.width()))
         .arg(std::lrint(normal.height()))
-        .arg(split.isEmpty() ? QString() : QStringLiteral(",") + split.section(u',', 1, 1));
+        .arg(split.isEmpty() ? QString() : QStringLiteral(",") + split.section(u',', 1));
 }
 
 QString RenamableText(core::BaseForm& form) { return CheckText(form.ConfigForm.RenameAct_ck); }

@@ -193,15 +193,7 @@ void viewer_DblClick(core::BaseForm& form)
         window::TidyMainPanelThenBoxxArea(form, false, QString());
         return;
     }
-    const double edge = EdgeTwips(form);
-    core::SetObjectWidth(form.SidePanelTray_tray, form.ScaleWidth() - edge);
-    core::SetObjectLeft(form.MainPanel, form.ScaleWidth());
-    core::SetObjectWidth(form.MainPanel, 0);
-    core::SetObjectLeft(form.viewer, form.ScaleWidth() - edge);
-    core::SetObjectWidth(form.viewer, edge);
-    window::PlacePageBack(form);
-    form.PageBack.Refresh();
-    form.SidePanelTray_tray.Refresh();
+    window::ExpandSPToFullForm(form);
     window::RefreshPageButtonBorders(form);
 }
 

@@ -38,7 +38,7 @@ double BoxesNeed(const core::BaseForm& form) { return PageFigure(form.BoxxAreaMa
 // What a click on the Button Section does. Its hint and its click both read
 // it, after the same measuring, so the click does what the hint said.
 enum class ButtonSectionAction {
-    TidyAll,       // the Button Section fills the window: the MainPanel and the boxes get their room back
+    TidyAll,       // the MainPanel and the boxes get their room back
     Compress,      // no boxes, and the buttons have their room up to the MainPanel
     TidyThenBoxes, // the Button Section's own two steps ("TaskBook")
 };
@@ -53,8 +53,13 @@ ButtonSectionAction DecideButtonSectionAction(core::BaseForm& form)
         engine::ActionLoop(form, tray->Tag, QStringLiteral("SETMAXW"));
     if (IsSPFullForm(form))
         return ButtonSectionAction::TidyAll;
+    // An empty Box Section already hidden beside buttons at their narrowest
+    // (within the pixels that count as reaching the MainPanel) leaves the
+    // Button Section nothing in sight to compress or hide: the room lies
+    // with the MainPanel, whose tidy gives it back.
     if (IsBoxxAreaEmpty(form) && IsSPAtMaxW(form) && IsSPAtFullWidth(form))
-        return ButtonSectionAction::Compress;
+        return IsNear(form.SidePanelTray_tray.Width(), GetMinSPWidth(), Px(3)) ? ButtonSectionAction::TidyAll
+                                                                               : ButtonSectionAction::Compress;
     return ButtonSectionAction::TidyThenBoxes;
 }
 

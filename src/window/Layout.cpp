@@ -148,6 +148,28 @@ void KeepBoxxesInSightOfWindow(core::BaseForm& form)
         KeepMainPanelEdge(form, edge->put, form.MainPanel.Left(), edge->keep);
 }
 
+// The edge strip's Tag keeps where the edge was put, where the last fit left
+// it and the MainPanel width a smaller window keeps: an edge moved since was
+// put there by a drag, the user's or the layout's own. A smaller window
+// pushes the edge left while the MainPanel is as narrow as its row of trays
+// needs (or as it was put, when narrower), then to its limit; a larger one
+// gives it back where it was put.
+void FitMainPanelEdgeToForm(core::BaseForm& form)
+{
+    const std::optional<KeptEdge> kept = ReadKeptEdge(form);
+    const bool moved = !kept || kept->fitted != form.MainPanel.Left();
+    const double put = moved ? form.MainPanel.Left() : kept->put;
+    // The MainPanel still has the width the move gave it.
+    const double keep = moved ? KeptMainPanelWidth(form, form.MainPanel.Width()) : kept->keep;
+    const double most = std::min(GetMaxViewerWidth(form), std::max(GetMinSPWidth(), form.ScaleWidth() - keep));
+    const double left = core::GetSafeValue(put, GetMinSPWidth(), most);
+    const double placed = PlaceMainPanelLeft(form, left);
+    // An edge where it was put, in a window grown to where it was left
+    // (maximised after start-up), gives the MainPanel the width it keeps.
+    KeepMainPanelEdge(form, put, placed, placed == put ? KeptMainPanelWidth(form, form.ScaleWidth() - placed) : keep);
+    form.viewer.setWidth(std::max(0.0, placed - form.viewer.Left()));
+}
+
 } // namespace
 
 void InitAutoRedraw(core::BaseForm& form)
@@ -223,24 +245,14 @@ void Form_Resize(core::BaseForm& form)
 
 void FitPanelsToForm(core::BaseForm& form)
 {
-    // The edge strip's Tag keeps where the edge was put, where the last fit
-    // left it and the MainPanel width a smaller window keeps: an edge moved
-    // since was put there by a drag, the user's or the layout's own. A
-    // smaller window pushes the edge left while the MainPanel is as narrow
-    // as its row of trays needs (or as it was put, when narrower), then to
-    // its limit; a larger one gives it back where it was put.
-    const std::optional<KeptEdge> kept = ReadKeptEdge(form);
-    const bool moved = !kept || kept->fitted != form.MainPanel.Left();
-    const double put = moved ? form.MainPanel.Left() : kept->put;
-    // The MainPanel still has the width the move gave it.
-    const double keep = moved ? KeptMainPanelWidth(form, form.MainPanel.Width()) : kept->keep;
-    const double most = std::min(GetMaxViewerWidth(form), std::max(GetMinSPWidth(), form.ScaleWidth() - keep));
-    const double left = core::GetSafeValue(put, GetMinSPWidth(), most);
-    const double placed = PlaceMainPanelLeft(form, left);
-    // An edge where it was put, in a window grown to where it was left
-    // (maximised after start-up), gives the MainPanel the width it keeps.
-    KeepMainPanelEdge(form, put, placed, placed == put ? KeptMainPanelWidth(form, form.ScaleWidth() - placed) : keep);
-    form.viewer.setWidth(std::max(0.0, placed - form.viewer.Left()));
+    if (form.MainPanel.Width() == 0 && IsSPAtFullWidth(form)) {
+        // A Button Section filling the window, the MainPanel given up,
+        // fills it at its new size.
+        ExpandSPToFullForm(form);
+        RefreshPageButtonBorders(form);
+    } else {
+        FitMainPanelEdgeToForm(form);
+    }
     ArrangeTopPageBut(form, true);
     pages::SizePageTurnerArrows(form);
     PlaceBigButton(form);
@@ -306,7 +318,10 @@ double GetBigButtonLeft(const core::BaseForm& form) { return form.Width() - form
 void PlaceBigButton(core::BaseForm& form)
 {
     const double hpx = Px();
-    if (form.ScaleWidth() - 1800 - 6 * hpx > GetPageHeadingRight(form))
+    // With the MainPanel given up to the Button Section, the heading reaches
+    // the window's edge; "...More Options" keeps its width there, as the
+    // Button Section's expansion left it.
+    if (form.MainPanel.Width() == 0 || form.ScaleWidth() - 1800 - 6 * hpx > GetPageHeadingRight(form))
         form.BigButton.setWidth(1800);
     else
         form.BigButton.setWidth(std::max(0.0, form.ScaleWidth() - form.MainPanel.Left() - 6 * hpx));

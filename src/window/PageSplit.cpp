@@ -52,20 +52,26 @@ void SetSplitterArrows(core::BaseForm& form)
 // was left with (the MainPanel's left and the Button Section's width, in
 // the MainPanel's Tag), through the dividers' own drags, in the order a
 // user drags them: a window smaller since keeps each area within its limits.
+// A Button Section that filled the window (a third item) fills it again,
+// whatever size the window has now.
 bool RestoreSplitAsLeft(core::BaseForm& form, int page)
 {
     const QStringList split = form.MainPanel.Tag.split(u',');
-    if (!form.StartingUp || split.size() != 2 || page != core::ValInt16(form.PageBack.Tag))
+    if (!form.StartingUp || split.size() < 2 || split.size() > 3 || page != core::ValInt16(form.PageBack.Tag))
         return false;
-    const double mainPanelLeft = core::Val(split[0]);
-    SetSPWidth(form, std::min(core::Val(split[1]), mainPanelLeft - EdgeTwips(form)));
-    double mainPanel = form.ScaleWidth() - mainPanelLeft - 2 * EdgeTwips(form) - Px();
-    SetMainPanelWidth(form, mainPanel);
-    if (form.SidePanelTray_tray.Width() > form.MainPanel.Left() - EdgeTwips(form))
-        ExpandSPToMainPanel(form);
-    // A window still to grow to its saved size, maximised, gives the edge
-    // back where it was left.
-    KeepMainPanelEdge(form, mainPanelLeft, form.MainPanel.Left(), KeptMainPanelWidth(form, form.MainPanel.Width()));
+    if (split.size() == 3) {
+        ExpandSPToFullForm(form);
+    } else {
+        const double mainPanelLeft = core::Val(split[0]);
+        SetSPWidth(form, std::min(core::Val(split[1]), mainPanelLeft - EdgeTwips(form)));
+        double mainPanel = form.ScaleWidth() - mainPanelLeft - 2 * EdgeTwips(form) - Px();
+        SetMainPanelWidth(form, mainPanel);
+        if (form.SidePanelTray_tray.Width() > form.MainPanel.Left() - EdgeTwips(form))
+            ExpandSPToMainPanel(form);
+        // A window still to grow to its saved size, maximised, gives the
+        // edge back where it was left.
+        KeepMainPanelEdge(form, mainPanelLeft, form.MainPanel.Left(), KeptMainPanelWidth(form, form.MainPanel.Width()));
+    }
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     return true;
@@ -76,6 +82,19 @@ bool RestoreSplitAsLeft(core::BaseForm& form, int page)
 bool IsSPFullForm(const core::BaseForm& form)
 {
     return form.SidePanelTray_tray.Width() == form.ScaleWidth() - EdgeTwips(form);
+}
+
+void ExpandSPToFullForm(core::BaseForm& form)
+{
+    const double edge = EdgeTwips(form);
+    core::SetObjectWidth(form.SidePanelTray_tray, form.ScaleWidth() - edge);
+    core::SetObjectLeft(form.MainPanel, form.ScaleWidth());
+    core::SetObjectWidth(form.MainPanel, 0);
+    core::SetObjectLeft(form.viewer, form.ScaleWidth() - edge);
+    core::SetObjectWidth(form.viewer, edge);
+    PlacePageBack(form);
+    form.PageBack.Refresh();
+    form.SidePanelTray_tray.Refresh();
 }
 
 bool IsBoxxAreaFullWidth(const core::BaseForm& form)

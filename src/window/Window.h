@@ -82,6 +82,9 @@ void ConnectWindowEvents(core::BaseForm& form);
 // The Button Section fills the window (its viewport is ScaleWidth less the
 // MainPanel edge, exactly).
 bool IsSPFullForm(const core::BaseForm& form);
+// The Button Section fills the window: the Box Section and the MainPanel are
+// given up, only the divider strip is left, at the window's right edge.
+void ExpandSPToFullForm(core::BaseForm& form);
 // The Button Section reaches the MainPanel's edge, so the Box Section is hidden.
 bool IsSPAtFullWidth(const core::BaseForm& form);
 // The Box Section reaches from the left edge to a MainPanel of minimum width.

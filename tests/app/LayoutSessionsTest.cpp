@@ -3,6 +3,7 @@
 #include "core/Geometry.h"
 #include "core/PageLookup.h"
 #include "core/TagChain.h"
+#include "forms/InputRouter.h"
 #include "forms/InputSim.h"
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
@@ -1057,6 +1058,161 @@ TEST(LayoutSessions, TheNarrowestMainPanelEndsAtTheWindowsRightEdge)
         EXPECT_EQ(panel.geometry().right() + 1, panel.parentWidget()->width());
         s->close();
     }
+}
+
+// The first start's divider double-clicked as its hint says, until the
+// Button Section fills the window and the Box Section and the MainPanel are
+// given up; a real close, then starts that touch nothing, in a normal
+// window, one made narrower and a maximised one however the window manager
+// maximises it: each shows the Button Section filling the window, no strip
+// of the MainPanel beside it, and writes the data files as it found them.
+TEST(LayoutSessions, AButtonSectionFillingTheWindowComesBackFillingIt)
+{
+    struct Row {
+        const char* what;
+        bool maximised;
+        Maximised when;
+        // The window made this size after the expansion, if any.
+        QSize resized;
+    };
+    for (const Row& row : {Row{"a normal window", false, Maximised::AfterTheTick, {}},
+                           Row{"a normal window made narrower", false, Maximised::AfterTheTick, {1000, 560}},
+                           Row{"maximised before the tick", true, Maximised::BeforeTheTick, {}},
+                           Row{"maximised after the tick", true, Maximised::AfterTheTick, {}}}) {
+        SCOPED_TRACE(row.what);
+        DataFolder data;
+        const QSize screen(1366, 768);
+        const auto expectFilled = [](const core::BaseForm& form, const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(window::IsSPFullForm(form)) << form.SidePanelTray_tray.Width() << " of " << form.ScaleWidth();
+            EXPECT_GE(form.MainPanel.Left(), form.ScaleWidth()) << "a strip of the MainPanel shows";
+            const QWidget& panel = *form.MainPanel.widget();
+            EXPECT_TRUE(!panel.isVisible() || panel.geometry().left() >= panel.parentWidget()->width());
+            // "...More Options" stays whole at the window's right.
+            EXPECT_EQ(form.BigButton.Width(), 1800);
+            EXPECT_TRUE(form.BigButton.Visible());
+        };
+        {
+            Session s(screen);
+            core::BaseForm& form = s.form;
+            if (row.maximised)
+                s.maximise();
+            const QPointF onDivider(Px(2), Px(300));
+            for (int click = 0; click < 3 && !window::IsSPFullForm(form); ++click) {
+                s.input.move(form.viewer, onDivider);
+                ASSERT_TRUE(form.InfoCaption.Caption().startsWith(
+                    QStringLiteral("Double click to fully expand the Button Section of the page")));
+                s.input.dblClick(form.viewer, onDivider);
+            }
+            expectFilled(form, "expanded");
+            if (row.resized.isValid()) {
+                s.resizeWindow(row.resized);
+                expectFilled(form, "resized");
+            }
+            s.close();
+        }
+        const Files left = Read(data);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE("untouched run " + std::to_string(run));
+            Session s(screen, row.when);
+            expectFilled(s.form, "started again");
+            s.close();
+            EXPECT_TRUE(Read(data).settings == left.settings)
+                << SettingLine(data.read(Settings), 1) << " was " << SettingLine(left.settings, 1);
+            EXPECT_TRUE(Read(data) == left);
+        }
+    }
+}
+
+// The divider of a Button Section filling the window dragged back left: the
+// window made narrower leaves the Button Section no wider than the user put
+// it (the boxes beside it may take some), the MainPanel back in sight.
+TEST(LayoutSessions, ADividerDraggedBackFromAFilledWindowStaysAtAResize)
+{
+    DataFolder data;
+    Session s({1366, 768});
+    core::BaseForm& form = s.form;
+    s.input.dblClick(form.viewer, QPointF(Px(2), Px(300)));
+    ASSERT_TRUE(window::IsSPFullForm(form));
+    s.drag(form.viewer, {Px(2), Px(300)}, {-Px(300), 0});
+    const double put = form.SidePanelTray_tray.Width();
+    ASSERT_LT(put, form.ScaleWidth() - Px(250));
+    s.resizeWindow({1000, 560});
+    EXPECT_LE(form.SidePanelTray_tray.Width(), put);
+    EXPECT_FALSE(window::IsSPFullForm(form));
+    EXPECT_LT(form.MainPanel.Left(), form.ScaleWidth());
+}
+
+// A page added and left empty, shown again by a restart with the narrowest
+// Button Section it needs: the pointer rests on the bare Button Section,
+// where the Caddie shows the background's action, and the user clicks there
+// again and again without moving. Each click does what the InfoBar said and
+// changes the page in sight: none is offered that has nothing to change.
+// The same after a start from the files of an earlier build, whose hide left
+// the Button Section a pixel wider than its narrowest beside the MainPanel.
+TEST(LayoutSessions, EachClickOnAnEmptyPagesButtonSectionChangesThePage)
+{
+    DataFolder data;
+    const QSize screen(1366, 768);
+    {
+        Session s(screen);
+        s.addPage(QStringLiteral("Empty"));
+        s.close();
+    }
+    const auto clickAgainAndAgain = [&](const char* start) {
+        SCOPED_TRACE(start);
+        Session s(screen);
+        core::BaseForm& form = s.form;
+        const int page = core::GetCurrentPage(form);
+        ASSERT_EQ(form.TopPageButText.Caption(), u"Empty");
+        forms::PictureBox& tray = form.SidePanelTray[page];
+        s.input.move(tray, QPointF(Px(12), Px(300)));
+        s.input.move(tray, QPointF(Px(10), Px(300)));
+        QStringList said;
+        for (int click = 0; click < 6; ++click) {
+            ASSERT_TRUE(form.Floater.Visible())
+                << "no Caddie under the pointer after " << said.join(", ").toStdString();
+            const QString words = form.InfoCaption.Caption().section(QStringLiteral(" / "), 0, 0);
+            said << words;
+            SCOPED_TRACE(said.join(", ").toStdString());
+            ASSERT_TRUE(words.startsWith(QStringLiteral("Click to "))) << words.toStdString();
+            const Split before = s.split();
+            const QPointF client = s.app.input().pointer() - QPointF(form.clientOrigin());
+            s.input.click(form, form.toScale(client));
+            const Split after = s.split();
+            EXPECT_GT(
+                std::max({std::abs(after.buttons - before.buttons), std::abs(after.boxesWidth - before.boxesWidth),
+                          std::abs(after.mainPanelLeft - before.mainPanelLeft)}),
+                Px(3))
+                << "nothing in sight changed: " << before << " then " << after;
+            if (words.endsWith(u"hide the Box Section of the page"))
+                EXPECT_LE(form.viewer.Width(), form.MPEdgeWidth * Px());
+            if (words.endsWith(u"compress the Button Section of the page") ||
+                words.endsWith(u"tidy the Button Section, then tidy the Box Section of the page"))
+                EXPECT_EQ(form.SidePanelTray_tray.Width(), window::GetMinSPWidth());
+            if (words.endsWith(u"tidy the MainPanel"))
+                EXPECT_GT(after.mainPanelLeft, before.mainPanelLeft) << "the MainPanel gave back no room";
+        }
+        // Left as the Button Section's tidy leaves it: at its narrowest,
+        // the empty Box Section hidden under the MainPanel.
+        if (said.back().endsWith(u"tidy the MainPanel"))
+            s.input.click(form, form.toScale(s.app.input().pointer() - QPointF(form.clientOrigin())));
+        s.close();
+    };
+    clickAgainAndAgain("a restart");
+
+    // The split saved with the Button Section one pixel wider.
+    QByteArray settings = data.read(Settings);
+    const core::RecordReader reader(settings, core::SettingRecordLength);
+    core::SettingRecord place = core::DecodeSettingRecord(reader.record(1));
+    QStringList numbers = place.value.trimmed().split(u',');
+    ASSERT_EQ(numbers.size(), 7) << place.value.toStdString();
+    ASSERT_EQ(numbers[6].toInt(), int(window::GetMinSPWidth()));
+    numbers[6] = QString::number(window::GetMinSPWidth() + Px());
+    place.value = numbers.join(u',');
+    settings.replace(0, core::SettingRecordLength, core::EncodeSettingRecord(place).bytes());
+    data.write(Settings, settings);
+    clickAgainAndAgain("an earlier build's files");
 }
 
 // The box records of a boxes file, in order.

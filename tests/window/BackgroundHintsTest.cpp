@@ -138,8 +138,19 @@ std::ostream& operator<<(std::ostream& out, const Split& s)
     return out << s.buttons << " | " << s.boxesLeft << " + " << s.boxesWidth << " | " << s.mainPanelLeft;
 }
 
+// A divider moved further than the Button Section's reach to the MainPanel
+// allows for (3 pixels): the user sees the click change the page.
+bool MovedInSight(const Split& before, const Split& after)
+{
+    for (const auto field : {&Split::buttons, &Split::boxesLeft, &Split::boxesWidth, &Split::mainPanelLeft})
+        if (std::abs(after.*field - before.*field) > Px(3))
+            return true;
+    return false;
+}
+
 // What a click that said `words` must have done, from the split before it:
-// "" when it did that, else what it did instead.
+// "" when it did that, else what it did instead. Every click offered changes
+// what is in sight.
 std::string Disagreement(Background& b, const QString& words, const Split& before)
 {
     core::BaseForm& form = b.form;
@@ -158,7 +169,7 @@ std::string Disagreement(Background& b, const QString& words, const Split& befor
     const QString action = words.mid(words.indexOf(QStringLiteral(" to ")) + 4).trimmed();
     bool did = false;
     if (action == u"hide the Box Section of the page")
-        did = room < Px();
+        did = room < Px() && MovedInSight(before, after);
     else if (action == u"tidy the Button Section, then tidy the Box Section of the page")
         did = after != before && buttonsFit && boxesFit;
     else if (action == u"tidy the Box Section of the page" ||
@@ -167,7 +178,7 @@ std::string Disagreement(Background& b, const QString& words, const Split& befor
     else if (action == u"tidy the MainPanel")
         did = after != before && room >= need - Px();
     else if (action == u"compress the Button Section of the page")
-        did = form.SidePanelTray_tray.Width() == window::GetMinSPWidth();
+        did = form.SidePanelTray_tray.Width() == window::GetMinSPWidth() && MovedInSight(before, after);
     else if (action == u"fully expand the MainPanel, hiding the TaskBook.")
         did = form.MainPanel.Left() == 0;
     else if (action == u"fully expand the Button Section of the page")
