@@ -7,6 +7,8 @@
 #include "core/BoxxModel.h"
 #include "core/PageLookup.h"
 #include "engine/Engine.h"
+#include "forms/App.h"
+#include "forms/InputRouter.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
 
@@ -26,6 +28,9 @@ void ShowOriginalButt(core::BaseForm& form, int bidx)
     engine::PlaceButtonBorder(form, form.butbord, holder);
     engine::PlaceHoverBorder(form, tray, false);
     engine::SetHoverBorderVis(form, true);
+    // The frame is the click's answer: it stays until the pointer moves,
+    // whatever the turned page put under it.
+    form.app().input().takeAsTold();
 }
 
 QString NoButtonMessage(const core::BaseForm& form, int lidx)

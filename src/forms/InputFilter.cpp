@@ -94,6 +94,12 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusIn:
         break;
+    case QEvent::Leave:
+        // Only a form's window itself: a leave of one of its controls is a
+        // move within it.
+        if (watched->isWidgetType() && formWidgetOf(static_cast<QWidget*>(watched)) == watched)
+            router_.pointerLeft();
+        return false;
     case QEvent::Hide:
         // Hidden itself, not with its container: Qt then forgets the press.
         if (watched == pressed_.data() && pressed_->isHidden())

@@ -116,6 +116,10 @@ InputRouter::Hit InputRouter::hitTestScreen(QPointF screen) const
 void InputRouter::raiseMouseAt(Control& control, const Handlers::Mouse Handlers::*which, int button, int shift)
 {
     const QPointF at = scalePoint(control, pointer_);
+    // A release goes to the control that holds the press, wherever the
+    // pointer is: it tells nothing of what lies under it.
+    if (which != &Handlers::MouseUp)
+        hovered_ = ControlRef(&control);
     control.raiseMouse(which, button, shift, at.x(), at.y());
 }
 
@@ -127,8 +131,31 @@ void InputRouter::hoverAgain()
         raiseMouseAt(*c, &Handlers::MouseMove, 0, 0);
 }
 
+void InputRouter::pointAt(const Form& form, QPointF pos)
+{
+    pointer_ = pos + QPointF(form.clientOrigin());
+    pointerOut_ = false;
+}
+
+void InputRouter::hoverWhatCameUnder()
+{
+    if (held_ != Qt::NoButton || pointerOut_ || app_.drag().dragging())
+        return;
+    if (Control* c = hitTestScreen(pointer_).control; c && c != hovered_.get())
+        raiseMouseAt(*c, &Handlers::MouseMove, 0, 0);
+}
+
+void InputRouter::pointerLeft()
+{
+    pointerOut_ = true;
+    hovered_ = ControlRef();
+}
+
+void InputRouter::takeAsTold() { hovered_ = ControlRef(hitTestScreen(pointer_).control); }
+
 void InputRouter::dragBegan()
 {
+    hovered_ = ControlRef();
     if (held_ != Qt::NoButton)
         sequenceTaken_ = true;
 }
@@ -144,7 +171,7 @@ void InputRouter::endSequenceIfUp()
 
 ControlRef InputRouter::press(Form& form, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    pointer_ = pos + QPointF(form.clientOrigin());
+    pointAt(form, pos);
     const bool first = held_ == Qt::NoButton;
     held_ |= button;
     if (app_.drag().dragging()) {
@@ -168,7 +195,7 @@ ControlRef InputRouter::doubleClick(Form& form, QPointF pos, Qt::MouseButton but
 {
     if (button != Qt::LeftButton)
         return press(form, pos, button, modifiers);
-    pointer_ = pos + QPointF(form.clientOrigin());
+    pointAt(form, pos);
     const bool first = held_ == Qt::NoButton;
     held_ |= button;
     if (app_.drag().dragging()) {
@@ -189,6 +216,7 @@ ControlRef InputRouter::doubleClick(Form& form, QPointF pos, Qt::MouseButton but
     // The second press of a double click raises DblClick instead of MouseDown,
     // and its release raises no Click.
     afterDoubleClick_ = true;
+    hovered_ = capture_;
     if (Control* c = capture_.get(); c && onClientArea(*c, pointer_))
         c->raise(&Handlers::DblClick);
     return capture_;
@@ -196,12 +224,13 @@ ControlRef InputRouter::doubleClick(Form& form, QPointF pos, Qt::MouseButton but
 
 ControlRef InputRouter::release(Form& form, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    pointer_ = pos + QPointF(form.clientOrigin());
+    pointAt(form, pos);
     held_ &= ~Qt::MouseButtons(button);
     if (app_.drag().dragging()) {
         sequenceTaken_ = true;
         app_.drag().dropAt(pointer_);
         endSequenceIfUp();
+        hoverWhatCameUnder();
         return {};
     }
     ControlRef target = sequenceTaken_ ? ControlRef() : capture_;
@@ -214,14 +243,16 @@ ControlRef InputRouter::release(Form& form, QPointF pos, Qt::MouseButton button,
             target->raise(&Handlers::Click);
     }
     endSequenceIfUp();
+    hoverWhatCameUnder();
     return target;
 }
 
 ControlRef InputRouter::move(Form& form, QPointF pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
-    pointer_ = pos + QPointF(form.clientOrigin());
+    pointAt(form, pos);
     held_ = buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     if (app_.drag().dragging()) {
+        hovered_ = ControlRef();
         app_.drag().moveTo(pointer_);
         return {};
     }
@@ -307,6 +338,7 @@ ControlRef InputRouter::keyRelease(Form& form, int qtKey, Qt::KeyboardModifiers 
         if (handlers->KeyUp)
             app_.handle([&] { handlers->KeyUp(*target.get(), code, shift); });
     }
+    hoverWhatCameUnder();
     return target;
 }
 
@@ -330,8 +362,9 @@ void InputRouter::raiseOleOver(Control& target, DataObject& data, int& effect, i
 int InputRouter::oleOver(Form& form, QPointF pos, const QMimeData& mime, int effect, Qt::MouseButtons buttons,
                          Qt::KeyboardModifiers modifiers)
 {
-    pointer_ = pos + QPointF(form.clientOrigin());
+    pointAt(form, pos);
     oleForm_ = ControlRef(&form);
+    hovered_ = ControlRef();
     Control* target = oleTargetAt(form, pos);
     int state = vbOver;
     if (oleTarget_.get() != target) {
@@ -380,9 +413,10 @@ void InputRouter::endOle()
 int InputRouter::oleDrop(Form& form, QPointF pos, const QMimeData& mime, int effect, Qt::MouseButtons buttons,
                          Qt::KeyboardModifiers modifiers)
 {
-    pointer_ = pos + QPointF(form.clientOrigin());
+    pointAt(form, pos);
     oleForm_ = ControlRef(&form);
     Control* target = oleTargetAt(form, pos);
+    hovered_ = ControlRef();
     if (oleTarget_.get() != target)
         oleLeave(false);
     oleTarget_ = ControlRef();
@@ -390,6 +424,7 @@ int InputRouter::oleDrop(Form& form, QPointF pos, const QMimeData& mime, int eff
     // A control that takes no drop refuses it.
     if (!handlers || !handlers->OLEDragDrop) {
         endOle();
+        hoverWhatCameUnder();
         return vbDropEffectNone;
     }
     DataObject data = DataObject::fromMime(mime);
@@ -398,6 +433,7 @@ int InputRouter::oleDrop(Form& form, QPointF pos, const QMimeData& mime, int eff
         handlers->OLEDragDrop(*target, data, effect, classicButtons(buttons), classicShift(modifiers), at.x(), at.y());
     });
     endOle();
+    hoverWhatCameUnder();
     return effect;
 }
 

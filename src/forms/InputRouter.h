@@ -58,6 +58,17 @@ public:
     // part hidden): the control now under it is told, as by a move of no
     // distance. No button is reported, so no drag can start from it.
     void hoverAgain();
+    // With every button up after a release, a drop or a key: when what the
+    // user did laid out anew the place under the resting pointer, the control
+    // now under it, if not the one last told of the pointer, is told as by a
+    // move of no distance, as the window system tells a window that came
+    // under a resting pointer.
+    void hoverWhatCameUnder();
+    // The pointer left the program's windows: nothing of theirs lies under it.
+    void pointerLeft();
+    // What the user did was answered at the pointer's place on purpose:
+    // what lies under the resting pointer now counts as told.
+    void takeAsTold();
     // A drag began: the press under way ends without MouseUp and Click.
     void dragBegan();
 
@@ -97,6 +108,8 @@ public:
     static QPointF scalePoint(const Control& control, QPointF screen);
 
 private:
+    // The pointer is at a point of a form's client area.
+    void pointAt(const Form& form, QPointF pos);
     Control* keyTarget(Form& form) const;
     // The list view widget of the control with the focus, if it is one.
     ListViewWidget* focusedList(Form& form) const;
@@ -111,6 +124,10 @@ private:
     QPointF pointer_;
     Qt::MouseButtons held_;
     ControlRef capture_;
+    // The control last told where the pointer is (a move, a press). A drag
+    // tells none: what lies under it at the drop is told once it ends.
+    ControlRef hovered_;
+    bool pointerOut_ = false;
     // The form of the last press, compared and never used: the second click
     // of a double click that began on another form belongs to neither.
     const Form* pressForm_ = nullptr;

@@ -212,6 +212,14 @@ void InputSim::leaveWindow(Form& form)
     QCoreApplication::sendEvent(window, &leave);
 }
 
+void InputSim::pointerLeaves(Form& form)
+{
+    if (QWidget* widget = form.widget()) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(widget, &leave);
+    }
+}
+
 void InputSim::screenChange() { app_.screenChanged(); }
 
 void InputSim::endSession() { app_.endSession(); }

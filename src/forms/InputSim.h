@@ -46,6 +46,9 @@ public:
     void key(Form& form, int keyCode, int shift = 0);
     // Types each character of a text into the control, one key each.
     void typeText(Control& control, const QString& text);
+    // The pointer leaves the form's window for another program's, as the
+    // toolkit tells the window.
+    void pointerLeaves(Form& form);
 
     // A drop from another program; each returns the accepted Effect. As
     // under X, the release drops only where the window took the drag at the

@@ -195,7 +195,7 @@ TEST_F(BoxxMoveTest, AFullBoxChainTakesNoBoxFromAMultipleSelection)
         entry->setSelected(true);
     QString& chain = form.BoxxArea[1].Tag;
     while (chain.size() <= 512)
-        chain += QStringLiteral("32000,");
+        chain += QString::number(folder) + u',';
     const QString full = chain;
     services.prompt.expect(QStringLiteral("creating new boxx: Internal limit exceeded."));
     form.FolderList[folder].Drag(forms::vbBeginDrag);

@@ -59,7 +59,7 @@ TEST_F(BoxxTitleStripTest, CompressAndExtendReturnToTheSavedSize)
 
     click(compress);
     EXPECT_EQ(form.Boxx[i].Height(), GetCompressedBoxxHeight(form));
-    EXPECT_FALSE(form.BoxxTop.Visible());
+    EXPECT_TRUE(form.BoxxTop.Visible()) << "the strip is back under the resting pointer, over the compressed box";
     form.Boxx[i].setTop(1500);
     click(compress);
     EXPECT_EQ(rect(i), QRectF(600, 1500, 3000, 3990)) << "uncompressing keeps the Top the box has now";

@@ -82,14 +82,16 @@ struct ItemsFixture : FolderBrowseFixture {
     {
         const QPointF from = rowOf(list, grab);
         input.press(list, from);
-        input.move(list, from + QPointF(0, 150));
+        draggedTo = from + QPointF(0, 150);
+        input.move(list, draggedTo);
     }
-    // Esc during the drag, then the button let go.
+    // Esc during the drag, then the button let go where it is.
     void cancelDrag(forms::ListView& list)
     {
         app.drag().cancel();
-        input.release(list);
+        input.release(list, draggedTo);
     }
+    QPointF draggedTo;
     // A user's drag of the selected entries of list, held on the entry named
     // grab, dropped at a point of target.
     void dragEntries(forms::ListView& list, const QString& grab, forms::Control& target, QPointF to)

@@ -54,13 +54,13 @@ TEST_F(ListEntryDrag, ThePictureShowsUpToThreeOfTheSelectedEntries)
         for (const auto& item : list.ListItems())
             item->setSelected(true);
         startDrag(list, QStringLiteral("Window 1"));
+        EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Dragging %1 item%2.").arg(c.n).arg(c.n == 1 ? "" : "s"));
         cancelDrag(list);
         const QImage picture = list.DragIcon();
         EXPECT_EQ(picture.pixelColor(18, 2), c.first);
         EXPECT_EQ(picture.pixelColor(18, 30), c.lower);
         EXPECT_EQ(picture.pixelColor(1, 12), c.middle);
         EXPECT_EQ(picture.pixelColor(10, 12), c.n > 2 ? c.middle : c.first) << "the middle one lies on top";
-        EXPECT_EQ(form.InfoCaption.Caption(), QStringLiteral("Dragging %1 item%2.").arg(c.n).arg(c.n == 1 ? "" : "s"));
     }
 }
 

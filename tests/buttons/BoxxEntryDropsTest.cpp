@@ -192,11 +192,13 @@ TEST_F(BoxxEntryDrops, FoundButtonsAndPagesBecomeCopiesAndPageButtons)
     const int below = button(14, 0, QStringLiteral("/x/below"), page, 1500);
     const int lidx = clifBox();
     forms::ListItemCollection& results = form.FileList[lidx].ListItems();
-    const auto found = [&](int b, const QString& text) { results.Add({}, boxes::ItemKeyPrefix(b, 7) + text, text); };
-    found(-9, QStringLiteral("(Add a New Page)"));
-    found(stored, QStringLiteral("/x/stored"));
-    found(spacer, QStringLiteral("Spacer"));
-    found(marker, QStringLiteral("Page 2"));
+    const auto found = [](forms::ListItemCollection& in, int b, const QString& text) {
+        in.Add({}, boxes::ItemKeyPrefix(b, 7) + text, text);
+    };
+    found(results, -9, QStringLiteral("(Add a New Page)"));
+    found(results, stored, QStringLiteral("/x/stored"));
+    found(results, spacer, QStringLiteral("Spacer"));
+    found(results, marker, QStringLiteral("Page 2"));
     forms::ListView& list = select(form.FileList, lidx, {"(Add a New Page)", "/x/stored", "Spacer", "Page 2"});
     markSeen();
 
@@ -214,12 +216,15 @@ TEST_F(BoxxEntryDrops, FoundButtonsAndPagesBecomeCopiesAndPageButtons)
     for (int b : made)
         EXPECT_TRUE(chained(page, b));
     EXPECT_EQ(form.ButtTray[stored].container(), &form.AllStoredTray) << "the found buttons stay";
+    EXPECT_FALSE(form.FileList.exists(lidx)) << "CLIF hides as the pointer rests on a new button";
 
     // On the ActiveStack the grouper is copied, the stored button refused.
     activeButton(0x800, QStringLiteral("Editor"));
+    const int again = clifBox();
+    found(form.FileList[again].ListItems(), stored, QStringLiteral("/x/stored"));
+    found(form.FileList[again].ListItems(), spacer, QStringLiteral("Spacer"));
     markSeen();
-    select(form.FileList, lidx, {"/x/stored", "Spacer"});
-    dragControl(list, form.AllActiveTray, QPointF(300, 15));
+    dragControl(select(form.FileList, again, {"/x/stored", "Spacer"}), form.AllActiveTray, QPointF(300, 15));
     const std::vector<int> stack = newButtons();
     ASSERT_EQ(stack.size(), 1u);
     EXPECT_EQ(form.ButtIcon[stack[0]].Tag, QStringLiteral("Spacer"));
@@ -247,8 +252,11 @@ TEST_F(BoxxEntryDrops, FoundPageIntoAStripAndFancyKindsFromCLIF)
     EXPECT_EQ(form.ButtIcon[made[0]].Tag, QStringLiteral("2"));
     EXPECT_TRUE(chained(members, made[0]));
 
+    // The pointer resting on the new button hid CLIF: it is opened again.
+    EXPECT_FALSE(form.FileList.exists(lidx));
+    const int again = clifBox();
     form.InfoText.setText(QStringLiteral("f.separator l"));
-    dragControl(select(form.FileList, lidx, {"Separator Line(Grouper)"}), page, QPointF(300, 3000));
+    dragControl(select(form.FileList, again, {"Separator Line(Grouper)"}), page, QPointF(300, 3000));
 
     made = newButtons();
     ASSERT_EQ(made.size(), 1u);

@@ -309,6 +309,7 @@ TEST_F(ButtonDrops, HintsWhileDragging)
         SCOPED_TRACE(c.what);
         form.InfoCaption.setCaption(QString());
         forms::Control& from = face(c.source);
+        input.move(from, facePoint(c.source));
         input.press(from, facePoint(c.source));
         input.move(from, facePoint(c.source) + QPointF(0, 120));
         const QPointF at(300, 15);

@@ -102,7 +102,8 @@ TEST_F(ButtonParts, DragsAndDropsArriveTranslatedToo)
     QMimeData data;
     data.setText(QStringLiteral("dropped"));
     input.oleDrop(icon, data, QPointF(15, 30));
-    EXPECT_EQ(got, (QStringList{"over 5 135,90", "drop 5 135,90", "ole 5 135,90"}));
+    // Each drop ends with the icon, under the resting pointer, told so.
+    EXPECT_EQ(got, (QStringList{"over 5 135,90", "drop 5 135,90", "move 5 135,90", "ole 5 135,90", "move 5 135,90"}));
 }
 
 TEST_F(ButtonParts, TheMiniatureConvertsFromItsOwnScale)
@@ -137,10 +138,11 @@ TEST_F(ButtonParts, TextBlockKeepsPressesOnItsText)
         QStringList got;
     } cases[] = {
         {"primary, released on the text", forms::vbLeftButton, on, {}},
+        // The body, under the pointer once the press ends, is told so.
         {"primary, dragged below the text",
          forms::vbLeftButton,
          below,
-         {"up 9 " + x + "," + QString::number(below.y())}},
+         {"up 9 " + x + "," + QString::number(below.y()), "move 9 " + x + "," + QString::number(below.y())}},
         {"secondary",
          forms::vbRightButton,
          on,

@@ -27,6 +27,7 @@ start_program "$program"
 find_places "$tool"
 read -r bx by <<< "$(place buttons)"
 read -r mx my <<< "$(place dragmenu)"
+read -r ax ay <<< "$(place dragadd)"
 read -r ex ey <<< "$(named_place dragpage "$first")"
 [ -n "${bx:-}" ] && [ -n "${mx:-}" ] && [ -n "${ex:-}" ] || { echo "no \"$first\" in the PageMenu a drag opens"; exit 1; }
 read -r ox oy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
@@ -56,6 +57,9 @@ esac
 
 dump_window "$session/before.xwd"
 menu_shown() { shows_new_colour "$session/before.xwd" $((mx - 30)) $((my - 8)) 60 16 20; }
+# After the drop the pointer rests on the button it made, framed, its Caddie
+# beside it: the menu is looked for lower, at its "(Add a New Page)".
+add_entry_shown() { shows_new_colour "$session/before.xwd" $((ax - 30)) $((ay - 8)) 60 16 20; }
 sample_shown() { shows_colour $((bx - 150)) $((by - 100)) 300 200 FFFFDC 200; }
 # A drag source sends a move it held back, while the window had not
 # answered the last one, only with the next move: the pointer rests on the
@@ -74,13 +78,14 @@ drag_into $((ox + bx)) $((oy + by)) || { echo "the Button Section did not take t
 wait_until menu_shown || { echo "the drag over the Button Section opened no PageMenu beside the MainPanel"; exit 1; }
 glide $((ox + bx)) $((oy + by)) $((ox + ex)) $((oy + ey))
 wait_until rest_on_name || { echo "resting on \"$first\" in the PageMenu did not turn to that page"; exit 1; }
+add_entry_shown || { echo "the open PageMenu's \"(Add a New Page)\" was not seen"; exit 1; }
 xdotool mouseup 1
 wait_until grep -q ended "$session/source.log" || { echo "the drag did not end"; exit 1; }
 grep -q accepted "$session/source.log" || { echo "the program never took the drag"; exit 1; }
 if [ "$kind" = text ]; then
   grep -q "text kept" "$session/source.log" || { echo "the other program lost its text: the drop was a move"; exit 1; }
 fi
-wait_until eval '! menu_shown' || { echo "the PageMenu stayed open after the drop on its entry"; exit 1; }
+wait_until eval '! add_entry_shown' || { echo "the PageMenu stayed open after the drop on its entry"; exit 1; }
 close_program || exit 1
 made="$("$tool" buttons)"
 echo "$made" | awk -F '\t' -v n="$nick" -v t="$item" -v p="$first" '$1 == n && $2 == t && $3 == p { found = 1 } END { exit !found }' ||

@@ -98,11 +98,13 @@ TEST_F(Dragging, DragOverStatesAcrossControlsAndFormsThenADropWithoutMouseUp)
                               "far DragOver source 0 30 45",
                               "far DragOver source 2 45 45",
                               "far DragDrop source 60 75",
+                              // The drag over, the control under the pointer is told where it is.
+                              "far MouseMove 0 0 60 75",
                           }));
     EXPECT_FALSE(app.drag().dragging());
     EXPECT_EQ(pictures(), 0);
-    sim.move(far, QPointF(60, 75));
-    EXPECT_EQ(log.take(), (QStringList{"far MouseMove 0 0 60 75"}));
+    sim.move(far, QPointF(75, 75));
+    EXPECT_EQ(log.take(), (QStringList{"far MouseMove 0 0 75 75"}));
 }
 
 TEST_F(Dragging, HowADragEnds)
@@ -117,26 +119,27 @@ TEST_F(Dragging, HowADragEnds)
          {"target DragOver source 1 -2250 600", "source DragDrop source 600 600"}},
         {"release on empty ground",
          [&] { sim.release(form, QPointF(3000, 3000)); },
-         {"target DragOver source 1 0 2850", "TestForm DragDrop source 3000 3000"}},
+         {"target DragOver source 1 0 2850", "TestForm DragDrop source 3000 3000", "TestForm MouseMove 0 0 3000 3000"}},
         {"Esc",
          [&] {
              sim.key(target, vbKeyEscape);
              sim.release(form, QPointF(3000, 3000));
          },
-         {"target DragOver source 1 150 150"}},
+         {"target DragOver source 1 150 150", "TestForm MouseMove 0 0 3000 3000"}},
         {"cancel from code",
          [&] {
              source().Drag(vbCancelDrag);
              sim.release(target, QPointF(150, 150));
          },
-         {"target DragOver source 1 150 150"}},
+         {"target DragOver source 1 150 150", "target MouseMove 0 0 150 150"}},
         {"end from code drops where the pointer is",
          [&] {
              source().Drag(vbEndDrag);
              sim.release(target, QPointF(300, 300));
          },
-         {"target DragDrop source 150 150"}},
+         {"target DragDrop source 150 150", "target MouseMove 0 0 300 300"}},
     };
+    // However it ends, the control the pointer rests on is then told so.
     for (const auto& c : cases) {
         startDrag();
         sim.move(target, QPointF(150, 150));
@@ -157,7 +160,8 @@ TEST_F(Dragging, AnUnloadedSourceEndsTheDragQuietly)
     sim.move(far);
     sim.release(far);
     EXPECT_FALSE(app.drag().dragging());
-    EXPECT_TRUE(log.take().isEmpty());
+    // No drag event; only the control the pointer rests on, once it is up.
+    EXPECT_EQ(log.take(), QStringList{"far MouseMove 0 0 750 750"});
 }
 
 // The move that begins a drag is the drag's own only when it has already
@@ -171,10 +175,11 @@ TEST_F(Dragging, TheMoveThatBeginsADragOutsideEveryWindowHandsItToOtherPrograms)
         const char* what;
         QPointF to;
         bool handed;
+        QStringList restsOn; // told at the release: the control the pointer came to rest on
     } cases[] = {
-        {"over the source", QPointF(360, 450), false},
-        {"over the other form", QPointF(7500 + 300, 450), false},
-        {"outside every window", QPointF(-30000, 450), true},
+        {"over the source", QPointF(360, 450), false, {}},
+        {"over the other form", QPointF(7500 + 300, 450), false, {"far MouseMove 0 0 300 450"}},
+        {"outside every window", QPointF(-30000, 450), true, {}},
     };
     for (const auto& c : cases) {
         services.drag.handed.clear();
@@ -188,7 +193,7 @@ TEST_F(Dragging, TheMoveThatBeginsADragOutsideEveryWindowHandsItToOtherPrograms)
         if (app.drag().dragging())
             app.drag().cancel();
         sim.release(source(), c.to);
-        EXPECT_TRUE(log.take().isEmpty()) << c.what;
+        EXPECT_EQ(log.take(), c.restsOn) << c.what;
     }
 }
 

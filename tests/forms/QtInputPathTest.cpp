@@ -196,8 +196,9 @@ TEST_F(QtPath, DropsOnTheFormWidgetBecomeOleEvents)
     QApplication::sendEvent(form.widget(), &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    // Then the control under the dropping pointer is told where it rests.
     EXPECT_EQ(log.take(), (QStringList{"TestForm OLEDragOver 1 3 300 450 0", "TestForm OLEDragOver 1 3 225 2325 2",
-                                       "TestForm OLEDragDrop /tmp/a 3 600 750"}));
+                                       "TestForm OLEDragDrop /tmp/a 3 600 750", "box MouseMove 0 0 450 600"}));
 }
 
 TEST_F(QtPath, AnOutsideDropIsTakenAsACopyWhereTheOtherProgramOffersOne)

@@ -229,7 +229,8 @@ TEST_F(Clif, Keys)
     const int box = lidx();
     input.key(form.InfoText, forms::vbKeyEscape);
     EXPECT_FALSE(form.InfoText.Visible());
-    EXPECT_FALSE(form.InfoTip.Visible());
+    // The pointer rests on the bar it pressed: its own tip, not CLIF's.
+    EXPECT_TRUE(form.InfoTipText.Caption().startsWith(QStringLiteral("Click to display or hide CLIF")));
     EXPECT_FALSE(form.Boxx.exists(box));
     EXPECT_EQ(form.InfoTray.Tag, QString());
     EXPECT_EQ(form.InfoText.Text(), QStringLiteral("/tmp/notes"));

@@ -135,8 +135,9 @@ TEST_F(PageEntriesTest, AddANewPageNamedInTheField)
 }
 
 // The hover border goes round the entry of the page just added, not round the
-// entry pressed before. With the Box Section spread over the window the
-// page switch keeps the split, so no button's border is renewed after it.
+// entry pressed before; the pointer resting where the closed menu was then
+// puts it round what lies there. With the Box Section spread over the window
+// the page switch keeps the split, so no button's border is renewed after it.
 TEST_F(PageEntriesTest, AfterAnAddTheHoverBorderMarksTheNewPagesEntry)
 {
     popMenu();
@@ -147,9 +148,18 @@ TEST_F(PageEntriesTest, AfterAnAddTheHoverBorderMarksTheNewPagesEntry)
     popMenu();
     input.click(form.NewPageButtText);
     input.typeText(form.EditOrAddPage, "Errands");
+    input.pointerLeaves(form);
     input.key(form.EditOrAddPage, forms::vbKeyReturn);
     ASSERT_EQ(current(), 4);
     EXPECT_EQ(form.butbord[1].Tag, QStringLiteral("PageMenuItem4"));
+
+    popMenu();
+    input.click(form.NewPageButtText);
+    input.typeText(form.EditOrAddPage, "Chores");
+    input.key(form.EditOrAddPage, forms::vbKeyReturn);
+    ASSERT_EQ(current(), 5);
+    EXPECT_FALSE(form.butbord[1].Tag.startsWith(u"PageMenu")) << "the menu is closed: the border goes round what "
+                                                                 "the pointer rests on";
 }
 
 TEST_F(PageEntriesTest, AddNewPageByNameAddsASecondPageOfTheSameName)

@@ -451,3 +451,80 @@ TEST(BackgroundHints, WhereTheCaddieCannotShowNoClickIsPromised)
 }
 
 } // namespace
+
+namespace {
+
+// What the user did laid the window out anew under the resting pointer: the
+// InfoBar says what a move of no distance there says, not what the control
+// under the pointer before the change said.
+TEST(BackgroundHints, AfterAClickADropOrAKeyTheHintIsWhatLiesUnderTheRestingPointer)
+{
+    const auto popMenu = [](Background& b) {
+        b.input.click(b.form.TopPageButTray, QPointF(b.form.TopPageButText.Left() + 100, 150));
+        b.services.clock.advance(200);
+        ASSERT_TRUE(b.form.PageMenuBase.Visible());
+    };
+    const auto addPage = [&popMenu](Background& b, const char* name) {
+        popMenu(b);
+        b.input.click(b.form.NewPageButtText);
+        b.input.typeText(b.form.EditOrAddPage, QString::fromLatin1(name));
+        b.input.key(b.form.EditOrAddPage, forms::vbKeyReturn);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Background&)> act;
+    } ways[] = {
+        {"a page chosen in the PageMenu",
+         [&](Background& b) {
+             addPage(b, "Errands");
+             ASSERT_EQ(b.page(), 2);
+             popMenu(b);
+             b.input.click(b.form.PageMenuItemText[1]);
+             ASSERT_EQ(b.page(), 1);
+         }},
+        {"a page added by Enter", [&](Background& b) { addPage(b, "Errands"); }},
+        {"a double click on the divider", [](Background& b) { b.input.dblClick(b.form.MPedge[1], b.onEdge()); }},
+        {"a second double click on the divider",
+         [](Background& b) {
+             b.input.dblClick(b.form.MPedge[1], b.onEdge());
+             b.input.dblClick(b.form.MPedge[1], b.onEdge());
+         }},
+        {"a Fancy Button dragged into the Button Section",
+         [](Background& b) {
+             int fancy = 0;
+             for (int i : b.form.Boxx.indices())
+                 if (i > 0 && b.form.BoxxTitleText[i].Tag == u"Fancy Buttons")
+                     fancy = i;
+             ASSERT_NE(fancy, 0);
+             forms::ListView& list = b.form.FolderList[fancy];
+             const QPointF from(list.Width() / 3, (forms::ListView::HeaderPixels + forms::ListView::RowPixels) * Px());
+             forms::PictureBox& tray = b.form.SidePanelTray[b.page()];
+             const QPointF to(Px(20), tray.Height() - Px(60));
+             const int before = b.form.NewBidx;
+             b.input.press(list, from);
+             b.input.move(list, from + QPointF(0, 150));
+             b.input.move(tray, to);
+             b.input.release(tray, to);
+             ASSERT_NE(b.form.NewBidx, before) << "no button was made";
+         }},
+        {"a file dropped from another program",
+         [](Background& b) {
+             const int before = b.form.NewBidx;
+             b.dropFiles({QStringLiteral("/data/notes.txt")});
+             ASSERT_NE(b.form.NewBidx, before) << "no button was made";
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        Background b;
+        way.act(b);
+        if (testing::Test::HasFatalFailure())
+            return;
+        const QString told = b.form.InfoCaption.Caption();
+        const QPointF client = b.app.input().pointer() - QPointF(b.form.clientOrigin());
+        b.input.move(b.form, b.form.toScale(client));
+        EXPECT_EQ(told.toStdString(), b.form.InfoCaption.Caption().toStdString());
+    }
+}
+
+} // namespace
