@@ -28,10 +28,10 @@ bool SizeChangedSinceDrawn(const core::BaseForm& form, int Index);
 void SetBoxxVis(core::BaseForm& form, int lidx, bool vis);
 // The parts inside the tray; a part the box's kind lacks is passed over.
 void SetTrayVis(core::BaseForm& form, int index, bool bSwitch);
-// The box's folder is not listed: its folder part is kept as state until it
-// is (FormState::FolderPartsKept).
+// The box lists no sub-folders: its folder part is kept as state until it
+// does (FormState::FolderPartsKept).
 void KeepFolderPart(core::BaseForm& form, int index, core::FolderPartState state);
-// The folder part set to state; kept so while the box's folder is not listed.
+// The folder part set to state; kept so while the box lists no sub-folders.
 void NoteFolderPartSet(core::BaseForm& form, int index, core::FolderPartState state);
 // The folder part as it was left. A list hidden with no folders to list
 // shows as the open part does, and is still kept as left.

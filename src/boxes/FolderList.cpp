@@ -39,6 +39,7 @@ void PopulateFolderList(core::BaseForm& form, QString& path, int index)
     columns.item(1).setText(QStringLiteral("Folder Name"));
     list.setLabelEdit(forms::lvwAutomatic);
     forms::ListItemCollection& items = list.ListItems();
+    const bool listedFolders = items.Count() > 0;
     list.setSmallIcons(nullptr);
     items.Clear();
     list.setSmallIcons(&form.FolderImages);
@@ -54,7 +55,6 @@ void PopulateFolderList(core::BaseForm& form, QString& path, int index)
         ShowFiles_MouseDown(form, index, forms::vbLeftButton, 0, 0, 0);
         return;
     }
-    form.FolderPartsKept.remove(index);
     window::CopyFontToWidthBuddy(form, list);
     double widest = 0;
     // Hidden folders are listed too; "." and ".." are not.
@@ -69,6 +69,12 @@ void PopulateFolderList(core::BaseForm& form, QString& path, int index)
     }
     columns.item(1).setWidth(widest + window::GetTextWidth(form, QStringLiteral("WWWW")));
     list.Refresh();
+    // A folder without sub-folders keeps the part as it was set: its empty
+    // list lays out an open part as a hidden list.
+    if (items.Count() > 0)
+        form.FolderPartsKept.remove(index);
+    else if (listedFolders)
+        KeepFolderPart(form, index, shown);
     if (items.Count() == 0) {
         list.setVisible(false);
         SetSplitterVis(form, index, false);

@@ -18,8 +18,9 @@ void KeepFolderPart(core::BaseForm& form, int index, core::FolderPartState state
 
 void NoteFolderPartSet(core::BaseForm& form, int index, core::FolderPartState state)
 {
-    if (const auto kept = form.FolderPartsKept.find(index); kept != form.FolderPartsKept.end())
-        *kept = state;
+    const forms::ListView* folders = form.FolderList.find(index);
+    if (!folders || folders->ListItems().Count() == 0 || form.FolderPartsKept.contains(index))
+        form.FolderPartsKept.insert(index, state);
 }
 
 void SetBoxxVis(core::BaseForm& form, int lidx, bool vis)
@@ -117,14 +118,14 @@ core::FolderPartState FolderPartStateOf(const core::BaseForm& form, int index)
         return core::FolderPartState::Collapsed;
     const forms::ListView* folders = form.FolderList.find(index);
     const bool noFolders = !folders || folders->ListItems().Count() == 0;
-    // A box whose folder is not listed lists no sub-folders: its part is as
-    // it was left, not as an empty list lays it out.
+    // A box whose folder is not listed, or has no sub-folders, lists none:
+    // its part is as it was left, not as an empty list lays it out.
     if (const auto kept = form.FolderPartsKept.constFind(index); noFolders && kept != form.FolderPartsKept.cend())
         return *kept;
     if (IsFilterUnderMenuBar(form, index))
         return core::FolderPartState::Collapsed;
-    // Without sub-folders to list the part reads as list hidden, however it
-    // was last laid out: opening it again puts the filter under the strip.
+    // Without sub-folders to list, and never set since, the part reads as
+    // list hidden: an empty list puts the filter under the strip.
     return noFolders || IsFilterUnderFoldHist(form, index) ? core::FolderPartState::ListHidden
                                                            : core::FolderPartState::Open;
 }

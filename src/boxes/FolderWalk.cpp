@@ -169,13 +169,13 @@ void RelistReturnedFolder(core::BaseForm& form, int index)
         return;
     if (!core::DoesFolderExist(*form.os().files, title->Tag))
         return;
-    // Listed, the folder part is laid out as it was left while the folder
-    // was away.
+    // The folder part is laid out as it was left while the folder was away,
+    // as a start lays it out, whether the folder is listed or still waits.
     const auto kept = form.FolderPartsKept.constFind(index);
     const std::optional<core::FolderPartState> left =
         kept != form.FolderPartsKept.cend() ? std::optional(*kept) : std::nullopt;
     ParsePath(form, title->Tag, index, false);
-    if (left && IsPlainFolderBoxx(form, index) && !form.FolderPartsKept.contains(index))
+    if (left && IsPlainFolderBoxx(form, index))
         RestoreFolderPart(form, index, *left);
 }
 

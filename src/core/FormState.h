@@ -101,11 +101,11 @@ struct FormState {
     // is first shown.
     bool ListingsHeld = false;
     QHash<int, WaitingListing> WaitingListings;
-    // The folder part, by lidx, of each folder box whose folder is not
-    // listed now (away at the start, gone since, a device not ready), as its
-    // record held it or as it was last shown or set: with nothing listed the
-    // layout cannot tell an open part from a hidden list. Listing the box's
-    // folder again drops it.
+    // The folder part, by lidx, of each folder box that lists no sub-folders
+    // now (its folder away at the start, gone since, on a device not ready,
+    // or without sub-folders), as its record held it or as it was last shown
+    // or set: with nothing listed the layout cannot tell an open part from a
+    // hidden list. A listing with sub-folders drops it.
     QHash<int, FolderPartState> FolderPartsKept;
     // The box whose filter is being set for the listing about to come,
     // which takes it: the filter's Change lists nothing meanwhile.

@@ -1218,63 +1218,98 @@ struct Session : StartedForm {
 };
 
 // A folder box whose folder is away at a start (moved elsewhere, on a
-// device that does not answer) lists nothing; its folder part stays as the
-// user left it, and shows so once the folder is back, at the next start or
-// while the program runs.
+// device that does not answer) or has no sub-folders lists none; its folder
+// part stays as the user left it, and shows so once the folder is back or
+// has sub-folders, at the next start or while the program runs.
 TEST(BoxesFile, AFolderAwayAtAStartKeepsItsFolderPartAsLeft)
 {
     using State = core::FolderPartState;
     const std::pair<State, const char*> states[] = {
         {State::Open, "left open"}, {State::ListHidden, "list left hidden"}, {State::Collapsed, "left collapsed"}};
+    enum class Away { Moved, NotReady, Stays };
+    // What the box lists when its part is left; sub-folders are made before
+    // the last start when it lists none.
+    enum class Listed { SubFolders, None, NoneEntered };
     const struct {
-        bool moved; // else its device does not answer
+        Away away;
+        Listed listed;
         bool whileRunning;
         const char* what;
-    } aways[] = {{true, false, "moved away, back at a start"},
-                 {true, true, "moved away, back while the program runs"},
-                 {false, false, "its device not ready, back at a start"}};
+    } aways[] = {
+        {Away::Moved, Listed::SubFolders, false, "moved away, back at a start"},
+        {Away::Moved, Listed::SubFolders, true, "moved away, back while the program runs"},
+        {Away::NotReady, Listed::SubFolders, false, "its device not ready, back at a start"},
+        {Away::Stays, Listed::None, false, "left without sub-folders, given some before a start"},
+        {Away::Stays, Listed::NoneEntered, false,
+         "entered from its parent's list without sub-folders, given some before a start"},
+        {Away::Moved, Listed::None, true, "left without sub-folders, moved away and back while the program runs"}};
     for (const auto& [state, left] : states)
         for (const auto& away : aways) {
+            // The arrows of a box without sub-folders only collapse its part
+            // or show its strip; only an open list is entered from.
+            const bool subFolders = away.listed == Listed::SubFolders;
+            if ((!subFolders && state == State::ListHidden) ||
+                (away.listed == Listed::NoneEntered && state != State::Open))
+                continue;
             SCOPED_TRACE(std::string(left) + ", " + away.what);
             const bool whileRunning = away.whileRunning;
+            const bool moved = away.away == Away::Moved;
             DataFolder data;
             const ShortTempDir fixture;
             const QString root = fixture.path() + QStringLiteral("/shelf/thesis");
             const QString elsewhere = fixture.path() + QStringLiteral("/away/thesis");
-            for (const char* sub : {"chapters", "figures"})
-                ASSERT_TRUE(QDir().mkpath(root + u'/' + QLatin1String(sub)));
+            const auto makeSubFolders = [&] {
+                for (const char* sub : {"chapters", "figures"})
+                    ASSERT_TRUE(QDir().mkpath(root + u'/' + QLatin1String(sub)));
+            };
+            ASSERT_TRUE(QDir().mkpath(root));
+            if (subFolders)
+                makeSubFolders();
             ASSERT_TRUE(QDir().mkpath(QFileInfo(elsewhere).path()));
             const auto expectShownAsLeft = [&, state = state](const Session& s) {
                 const int lidx = s.box(root);
                 ASSERT_GT(lidx, 0);
                 EXPECT_FALSE(s.form.BoxxTitleText[lidx].Caption().contains(QLatin1String(core::NotAvailableText)));
                 EXPECT_EQ(boxes::FolderPartStateOf(s.form, lidx), state);
-                EXPECT_EQ(s.form.FolderList[lidx].Height() > 0, state == State::Open);
+                if (s.form.FolderList[lidx].ListItems().Count() > 0)
+                    EXPECT_EQ(s.form.FolderList[lidx].Height() > 0, state == State::Open);
                 EXPECT_EQ(s.form.FoldHistTray[lidx].Visible(), state != State::Collapsed);
             };
             {
                 Session first(fixture.path());
+                const bool entered = away.listed == Listed::NoneEntered;
+                const QString dropped = entered ? QFileInfo(root).path() : root;
                 QMimeData drop;
-                drop.setUrls({QUrl::fromLocalFile(root)});
+                drop.setUrls({QUrl::fromLocalFile(dropped)});
                 forms::PictureBox& area = first.form.BoxxArea[core::GetCurrentPage(first.form)];
                 first.input.oleDrop(area, drop, QPointF(300, area.Height() - 300));
-                const int lidx = first.box(root);
+                const int lidx = first.box(dropped);
                 ASSERT_GT(lidx, 0);
                 for (int clicks = 0; clicks < 3 && boxes::FolderPartStateOf(first.form, lidx) != state; ++clicks)
                     first.input.click(state == State::Collapsed ? first.form.BoxxArr2[lidx] : first.form.BoxxArr1[lidx],
                                       QPointF(60, 60));
                 ASSERT_EQ(boxes::FolderPartStateOf(first.form, lidx), state);
+                if (entered) {
+                    forms::ListView& folders = first.form.FolderList[lidx];
+                    const QPointF firstEntry(300,
+                                             forms::Px(forms::ListView::BorderPixels + forms::ListView::HeaderPixels +
+                                                       forms::ListView::RowPixels / 2));
+                    ASSERT_TRUE(folders.HitTest(firstEntry.x(), firstEntry.y()));
+                    first.input.dblClick(folders, firstEntry);
+                    ASSERT_EQ(first.box(root), lidx);
+                    ASSERT_EQ(boxes::FolderPartStateOf(first.form, lidx), state);
+                }
                 first.close();
             }
             const QByteArray saved = data.read(Boxes);
-            if (away.moved)
+            if (moved)
                 ASSERT_TRUE(QDir().rename(root, elsewhere));
             {
-                Session absent(fixture.path(), away.moved ? QStringList() : QStringList{root});
+                Session absent(fixture.path(), away.away == Away::NotReady ? QStringList{root} : QStringList());
                 const int lidx = absent.box(root);
                 ASSERT_GT(lidx, 0);
                 EXPECT_EQ(absent.form.FolderList[lidx].ListItems().Count(), 0);
-                if (away.moved)
+                if (moved)
                     EXPECT_TRUE(
                         absent.form.BoxxTitleText[lidx].Caption().endsWith(QLatin1String(core::NotAvailableText)));
                 if (whileRunning) {
@@ -1286,8 +1321,10 @@ TEST(BoxesFile, AFolderAwayAtAStartKeepsItsFolderPartAsLeft)
                 absent.close();
             }
             EXPECT_TRUE(data.read(Boxes) == saved) << "the start without the folder changed the boxes file";
-            if (away.moved && !whileRunning)
+            if (moved && !whileRunning)
                 ASSERT_TRUE(QDir().rename(elsewhere, root));
+            if (!subFolders)
+                makeSubFolders();
             Session back(fixture.path());
             expectShownAsLeft(back);
             back.close();
