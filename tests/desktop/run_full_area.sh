@@ -27,10 +27,13 @@ started() { [ -z "$(window_of_type SPLASH)" ]; }
 # MainPanel's colour: near the window's right edge, clear of the divider
 # strip left there (the MainPanel given up); near its left edge (the
 # MainPanel there); left of the narrowest MainPanel (the Box Section there).
+# With the MainPanel over the band, at least "least" of its pixels have the
+# MainPanel's colour (the smoothed text of the Button Section there gives a
+# few hundred); 0 asks for none of it.
 case "$area" in
-  buttons) point=divider band_left='width - 60' least=0 ;;
-  mainpanel) point=edge band_left=40 least=5000 ;;
-  boxes) point=back band_left='width - 200' least=0 ;;
+  buttons) what="the Button Section" point=divider band_left='width - 60' least=0 ;;
+  mainpanel) what="the MainPanel" point=edge band_left=40 least=5000 ;;
+  boxes) what="the Box Section" point=back band_left='width - 200' least=0 ;;
   *) echo "no area $area"; exit 2 ;;
 esac
 band() { echo $((band_left)) 60 40 $((height - 120)); }
@@ -48,10 +51,10 @@ read -r dx dy < <(QT_QPA_PLATFORM="$tool_platform" "$tool" "$point" "$width" "$h
 
 start_program "$program"
 wait_until started || { echo "start-up did not end"; exit 1; }
-if filled; then echo "the first start's window shows the $area filling it already"; exit 1; fi
+if filled; then echo "the first start's window shows $what filling it already"; exit 1; fi
 xdotool windowactivate --sync "$window"
 xdotool mousemove --window "$window" "$dx" "$dy" click --repeat 2 --delay 80 1
-wait_until filled || { echo "the double click at $dx,$dy left the $area short of filling the window"; exit 1; }
+wait_until filled || { echo "the double click at $dx,$dy left $what short of filling the window"; exit 1; }
 close_program || exit 1
 left="$(sums)"
 
@@ -59,10 +62,10 @@ for run in 1 2; do
   start_program "$program"
   wait_until started || { echo "start-up did not end"; exit 1; }
   if ! filled; then
-    echo "start $run: the $area does not fill the window"
+    echo "start $run: $what does not fill the window"
     exit 1
   fi
   close_program || exit 1
   [ "$(sums)" = "$left" ] || { echo "start $run, touching nothing, changed the data files"; exit 1; }
 done
-echo "the $area came back filling the window, twice"
+echo "$what came back filling the window, twice"
