@@ -1063,12 +1063,12 @@ TEST(LayoutSessions, TheNarrowestMainPanelEndsAtTheWindowsRightEdge)
 // Each area fully expanded the user's way on the first start's page, as
 // its hint says: the divider double-clicked until the Button Section fills
 // the window, the MainPanel's edge double-clicked until the MainPanel does,
-// the Box Section's background double-clicked until it reaches from the
-// window's left to the narrowest MainPanel. A real close, then starts that
+// the page's background above the Box Section double-clicked until the Box
+// Section reaches from the window's left to the narrowest MainPanel. A real close, then starts that
 // touch nothing, in a normal window, one made narrower and a maximised one
 // however the window manager maximises it: each shows the area filling the
 // window as it was left and writes the data files as it found them.
-TEST(LayoutSessions, AButtonSectionFillingTheWindowComesBackFillingIt)
+TEST(LayoutSessions, AnAreaFillingTheWindowComesBackFillingIt)
 {
     struct State {
         const char* what;
@@ -1151,9 +1151,8 @@ TEST(LayoutSessions, AButtonSectionFillingTheWindowComesBackFillingIt)
                     forms::Control& control = state.control(form);
                     const QPointF at = state.at(form);
                     s.input.move(control, at);
-                    if (state.hint)
-                        ASSERT_TRUE(form.InfoCaption.Caption().startsWith(QString::fromUtf8(state.hint)))
-                            << form.InfoCaption.Caption().toStdString();
+                    ASSERT_TRUE(form.InfoCaption.Caption().startsWith(QString::fromUtf8(state.hint)))
+                        << form.InfoCaption.Caption().toStdString();
                     s.input.dblClick(control, at);
                 }
                 SCOPED_TRACE("expanded");
