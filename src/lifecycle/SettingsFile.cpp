@@ -88,12 +88,14 @@ void ReadZipDblClicks(core::BaseForm& form, const QString& value)
 
 // "mainpanel.left": the MainPanel's left, then the window's state and the
 // rectangle of its inside when it is normal, which the first layout gives
-// back, then the Button Section's width, then a 1 when the Button Section
-// filled the window. The left, that width and the 1 are the split of the
-// page shown, kept in the MainPanel's Tag until start-up gives it back to
-// that page. A value of the left alone, as older files hold, keeps the
-// window where the first layout puts it and gives the page the widths it
-// needs.
+// back, then the Button Section's width, then the mark of an area that
+// filled the window (window::GetFullFormMark: 1 the Button Section, 2 the
+// MainPanel, 3 the Box Section). The left, that width and the mark are the
+// split of the page shown, kept in the MainPanel's Tag until start-up gives
+// it back to that page. A value of the left alone, as older files hold,
+// keeps the window where the first layout puts it and gives the page the
+// widths it needs; so does a split without a mark whose left or Button
+// Section width is 0, which only a filled window leaves.
 void ReadWindowPlace(core::BaseForm& form, const QString& value)
 {
     const QStringList numbers = value.split(u',');
@@ -113,12 +115,14 @@ void ReadWindowPlace(core::BaseForm& form, const QString& value)
     if (numbers.size() < 7)
         return;
     const double mainPanelLeft = core::Val(numbers[0]), buttonSection = core::Val(numbers[6]);
-    if (std::isfinite(mainPanelLeft) && std::isfinite(buttonSection) && mainPanelLeft > 0 && buttonSection > 0)
-        form.MainPanel.Tag =
-            QStringLiteral("%1,%2%3")
-                .arg(std::lrint(mainPanelLeft))
-                .arg(std::lrint(buttonSection))
-                .arg(numbers.size() > 7 && core::Val(numbers[7]) == 1 ? QStringLiteral(",1") : QString());
+    const double mark = numbers.size() > 7 ? core::Val(numbers[7]) : 0;
+    const bool filled = mark == 1 || mark == 2 || mark == 3;
+    if (std::isfinite(mainPanelLeft) && std::isfinite(buttonSection) &&
+        (filled ? mainPanelLeft >= 0 && buttonSection >= 0 : mainPanelLeft > 0 && buttonSection > 0))
+        form.MainPanel.Tag = QStringLiteral("%1,%2%3")
+                                 .arg(std::lrint(mainPanelLeft))
+                                 .arg(std::lrint(buttonSection))
+                                 .arg(filled ? QStringLiteral(",%1").arg(int(mark)) : QString());
 }
 
 // The window's inside when it is normal, in screen twips: given to the
@@ -137,6 +141,13 @@ QRectF NormalClientRect(const core::BaseForm& form)
                   form.Height() - forms::pixelsToTwips(frame.top() + frame.bottom()));
 }
 
+// ",mark" of the area that fills the window, or nothing.
+QString FullFormMarkText(const core::BaseForm& form)
+{
+    const int mark = window::GetFullFormMark(form);
+    return mark == 0 ? QString() : QStringLiteral(",%1").arg(mark);
+}
+
 // A minimised window comes back normal. Closed before start-up ended, no
 // page was laid out for the user yet: the split still to be given back is
 // kept, and without one none is written.
@@ -147,7 +158,7 @@ QString WindowPlaceText(core::BaseForm& form)
                                           : QStringLiteral("%1,%2%3")
                                                 .arg(std::lrint(form.MainPanel.Left()))
                                                 .arg(std::lrint(form.SidePanelTray_tray.Width()))
-                                                .arg(window::IsSPFullForm(form) ? QStringLiteral(",1") : QString());
+                                                .arg(FullFormMarkText(form));
     return QStringLiteral("%1,%2,%3,%4,%5,%6%7")
         .arg(split.isEmpty() ? std::lrint(form.MainPanel.Left()) : std::lrint(core::Val(split)))
         .arg(form.WindowState() == forms::vbMaximized ? forms::vbMaximized : forms::vbNormal)

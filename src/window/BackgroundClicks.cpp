@@ -107,15 +107,7 @@ void BoxSection_DblClick(core::BaseForm& form)
         ClickActionForArea(form, QStringLiteral("BoxxArea"), false, QString());
         return;
     }
-    // The Box Section over the whole window beside the narrowest MainPanel.
-    core::SetObjectWidth(form.SidePanelTray_tray, 0);
-    core::SetObjectLeft(form.viewer, 0);
-    core::SetObjectWidth(form.viewer, form.ScaleWidth() - GetMinMainPanelWidth() - 2 * Edge(form));
-    PlacePageBack(form);
-    form.PageBack.Refresh();
-    form.SidePanelTray_tray.Refresh();
-    double w = GetMinMainPanelWidth();
-    SetMainPanelWidth(form, w);
+    ExpandBoxxAreaToFullWidth(form);
     form.Floater.setLeft(0);
 }
 

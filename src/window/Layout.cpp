@@ -3,6 +3,7 @@
 #include "window/MainPanel.h"
 
 #include "window/ScrollArrows.h"
+#include "window/SectionWidths.h"
 #include "window/Trays.h"
 #include "window/Window.h"
 #include "window/ZipLines.h"
@@ -245,14 +246,11 @@ void Form_Resize(core::BaseForm& form)
 
 void FitPanelsToForm(core::BaseForm& form)
 {
-    if (form.MainPanel.Width() == 0 && IsSPAtFullWidth(form)) {
-        // A Button Section filling the window, the MainPanel given up,
-        // fills it at its new size.
-        ExpandSPToFullForm(form);
+    // An area that filled the window fills it at its new size.
+    if (ExpandToFullForm(form, GetFullFormMark(form)))
         RefreshPageButtonBorders(form);
-    } else {
+    else
         FitMainPanelEdgeToForm(form);
-    }
     ArrangeTopPageBut(form, true);
     pages::SizePageTurnerArrows(form);
     PlaceBigButton(form);

@@ -174,12 +174,7 @@ void MPedge_DblClick(core::BaseForm& form, forms::Control& edge)
         TidyMainPanelThenBoxxArea(form, false, QString());
         return;
     }
-    form.SidePanelTray_tray.setWidth(0);
-    form.viewer.setWidth(0);
-    PlaceMainPanelLeft(form, 0);
-    RefreshMPButtonBorders(form);
-    SetSPWidth(form, 0);
-    form.PageBack.Refresh();
+    ExpandMainPanelToFullForm(form);
 }
 
 void MainPanel_DragDrop(core::BaseForm& form, forms::Control& Source, double x, double y)

@@ -52,15 +52,15 @@ void SetSplitterArrows(core::BaseForm& form)
 // was left with (the MainPanel's left and the Button Section's width, in
 // the MainPanel's Tag), through the dividers' own drags, in the order a
 // user drags them: a window smaller since keeps each area within its limits.
-// A Button Section that filled the window (a third item) fills it again,
-// whatever size the window has now.
+// An area that filled the window (a third item, its GetFullFormMark) fills
+// it again, whatever size the window has now.
 bool RestoreSplitAsLeft(core::BaseForm& form, int page)
 {
     const QStringList split = form.MainPanel.Tag.split(u',');
     if (!form.StartingUp || split.size() < 2 || split.size() > 3 || page != core::ValInt16(form.PageBack.Tag))
         return false;
     if (split.size() == 3) {
-        ExpandSPToFullForm(form);
+        ExpandToFullForm(form, split[2].toInt());
     } else {
         const double mainPanelLeft = core::Val(split[0]);
         SetSPWidth(form, std::min(core::Val(split[1]), mainPanelLeft - EdgeTwips(form)));
@@ -84,6 +84,37 @@ bool IsSPFullForm(const core::BaseForm& form)
     return form.SidePanelTray_tray.Width() == form.ScaleWidth() - EdgeTwips(form);
 }
 
+int GetFullFormMark(const core::BaseForm& form)
+{
+    // Each test reads what the window's size leaves alone until the layout
+    // fits it: the MainPanel given up or at the window's left, the Button
+    // Section given up beside the narrowest MainPanel.
+    if (form.MainPanel.Width() == 0 && IsSPAtFullWidth(form))
+        return 1;
+    if (IsMainPanelFullForm(form))
+        return 2;
+    if (form.SidePanelTray_tray.Width() == 0 && form.viewer.Left() == 0 && IsMainPanelAtMinWidth(form))
+        return 3;
+    return 0;
+}
+
+bool ExpandToFullForm(core::BaseForm& form, int mark)
+{
+    switch (mark) {
+    case 1:
+        ExpandSPToFullForm(form);
+        return true;
+    case 2:
+        ExpandMainPanelToFullForm(form);
+        return true;
+    case 3:
+        ExpandBoxxAreaToFullWidth(form);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ExpandSPToFullForm(core::BaseForm& form)
 {
     const double edge = EdgeTwips(form);
@@ -95,6 +126,28 @@ void ExpandSPToFullForm(core::BaseForm& form)
     PlacePageBack(form);
     form.PageBack.Refresh();
     form.SidePanelTray_tray.Refresh();
+}
+
+void ExpandMainPanelToFullForm(core::BaseForm& form)
+{
+    form.SidePanelTray_tray.setWidth(0);
+    form.viewer.setWidth(0);
+    PlaceMainPanelLeft(form, 0);
+    RefreshMPButtonBorders(form);
+    SetSPWidth(form, 0);
+    form.PageBack.Refresh();
+}
+
+void ExpandBoxxAreaToFullWidth(core::BaseForm& form)
+{
+    core::SetObjectWidth(form.SidePanelTray_tray, 0);
+    core::SetObjectLeft(form.viewer, 0);
+    core::SetObjectWidth(form.viewer, form.ScaleWidth() - GetMinMainPanelWidth() - 2 * EdgeTwips(form));
+    PlacePageBack(form);
+    form.PageBack.Refresh();
+    form.SidePanelTray_tray.Refresh();
+    double w = GetMinMainPanelWidth();
+    SetMainPanelWidth(form, w);
 }
 
 bool IsBoxxAreaFullWidth(const core::BaseForm& form)

@@ -33,4 +33,12 @@ bool IsBoxxAreaTooNarrow(const core::BaseForm& form);
 bool IsMainPanelAtMinWidth(const core::BaseForm& form);
 bool IsMainPanelFullForm(const core::BaseForm& form);
 
+// The MainPanel over the whole window, hiding the TaskBook.
+void ExpandMainPanelToFullForm(core::BaseForm& form);
+// The Box Section from the window's left edge to the narrowest MainPanel.
+void ExpandBoxxAreaToFullWidth(core::BaseForm& form);
+// The area a GetFullFormMark names laid out over the whole window at its
+// size now; false for a mark that names none.
+bool ExpandToFullForm(core::BaseForm& form, int mark);
+
 } // namespace window

@@ -85,6 +85,11 @@ bool IsSPFullForm(const core::BaseForm& form);
 // The Button Section fills the window: the Box Section and the MainPanel are
 // given up, only the divider strip is left, at the window's right edge.
 void ExpandSPToFullForm(core::BaseForm& form);
+// Which area the user fully expanded over the window, as the split saved at
+// a close marks it: 0 none, 1 the Button Section, 2 the MainPanel, 3 the
+// Box Section (beside the narrowest MainPanel). It holds while the window's
+// size changes, until the layout fits the area to the new size.
+int GetFullFormMark(const core::BaseForm& form);
 // The Button Section reaches the MainPanel's edge, so the Box Section is hidden.
 bool IsSPAtFullWidth(const core::BaseForm& form);
 // The Box Section reaches from the left edge to a MainPanel of minimum width.

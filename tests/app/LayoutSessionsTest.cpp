@@ -1060,14 +1060,71 @@ TEST(LayoutSessions, TheNarrowestMainPanelEndsAtTheWindowsRightEdge)
     }
 }
 
-// The first start's divider double-clicked as its hint says, until the
-// Button Section fills the window and the Box Section and the MainPanel are
-// given up; a real close, then starts that touch nothing, in a normal
-// window, one made narrower and a maximised one however the window manager
-// maximises it: each shows the Button Section filling the window, no strip
-// of the MainPanel beside it, and writes the data files as it found them.
-TEST(LayoutSessions, AButtonSectionFillingTheWindowComesBackFillingIt)
+// Each area fully expanded the user's way on the first start's page, as
+// its hint says: the divider double-clicked until the Button Section fills
+// the window, the MainPanel's edge double-clicked until the MainPanel does,
+// the page's background above the Box Section double-clicked until the Box
+// Section reaches from the window's left to the narrowest MainPanel. A real close, then starts that
+// touch nothing, in a normal window, one made narrower and a maximised one
+// however the window manager maximises it: each shows the area filling the
+// window as it was left and writes the data files as it found them.
+TEST(LayoutSessions, AnAreaFillingTheWindowComesBackFillingIt)
 {
+    struct State {
+        const char* what;
+        // The control double-clicked, where, and the hint it shows there.
+        std::function<forms::Control&(core::BaseForm&)> control;
+        std::function<QPointF(const core::BaseForm&)> at;
+        const char* hint;
+        std::function<bool(const core::BaseForm&)> reached;
+        std::function<void(Session&)> expectFilled;
+    };
+    const auto panelRight = [](const core::BaseForm& form) { return form.MainPanel.Left() + form.MainPanel.Width(); };
+    const std::vector<State> states{
+        {"the Button Section", [](core::BaseForm& form) -> forms::Control& { return form.viewer; },
+         [](const core::BaseForm&) { return QPointF(Px(2), Px(300)); },
+         "Double click to fully expand the Button Section of the page",
+         [](const core::BaseForm& form) { return window::IsSPFullForm(form); },
+         [](Session& s) {
+             const core::BaseForm& form = s.form;
+             EXPECT_TRUE(window::IsSPFullForm(form)) << form.SidePanelTray_tray.Width() << " of " << form.ScaleWidth();
+             EXPECT_GE(form.MainPanel.Left(), form.ScaleWidth()) << "a strip of the MainPanel shows";
+             const QWidget& panel = *form.MainPanel.widget();
+             EXPECT_TRUE(!panel.isVisible() || panel.geometry().left() >= panel.parentWidget()->width());
+             // "...More Options" stays whole at the window's right.
+             EXPECT_EQ(form.BigButton.Width(), 1800);
+             EXPECT_TRUE(form.BigButton.Visible());
+         }},
+        {"the MainPanel", [](core::BaseForm& form) -> forms::Control& { return form.MPedge[1]; },
+         [](const core::BaseForm&) { return QPointF(Px(4), 3000); },
+         "Drag to resize the MainPanel / Double click to fully expand the MainPanel",
+         [](const core::BaseForm& form) { return form.MainPanel.Left() == 0; },
+         [&panelRight](Session& s) {
+             const core::BaseForm& form = s.form;
+             EXPECT_EQ(form.MainPanel.Left(), 0);
+             EXPECT_EQ(panelRight(form), form.ScaleWidth());
+             const QWidget& panel = *form.MainPanel.widget();
+             EXPECT_TRUE(panel.isVisible());
+             EXPECT_EQ(panel.x(), 0);
+             EXPECT_EQ(panel.width(), panel.parentWidget()->width());
+         }},
+        {"the Box Section", [](core::BaseForm& form) -> forms::Control& { return form.PageBack; },
+         // The page's background shows between the top bar and the Box
+         // Section.
+         [](const core::BaseForm& form) {
+             return QPointF(form.viewer.Left() + Px(200), form.viewer.Top() - form.PageBack.Top() - Px(4));
+         },
+         "Double click to fully expand or tidy the Box Section of the page.",
+         [](const core::BaseForm& form) { return window::IsBoxxAreaFullWidth(form); },
+         [&panelRight](Session& s) {
+             const core::BaseForm& form = s.form;
+             EXPECT_TRUE(window::IsBoxxAreaFullWidth(form));
+             EXPECT_EQ(form.SidePanelTray_tray.Width(), 0);
+             EXPECT_EQ(form.viewer.Left(), 0);
+             EXPECT_EQ(core::SnapToPixels(panelRight(form)), core::SnapToPixels(form.ScaleWidth()));
+             s.expectBoxesInSight(core::GetCurrentPage(form));
+         }},
+    };
     struct Row {
         const char* what;
         bool maximised;
@@ -1075,52 +1132,85 @@ TEST(LayoutSessions, AButtonSectionFillingTheWindowComesBackFillingIt)
         // The window made this size after the expansion, if any.
         QSize resized;
     };
-    for (const Row& row : {Row{"a normal window", false, Maximised::AfterTheTick, {}},
-                           Row{"a normal window made narrower", false, Maximised::AfterTheTick, {1000, 560}},
-                           Row{"maximised before the tick", true, Maximised::BeforeTheTick, {}},
-                           Row{"maximised after the tick", true, Maximised::AfterTheTick, {}}}) {
-        SCOPED_TRACE(row.what);
-        DataFolder data;
-        const QSize screen(1366, 768);
-        const auto expectFilled = [](const core::BaseForm& form, const char* when) {
-            SCOPED_TRACE(when);
-            EXPECT_TRUE(window::IsSPFullForm(form)) << form.SidePanelTray_tray.Width() << " of " << form.ScaleWidth();
-            EXPECT_GE(form.MainPanel.Left(), form.ScaleWidth()) << "a strip of the MainPanel shows";
-            const QWidget& panel = *form.MainPanel.widget();
-            EXPECT_TRUE(!panel.isVisible() || panel.geometry().left() >= panel.parentWidget()->width());
-            // "...More Options" stays whole at the window's right.
-            EXPECT_EQ(form.BigButton.Width(), 1800);
-            EXPECT_TRUE(form.BigButton.Visible());
-        };
-        {
-            Session s(screen);
-            core::BaseForm& form = s.form;
-            if (row.maximised)
-                s.maximise();
-            const QPointF onDivider(Px(2), Px(300));
-            for (int click = 0; click < 3 && !window::IsSPFullForm(form); ++click) {
-                s.input.move(form.viewer, onDivider);
-                ASSERT_TRUE(form.InfoCaption.Caption().startsWith(
-                    QStringLiteral("Double click to fully expand the Button Section of the page")));
-                s.input.dblClick(form.viewer, onDivider);
+    const std::vector<Row> rows{Row{"a normal window", false, Maximised::AfterTheTick, {}},
+                                Row{"a normal window made narrower", false, Maximised::AfterTheTick, {1000, 560}},
+                                Row{"maximised before the tick", true, Maximised::BeforeTheTick, {}},
+                                Row{"maximised after the tick", true, Maximised::AfterTheTick, {}}};
+    for (const State& state : states)
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(state.what) + ", " + row.what);
+            DataFolder data;
+            const QSize screen(1366, 768);
+            Split asLeft;
+            {
+                Session s(screen);
+                core::BaseForm& form = s.form;
+                if (row.maximised)
+                    s.maximise();
+                for (int click = 0; click < 3 && !state.reached(form); ++click) {
+                    forms::Control& control = state.control(form);
+                    const QPointF at = state.at(form);
+                    s.input.move(control, at);
+                    ASSERT_TRUE(form.InfoCaption.Caption().startsWith(QString::fromUtf8(state.hint)))
+                        << form.InfoCaption.Caption().toStdString();
+                    s.input.dblClick(control, at);
+                }
+                SCOPED_TRACE("expanded");
+                state.expectFilled(s);
+                if (row.resized.isValid()) {
+                    s.resizeWindow(row.resized);
+                    SCOPED_TRACE("resized");
+                    state.expectFilled(s);
+                }
+                asLeft = s.split();
+                s.close();
             }
-            expectFilled(form, "expanded");
-            if (row.resized.isValid()) {
-                s.resizeWindow(row.resized);
-                expectFilled(form, "resized");
+            const Files left = Read(data);
+            for (int run = 0; run < 2; ++run) {
+                SCOPED_TRACE("untouched run " + std::to_string(run));
+                Session s(screen, row.when);
+                state.expectFilled(s);
+                EXPECT_EQ(s.split(), asLeft);
+                s.close();
+                EXPECT_TRUE(Read(data).settings == left.settings)
+                    << SettingLine(data.read(Settings), 1) << " was " << SettingLine(left.settings, 1);
+                EXPECT_TRUE(Read(data) == left);
             }
-            s.close();
         }
-        const Files left = Read(data);
-        for (int run = 0; run < 2; ++run) {
-            SCOPED_TRACE("untouched run " + std::to_string(run));
-            Session s(screen, row.when);
-            expectFilled(s.form, "started again");
-            s.close();
-            EXPECT_TRUE(Read(data).settings == left.settings)
-                << SettingLine(data.read(Settings), 1) << " was " << SettingLine(left.settings, 1);
-            EXPECT_TRUE(Read(data) == left);
-        }
+}
+
+// The split an earlier build saved for a window an area filled has no mark
+// and a MainPanel left or Button Section width of 0, and a later build may
+// write a mark this one does not know: the start gives the page the widths
+// it had before the area was expanded, as the split is dropped or read
+// without the mark.
+TEST(LayoutSessions, AFilledWindowsSplitWithoutAMarkKnownHereGivesThePageItsWidths)
+{
+    DataFolder data;
+    const QSize screen(1366, 768);
+    Split before;
+    {
+        Session s(screen);
+        before = s.split();
+        s.close();
+    }
+    const QByteArray settings = data.read(Settings);
+    const core::SettingRecord record =
+        core::DecodeSettingRecord(core::RecordReader(settings, core::SettingRecordLength).record(1));
+    ASSERT_EQ(record.key.trimmed(), QStringLiteral("mainpanel.left"));
+    const QStringList numbers = record.value.trimmed().split(u',');
+    ASSERT_EQ(numbers.size(), 7);
+    const QString place = numbers.mid(1, 5).join(u',');
+    for (const QString& value : {QStringLiteral("0,%1,690").arg(place), QStringLiteral("15960,%1,0").arg(place),
+                                 numbers.join(u',') + QStringLiteral(",9")}) {
+        SCOPED_TRACE(value.toStdString());
+        QByteArray written = settings;
+        written.replace(0, core::SettingRecordLength,
+                        core::EncodeSettingRecord({QStringLiteral("mainpanel.left"), value}).bytes());
+        data.write(Settings, written);
+        Session s(screen);
+        EXPECT_EQ(s.split(), before);
+        s.close();
     }
 }
 

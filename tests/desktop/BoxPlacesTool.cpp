@@ -8,7 +8,10 @@
 // "spot WIDTH HEIGHT" prints, the same way, a point of the bare Box Section
 // near its top right corner, right of the boxes of the page shown there,
 // or nothing when they fill it. "divider WIDTH HEIGHT" prints a point of the divider
-// between the Button Section and the Box Section. "sight WIDTH HEIGHT"
+// between the Button Section and the Box Section, "edge WIDTH HEIGHT" one of
+// the MainPanel's edge and "back WIDTH HEIGHT" one of the page's background
+// above the Box Section, where its double click expands the Box Section.
+// "sight WIDTH HEIGHT"
 // prints for each box of the page shown its index, its left and right and
 // the MainPanel's left, in client pixels.
 
@@ -86,6 +89,19 @@ void Spot(core::BaseForm& form, QTextStream& out)
 
 void Divider(core::BaseForm& form, QTextStream& out) { out << Pixels(form.viewer, QPointF(90, 3000)) << '\n'; }
 
+void Edge(core::BaseForm& form, QTextStream& out)
+{
+    out << Pixels(form.MPedge[1], QPointF(4 * forms::TwipsPerPixel, 3000)) << '\n';
+}
+
+void Back(core::BaseForm& form, QTextStream& out)
+{
+    const double px = forms::TwipsPerPixel;
+    out << Pixels(form.PageBack,
+                  QPointF(form.viewer.Left() + 200 * px, form.viewer.Top() - form.PageBack.Top() - 4 * px))
+        << '\n';
+}
+
 void Sight(core::BaseForm& form, QTextStream& out)
 {
     forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
@@ -127,6 +143,10 @@ int main(int argc, char* argv[])
         return Print(args[2].toInt(), args[3].toInt(), Spot);
     if (args.size() == 4 && args[1] == u"divider")
         return Print(args[2].toInt(), args[3].toInt(), Divider);
+    if (args.size() == 4 && args[1] == u"edge")
+        return Print(args[2].toInt(), args[3].toInt(), Edge);
+    if (args.size() == 4 && args[1] == u"back")
+        return Print(args[2].toInt(), args[3].toInt(), Back);
     if (args.size() == 4 && args[1] == u"sight")
         return Print(args[2].toInt(), args[3].toInt(), Sight);
     return 2;
