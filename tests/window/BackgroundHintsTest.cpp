@@ -5,6 +5,7 @@
 #include "forms/InputRouter.h"
 #include "forms/Units.h"
 #include "lifecycle/Lifecycle.h"
+#include "support/PageInput.h"
 #include "window/Layout.h"
 #include "window/Window.h"
 
@@ -491,20 +492,10 @@ TEST(BackgroundHints, AfterAClickADropOrAKeyTheHintIsWhatLiesUnderTheRestingPoin
          }},
         {"a Fancy Button dragged into the Button Section",
          [](Background& b) {
-             int fancy = 0;
-             for (int i : b.form.Boxx.indices())
-                 if (i > 0 && b.form.BoxxTitleText[i].Tag == u"Fancy Buttons")
-                     fancy = i;
-             ASSERT_NE(fancy, 0);
-             forms::ListView& list = b.form.FolderList[fancy];
-             const QPointF from(list.Width() / 3, (forms::ListView::HeaderPixels + forms::ListView::RowPixels) * Px());
              forms::PictureBox& tray = b.form.SidePanelTray[b.page()];
-             const QPointF to(Px(20), tray.Height() - Px(60));
              const int before = b.form.NewBidx;
-             b.input.press(list, from);
-             b.input.move(list, from + QPointF(0, 150));
-             b.input.move(tray, to);
-             b.input.release(tray, to);
+             PageInput{b.input, b.form}.dragFancyButton(QStringLiteral("Text Block"), tray,
+                                                        QPointF(Px(20), tray.Height() - Px(60)));
              ASSERT_NE(b.form.NewBidx, before) << "no button was made";
          }},
         {"a file dropped from another program",
