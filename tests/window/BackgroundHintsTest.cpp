@@ -519,3 +519,48 @@ TEST(BackgroundHints, AfterAClickADropOrAKeyTheHintIsWhatLiesUnderTheRestingPoin
 }
 
 } // namespace
+
+namespace {
+
+// A button's hover work runs once each time the pointer comes into it: from
+// a place that keeps no hover work of its own and straight back, the button
+// says its own hint and wears the hover border again.
+TEST(BackgroundHints, AButtonThePointerComesStraightBackToSaysItsOwnHint)
+{
+    const struct {
+        const char* what;
+        std::function<void(Background&)> visit;
+    } places[] = {
+        {"the page heading",
+         [](Background& b) {
+             b.input.move(b.form.TopPageButTray, QPointF(Px(30), b.form.TopPageButTray.Height() / 2));
+         }},
+        {"\"...More Options\"",
+         [](Background& b) { b.input.move(b.form.BigButton, QPointF(Px(10), b.form.BigButton.Height() / 2)); }},
+        {"the InfoBar", [](Background& b) { b.input.move(b.form.InfoTray, QPointF(Px(40), Px(5))); }},
+        {"the window's own background", [](Background& b) { b.input.move(b.form, b.topBar()); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        Background b;
+        int web = 0;
+        for (const int i : b.form.ButtNickname.indices())
+            if (i > 0 && b.form.ButtNickname[i].Tag == u"Example Web Site")
+                web = i;
+        ASSERT_NE(web, 0);
+        forms::PictureBox& body = b.form.ButtTray[web];
+        const QPointF on(body.Width() / 2, body.Height() / 2);
+        b.input.move(body, on);
+        const QString own = b.form.InfoCaption.Caption();
+        const forms::Control* border = b.form.butbord[1].container();
+        const QString borderMark = b.form.butbord[1].Tag;
+        place.visit(b);
+        ASSERT_NE(own.toStdString(), b.form.InfoCaption.Caption().toStdString()) << "the place says nothing of its own";
+        b.input.move(body, on);
+        EXPECT_EQ(own.toStdString(), b.form.InfoCaption.Caption().toStdString());
+        EXPECT_EQ(b.form.butbord[1].container(), border) << "the hover border is not round the button";
+        EXPECT_EQ(b.form.butbord[1].Tag.toStdString(), borderMark.toStdString());
+    }
+}
+
+} // namespace
