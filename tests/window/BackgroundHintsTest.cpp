@@ -543,10 +543,7 @@ TEST(BackgroundHints, AButtonThePointerComesStraightBackToSaysItsOwnHint)
     for (const auto& place : places) {
         SCOPED_TRACE(place.what);
         Background b;
-        int web = 0;
-        for (const int i : b.form.ButtNickname.indices())
-            if (i > 0 && b.form.ButtNickname[i].Tag == u"Example Web Site")
-                web = i;
+        const int web = ButtonNamed(b.form, u"Example Web Site");
         ASSERT_NE(web, 0);
         forms::PictureBox& body = b.form.ButtTray[web];
         const QPointF on(body.Width() / 2, body.Height() / 2);
