@@ -561,3 +561,64 @@ TEST(BackgroundHints, AButtonThePointerComesStraightBackToSaysItsOwnHint)
 }
 
 } // namespace
+
+namespace {
+
+// The frames round the Button Section and the MainPanel, beside the dividers:
+// coming from the page heading, the InfoBar says what a click or a double
+// click there does, or nothing where neither does anything.
+TEST(BackgroundHints, TheFramesBesideTheDividersSayWhatTheirClicksDo)
+{
+    const auto frameRight = [](const forms::PictureBox& box) {
+        return QPointF(box.Left() + box.Width() - Px(), box.Top() + Px(300));
+    };
+    const struct {
+        const char* what;
+        bool hideBoxes;
+        std::function<QPointF(Background&)> at;
+        bool stackDoubleClick; // else neither a click nor a double click acts
+    } frames[] = {
+        {"the Button Section's frame", false, [&](Background& b) { return frameRight(b.form.SidePanelTray_tray); },
+         false},
+        {"the Button Section's frame, the Box Section hidden", true,
+         [&](Background& b) { return frameRight(b.form.SidePanelTray_tray); }, false},
+        {"the MainPanel's frame, the Box Section hidden", true,
+         [](Background& b) { return QPointF(b.form.MainPanel.Left() + Px(), b.form.MainPanel.Top() + Px(300)); }, true},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.what);
+        Background b;
+        if (frame.hideBoxes) {
+            ASSERT_TRUE(b.bareButtons());
+            ASSERT_EQ(b.words().toStdString(), "Click to hide the Box Section of the page");
+            b.clickCaddiesPicture();
+            ASSERT_LT(b.boxRoom(), Px());
+        }
+        b.input.move(b.form.TopPageButTray, QPointF(Px(30), b.form.TopPageButTray.Height() / 2));
+        const QString heading = b.form.InfoCaption.Caption();
+        const QPointF at = frame.at(b);
+        b.input.move(b.form, at);
+        const QString said = b.form.InfoCaption.Caption();
+        EXPECT_NE(said.toStdString(), heading.toStdString()) << "the page heading's hint stayed";
+        const Split before = SplitOf(b.form);
+        const double splitter = b.form.MainPanelSplitter.Top();
+        b.input.click(b.form, at);
+        b.services.clock.advance(300);
+        EXPECT_EQ(SplitOf(b.form), before);
+        b.input.move(b.form, at);
+        b.input.dblClick(b.form, at);
+        b.services.clock.advance(300);
+        EXPECT_EQ(SplitOf(b.form), before);
+        if (frame.stackDoubleClick) {
+            EXPECT_TRUE(said == u"Double click to hide the ActiveStack Section of the MainPanel." ||
+                        said == u"Double click to extend the ActiveStack Section of the MainPanel.")
+                << said.toStdString();
+            EXPECT_NE(b.form.MainPanelSplitter.Top(), splitter) << "the double click left the ActiveStack as it was";
+        } else {
+            EXPECT_EQ(said.toStdString(), "");
+            EXPECT_EQ(b.form.MainPanelSplitter.Top(), splitter);
+        }
+    }
+}
+
+} // namespace
