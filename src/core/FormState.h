@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -142,6 +143,9 @@ struct FormState {
     int SizerDragMode = 0;
     int HoverBidx = 0;
     QString RunOnce;
+    // The pointer's entry (InputRouter::hoverEntries) at which RunOnce was
+    // last stored or found again.
+    std::uint64_t RunOnceEntry = 0;
     // The last press in a box's file or folder list.
     double ListDownX = 0;
     int ListDownY = 0;

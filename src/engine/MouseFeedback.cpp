@@ -7,6 +7,9 @@
 #include "core/ControlSetters.h"
 #include "core/NumberText.h"
 
+#include "forms/App.h"
+#include "forms/InputRouter.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -174,8 +177,13 @@ void ClearMouseDown(core::BaseForm& form)
 
 bool CheckRunOnce(core::BaseForm& form, const QString& token)
 {
-    const bool same = token == form.RunOnce;
+    // The token holds while the pointer stays with its target: a place in
+    // between that keeps no token (the page heading, the InfoBar) voids it,
+    // so the target's work and hint come back with the pointer.
+    const std::uint64_t entry = form.app().input().hoverEntries();
+    const bool same = token == form.RunOnce && entry - form.RunOnceEntry <= 1;
     form.RunOnce = token;
+    form.RunOnceEntry = entry;
     return same;
 }
 

@@ -32,6 +32,7 @@ class Control : public Object {
     bool visible_ = true;
     bool enabled_ = true;
     bool tabStop_ = true;
+    bool hoversWithContainer_ = false;
 
 public:
     Control(Form& form, QString name, int index, ArrayBase* array);
@@ -78,6 +79,11 @@ public:
     // the focus.
     bool TabStop() const { return tabStop_; }
     void setTabStop(bool stop);
+    // The pointer over this control, or over what lies in it, is for hover
+    // work done once per entry still over its container: a part that follows
+    // the pointer inside a tray is not a place of its own.
+    bool hoversWithContainer() const { return hoversWithContainer_; }
+    void setHoversWithContainer(bool with) { hoversWithContainer_ = with; }
 
     // The manual drag of this control across the program's windows.
     void Drag(int action = vbBeginDrag);

@@ -70,6 +70,17 @@ bool onClientArea(const Control& control, QPointF screen)
     return area->viewport()->geometry().contains(InputRouter::ownPixels(control, screen).toPoint());
 }
 
+// The place a control stands for: a part that hovers with its container
+// stands for the container.
+const Control* hoverPlace(const Control* control)
+{
+    const Control* place = control;
+    for (const Control* c = control; c; c = c->container())
+        if (c->hoversWithContainer() && c->container())
+            place = c->container();
+    return place;
+}
+
 } // namespace
 
 InputRouter::InputRouter(App& app) : app_(app), filter_(std::make_unique<InputFilter>(app, *this))
@@ -119,7 +130,7 @@ void InputRouter::raiseMouseAt(Control& control, const Handlers::Mouse Handlers:
     // A release goes to the control that holds the press, wherever the
     // pointer is: it tells nothing of what lies under it.
     if (which != &Handlers::MouseUp)
-        hovered_ = ControlRef(&control);
+        tell(&control);
     control.raiseMouse(which, button, shift, at.x(), at.y());
 }
 
@@ -129,6 +140,13 @@ void InputRouter::hoverAgain()
         return;
     if (Control* c = hitTestScreen(pointer_).control)
         raiseMouseAt(*c, &Handlers::MouseMove, 0, 0);
+}
+
+void InputRouter::tell(Control* control)
+{
+    if (hoverPlace(control) != hoverPlace(hovered_.get()))
+        ++entries_;
+    hovered_ = ControlRef(control);
 }
 
 void InputRouter::pointAt(const Form& form, QPointF pos)
@@ -148,14 +166,14 @@ void InputRouter::hoverWhatCameUnder()
 void InputRouter::pointerLeft()
 {
     pointerOut_ = true;
-    hovered_ = ControlRef();
+    tell(nullptr);
 }
 
-void InputRouter::takeAsTold() { hovered_ = ControlRef(hitTestScreen(pointer_).control); }
+void InputRouter::takeAsTold() { tell(hitTestScreen(pointer_).control); }
 
 void InputRouter::dragBegan()
 {
-    hovered_ = ControlRef();
+    tell(nullptr);
     if (held_ != Qt::NoButton)
         sequenceTaken_ = true;
 }
@@ -216,7 +234,7 @@ ControlRef InputRouter::doubleClick(Form& form, QPointF pos, Qt::MouseButton but
     // The second press of a double click raises DblClick instead of MouseDown,
     // and its release raises no Click.
     afterDoubleClick_ = true;
-    hovered_ = capture_;
+    tell(capture_.get());
     if (Control* c = capture_.get(); c && onClientArea(*c, pointer_))
         c->raise(&Handlers::DblClick);
     return capture_;
@@ -252,7 +270,7 @@ ControlRef InputRouter::move(Form& form, QPointF pos, Qt::MouseButtons buttons, 
     pointAt(form, pos);
     held_ = buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     if (app_.drag().dragging()) {
-        hovered_ = ControlRef();
+        tell(nullptr);
         app_.drag().moveTo(pointer_);
         return {};
     }
@@ -364,7 +382,7 @@ int InputRouter::oleOver(Form& form, QPointF pos, const QMimeData& mime, int eff
 {
     pointAt(form, pos);
     oleForm_ = ControlRef(&form);
-    hovered_ = ControlRef();
+    tell(nullptr);
     Control* target = oleTargetAt(form, pos);
     int state = vbOver;
     if (oleTarget_.get() != target) {
@@ -416,7 +434,7 @@ int InputRouter::oleDrop(Form& form, QPointF pos, const QMimeData& mime, int eff
     pointAt(form, pos);
     oleForm_ = ControlRef(&form);
     Control* target = oleTargetAt(form, pos);
-    hovered_ = ControlRef();
+    tell(nullptr);
     if (oleTarget_.get() != target)
         oleLeave(false);
     oleTarget_ = ControlRef();

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -71,6 +72,10 @@ public:
     void takeAsTold();
     // A drag began: the press under way ends without MouseUp and Click.
     void dragBegan();
+    // How many times the pointer has come to another place (a control, or
+    // none); hover work done once per entry compares it to learn whether the
+    // pointer has been elsewhere since.
+    std::uint64_t hoverEntries() const { return entries_; }
 
     // Keys go to the focus control when it lies on the form, else to the form.
     struct KeyOutcome {
@@ -118,6 +123,9 @@ private:
     void raiseOleOver(Control& target, DataObject& data, int& effect, int buttons, int shift, int state);
     void endOle();
     void endSequenceIfUp();
+    // The control now told where the pointer is (none during a drag or once
+    // the pointer left); each change of place is counted as an entry.
+    void tell(Control* control);
 
     App& app_;
     std::unique_ptr<InputFilter> filter_;
@@ -127,6 +135,7 @@ private:
     // The control last told where the pointer is (a move, a press). A drag
     // tells none: what lies under it at the drop is told once it ends.
     ControlRef hovered_;
+    std::uint64_t entries_ = 0;
     bool pointerOut_ = false;
     // The form of the last press, compared and never used: the second click
     // of a double click that began on another form belongs to neither.

@@ -16,6 +16,9 @@ using forms::Control;
 
 void ConnectFloater(core::BaseForm& form)
 {
+    // The Caddie follows the pointer in its tray: over it the pointer is
+    // still over the tray.
+    form.Floater.setHoversWithContainer(true);
     forms::Handlers& floater = form.Floater.on();
     floater.Resize = [&form](Control&) { Floater_Resize(form); };
     floater.MouseDown = [&form](Control&, int b, int s, double x, double y) { Floater_MouseDown(form, b, s, x, y); };

@@ -383,7 +383,9 @@ void MainPanel_MouseMove(core::BaseForm& form, int, int, double, double Y)
         const bool onSplitterRow = splitter.Top() <= Y && Y <= splitter.Top() + splitter.Height();
         if (onSplitterRow && form.Floater.container() != &splitter)
             return;
-        if (Y > form.NewBoxxBut.Top())
+        // The MainPanel's double click acts wherever its own background is
+        // under the pointer: below its stacks and on its frame.
+        if (!onSplitterRow)
             infobar::SetMainTitle(
                 form, IsActiveStackFullyShown(form)
                           ? QStringLiteral("Double click to hide the ActiveStack Section of the MainPanel.")
@@ -546,6 +548,13 @@ void ConnectWindowEvents(core::BaseForm& form)
     main.KeyDown = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyDown(form, key, shift); };
     main.KeyUp = [&form](Control&, int& key, int shift) { lifecycle::Form_KeyUp(form, key, shift); };
     form.SidePanelTray_tray.on().Resize = [&form](Control&) { SidePanelTray_tray_Resize(form); };
+    // A scrolled area's frame, round what it shows, does nothing at a click:
+    // it says nothing and frames nothing.
+    for (forms::PictureBox* viewport : {&form.SidePanelTray_tray, &form.AllActiveTray_tray, &form.AllStoredTray_tray})
+        viewport->on().MouseMove = [&form](Control&, int, int, double, double) {
+            engine::SetHoverBorderVis(form, false);
+            infobar::SetMainTitle(form, QString());
+        };
     form.MainPanel.on().MouseUp = main.MouseUp;
     ConnectMainPanelEvents(form);
     ConnectBackgroundEvents(form);

@@ -248,9 +248,6 @@ void ConnectMainPanelEvents(core::BaseForm& form)
 
     form.AllActiveTray_tray.on().Resize = [&form](Control&) { AllActiveTray_tray_Resize(form); };
     form.AllStoredTray_tray.on().Resize = [&form](Control&) { AllStoredTray_tray_Resize(form); };
-    form.AllActiveTray_tray.on().MouseMove = [&form](Control&, int, int, double, double) {
-        engine::SetHoverBorderVis(form, false);
-    };
     form.AllActiveTray.on().MouseMove = [&form](Control&, int, int, double x, double y) {
         infobar::PlaceFloater(form, form.AllActiveTray, x, y);
         infobar::SetMainTitle(form, QStringLiteral("This is the ActiveStack Section of the MainPanel. Buttons for all "

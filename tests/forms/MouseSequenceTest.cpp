@@ -1,6 +1,7 @@
 #include "EventLog.h"
 #include "FormsFixture.h"
 #include "forms/ControlArray.h"
+#include "forms/InputRouter.h"
 #include "forms/InputSim.h"
 #include "forms/PictureBox.h"
 
@@ -84,6 +85,38 @@ TEST_F(Mouse, MovesWithoutButtonsGoToTheControlUnderThePointer)
     sim.move(form, QPointF(3300, 1650));
     EXPECT_EQ(log.take(), (QStringList{"box MouseMove 0 0 30 45", "other MouseMove 0 1 15 15",
                                        "TestForm MouseMove 0 0 3300 1650"}));
+}
+
+// Hover work done once per entry learns from the count whether the pointer
+// has been elsewhere since: every coming to another place counts, a part
+// that hovers with its container (here a box inside `other`) is not one.
+TEST_F(Mouse, EachComingToAnotherPlaceCountsAsAnEntry)
+{
+    PictureBox& part = form.create<PictureBox>(QStringLiteral("part"), &other);
+    part.setBorderStyle(0);
+    part.Move(10 * px, 10 * px, 20 * px, 20 * px);
+    part.setHoversWithContainer(true);
+    sim.move(box(), QPointF(30, 45));
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int entries;
+    } steps[] = {
+        {"a move within the same control", [&] { sim.move(box(), QPointF(60, 60)); }, 0},
+        {"a move onto another control", [&] { sim.move(other, QPointF(900, 900)); }, 1},
+        {"into a part that hovers with it", [&] { sim.move(part, QPointF(30, 30)); }, 0},
+        {"back out of the part", [&] { sim.move(other, QPointF(900, 900)); }, 0},
+        {"onto the form's background", [&] { sim.move(form, QPointF(3300, 1650)); }, 1},
+        {"from the background into the part", [&] { sim.move(part, QPointF(30, 30)); }, 1},
+        {"the pointer leaving the window", [&] { app.input().pointerLeft(); }, 1},
+        {"back onto the same control", [&] { sim.move(part, QPointF(30, 30)); }, 1},
+        {"a press and release where it rests", [&] { sim.click(part, QPointF(30, 30)); }, 0},
+    };
+    for (const auto& step : steps) {
+        const std::uint64_t before = app.input().hoverEntries();
+        step.act();
+        EXPECT_EQ(app.input().hoverEntries() - before, std::uint64_t(step.entries)) << step.what;
+    }
 }
 
 TEST_F(Mouse, ThePressedControlKeepsTheMouseUntilAllButtonsAreUp)

@@ -12,6 +12,16 @@
 
 #include <gtest/gtest.h>
 
+// The last button with the nickname given, 0 for none.
+inline int ButtonNamed(const core::BaseForm& form, QStringView nickname)
+{
+    int found = 0;
+    for (int i : form.ButtNickname.indices())
+        if (i > 0 && form.ButtNickname[i].Tag == nickname)
+            found = i;
+    return found;
+}
+
 // The user's ways around the pages and their dividers, through the input
 // simulation.
 struct PageInput {

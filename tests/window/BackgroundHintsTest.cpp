@@ -519,3 +519,106 @@ TEST(BackgroundHints, AfterAClickADropOrAKeyTheHintIsWhatLiesUnderTheRestingPoin
 }
 
 } // namespace
+
+namespace {
+
+// A button's hover work runs once each time the pointer comes into it: from
+// a place that keeps no hover work of its own and straight back, the button
+// says its own hint and wears the hover border again.
+TEST(BackgroundHints, AButtonThePointerComesStraightBackToSaysItsOwnHint)
+{
+    const struct {
+        const char* what;
+        std::function<void(Background&)> visit;
+    } places[] = {
+        {"the page heading",
+         [](Background& b) {
+             b.input.move(b.form.TopPageButTray, QPointF(Px(30), b.form.TopPageButTray.Height() / 2));
+         }},
+        {"\"...More Options\"",
+         [](Background& b) { b.input.move(b.form.BigButton, QPointF(Px(10), b.form.BigButton.Height() / 2)); }},
+        {"the InfoBar", [](Background& b) { b.input.move(b.form.InfoTray, QPointF(Px(40), Px(5))); }},
+        {"the window's own background", [](Background& b) { b.input.move(b.form, b.topBar()); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        Background b;
+        const int web = ButtonNamed(b.form, u"Example Web Site");
+        ASSERT_NE(web, 0);
+        forms::PictureBox& body = b.form.ButtTray[web];
+        const QPointF on(body.Width() / 2, body.Height() / 2);
+        b.input.move(body, on);
+        const QString own = b.form.InfoCaption.Caption();
+        const forms::Control* border = b.form.butbord[1].container();
+        const QString borderMark = b.form.butbord[1].Tag;
+        place.visit(b);
+        ASSERT_NE(own.toStdString(), b.form.InfoCaption.Caption().toStdString()) << "the place says nothing of its own";
+        b.input.move(body, on);
+        EXPECT_EQ(own.toStdString(), b.form.InfoCaption.Caption().toStdString());
+        EXPECT_EQ(b.form.butbord[1].container(), border) << "the hover border is not round the button";
+        EXPECT_EQ(b.form.butbord[1].Tag.toStdString(), borderMark.toStdString());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The frames round the Button Section and the MainPanel, beside the dividers:
+// coming from the page heading, the InfoBar says what a click or a double
+// click there does, or nothing where neither does anything.
+TEST(BackgroundHints, TheFramesBesideTheDividersSayWhatTheirClicksDo)
+{
+    const auto frameRight = [](const forms::PictureBox& box) {
+        return QPointF(box.Left() + box.Width() - Px(), box.Top() + Px(300));
+    };
+    const struct {
+        const char* what;
+        bool hideBoxes;
+        std::function<QPointF(Background&)> at;
+        bool stackDoubleClick; // else neither a click nor a double click acts
+    } frames[] = {
+        {"the Button Section's frame", false, [&](Background& b) { return frameRight(b.form.SidePanelTray_tray); },
+         false},
+        {"the Button Section's frame, the Box Section hidden", true,
+         [&](Background& b) { return frameRight(b.form.SidePanelTray_tray); }, false},
+        {"the MainPanel's frame, the Box Section hidden", true,
+         [](Background& b) { return QPointF(b.form.MainPanel.Left() + Px(), b.form.MainPanel.Top() + Px(300)); }, true},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.what);
+        Background b;
+        if (frame.hideBoxes) {
+            ASSERT_TRUE(b.bareButtons());
+            ASSERT_EQ(b.words().toStdString(), "Click to hide the Box Section of the page");
+            b.clickCaddiesPicture();
+            ASSERT_LT(b.boxRoom(), Px());
+        }
+        b.input.move(b.form.TopPageButTray, QPointF(Px(30), b.form.TopPageButTray.Height() / 2));
+        const QString heading = b.form.InfoCaption.Caption();
+        const QPointF at = frame.at(b);
+        b.input.move(b.form, at);
+        const QString said = b.form.InfoCaption.Caption();
+        EXPECT_NE(said.toStdString(), heading.toStdString()) << "the page heading's hint stayed";
+        const Split before = SplitOf(b.form);
+        const double splitter = b.form.MainPanelSplitter.Top();
+        b.input.click(b.form, at);
+        b.services.clock.advance(300);
+        EXPECT_EQ(SplitOf(b.form), before);
+        b.input.move(b.form, at);
+        b.input.dblClick(b.form, at);
+        b.services.clock.advance(300);
+        EXPECT_EQ(SplitOf(b.form), before);
+        if (frame.stackDoubleClick) {
+            EXPECT_TRUE(said == u"Double click to hide the ActiveStack Section of the MainPanel." ||
+                        said == u"Double click to extend the ActiveStack Section of the MainPanel.")
+                << said.toStdString();
+            EXPECT_NE(b.form.MainPanelSplitter.Top(), splitter) << "the double click left the ActiveStack as it was";
+        } else {
+            EXPECT_EQ(said.toStdString(), "");
+            EXPECT_EQ(b.form.MainPanelSplitter.Top(), splitter);
+        }
+    }
+}
+
+} // namespace

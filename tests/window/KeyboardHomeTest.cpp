@@ -2,6 +2,7 @@
 
 #include "boxes/Boxes.h"
 #include "forms/KeyCodes.h"
+#include "support/PageInput.h"
 #include "window/Window.h"
 
 #include <QApplication>
@@ -317,10 +318,7 @@ TEST(KeyboardHomeTest, TabInANameEditorOpensNoOtherEditor)
     } editors[] = {
         {"the nickname editor",
          [](KeyboardHome& t) {
-             int renamed = 0;
-             for (int i : t.form.ButtNickname.indices())
-                 if (i > 0 && t.form.ButtNickname[i].Tag == u"Example Web Site")
-                     renamed = i;
+             const int renamed = ButtonNamed(t.form, u"Example Web Site");
              ASSERT_NE(renamed, 0);
              forms::Label& nick = t.form.ButtNickname[renamed];
              t.input.press(nick, QPointF(nick.Width() / 4, nick.Height() / 2));

@@ -69,9 +69,7 @@ struct PageInSight : FirstStart {
         EXPECT_EQ(core::BoxxKindOf(form, box), core::KindFolder);
         runner = dragFancyButton(QStringLiteral("Command Runner"), QPointF(300, 300));
         dropPageEntry(errands, QPointF(300, 900));
-        for (int i : form.ButtNickname.indices())
-            if (i > 0 && form.ButtNickname[i].Tag == u"Example Web Site")
-                renamed = i;
+        renamed = ButtonNamed(form, u"Example Web Site");
         // The page's Available Actions box, kept open, offers its clone.
         input.click(form.InfoCaption, QPointF(form.viewer.Left() / 2, form.InfoCaption.Height() / 2),
                     forms::vbRightButton);

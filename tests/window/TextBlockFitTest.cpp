@@ -350,10 +350,7 @@ TEST(TextBlockFit, AButtonMovedWhilePushedDownStaysWhereTheUserPutIt)
     const DataFolder folder;
     ShownRun r({1366, 768});
     r.resizeWindow(1138);
-    int web = 0;
-    for (const int b : r.form.ButtNickname.indices())
-        if (b > 0 && r.form.ButtNickname[b].Tag == u"Example Web Site")
-            web = b;
+    const int web = ButtonNamed(r.form, u"Example Web Site");
     ASSERT_NE(web, 0);
     forms::PictureBox& tray = r.form.ButtTray[web];
     const double wideTop = tray.Top();
