@@ -1,8 +1,8 @@
-// The Running Programs box's title as the user reads it, measured in the
-// faces this desktop has: whole where the whole title fits its label in the
-// look it is shown in (bold while the box is the current one), cut with
-// "..." where it does not, and never wider than the label, whichever way
-// the title came to be set.
+// The Running Programs box's title as the user reads it (RunningTitle.h),
+// measured in the faces this desktop has, whichever way the title came to
+// be set.
+#include "RunningTitle.h"
+
 #include "lifecycle/DataFixture.h"
 
 #include "forms/InputSim.h"
@@ -19,13 +19,9 @@
 
 namespace {
 
-// A window whose caption the filters below are the beginnings of.
-// Short enough for the filter field to take whole.
+// A window whose caption the filters below are the beginnings of, short
+// enough for the filter field to take whole.
 const QString Report = QStringLiteral("Quarterly report of the planning committee");
-
-// Pixels a whole title fits its label with: the cut may keep a pixel or
-// two clear at its ends.
-constexpr double Spare = 4;
 
 struct TitleRun : RealFacesRun {
     forms::InputSim input{app};
@@ -36,49 +32,10 @@ struct TitleRun : RealFacesRun {
         form.Show();
     }
 
-    int boxOf(const QString& root) const
-    {
-        for (int i : form.Boxx.indices())
-            if (i > 0 && form.BoxxTitleText.exists(i) && form.BoxxTitleText[i].Tag == root)
-                return i;
-        return 0;
-    }
+    int boxOf(const QString& root) const { return BoxWithRoot(form, root); }
     void tick() { services.clock.advance(300); }
-
-    // The width in pixels of text drawn in the title's font, bold or not.
-    double drawn(const forms::Label& title, const QString& text, bool bold) const
-    {
-        forms::Font font = title.font();
-        font.Bold = bold;
-        return measurer.textSize(font.qfont(), text).width();
-    }
-    static QString whole(int count, const QString& filter)
-    {
-        return QString::number(count) + QStringLiteral(" (") + filter + QStringLiteral(") Active Items Listed");
-    }
-
-    void expectFitted(int lidx, const std::string& when)
-    {
-        const forms::Label& title = form.BoxxTitleText[lidx];
-        const bool bold = title.font().Bold;
-        SCOPED_TRACE(when + (bold ? ", the current box" : ", not the current box"));
-        const QString all = whole(form.FolderList[lidx].ListItems().Count(), form.Filter[lidx].Text());
-        const double room = title.pixelRect().width();
-        const double wanted = drawn(title, all, bold);
-        EXPECT_LE(drawn(title, title.Caption(), bold), room) << qPrintable(title.Caption());
-        if (wanted + Spare <= room) {
-            EXPECT_EQ(title.Caption().toStdString(), all.toStdString()) << wanted << " of " << room << " pixels";
-        } else if (wanted > room) {
-            EXPECT_TRUE(title.Caption().contains(QStringLiteral("..."))) << qPrintable(title.Caption());
-        }
-    }
-
-    // A click on the title bar of the box or of the other box: the box
-    // turns current or stops being so.
-    void switchLook(int lidx, int other)
-    {
-        input.click(form.BoxxTitleText[form.BoxxTitleText[lidx].font().Bold ? other : lidx]);
-    }
+    void expectFitted(int lidx, const std::string& when) { ExpectRunningTitleFitted(form, measurer, lidx, when); }
+    void switchLook(int lidx, int other) { SwitchTitleLook(input, form, lidx, other); }
 
     // Typed into the box's filter over what it held.
     void typeFilter(int lidx, const QString& text)
@@ -91,19 +48,18 @@ struct TitleRun : RealFacesRun {
     }
 
     // The longest beginning of the report's caption whose title, with one
-    // window listed, fits the label either in both looks (bold: false) or
-    // only when not bold.
-    QString filterFitting(int lidx, bool bold) const
+    // window listed, fits the label only when not bold.
+    QString filterFittingOnlyWhenNotBold(int lidx) const
     {
         const forms::Label& title = form.BoxxTitleText[lidx];
         const double room = title.pixelRect().width();
         QString found;
         for (qsizetype n = 1; n <= Report.size(); ++n) {
-            const QString all = whole(1, Report.left(n));
-            if (drawn(title, all, false) + Spare > room)
+            const QString all = WholeRunningTitle(1, Report.left(n));
+            if (DrawnWidth(measurer, title, all, false) + TitleSpare > room)
                 break;
             // A blank at the end would not be kept by the boxes file.
-            if ((drawn(title, all, true) > room) == bold && !Report.at(n - 1).isSpace())
+            if (DrawnWidth(measurer, title, all, true) > room && !Report.at(n - 1).isSpace())
                 found = Report.left(n);
         }
         return found;
@@ -128,7 +84,7 @@ TEST(RunningProgramsTitle, IsWholeWhereItFitsAndCutWhereNotHoweverItIsSet)
         if (start != Start::First) {
             TitleRun first([](core::TestPlatform& os) { os.windows.open(101, Report); });
             const int lidx = first.boxOf(QStringLiteral("Running Programs"));
-            between = first.filterFitting(lidx, true);
+            between = first.filterFittingOnlyWhenNotBold(lidx);
             if (start == Start::AgainWithALongFilter)
                 first.typeFilter(lidx, between);
             first.form.Unload();
@@ -139,7 +95,7 @@ TEST(RunningProgramsTitle, IsWholeWhereItFitsAndCutWhereNotHoweverItIsSet)
         ASSERT_NE(lidx, 0);
         ASSERT_NE(other, 0);
         ASSERT_EQ(run.form.FolderList[lidx].ListItems().Count(), 1);
-        between = run.filterFitting(lidx, true);
+        between = run.filterFittingOnlyWhenNotBold(lidx);
         // Liberation Sans, as the program draws it, is wider bold.
         ASSERT_FALSE(between.isEmpty()) << "no filter whose title fits only when not bold: bold is as narrow here";
         ASSERT_EQ(run.form.Filter[lidx].Text().toStdString(),

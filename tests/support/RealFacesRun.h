@@ -17,13 +17,15 @@
 
 // A run of the program on the data folder of XDG_DATA_HOME, its text
 // measured in the faces installed, started up as the first tick does.
-// `before` readies the test doubles (windows open, say) before the start.
+// `before` readies the test doubles (windows open, say) before the start;
+// `windows`, when given, lists the windows of a real desktop instead of the
+// fake one.
 struct RealFacesRun {
     forms::TestServices services;
     forms::FontMeasurer measurer;
     forms::App app{withRealText()};
     core::TestPlatform os;
-    core::BaseForm form{app, os.platform()};
+    core::BaseForm form;
 
     forms::Environment withRealText()
     {
@@ -31,8 +33,17 @@ struct RealFacesRun {
         env.measurer = &measurer;
         return env;
     }
+    core::Platform platformWith(platform::DesktopWindows* windows)
+    {
+        core::Platform platform = os.platform();
+        if (windows)
+            platform.windows = windows;
+        return platform;
+    }
 
-    explicit RealFacesRun(QSize screen = {1024, 768}, const std::function<void(core::TestPlatform&)>& before = {})
+    explicit RealFacesRun(QSize screen = {1024, 768}, const std::function<void(core::TestPlatform&)>& before = {},
+                          platform::DesktopWindows* windows = nullptr)
+        : form(app, platformWith(windows))
     {
         services.screen.screen_ = QRect(QPoint(), screen);
         services.app = &app;
