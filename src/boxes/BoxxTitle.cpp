@@ -42,8 +42,11 @@ void FitBoxxTitle(core::BaseForm& form, int lidx)
     default:
         return;
     }
+    // Measured in the look the title shows, bold while its box is the
+    // current one: PlaceActiveColors fits it again when that changes. The
+    // text may take the label's width but a pixel at each end.
     window::CopyFontToWidthBuddy(form, title);
-    double width = title.Width() - window::GetTextWidth(form, QStringLiteral("WW") + note);
+    double width = title.Width() - forms::Px(2) - window::GetTextWidth(form, note);
     core::SetCaptionIfChanged(title, buttons::FitNickToWidth(form, width, title.font().Size, text, 0) + note);
 }
 

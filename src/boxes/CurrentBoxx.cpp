@@ -1,5 +1,6 @@
 #include "boxes/Boxes.h"
 #include "boxes/BoxxEvents.h"
+#include "boxes/BoxxTitle.h"
 
 #include "BoxxEvents.h"
 
@@ -23,6 +24,7 @@ void PlaceActiveColors(core::BaseForm& form, double state, int index)
         return;
     const forms::OleColor back = window::ColorFromText(window::DefaultSidePanelColor(form));
     forms::Font font = title->font();
+    const bool bold = font.Bold;
     if (state == 1) {
         form.NewBoxxBut.Tag = QString::number(index);
         SetNewBoxxButIcons(form);
@@ -36,6 +38,9 @@ void PlaceActiveColors(core::BaseForm& form, double state, int index)
         title->setBackColor(back);
         title->setForeColor(forms::SystemColor(forms::vbInactiveCaptionText));
     }
+    // Bold takes more room: the title is cut again for the look it now has.
+    if (font.Bold != bold)
+        FitBoxxTitle(form, index);
 }
 
 void ActivateBoxx(core::BaseForm& form, int index, bool noFront)

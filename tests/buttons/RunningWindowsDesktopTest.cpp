@@ -18,6 +18,7 @@
 #include "platform/FakeProcessStarter.h"
 #include "platform/LinuxShell.h"
 #include "platform/NoXvfb.h"
+#include "platform/OwnServerMain.h"
 #include "platform/ThemeIcons.h"
 #include "platform/X11Session.h"
 #include "platform/x11/X11DesktopWindows.h"
@@ -42,7 +43,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -264,28 +264,4 @@ TEST_F(RunningWindowsDesktop, ARunningProgramsBoxListsTheClientWindows)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
-    bool listing = false;
-    for (int i = 1; i < argc; ++i)
-        listing |= std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
-    // Headless when there is no server of its own, as when ctest lists the tests.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The server comes first: the application object connects to it.
-    std::unique_ptr<X11Session> session;
-    if (!listing) {
-        session = std::make_unique<X11Session>();
-        if (session->startServer() && session->startWindowManager()) {
-            qputenv("DISPLAY", session->display());
-            qputenv("QT_QPA_PLATFORM", "xcb");
-            qunsetenv("WAYLAND_DISPLAY");
-            server = session.get();
-        }
-    }
-    QApplication qapp(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    const int status = RUN_ALL_TESTS();
-    server = nullptr;
-    return status;
-}
+int main(int argc, char* argv[]) { return RunTestsOnOwnServer(argc, argv, server); }

@@ -15,6 +15,7 @@
 #include "forms/Units.h"
 #include "lifecycle/Timers.h"
 #include "support/PageInput.h"
+#include "support/RealFacesRun.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -32,40 +33,14 @@ namespace {
 
 using forms::Px;
 
-// A run of the program on the data folder of XDG_DATA_HOME, its text
-// measured in the faces installed, started up as the first tick does.
-struct RealFacesRun {
-    forms::TestServices services;
-    forms::FontMeasurer measurer;
-    forms::App app{withRealText()};
-    core::TestPlatform os;
-    core::BaseForm form{app, os.platform()};
-
-    forms::Environment withRealText()
-    {
-        forms::Environment env = services.environment();
-        env.measurer = &measurer;
-        return env;
-    }
-
-    explicit RealFacesRun(QSize screen = {1024, 768})
-    {
-        services.screen.screen_ = QRect(QPoint(), screen);
-        services.app = &app;
-        app::ConnectEvents(form);
-        EXPECT_TRUE(lifecycle::Form_Load(form));
-        lifecycle::TimerAA_Timer(form);
-    }
-
-    // The Text Block whose note starts with these words.
-    int textBlock(const QString& start) const
-    {
-        for (const int b : form.ButtText.indices())
-            if (b != 0 && core::IsTextBlockButton(form, b) && form.ButtText[b].Text().startsWith(start))
-                return b;
-        return 0;
-    }
-};
+// The Text Block whose note starts with these words.
+int TextBlock(const core::BaseForm& form, const QString& start)
+{
+    for (const int b : form.ButtText.indices())
+        if (b != 0 && core::IsTextBlockButton(form, b) && form.ButtText[b].Text().startsWith(start))
+            return b;
+    return 0;
+}
 
 struct RealFaces : DataFolder, RealFacesRun {};
 
@@ -255,7 +230,7 @@ TEST(TextBlockFit, ANoteTheUserWroteMoreIntoShowsItsWholeTextAfterARestart)
         QStringLiteral(" More words of the user's own that run on well past the lines the note shows.");
     {
         RealFacesRun first;
-        const int b = first.textBlock(start);
+        const int b = TextBlock(first.form, start);
         ASSERT_NE(b, 0);
         forms::InputSim input(first.app);
         forms::TextBox& note = first.form.ButtText[b];
@@ -267,7 +242,7 @@ TEST(TextBlockFit, ANoteTheUserWroteMoreIntoShowsItsWholeTextAfterARestart)
         first.form.Unload();
     }
     RealFacesRun again;
-    const int b = again.textBlock(start);
+    const int b = TextBlock(again.form, start);
     ASSERT_NE(b, 0);
     EXPECT_TRUE(again.form.ButtText[b].Text().endsWith(more));
     ExpectShownWhole(again.form, b, "after a restart");
