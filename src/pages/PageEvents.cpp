@@ -80,7 +80,7 @@ void ConnectEntries(core::BaseForm& form)
     text.OLEDragDrop = entry.OLEDragDrop;
 
     auto& list = form.PageMenuTray.on();
-    list.DragOver = [&form](Control&, Control&, double, double, int) { PageMenuTray_DragOver(form); };
+    list.DragOver = [&form](Control&, Control& source, double, double, int) { PageMenuTray_DragOver(form, source); };
     list.DragDrop = [&form](Control&, Control& source, double x, double y) {
         PageMenuTray_DragDrop(form, source, x, y);
     };
@@ -89,6 +89,7 @@ void ConnectEntries(core::BaseForm& form)
         auto& on = add->on();
         on.MouseDown = [&form](Control&, int, int, double, double) { NewPageButt_MouseDown(form); };
         on.MouseMove = [&form](Control&, int, int, double, double) { NewPageButt_MouseMove(form); };
+        on.DragOver = list.DragOver;
     }
     form.NewPageButt.on().DragDrop = [&form](Control&, Control& source, double x, double y) {
         PageMenuTray_DragDrop(form, source, x, y + form.NewPageButt.Top());
