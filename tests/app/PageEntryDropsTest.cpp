@@ -76,13 +76,12 @@ struct Session : StartedForm {
         input.press(icon, at, forms::vbLeftButton, shift);
         input.move(icon, at + QPointF(0, 150), shift);
     }
-    // Up the page heading to the MainPanel, where the drag opens the PageMenu.
+    // Up the page heading's row beside the MainPanel, where the drag opens
+    // the PageMenu.
     void overTheHeading(int shift)
     {
-        input.move(form.TopPageButText, QPointF(form.TopPageButText.Width() / 2, form.TopPageButText.Height() / 2),
-                   shift);
-        input.move(form.TopPageButTray, QPointF(form.TopPageButTray.Width() - Px(2), form.TopPageButTray.Height() / 2),
-                   shift);
+        forms::Image& row = form.TopPageButTray;
+        input.move(row, QPointF(form.MainPanel.Left() - Px(30) - row.Left(), row.Height() / 2), shift);
         ASSERT_TRUE(form.PageMenuTray_tray.Visible());
     }
     // Past the first letters of a page's name in the PageMenu.
@@ -156,9 +155,15 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
         for (int shift : {0, int(forms::vbCtrlMask)}) {
             SCOPED_TRACE(std::string(c.what) + (shift ? " with Ctrl" : ""));
             DataFolder folder;
+            // A second page added, the sample page left shown: a later start
+            // shows it.
             auto s = std::make_unique<Session>();
             s->user.addPage(Errands);
             s->user.turnTo(s->page(Sample));
+            s->form.Unload();
+            s.reset();
+            s = std::make_unique<Session>();
+            ASSERT_EQ(core::GetCurrentPage(s->form), s->page(Sample));
             const QString kind = c.source == WebButton ? Web : QStringLiteral("Text Block");
             const auto sampleBefore = s->buttonsOn(Sample);
             const int errandsBefore = Count(s->buttonsOn(Errands), kind);
