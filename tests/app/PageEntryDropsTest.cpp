@@ -108,7 +108,7 @@ int Count(const std::multimap<QString, double>& buttons, const QString& nickname
 
 // A button of the sample page, or a Fancy Button of the "Fancy Buttons" box,
 // dragged up the heading into the PageMenu and let go on an entry, "(Add a
-// New Page)" or the page the entry turned to: the InfoBar says what the drop
+// New Page)", the PageMenu's frame or the page the entry turned to: the InfoBar says what the drop
 // does, the drop does it, and a close and a start show the same. Ctrl held
 // changes nothing.
 TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
@@ -136,6 +136,12 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
         s.input.move(s.form.NewPageButtText, at, shift);
         return s.form.NewPageButtText;
     };
+    const auto edge = [](Session& s, QPointF& at, int shift) -> forms::Control& {
+        s.overTheEntry(Errands, shift);
+        at = QPointF(Px(20), Px(5));
+        s.input.move(s.form.PageMenuBase, at, shift);
+        return s.form.PageMenuBase;
+    };
     const auto turnedPage = [](Session& s, QPointF& at, int shift) -> forms::Control& {
         s.overTheEntry(Errands, shift);
         forms::PictureBox& page = s.form.SidePanelTray[s.page(Errands)];
@@ -148,6 +154,7 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
         {"a button onto another page's entry", WebButton, entry(Errands), turn + Copy, 1},
         {"a button onto its own page's entry", WebButton, entry(Sample), turn + NothingForAButton, 0},
         {"a button onto \"(Add a New Page)\"", WebButton, addEntry, Nothing, 0},
+        {"a button onto the PageMenu's frame", WebButton, edge, Nothing, 0},
         {"a button onto the page its entry turned to", WebButton, turnedPage, Copy, 1},
         {"a Fancy Button onto another page's entry", FancyTextBlock, entry(Errands), turn + Item, 1},
     };
