@@ -90,6 +90,9 @@ bool CreateButtonAt(core::BaseForm& form, double x, double top, int buttClass, c
 void CreateStoredButtonAt(core::BaseForm& form, forms::Container& container, const QString& target, double X, double Y);
 // Re-sorts and restacks the container after buttons were made in it.
 void ReorgTrayAfterOLEDrop(core::BaseForm& form, forms::Container& container);
+// What a drop of something dragged inside the main window would do over a
+// tray or Button Strip, or why it is refused; the empty text for no hint.
+QString GetTrayDropHint(core::BaseForm& form, const forms::Control& source, const forms::Control& target);
 // Re-sorts and re-fits the target after a drop that made something; a plain
 // move within a tray is restacked already.
 void ReorgAfterDrop(core::BaseForm& form, const forms::Control& Source, forms::Container& inContainer);

@@ -1,5 +1,6 @@
 #include "buttons/DropHints.h"
 
+#include "buttons/Buttons.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
@@ -65,7 +66,9 @@ QString GetButtDropHint(const core::BaseForm& form, const forms::Control& source
         return NoActiveHere;
     if (target.Name() == u"AllActiveTray" && !IsGroupHeadButton(form, source.Index()))
         return GrouperOnly;
-    const bool otherTray = source.Name() == u"ButtTray" && target.Name() != from;
+    // Every page's Button Section has the same name: another page's is
+    // another container, and a drop there copies as into any other tray.
+    const bool otherTray = source.Name() == u"ButtTray" && (target.Name() != from || target.Name() == u"SidePanelTray");
     const bool fromStack = from == u"AllActiveTray";
     const bool copies = !fromStack || (ClassOf(source) == core::ClassFancy && fromStack) ||
                         (active && fromStack && target.Name() == u"SidePanelTray") ||

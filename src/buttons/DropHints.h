@@ -9,11 +9,10 @@ namespace forms {
 class Control;
 }
 
-// What a drop of something dragged inside the main window would do over a
-// tray or Button Strip, or why it is refused; the empty text for no hint.
+// The hint over a tray or Button Strip for a button lying directly in a tray
+// (GetTrayDropHint, in Buttons.h, gives every source's).
 namespace buttons {
 
-QString GetTrayDropHint(core::BaseForm& form, const forms::Control& source, const forms::Control& target);
 // The source is a button lying directly in a tray.
 QString GetButtDropHint(const core::BaseForm& form, const forms::Control& source, const forms::Control& target);
 

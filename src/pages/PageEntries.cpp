@@ -6,6 +6,8 @@
 #include "PageShow.h"
 #include "pages/PageShow.h"
 
+#include "buttons/Buttons.h"
+
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/DropRefusal.h"
@@ -26,6 +28,7 @@ using forms::Px;
 
 const QString TrashHint =
     QStringLiteral("This button can be dragged to the trash can or to a new location in this panel.");
+const QString NothingHere = QStringLiteral("Nothing will happen if this is dropped here.");
 
 bool IsEntry(const forms::Control& c) { return c.Name() == u"PageMenuItem"; }
 
@@ -44,6 +47,44 @@ void DropEntryAt(core::BaseForm& form, int s, double top)
     // The shown page may have moved to another row.
     SetPageCursorFromIndex(form, GetCurrentPage(form));
     SetTopPageButCount(form);
+}
+
+// What a drop on page Index's entry does with Source, a control that can
+// become a button on a page: the drop is that page's Button Section's, so
+// its words are the Section's, except for a button already lying there,
+// which the drop puts back where it lies.
+QString EntryDropHint(core::BaseForm& form, int Index, const forms::Control& Source)
+{
+    const forms::PictureBox* page = form.SidePanelTray.find(Index);
+    if (!page)
+        return {};
+    if (Source.Name() == u"ButtTray" && Source.container() == page)
+        return QStringLiteral("Nothing will happen if this button is dropped here.");
+    return buttons::GetTrayDropHint(form, Source, *page);
+}
+
+// A drag over page Index's entry turns to that page past the first letters
+// of its name; the hint says so, followed by drop, what a drop there does.
+void DragOverEntry(core::BaseForm& form, int Index, const forms::Control& Source, double X, int State,
+                   const QString& drop)
+{
+    engine::ResetRunOnce(form);
+    // Leaving an entry, the pointer is already elsewhere: it turns no page.
+    if (State == forms::vbLeave)
+        return;
+    if (IsEntry(Source)) {
+        infobar::SetMainTitle(form, TrashHint);
+        return;
+    }
+    if (!IsButtonSourceForPage(Source))
+        return;
+    const bool turns = X > GetPageMenuDragX();
+    const QString turning = turns ? QStringLiteral("Drag over these page names to turn pages.")
+                                  : QStringLiteral("Drag over these page names to turn pages(dragging over the "
+                                                   "first few letters of a page name has no effect).");
+    infobar::SetMainTitle(form, drop.isEmpty() ? turning : turning + u' ' + drop);
+    if (turns)
+        ShowPage(form, Index, false, true);
 }
 
 } // namespace
@@ -96,23 +137,7 @@ void PageMenuItem_MouseMove(core::BaseForm& form, int Index, int Button, int Shi
 
 void PageMenuItem_DragOver(core::BaseForm& form, int Index, forms::Control& Source, double X, double, int State)
 {
-    engine::ResetRunOnce(form);
-    // Leaving an entry, the pointer is already elsewhere: it turns no page.
-    if (State == forms::vbLeave)
-        return;
-    if (IsEntry(Source)) {
-        infobar::SetMainTitle(form, TrashHint);
-        return;
-    }
-    if (!IsButtonSourceForPage(Source))
-        return;
-    if (X > GetPageMenuDragX()) {
-        infobar::SetMainTitle(form, QStringLiteral("Drag over these page names to turn pages."));
-        ShowPage(form, Index, false, true);
-    } else {
-        infobar::SetMainTitle(form, QStringLiteral("Drag over these page names to turn pages(dragging over the first "
-                                                   "few letters of a page name has no effect)."));
-    }
+    DragOverEntry(form, Index, Source, X, State, EntryDropHint(form, Index, Source));
 }
 
 void PageMenuItem_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y)
@@ -151,7 +176,7 @@ void PageMenuItem_OLEDragOver(core::BaseForm& form, int Index, forms::DataObject
         if (Effect == forms::vbDropEffectNone)
             return;
     }
-    PageMenuItem_DragOver(form, Index, form.ButtTray[0], X, 0, State);
+    DragOverEntry(form, Index, form.ButtTray[0], X, State, QString());
 }
 
 void PageMenuItem_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Data, int& Effect, int Button,
@@ -166,7 +191,14 @@ void PageMenuItem_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject
     drop(form.SidePanelTray[Index], Data, Effect, Button, Shift, Px(), Px());
 }
 
-void PageMenuTray_DragOver(core::BaseForm& form) { infobar::SetMainTitle(form, TrashHint); }
+// The list's empty part and "(Add a New Page)" take only an entry, to put
+// it in another place.
+void PageMenuTray_DragOver(core::BaseForm& form, const forms::Control& Source)
+{
+    infobar::SetMainTitle(form, IsEntry(Source) ? TrashHint : NothingHere);
+}
+
+void PageMenuEdge_DragOver(core::BaseForm& form) { infobar::SetMainTitle(form, NothingHere); }
 
 void PageMenuTray_DragDrop(core::BaseForm& form, forms::Control& Source, double, double Y)
 {

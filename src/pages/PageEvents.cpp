@@ -80,15 +80,18 @@ void ConnectEntries(core::BaseForm& form)
     text.OLEDragDrop = entry.OLEDragDrop;
 
     auto& list = form.PageMenuTray.on();
-    list.DragOver = [&form](Control&, Control&, double, double, int) { PageMenuTray_DragOver(form); };
+    list.DragOver = [&form](Control&, Control& source, double, double, int) { PageMenuTray_DragOver(form, source); };
     list.DragDrop = [&form](Control&, Control& source, double x, double y) {
         PageMenuTray_DragDrop(form, source, x, y);
     };
+    for (Control* edge : {static_cast<Control*>(&form.PageMenuBase), static_cast<Control*>(&form.PageMenuTray_tray)})
+        edge->on().DragOver = [&form](Control&, Control&, double, double, int) { PageMenuEdge_DragOver(form); };
 
     for (Control* add : {static_cast<Control*>(&form.NewPageButt), static_cast<Control*>(&form.NewPageButtText)}) {
         auto& on = add->on();
         on.MouseDown = [&form](Control&, int, int, double, double) { NewPageButt_MouseDown(form); };
         on.MouseMove = [&form](Control&, int, int, double, double) { NewPageButt_MouseMove(form); };
+        on.DragOver = list.DragOver;
     }
     form.NewPageButt.on().DragDrop = [&form](Control&, Control& source, double x, double y) {
         PageMenuTray_DragDrop(form, source, x, y + form.NewPageButt.Top());

@@ -11,7 +11,9 @@
 // and the trash lie: "heading X Y", "buttons X Y" (the middle of the Button
 // Section in sight), "websitename X Y" (the nickname of the sample web button
 // when it is in sight), "dragmenu X Y" (inside a PageMenu that a drag opens,
-// beside the MainPanel), "page X Y NAME", "add X Y", "trash X Y" and
+// beside the MainPanel), "dragheading X Y" (the heading's row near the
+// MainPanel, where a button's drag opens that PageMenu), "infobar X Y" (the
+// middle of the InfoBar's words), "page X Y NAME", "add X Y", "trash X Y" and
 // "dragadd X Y" ("(Add a New Page)" in the PageMenu a drag opens, where
 // there are two pages or more), and there "dragpage X Y NAME" for each page
 // (the end of its name in sight, past the first letters that turn no page).
@@ -99,6 +101,11 @@ int main(int argc, char* argv[])
         if (i > 0 && form.ButtNickname[i].Tag == u"Example Web Site" && form.ButtNickname[i].isShowing())
             out << "websitename " << Where(form.ButtNickname[i]) << '\n';
     out << "dragmenu " << Where(form, QPointF(form.MainPanel.Left() + 900, 680)) << '\n';
+    const forms::Image& row = form.TopPageButTray;
+    out << "infobar " << Where(form.InfoCaption) << '\n';
+    out << "dragheading "
+        << Where(form, QPointF(form.MainPanel.Left() - 30 * forms::TwipsPerPixel, row.Top() + row.Height() / 2))
+        << '\n';
     forms::InputSim input(form.app());
     input.click(form.TopPageButText);
     if (!WaitForPageMenu(form))

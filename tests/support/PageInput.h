@@ -35,9 +35,9 @@ struct PageInput {
         input.move(control, grab + by);
         input.release(control, grab + by);
     }
-    // The kind's entry of the sample "Fancy Buttons" box dragged onto a
-    // button or Button Section in sight, at a point of it: the new button.
-    int dragFancyButton(const QString& kind, forms::Control& onto, QPointF at)
+    // The kind's entry of the sample "Fancy Buttons" box in sight taken with
+    // the primary button and dragged a little: the drag has begun.
+    void takeFancyButton(const QString& kind, int shift = 0)
     {
         int fancy = 0;
         for (int i : form.Boxx.indices())
@@ -52,8 +52,14 @@ struct PageInput {
                 n = i;
         EXPECT_NE(n, 0) << qPrintable(kind);
         const QPointF from(list.Width() / 3, forms::ListView::HeaderPixels * forms::Px() + (n - 0.5) * row);
-        input.press(list, from);
-        input.move(list, from + QPointF(0, 150));
+        input.press(list, from, forms::vbLeftButton, shift);
+        input.move(list, from + QPointF(0, 150), shift);
+    }
+    // That entry dragged onto a button or Button Section in sight, at a
+    // point of it: the new button.
+    int dragFancyButton(const QString& kind, forms::Control& onto, QPointF at)
+    {
+        takeFancyButton(kind);
         input.move(onto, at);
         input.release(onto, at);
         return form.NewBidx;
