@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace lifecycle {
 
@@ -90,12 +91,30 @@ void ReadZipDblClicks(core::BaseForm& form, const QString& value)
 // rectangle of its inside when it is normal, which the first layout gives
 // back, then the Button Section's width, then the mark of an area that
 // filled the window (window::GetFullFormMark: 1 the Button Section, 2 the
-// MainPanel, 3 the Box Section). The left, that width and the mark are the
-// split of the page shown, kept in the MainPanel's Tag until start-up gives
-// it back to that page. A value of the left alone, as older files hold,
-// keeps the window where the first layout puts it and gives the page the
-// widths it needs; so does a split without a mark whose left or Button
-// Section width is 0, which only a filled window leaves.
+// MainPanel, 3 the Box Section). Where the window had fitted the split the
+// user left, the mark is 0 and the split as put follows (window::SplitAsPut:
+// the MainPanel's left and the Button Section's width as put, the MainPanel
+// width a smaller window keeps). The left, that width, the mark and the
+// split as put are the split of the page shown, kept in the MainPanel's Tag
+// until start-up gives it back to that page. A value of the left alone, as
+// older files hold, keeps the window where the first layout puts it and
+// gives the page the widths it needs; so does a split without a mark whose
+// left or Button Section width is 0, which only a filled window leaves.
+// ",0," and the split as put from a saved value's items, when it holds one
+// that reads; nothing otherwise.
+QString SplitAsPutText(const QStringList& numbers)
+{
+    if (numbers.size() < 11 || core::Val(numbers[7]) != 0)
+        return {};
+    const double left = core::Val(numbers[8]), buttonSection = core::Val(numbers[9]), keeps = core::Val(numbers[10]);
+    for (const double v : {left, buttonSection, keeps})
+        if (!std::isfinite(v))
+            return {};
+    if (left <= 0 || buttonSection <= 0 || keeps < 0)
+        return {};
+    return QStringLiteral(",0,%1,%2,%3").arg(std::lrint(left)).arg(std::lrint(buttonSection)).arg(std::lrint(keeps));
+}
+
 void ReadWindowPlace(core::BaseForm& form, const QString& value)
 {
     const QStringList numbers = value.split(u',');
@@ -122,7 +141,7 @@ void ReadWindowPlace(core::BaseForm& form, const QString& value)
         form.MainPanel.Tag = QStringLiteral("%1,%2%3")
                                  .arg(std::lrint(mainPanelLeft))
                                  .arg(std::lrint(buttonSection))
-                                 .arg(filled ? QStringLiteral(",%1").arg(int(mark)) : QString());
+                                 .arg(filled ? QStringLiteral(",%1").arg(int(mark)) : SplitAsPutText(numbers));
 }
 
 // The window's inside when it is normal, in screen twips: given to the
@@ -141,11 +160,19 @@ QRectF NormalClientRect(const core::BaseForm& form)
                   form.Height() - forms::pixelsToTwips(frame.top() + frame.bottom()));
 }
 
-// ",mark" of the area that fills the window, or nothing.
-QString FullFormMarkText(const core::BaseForm& form)
+// ",mark" of the area that fills the window, or ",0," and the split the
+// user left where the window has fitted it, or nothing.
+QString FullFormMarkText(const core::BaseForm& form, double normalWidth)
 {
-    const int mark = window::GetFullFormMark(form);
-    return mark == 0 ? QString() : QStringLiteral(",%1").arg(mark);
+    if (const int mark = window::GetFullFormMark(form))
+        return QStringLiteral(",%1").arg(mark);
+    const std::optional<window::SplitAsPut> put = window::GetSplitAsPutWhenFitted(form, normalWidth);
+    if (!put)
+        return {};
+    return QStringLiteral(",0,%1,%2,%3")
+        .arg(std::lrint(put->mainPanelLeft))
+        .arg(std::lrint(put->buttonSection))
+        .arg(std::lrint(put->mainPanelKeeps));
 }
 
 // A minimised window comes back normal. Closed before start-up ended, no
@@ -158,7 +185,7 @@ QString WindowPlaceText(core::BaseForm& form)
                                           : QStringLiteral("%1,%2%3")
                                                 .arg(std::lrint(form.MainPanel.Left()))
                                                 .arg(std::lrint(form.SidePanelTray_tray.Width()))
-                                                .arg(FullFormMarkText(form));
+                                                .arg(FullFormMarkText(form, double(std::lrint(normal.width()))));
     return QStringLiteral("%1,%2,%3,%4,%5,%6%7")
         .arg(split.isEmpty() ? std::lrint(form.MainPanel.Left()) : std::lrint(core::Val(split)))
         .arg(form.WindowState() == forms::vbMaximized ? forms::vbMaximized : forms::vbNormal)
