@@ -1318,6 +1318,16 @@ TEST(LayoutSessions, AWindowWidenedAfterARestartGivesBackTheWidthsLeft)
             EXPECT_TRUE(Read(data) == left) << "untouched run " << run << ": " << SettingLine(data.read(Settings), 1)
                                             << " was " << SettingLine(left.settings, 1);
         }
+        {
+            // Closed while starting up, before its window showed the page.
+            StartedForm f;
+            f.services.screen.screen_ = f.services.screen.workArea_ = QRect(QPoint(), screen);
+            f.start();
+            ASSERT_TRUE(f.started);
+            ASSERT_TRUE(f.form.StartingUp);
+            f.form.Unload();
+            EXPECT_TRUE(Read(data) == left) << "closed while starting: " << SettingLine(data.read(Settings), 1);
+        }
         std::vector<Split> restarted;
         QSize started;
         {
