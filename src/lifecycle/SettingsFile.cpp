@@ -87,6 +87,29 @@ void ReadZipDblClicks(core::BaseForm& form, const QString& value)
         line->TagKind.clear();
 }
 
+// The split as put after the split shown, behind a 0 mark.
+QString SplitAsPutText(const window::SplitAsPut& put)
+{
+    return QStringLiteral(",0,%1,%2,%3")
+        .arg(std::lrint(put.mainPanelLeft))
+        .arg(std::lrint(put.buttonSection))
+        .arg(std::lrint(put.mainPanelKeeps));
+}
+
+// The split as put from a saved value's items, when it holds one that reads.
+std::optional<window::SplitAsPut> ReadSplitAsPut(const QStringList& numbers)
+{
+    if (numbers.size() < 11 || core::Val(numbers[7]) != 0)
+        return std::nullopt;
+    const window::SplitAsPut put{core::Val(numbers[8]), core::Val(numbers[9]), core::Val(numbers[10])};
+    for (const double v : {put.mainPanelLeft, put.buttonSection, put.mainPanelKeeps})
+        if (!std::isfinite(v))
+            return std::nullopt;
+    if (put.mainPanelLeft <= 0 || put.buttonSection <= 0 || put.mainPanelKeeps < 0)
+        return std::nullopt;
+    return put;
+}
+
 // "mainpanel.left": the MainPanel's left, then the window's state and the
 // rectangle of its inside when it is normal, which the first layout gives
 // back, then the Button Section's width, then the mark of an area that
@@ -100,21 +123,6 @@ void ReadZipDblClicks(core::BaseForm& form, const QString& value)
 // older files hold, keeps the window where the first layout puts it and
 // gives the page the widths it needs; so does a split without a mark whose
 // left or Button Section width is 0, which only a filled window leaves.
-// ",0," and the split as put from a saved value's items, when it holds one
-// that reads; nothing otherwise.
-QString SplitAsPutText(const QStringList& numbers)
-{
-    if (numbers.size() < 11 || core::Val(numbers[7]) != 0)
-        return {};
-    const double left = core::Val(numbers[8]), buttonSection = core::Val(numbers[9]), keeps = core::Val(numbers[10]);
-    for (const double v : {left, buttonSection, keeps})
-        if (!std::isfinite(v))
-            return {};
-    if (left <= 0 || buttonSection <= 0 || keeps < 0)
-        return {};
-    return QStringLiteral(",0,%1,%2,%3").arg(std::lrint(left)).arg(std::lrint(buttonSection)).arg(std::lrint(keeps));
-}
-
 void ReadWindowPlace(core::BaseForm& form, const QString& value)
 {
     const QStringList numbers = value.split(u',');
@@ -136,12 +144,15 @@ void ReadWindowPlace(core::BaseForm& form, const QString& value)
     const double mainPanelLeft = core::Val(numbers[0]), buttonSection = core::Val(numbers[6]);
     const double mark = numbers.size() > 7 ? core::Val(numbers[7]) : 0;
     const bool filled = mark == 1 || mark == 2 || mark == 3;
+    const std::optional<window::SplitAsPut> put = filled ? std::nullopt : ReadSplitAsPut(numbers);
     if (std::isfinite(mainPanelLeft) && std::isfinite(buttonSection) &&
         (filled ? mainPanelLeft >= 0 && buttonSection >= 0 : mainPanelLeft > 0 && buttonSection > 0))
         form.MainPanel.Tag = QStringLiteral("%1,%2%3")
                                  .arg(std::lrint(mainPanelLeft))
                                  .arg(std::lrint(buttonSection))
-                                 .arg(filled ? QStringLiteral(",%1").arg(int(mark)) : SplitAsPutText(numbers));
+                                 .arg(filled ? QStringLiteral(",%1").arg(int(mark))
+                                      : put  ? SplitAsPutText(*put)
+                                             : QString());
 }
 
 // The window's inside when it is normal, in screen twips: given to the
@@ -167,12 +178,7 @@ QString FullFormMarkText(const core::BaseForm& form, double normalWidth)
     if (const int mark = window::GetFullFormMark(form))
         return QStringLiteral(",%1").arg(mark);
     const std::optional<window::SplitAsPut> put = window::GetSplitAsPutWhenFitted(form, normalWidth);
-    if (!put)
-        return {};
-    return QStringLiteral(",0,%1,%2,%3")
-        .arg(std::lrint(put->mainPanelLeft))
-        .arg(std::lrint(put->buttonSection))
-        .arg(std::lrint(put->mainPanelKeeps));
+    return put ? SplitAsPutText(*put) : QString();
 }
 
 // A minimised window comes back normal. Closed before start-up ended, no
