@@ -176,8 +176,9 @@ struct FormState {
     std::optional<WindowPlace> SavedWindowPlace;
 
     // The Button Section's width as it was put (by the user, a page shown or
-    // a drag of the layout) and as the last resize's fit for the boxes left
-    // it: a larger window gives back what a smaller one took.
+    // a drag of the layout, or as the last run left it) and as the last fit
+    // for the boxes left it: a larger window gives back what a smaller one
+    // took.
     double ButtonSectionPut = 0, ButtonSectionFitted = 0;
 
     // Edge widths in pixels.

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace lifecycle {
 
@@ -86,16 +87,42 @@ void ReadZipDblClicks(core::BaseForm& form, const QString& value)
         line->TagKind.clear();
 }
 
+// The split as put after the split shown, behind a 0 mark.
+QString SplitAsPutText(const window::SplitAsPut& put)
+{
+    return QStringLiteral(",0,%1,%2,%3")
+        .arg(std::lrint(put.mainPanelLeft))
+        .arg(std::lrint(put.buttonSection))
+        .arg(std::lrint(put.mainPanelKeeps));
+}
+
+// The split as put from a saved value's items, when it holds one that reads.
+std::optional<window::SplitAsPut> ReadSplitAsPut(const QStringList& numbers)
+{
+    if (numbers.size() < 11 || core::Val(numbers[7]) != 0)
+        return std::nullopt;
+    const window::SplitAsPut put{core::Val(numbers[8]), core::Val(numbers[9]), core::Val(numbers[10])};
+    for (const double v : {put.mainPanelLeft, put.buttonSection, put.mainPanelKeeps})
+        if (!std::isfinite(v))
+            return std::nullopt;
+    if (put.mainPanelLeft <= 0 || put.buttonSection <= 0 || put.mainPanelKeeps < 0)
+        return std::nullopt;
+    return put;
+}
+
 // "mainpanel.left": the MainPanel's left, then the window's state and the
 // rectangle of its inside when it is normal, which the first layout gives
 // back, then the Button Section's width, then the mark of an area that
 // filled the window (window::GetFullFormMark: 1 the Button Section, 2 the
-// MainPanel, 3 the Box Section). The left, that width and the mark are the
-// split of the page shown, kept in the MainPanel's Tag until start-up gives
-// it back to that page. A value of the left alone, as older files hold,
-// keeps the window where the first layout puts it and gives the page the
-// widths it needs; so does a split without a mark whose left or Button
-// Section width is 0, which only a filled window leaves.
+// MainPanel, 3 the Box Section). Where the window had fitted the split the
+// user left, the mark is 0 and the split as put follows (window::SplitAsPut:
+// the MainPanel's left and the Button Section's width as put, the MainPanel
+// width a smaller window keeps). The left, that width, the mark and the
+// split as put are the split of the page shown, kept in the MainPanel's Tag
+// until start-up gives it back to that page. A value of the left alone, as
+// older files hold, keeps the window where the first layout puts it and
+// gives the page the widths it needs; so does a split without a mark whose
+// left or Button Section width is 0, which only a filled window leaves.
 void ReadWindowPlace(core::BaseForm& form, const QString& value)
 {
     const QStringList numbers = value.split(u',');
@@ -117,12 +144,15 @@ void ReadWindowPlace(core::BaseForm& form, const QString& value)
     const double mainPanelLeft = core::Val(numbers[0]), buttonSection = core::Val(numbers[6]);
     const double mark = numbers.size() > 7 ? core::Val(numbers[7]) : 0;
     const bool filled = mark == 1 || mark == 2 || mark == 3;
+    const std::optional<window::SplitAsPut> put = filled ? std::nullopt : ReadSplitAsPut(numbers);
     if (std::isfinite(mainPanelLeft) && std::isfinite(buttonSection) &&
         (filled ? mainPanelLeft >= 0 && buttonSection >= 0 : mainPanelLeft > 0 && buttonSection > 0))
         form.MainPanel.Tag = QStringLiteral("%1,%2%3")
                                  .arg(std::lrint(mainPanelLeft))
                                  .arg(std::lrint(buttonSection))
-                                 .arg(filled ? QStringLiteral(",%1").arg(int(mark)) : QString());
+                                 .arg(filled ? QStringLiteral(",%1").arg(int(mark))
+                                      : put  ? SplitAsPutText(*put)
+                                             : QString());
 }
 
 // The window's inside when it is normal, in screen twips: given to the
@@ -141,11 +171,14 @@ QRectF NormalClientRect(const core::BaseForm& form)
                   form.Height() - forms::pixelsToTwips(frame.top() + frame.bottom()));
 }
 
-// ",mark" of the area that fills the window, or nothing.
-QString FullFormMarkText(const core::BaseForm& form)
+// ",mark" of the area that fills the window, or ",0," and the split the
+// user left where the window has fitted it, or nothing.
+QString FullFormMarkText(const core::BaseForm& form, double normalWidth)
 {
-    const int mark = window::GetFullFormMark(form);
-    return mark == 0 ? QString() : QStringLiteral(",%1").arg(mark);
+    if (const int mark = window::GetFullFormMark(form))
+        return QStringLiteral(",%1").arg(mark);
+    const std::optional<window::SplitAsPut> put = window::GetSplitAsPutWhenFitted(form, normalWidth);
+    return put ? SplitAsPutText(*put) : QString();
 }
 
 // A minimised window comes back normal. Closed before start-up ended, no
@@ -158,7 +191,7 @@ QString WindowPlaceText(core::BaseForm& form)
                                           : QStringLiteral("%1,%2%3")
                                                 .arg(std::lrint(form.MainPanel.Left()))
                                                 .arg(std::lrint(form.SidePanelTray_tray.Width()))
-                                                .arg(FullFormMarkText(form));
+                                                .arg(FullFormMarkText(form, double(std::lrint(normal.width()))));
     return QStringLiteral("%1,%2,%3,%4,%5,%6%7")
         .arg(split.isEmpty() ? std::lrint(form.MainPanel.Left()) : std::lrint(core::Val(split)))
         .arg(form.WindowState() == forms::vbMaximized ? forms::vbMaximized : forms::vbNormal)

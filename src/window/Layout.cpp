@@ -114,25 +114,34 @@ std::optional<KeptEdge> ReadKeptEdge(const core::BaseForm& form)
     return KeptEdge{kept[0].toDouble(), kept[1].toDouble(), kept[2].toDouble()};
 }
 
-// Every resize passes here, each step of a window manager's drag included:
-// a smaller window keeps the page's boxes in sight, taking room from the
+// The edge as the last fit kept it; an edge moved since was put there by a
+// drag, the user's or the layout's own, and the MainPanel still has the
+// width the move gave it.
+KeptEdge EdgeAsPut(const core::BaseForm& form)
+{
+    const double left = form.MainPanel.Left();
+    if (const std::optional<KeptEdge> kept = ReadKeptEdge(form); kept && kept->fitted == left)
+        return *kept;
+    return {left, left, KeptMainPanelWidth(form, form.MainPanel.Width())};
+}
+
+// The Button Section's width as the last fit for the boxes kept it; a width
+// changed since was put (by the user, a page shown or a drag of the layout).
+double ButtonSectionAsPut(const core::BaseForm& form)
+{
+    const double width = form.SidePanelTray_tray.Width();
+    return width != form.ButtonSectionFitted ? width : form.ButtonSectionPut;
+}
+
+// A smaller window keeps the page's boxes in sight, taking room from the
 // Button Section first; a larger one gives the Button Section back the width
 // it was put at, as far as the boxes leave room, as the MainPanel's edge is
 // given back.
-void KeepBoxxesInSightOfWindow(core::BaseForm& form)
+void FitButtonSectionToWindow(core::BaseForm& form)
 {
     const forms::PictureBox& buttons = form.SidePanelTray_tray;
-    // While starting up, the pages are still being loaded and the split the
-    // last run left is being given back: the start's own showing of its page
-    // keeps the boxes in sight. Laying out a page half loaded would change
-    // what a close during the start saves.
-    if (form.StartingUp) {
-        form.ButtonSectionPut = form.ButtonSectionFitted = buttons.Width();
-        return;
-    }
-    if (buttons.Width() != form.ButtonSectionFitted) {
-        form.ButtonSectionPut = buttons.Width();
-    } else if (buttons.Width() < form.ButtonSectionPut && form.viewer.Width() > Edge(form)) {
+    form.ButtonSectionPut = ButtonSectionAsPut(form);
+    if (buttons.Width() < form.ButtonSectionPut && form.viewer.Width() > Edge(form)) {
         const double room = form.viewer.Width() - Edge(form) - boxes::BoxxesRight(form);
         if (room >= Px())
             SetSPWidth(form, std::min(form.ButtonSectionPut, buttons.Width() + room));
@@ -149,25 +158,30 @@ void KeepBoxxesInSightOfWindow(core::BaseForm& form)
         KeepMainPanelEdge(form, edge->put, form.MainPanel.Left(), edge->keep);
 }
 
-// The edge strip's Tag keeps where the edge was put, where the last fit left
-// it and the MainPanel width a smaller window keeps: an edge moved since was
-// put there by a drag, the user's or the layout's own. A smaller window
-// pushes the edge left while the MainPanel is as narrow as its row of trays
-// needs (or as it was put, when narrower), then to its limit; a larger one
-// gives it back where it was put.
+// Every resize passes here, each step of a window manager's drag included.
+// While starting up, the pages are still being loaded and the split the last
+// run left is being given back: the start's own showing of its page fits it.
+// Laying out a page half loaded would change what a close during the start
+// saves.
+void KeepBoxxesInSightOfWindow(core::BaseForm& form)
+{
+    if (!form.StartingUp)
+        FitButtonSectionToWindow(form);
+}
+
+// A smaller window pushes the edge left while the MainPanel is as narrow as
+// its row of trays needs (or as it was put, when narrower), then to its
+// limit; a larger one gives it back where it was put.
 void FitMainPanelEdgeToForm(core::BaseForm& form)
 {
-    const std::optional<KeptEdge> kept = ReadKeptEdge(form);
-    const bool moved = !kept || kept->fitted != form.MainPanel.Left();
-    const double put = moved ? form.MainPanel.Left() : kept->put;
-    // The MainPanel still has the width the move gave it.
-    const double keep = moved ? KeptMainPanelWidth(form, form.MainPanel.Width()) : kept->keep;
-    const double most = std::min(GetMaxViewerWidth(form), std::max(GetMinSPWidth(), form.ScaleWidth() - keep));
-    const double left = core::GetSafeValue(put, GetMinSPWidth(), most);
+    const KeptEdge kept = EdgeAsPut(form);
+    const double most = std::min(GetMaxViewerWidth(form), std::max(GetMinSPWidth(), form.ScaleWidth() - kept.keep));
+    const double left = core::GetSafeValue(kept.put, GetMinSPWidth(), most);
     const double placed = PlaceMainPanelLeft(form, left);
     // An edge where it was put, in a window grown to where it was left
     // (maximised after start-up), gives the MainPanel the width it keeps.
-    KeepMainPanelEdge(form, put, placed, placed == put ? KeptMainPanelWidth(form, form.ScaleWidth() - placed) : keep);
+    KeepMainPanelEdge(form, kept.put, placed,
+                      placed == kept.put ? KeptMainPanelWidth(form, form.ScaleWidth() - placed) : kept.keep);
     form.viewer.setWidth(std::max(0.0, placed - form.viewer.Left()));
 }
 
@@ -404,6 +418,21 @@ void SetDTSize(core::BaseForm& form)
                            IsNear(form.SidePanelTray_tray.Width(), GetMinSPWidth(), Px(2))
                                ? QStringLiteral("SETDTSMALL")
                                : QStringLiteral("SETDTLARGE"));
+}
+
+SplitAsPut GetSplitAsPut(const core::BaseForm& form)
+{
+    const KeptEdge edge = EdgeAsPut(form);
+    return {edge.put, ButtonSectionAsPut(form), edge.keep};
+}
+
+void FitSplitAsPut(core::BaseForm& form, const SplitAsPut& put)
+{
+    KeepMainPanelEdge(form, put.mainPanelLeft, form.MainPanel.Left(), put.mainPanelKeeps);
+    form.ButtonSectionPut = put.buttonSection;
+    form.ButtonSectionFitted = form.SidePanelTray_tray.Width();
+    FitMainPanelEdgeToForm(form);
+    FitButtonSectionToWindow(form);
 }
 
 void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted, double keep)

@@ -41,6 +41,11 @@ void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted, double k
 // What a smaller window keeps of a MainPanel put at widthPut: its row of
 // trays whole and apart, or all of it when it was put narrower.
 double KeptMainPanelWidth(const core::BaseForm& form, double widthPut);
+// The split as the user left it, as every resize reads it.
+SplitAsPut GetSplitAsPut(const core::BaseForm& form);
+// The split the user left, given to the split laid out now, then fitted to
+// the window as a resize fits it.
+void FitSplitAsPut(core::BaseForm& form, const SplitAsPut& put);
 // The MainPanel from left, put on a whole pixel, to the window's right
 // edge, never narrower than its least width; returns the left it was put at.
 double PlaceMainPanelLeft(core::BaseForm& form, double left);

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace window {
@@ -48,29 +49,42 @@ void SetSplitterArrows(core::BaseForm& form)
     core::SetObjectVis(form.MPua, form.AllActiveTray_tray.Height() > form.ActiveStackH || !IsActiveStackHidden(form));
 }
 
+// The split as put that a split shown implies, saved without one: the edge
+// and the Button Section put where they are shown, and the MainPanel width a
+// smaller window keeps of the MainPanel the edge leaves in a normal window.
+SplitAsPut ImpliedSplitAsPut(const core::BaseForm& form, double mainPanelLeft, double buttonSection, double normalWidth)
+{
+    return {mainPanelLeft, buttonSection, KeptMainPanelWidth(form, normalWidth - mainPanelLeft)};
+}
+
 // While starting up, the page the last run showed gets back the split it
 // was left with (the MainPanel's left and the Button Section's width, in
 // the MainPanel's Tag), through the dividers' own drags, in the order a
 // user drags them: a window smaller since keeps each area within its limits.
-// An area that filled the window (a third item, its GetFullFormMark) fills
-// it again, whatever size the window has now.
+// The split the user left (three more items after a 0, or the one the split
+// shown implies) is then fitted to the window as a resize fits it, and a
+// larger window gives it back. An area that filled the window (a third
+// item, its GetFullFormMark) fills it again, whatever size the window has
+// now.
 bool RestoreSplitAsLeft(core::BaseForm& form, int page)
 {
     const QStringList split = form.MainPanel.Tag.split(u',');
-    if (!form.StartingUp || split.size() < 2 || split.size() > 3 || page != core::ValInt16(form.PageBack.Tag))
+    if (!form.StartingUp || (split.size() != 2 && split.size() != 3 && split.size() != 6) ||
+        page != core::ValInt16(form.PageBack.Tag))
         return false;
     if (split.size() == 3) {
         ExpandToFullForm(form, split[2].toInt());
     } else {
-        const double mainPanelLeft = core::Val(split[0]);
-        SetSPWidth(form, std::min(core::Val(split[1]), mainPanelLeft - EdgeTwips(form)));
+        const double mainPanelLeft = core::Val(split[0]), buttonSection = core::Val(split[1]);
+        SetSPWidth(form, std::min(buttonSection, mainPanelLeft - EdgeTwips(form)));
         double mainPanel = form.ScaleWidth() - mainPanelLeft - 2 * EdgeTwips(form) - Px();
         SetMainPanelWidth(form, mainPanel);
         if (form.SidePanelTray_tray.Width() > form.MainPanel.Left() - EdgeTwips(form))
             ExpandSPToMainPanel(form);
-        // A window still to grow to its saved size, maximised, gives the
-        // edge back where it was left.
-        KeepMainPanelEdge(form, mainPanelLeft, form.MainPanel.Left(), KeptMainPanelWidth(form, form.MainPanel.Width()));
+        const double normalWidth = form.SavedWindowPlace ? form.SavedWindowPlace->width : form.ScaleWidth();
+        FitSplitAsPut(form, split.size() == 6
+                                ? SplitAsPut{core::Val(split[3]), core::Val(split[4]), core::Val(split[5])}
+                                : ImpliedSplitAsPut(form, mainPanelLeft, buttonSection, normalWidth));
     }
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
@@ -82,6 +96,20 @@ bool RestoreSplitAsLeft(core::BaseForm& form, int page)
 bool IsSPFullForm(const core::BaseForm& form)
 {
     return form.SidePanelTray_tray.Width() == form.ScaleWidth() - EdgeTwips(form);
+}
+
+std::optional<SplitAsPut> GetSplitAsPutWhenFitted(const core::BaseForm& form, double normalWidth)
+{
+    // As the settings file saves them, in whole twips.
+    const auto whole = [](const SplitAsPut& s) {
+        return std::array{std::lrint(s.mainPanelLeft), std::lrint(s.buttonSection), std::lrint(s.mainPanelKeeps)};
+    };
+    const SplitAsPut put = GetSplitAsPut(form);
+    const SplitAsPut implied = ImpliedSplitAsPut(form, double(std::lrint(form.MainPanel.Left())),
+                                                 double(std::lrint(form.SidePanelTray_tray.Width())), normalWidth);
+    if (whole(put) == whole(implied))
+        return std::nullopt;
+    return put;
 }
 
 int GetFullFormMark(const core::BaseForm& form)

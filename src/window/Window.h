@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace core {
 class BaseForm;
 class ZipLineForm;
@@ -90,6 +92,18 @@ void ExpandSPToFullForm(core::BaseForm& form);
 // Box Section (beside the narrowest MainPanel). It holds while the window's
 // size changes, until the layout fits the area to the new size.
 int GetFullFormMark(const core::BaseForm& form);
+// The split as the user left it, which a smaller window fits and a larger
+// one gives back: the MainPanel's edge where it was put, the Button
+// Section's width as it was put, and the MainPanel width a smaller window
+// keeps (all twips).
+struct SplitAsPut {
+    double mainPanelLeft = 0, buttonSection = 0, mainPanelKeeps = 0;
+};
+// That split, when it is not the one a split shown as now implies: the
+// window has fitted the split the user left. normalWidth is the window's
+// inside when it is normal, as the settings file saves it; a split saved
+// without its put split is read against it.
+std::optional<SplitAsPut> GetSplitAsPutWhenFitted(const core::BaseForm& form, double normalWidth);
 // The Button Section reaches the MainPanel's edge, so the Box Section is hidden.
 bool IsSPAtFullWidth(const core::BaseForm& form);
 // The Box Section reaches from the left edge to a MainPanel of minimum width.

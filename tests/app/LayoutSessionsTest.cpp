@@ -1233,6 +1233,132 @@ TEST(LayoutSessions, ADividerDraggedBackFromAFilledWindowStaysAtAResize)
     EXPECT_LT(form.MainPanel.Left(), form.ScaleWidth());
 }
 
+// The window's size changed as a user or the window manager changes it.
+enum class WindowStep { Narrow, Normal, Maximise, Unmaximise };
+void Take(Session& s, WindowStep step)
+{
+    const QSize narrow(700, 576), normal(1138, 576);
+    switch (step) {
+    case WindowStep::Narrow:
+        s.resizeWindow(narrow);
+        break;
+    case WindowStep::Normal:
+        s.resizeWindow(normal);
+        break;
+    case WindowStep::Maximise:
+        s.maximise();
+        // What the toolkit's own platform does at a maximise comes before
+        // the window manager's answer.
+        QApplication::processEvents();
+        s.fillScreenIfMaximised();
+        break;
+    case WindowStep::Unmaximise:
+        // Back to the normal size it was left at, narrow in every row.
+        QApplication::processEvents();
+        s.fillScreenIfMaximised();
+        s.form.setWindowState(forms::vbNormal);
+        s.resizeWindow(narrow);
+        break;
+    }
+}
+
+// The first start's page, its Button Section at its usual width in a
+// normal window, the window then made narrow (the boxes taking room from
+// the Button Section and the MainPanel) or left so, and closed. A start,
+// at the size the window was left or on a smaller screen, then the window
+// widened, maximised or un-maximised: each step shows the widths the same
+// steps show within one session, the widths the user left given back as
+// the window grows. Starts that touch nothing write the data files as they
+// found them.
+TEST(LayoutSessions, AWindowWidenedAfterARestartGivesBackTheWidthsLeft)
+{
+    using enum WindowStep;
+    const QSize screen(1366, 768), smallScreen(700, 576);
+    struct Row {
+        const char* what;
+        std::vector<WindowStep> beforeTheClose;
+        // Where the start's window differs from the one closed: a smaller
+        // screen, which the same session meets as the window made narrow.
+        bool onASmallScreen;
+        Maximised when;
+        std::vector<WindowStep> afterTheStart;
+    };
+    const std::vector<Row> rows{
+        {"closed narrow, widened", {Narrow}, false, Maximised::AfterTheTick, {Normal, Narrow, Normal}},
+        {"closed narrow, maximised and un-maximised",
+         {Narrow},
+         false,
+         Maximised::AfterTheTick,
+         {Maximise, Unmaximise, Normal}},
+        {"closed maximised over a narrow window, maximised after the tick",
+         {Narrow, Maximise},
+         false,
+         Maximised::AfterTheTick,
+         {Unmaximise, Normal}},
+        {"closed maximised over a narrow window, maximised before the tick",
+         {Narrow, Maximise},
+         false,
+         Maximised::BeforeTheTick,
+         {Unmaximise, Maximise}},
+        {"closed wide, started on a small screen, widened", {}, true, Maximised::AfterTheTick, {Normal, Maximise}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        DataFolder data;
+        {
+            Session s(screen);
+            for (const WindowStep step : row.beforeTheClose)
+                Take(s, step);
+            s.close();
+        }
+        const Files left = Read(data);
+        for (int run = 0; run < 2; ++run) {
+            Session s(screen, row.when);
+            s.close();
+            EXPECT_TRUE(Read(data) == left) << "untouched run " << run << ": " << SettingLine(data.read(Settings), 1)
+                                            << " was " << SettingLine(left.settings, 1);
+        }
+        {
+            // Closed while starting up, before its window showed the page.
+            StartedForm f;
+            f.services.screen.screen_ = f.services.screen.workArea_ = QRect(QPoint(), screen);
+            f.start();
+            ASSERT_TRUE(f.started);
+            ASSERT_TRUE(f.form.StartingUp);
+            f.form.Unload();
+            EXPECT_TRUE(Read(data) == left) << "closed while starting: " << SettingLine(data.read(Settings), 1);
+        }
+        std::vector<Split> restarted;
+        QSize started;
+        {
+            Session s(row.onASmallScreen ? smallScreen : screen, row.when);
+            started = s.form.widget()->size();
+            // The screen back to its size.
+            s.services.screen.screen_ = s.services.screen.workArea_ = QRect(QPoint(), screen);
+            restarted.push_back(s.split());
+            for (const WindowStep step : row.afterTheStart) {
+                Take(s, step);
+                restarted.push_back(s.split());
+            }
+            s.close();
+        }
+        // The same steps within one session, the window made as small as
+        // the smaller screen made it.
+        DataFolder sameSession;
+        Session s(screen);
+        for (const WindowStep step : row.beforeTheClose)
+            Take(s, step);
+        if (row.onASmallScreen)
+            s.resizeWindow(started);
+        EXPECT_EQ(restarted[0], s.split()) << "at the start";
+        for (std::size_t n = 0; n < row.afterTheStart.size(); ++n) {
+            Take(s, row.afterTheStart[n]);
+            EXPECT_EQ(restarted[n + 1], s.split()) << "after step " << n + 1;
+        }
+        s.close();
+    }
+}
+
 // A page added and left empty, shown again by a restart with the narrowest
 // Button Section it needs: the pointer rests on the bare Button Section,
 // where the Caddie shows the background's action, and the user clicks there
