@@ -7,13 +7,17 @@
 
 namespace core {
 
+// What the InfoBar says while a drag is over a place where its drop makes
+// nothing.
+inline QString NothingWhenDroppedHere() { return QStringLiteral("Nothing will happen if this is dropped here."); }
+
 // A drag from another program is over a place where its drop would make
 // nothing: the other program is told so at once (Effect none), and the hint
 // returned for the InfoBar says it, followed by why when why is not empty.
 inline QString RefuseOutsideDrop(int& Effect, const QString& why = {})
 {
     Effect = forms::vbDropEffectNone;
-    return QStringLiteral("Nothing will happen if this is dropped here.") + why;
+    return NothingWhenDroppedHere() + why;
 }
 
 // Why no what ("button", "box") was made for path, which is longer than the

@@ -87,6 +87,11 @@ void DragManager::moveTo(QPointF screen)
             return;
         over_ = target;
         state = vbEnter;
+        if (target && !target->sharedHandlers()->DragDrop && onOverNoDrop) {
+            app_.handle(onOverNoDrop);
+            if (!dragging() || !keep || !target)
+                return;
+        }
     }
     if (target)
         raiseDragOver(app_, *target.get(), *source, screen, state);

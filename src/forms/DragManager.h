@@ -42,6 +42,9 @@ public:
     // Runs once after every drag, dropped anywhere (after the drop handler)
     // or cancelled.
     std::function<void()> onEnded;
+    // The drag came over a control that takes no drop: runs before that
+    // control's DragOver, which may say more of the place.
+    std::function<void()> onOverNoDrop;
 
 private:
     void leave(Control& source, QPointF screen);

@@ -5,6 +5,7 @@
 
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
+#include "core/DropRefusal.h"
 #include "core/Geometry.h"
 #include "engine/Engine.h"
 #include "pages/Pages.h"
@@ -12,6 +13,7 @@
 
 #include "forms/App.h"
 #include "forms/ComboBox.h"
+#include "forms/DragManager.h"
 #include "forms/KeyCodes.h"
 #include "forms/TextBox.h"
 
@@ -98,6 +100,9 @@ void PlaceInfoTip(core::BaseForm& form, double x, double y)
 void ConnectInfoBarEvents(core::BaseForm& form)
 {
     using forms::Control;
+    // A drag over a place that takes no drop: the hint of the place it came
+    // from no longer stands.
+    form.app().drag().onOverNoDrop = [&form] { SetMainTitle(form, core::NothingWhenDroppedHere()); };
     form.InfoTray.on().Resize = [&form](Control&) { InfoTray_Resize(form); };
     form.InfoCaption.on().MouseDown = [&form](Control&, int b, int, double x, double y) {
         if (b == forms::vbRightButton)

@@ -28,7 +28,6 @@ using forms::Px;
 
 const QString TrashHint =
     QStringLiteral("This button can be dragged to the trash can or to a new location in this panel.");
-const QString NothingHere = QStringLiteral("Nothing will happen if this is dropped here.");
 
 bool IsEntry(const forms::Control& c) { return c.Name() == u"PageMenuItem"; }
 
@@ -195,10 +194,8 @@ void PageMenuItem_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject
 // it in another place.
 void PageMenuTray_DragOver(core::BaseForm& form, const forms::Control& Source)
 {
-    infobar::SetMainTitle(form, IsEntry(Source) ? TrashHint : NothingHere);
+    infobar::SetMainTitle(form, IsEntry(Source) ? TrashHint : core::NothingWhenDroppedHere());
 }
-
-void PageMenuEdge_DragOver(core::BaseForm& form) { infobar::SetMainTitle(form, NothingHere); }
 
 void PageMenuTray_DragDrop(core::BaseForm& form, forms::Control& Source, double, double Y)
 {

@@ -35,8 +35,6 @@ void PageMenuItem_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject
                               int Shift);
 
 void PageMenuTray_DragOver(core::BaseForm& form, const forms::Control& Source);
-// The PageMenu's frame round its list takes no drop.
-void PageMenuEdge_DragOver(core::BaseForm& form);
 void PageMenuTray_DragDrop(core::BaseForm& form, forms::Control& Source, double X, double Y);
 
 // "(Add a New Page)": opens the page-name field to add a page.

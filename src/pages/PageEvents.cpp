@@ -84,8 +84,6 @@ void ConnectEntries(core::BaseForm& form)
     list.DragDrop = [&form](Control&, Control& source, double x, double y) {
         PageMenuTray_DragDrop(form, source, x, y);
     };
-    for (Control* edge : {static_cast<Control*>(&form.PageMenuBase), static_cast<Control*>(&form.PageMenuTray_tray)})
-        edge->on().DragOver = [&form](Control&, Control&, double, double, int) { PageMenuEdge_DragOver(form); };
 
     for (Control* add : {static_cast<Control*>(&form.NewPageButt), static_cast<Control*>(&form.NewPageButtText)}) {
         auto& on = add->on();

@@ -622,3 +622,54 @@ TEST(BackgroundHints, TheFramesBesideTheDividersSayWhatTheirClicksDo)
 }
 
 } // namespace
+
+namespace {
+
+// A button dragged over a place that takes no drop: the InfoBar says that
+// nothing will happen, not what the place the drag came from would do, and
+// the drop there changes nothing.
+TEST(BackgroundHints, ADragOverAPlaceThatTakesNoDropSaysNothingWillHappen)
+{
+    const struct {
+        const char* what;
+        std::function<void(Background&)> over;
+    } places[] = {
+        {"the page heading",
+         [](Background& b) {
+             b.input.move(b.form.TopPageButTray, QPointF(Px(30), b.form.TopPageButTray.Height() / 2));
+         }},
+        {"\"...More Options\"",
+         [](Background& b) { b.input.move(b.form.BigButton, QPointF(Px(10), b.form.BigButton.Height() / 2)); }},
+        {"the InfoBar", [](Background& b) { b.input.move(b.form.InfoTray, QPointF(Px(40), Px(5))); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        Background b;
+        const int web = ButtonNamed(b.form, u"Example Web Site");
+        ASSERT_NE(web, 0);
+        forms::PictureBox& body = b.form.ButtTray[web];
+        forms::PictureBox& icon = b.form.ButtIcon[web];
+        const QPointF grab(icon.Width() / 2, icon.Height() / 2);
+        const QRectF was(body.Left(), body.Top(), body.Width(), body.Height());
+        const int buttons = b.form.ButtTray.count();
+        b.input.move(icon, grab);
+        b.input.press(icon, grab);
+        b.input.move(icon, grab + QPointF(Px(5), Px(5)));
+        // A bare part of the Button Section, where the drop relocates.
+        forms::PictureBox& tray = b.form.SidePanelTray[b.page()];
+        forms::InputRouter& router = b.app.input();
+        for (double y = std::min(tray.Height(), b.form.SidePanelTray_tray.Height() - tray.Top()) - Px(10);
+             y > 0 && router.hitTestScreen(router.pointer()).control != &tray; y -= Px(10))
+            b.input.move(tray, QPointF(Px(20), y));
+        ASSERT_EQ(b.form.InfoCaption.Caption().toStdString(), "Drop button to relocate.");
+        place.over(b);
+        EXPECT_EQ(b.form.InfoCaption.Caption().toStdString(), "Nothing will happen if this is dropped here.");
+        const QPointF client = b.app.input().pointer() - QPointF(b.form.clientOrigin());
+        b.input.release(b.form, b.form.toScale(client));
+        EXPECT_EQ(b.form.ButtTray.count(), buttons);
+        EXPECT_EQ(QRectF(body.Left(), body.Top(), body.Width(), body.Height()), was);
+        EXPECT_EQ(body.container(), &b.form.SidePanelTray[b.page()]);
+    }
+}
+
+} // namespace
