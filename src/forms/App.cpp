@@ -100,7 +100,8 @@ void App::windowShownOrHidden()
 void App::afterHandlers()
 {
     flushTicks();
-    if (depth_ == 0 && std::exchange(windowsChanged_, false))
+    // The windows an ending program hides tell nothing.
+    if (depth_ == 0 && std::exchange(windowsChanged_, false) && !(main_ && main_->unloading()))
         input_->hoverWhatCameUnder();
 }
 
