@@ -12,6 +12,7 @@ void ConnectConfigEvents(core::BaseForm& form)
     ConnectPageShareEvents(form);
     ConnectSliderEvents(form);
     ConnectHelpEvents(form);
+    ConnectAreaHints(form);
 }
 
 } // namespace config

@@ -67,7 +67,7 @@ void ConfigForm_Minimised(core::BaseForm& form)
 void StuffBack_MouseMove(core::BaseForm& form)
 {
     core::ConfigForm& config = form.ConfigForm;
-    SetConfigTitle(form, QStringLiteral("Click to exit this configuration screen."));
+    SetConfigTitle(form, ExitHint());
     engine::PlaceButtonBorder(form, config.butbord, config.MainTray);
     const forms::OleColor back = config.MainTray.BackColor();
     config.butbord[4].setBorderColor(window::Shade(back, QStringLiteral("HighLight")));

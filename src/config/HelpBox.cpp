@@ -54,7 +54,7 @@ void SizeHelpBox(core::ConfigForm& c)
 void InfoPix_MouseMove(core::BaseForm& form)
 {
     UnderlineInfoLinks(form, false, -1);
-    SetConfigTitle(form, QStringLiteral("Click links for more information about a given topic."));
+    SetConfigTitle(form, LinksHint());
 }
 
 // Fills the help box with the topic and opens it centred under its link,

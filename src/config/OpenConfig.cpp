@@ -5,6 +5,7 @@
 #include "core/BaseForm.h"
 #include "core/ProductPictures.h"
 #include "forms/App.h"
+#include "forms/InputRouter.h"
 #include "forms/KeyCodes.h"
 #include "forms/Units.h"
 
@@ -85,13 +86,17 @@ void ShowConfigForm(core::BaseForm& form)
     config.MPEdgeWidth_in.setText(QString::number(form.MPEdgeWidth));
     config.MainTray.setVisible(true);
     ConfigForm_Resize(form);
+    // The main window's hover ends as it goes: its border and its words.
     engine::SetHoverBorderVis(form, false);
+    infobar::SetRestingTitle(form);
     form.Hide();
     for (forms::PictureBox* raised : {&config.Button1, &config.ExportButt, &config.ImportButt})
         window::DrawBevel(*raised);
     if (form.FirstStart.Visible()) {
         config.Info.setText(QStringLiteral(
             "This is the InfoBar. It displays hopefully helpful information based on mouse pointer location."));
+        // Said on purpose where the pointer rests: it stays until a move.
+        form.app().input().takeAsTold();
         form.app().env().prompt->MsgBox(
             QStringLiteral("Always check the InfoBar at the bottom of the interface for instructional information."),
             forms::vbOKOnly);

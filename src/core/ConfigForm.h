@@ -18,6 +18,10 @@ class ConfigForm : public forms::Form,
                    public ConfigHelpControls {
 public:
     explicit ConfigForm(forms::App& app);
+
+    // Hints written to the screen's InfoBar, counted: a move whose own
+    // handler wrote none gives the hint of the area it lies in.
+    int hintsWritten = 0;
 };
 
 // The product name with a blank after every letter but the last: the

@@ -162,7 +162,7 @@ MainWindowControls::MainWindowControls(Form& f)
     WidthBuddy.setAutoSize(true);
     WidthBuddy.setBackStyle(0);
     InfoCaption.setAlignment(2);
-    InfoCaption.setCaption(QStringLiteral("InfoBar && CommandLine ItemFind"));
+    InfoCaption.setCaption(QLatin1String(InfoBarCaption));
     InfoText.setBorderStyle(0);
     InfoText.setAlignment(2);
     InfoTip.setBorderStyle(0);

@@ -127,4 +127,7 @@ struct MainWindowControls {
     forms::Image& TidyUp;
 };
 
+// The InfoBar's own words, which name no place of the window.
+inline constexpr auto InfoBarCaption = "InfoBar && CommandLine ItemFind";
+
 } // namespace core

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -79,7 +80,7 @@ void App::handle(const std::function<void()>& handler)
         if (depth_ > 0)
             throw;
         onError(error);
-        flushTicks();
+        afterHandlers();
         return;
     } catch (...) {
         --depth_;
@@ -87,7 +88,21 @@ void App::handle(const std::function<void()>& handler)
     }
     --depth_;
     if (depth_ == 0)
-        flushTicks();
+        afterHandlers();
+}
+
+void App::windowShownOrHidden()
+{
+    if (depth_ > 0)
+        windowsChanged_ = true;
+}
+
+void App::afterHandlers()
+{
+    flushTicks();
+    // The windows an ending program hides tell nothing.
+    if (depth_ == 0 && std::exchange(windowsChanged_, false) && !(main_ && main_->unloading()))
+        input_->hoverWhatCameUnder();
 }
 
 void App::reportError(const RuntimeError& error)

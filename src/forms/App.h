@@ -40,6 +40,10 @@ public:
     // Drops a held tick of a timer that was stopped or destroyed.
     void forgetTick(Timer& timer);
 
+    // A form's window was shown or hidden: once the outermost handler has
+    // returned, what now lies under the resting pointer is told of it.
+    void windowShownOrHidden();
+
     void registerForm(Form& form);
     void unregisterForm(Form& form);
     // Forms in the order hit testing visits them: stay-on-top windows first.
@@ -87,11 +91,15 @@ public:
 private:
     void reportError(const RuntimeError& error);
     void flushTicks();
+    // What the outermost handler left to do: the held ticks, then the
+    // control that came under the resting pointer.
+    void afterHandlers();
 
     Environment env_;
     OutputPrompt outputPrompt_;
     int depth_ = 0;
     std::vector<Timer*> heldTicks_;
+    bool windowsChanged_ = false;
     std::vector<Form*> forms_;
     Form* main_ = nullptr;
     bool finished_ = false;

@@ -128,6 +128,9 @@ void Control::setVisible(bool visible)
     updateShown();
     if (!visible)
         uncover(*this, container_, &Control::realize);
+    // A window shown or hidden changes what lies under the resting pointer.
+    if (!container_)
+        app().windowShownOrHidden();
 }
 
 void Control::setEnabled(bool enabled)

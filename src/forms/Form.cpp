@@ -75,7 +75,12 @@ void Form::applyWindowState()
     }
 }
 
-void Form::Show() { setVisible(true); }
+void Form::Show()
+{
+    // Shown again, it is loaded again.
+    unloading_ = false;
+    setVisible(true);
+}
 
 void Form::Hide() { setVisible(false); }
 
@@ -86,10 +91,13 @@ bool Form::Unload(int unloadMode)
         app_.handle([&] { QueryUnload(*this, cancel, unloadMode); });
     if (cancel)
         return false;
+    unloading_ = true;
     if (onUnload)
         app_.handle([&] { onUnload(*this, cancel); });
-    if (cancel)
+    if (cancel) {
+        unloading_ = false;
         return false;
+    }
     Hide();
     app_.formUnloaded(*this);
     return true;

@@ -52,6 +52,8 @@ public:
     bool Unload(int unloadMode = vbFormCode);
     std::function<void(Form&, int& Cancel, int UnloadMode)> QueryUnload;
     std::function<void(Form&, int& Cancel)> onUnload;
+    // From its Unload handler on, unless that cancelled.
+    bool unloading() const { return unloading_; }
     // Ends every edit of a list entry's text open in this window as a click
     // elsewhere ends it, each decided on by its AfterLabelEdit on return.
     void EndLabelEdits();
@@ -116,6 +118,7 @@ private:
     int windowState_ = vbNormal;
     QMargins frame_;
     bool tearingDown_ = false;
+    bool unloading_ = false;
     bool syncing_ = false;
     std::vector<std::unique_ptr<Object>> singles_;
 };

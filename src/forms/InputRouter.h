@@ -59,11 +59,11 @@ public:
     // part hidden): the control now under it is told, as by a move of no
     // distance. No button is reported, so no drag can start from it.
     void hoverAgain();
-    // With every button up after a release, a drop or a key: when what the
-    // user did laid out anew the place under the resting pointer, the control
-    // now under it, if not the one last told of the pointer, is told as by a
-    // move of no distance, as the window system tells a window that came
-    // under a resting pointer.
+    // With every button up after a release, a drop, a key or a handler that
+    // showed or hid a window: when that laid out anew the place under the
+    // resting pointer, the control now under it, if not the one last told of
+    // the pointer, is told as by a move of no distance, as the window system
+    // tells a window that came under a resting pointer.
     void hoverWhatCameUnder();
     // The pointer left the program's windows: nothing of theirs lies under it.
     void pointerLeft();
@@ -136,7 +136,8 @@ private:
     // tells none: what lies under it at the drop is told once it ends.
     ControlRef hovered_;
     std::uint64_t entries_ = 0;
-    bool pointerOut_ = false;
+    // Out of the program's windows, or not seen yet.
+    bool pointerOut_ = true;
     // The form of the last press, compared and never used: the second click
     // of a double click that began on another form belongs to neither.
     const Form* pressForm_ = nullptr;

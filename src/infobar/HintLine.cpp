@@ -17,6 +17,12 @@ void SetMainTitle(core::BaseForm& form, const QString& mTitle, bool stayTimer, d
     core::SetCaptionIfChanged(form.InfoCaption, core::EscapeAmpersands(mTitle));
 }
 
+void SetRestingTitle(core::BaseForm& form)
+{
+    if (!form.Timer4title.Enabled())
+        core::SetCaptionIfChanged(form.InfoCaption, QLatin1String(core::InfoBarCaption));
+}
+
 void TellTextStopped(core::BaseForm& form, int bytes)
 {
     SetMainTitle(form,

@@ -107,6 +107,9 @@ void CheckClippy(core::BaseForm& form);
 // and not while a held hint is showing. stayTimer holds this one until the
 // next tick of Timer4title, four seconds on; hLong is not used.
 void SetMainTitle(core::BaseForm& form, const QString& mTitle, bool stayTimer = false, double hLong = 0);
+// The InfoBar's own words again, unless a hint is held: what it says while no
+// place of the window lies under the pointer.
+void SetRestingTitle(core::BaseForm& form);
 // The hold is over.
 void Timer4title_Timer(core::BaseForm& form);
 // The ending of hover hints of areas where a secondary click opens the

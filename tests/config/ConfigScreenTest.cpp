@@ -7,6 +7,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace {
 
 using ConfigScreen = ConfigFixture;
@@ -202,6 +206,148 @@ TEST_F(ConfigScreen, BoxFeaturesWhileResizingCountsFromTheExit)
     EXPECT_EQ(form.ReDrawBoxx, 0);
     exit();
     EXPECT_EQ(form.ReDrawBoxx, 1);
+}
+
+// Every place of the screen says what a click there does: a place with no
+// hint of its own says that of the area it lies in (the Information frame's,
+// the ZipLine sliders'), else the screen's own, which promises nothing. The
+// pointer comes from a place that says something else.
+TEST_F(ConfigScreen, EachPlaceSaysWhatAClickThereDoes)
+{
+    const QString exit = QStringLiteral("Click to exit this configuration screen.");
+    const QString links = QStringLiteral("Click links for more information about a given topic.");
+    const QString sliders =
+        QStringLiteral("Click and drag sliders to resize ZipLines / Click check box to enable or disable.");
+    const QString name = QStringLiteral("P e n d r o w m a c k");
+    const struct {
+        const char* what;
+        forms::Control* place;
+        std::optional<QPointF> at;
+        QString hint;
+        bool exits;
+        std::function<bool()> clickDid;
+    } places[] = {
+        {"the exit label", &config.StuffBack, {}, exit, true, {}},
+        {"the bare tray below the exit label", &config.MainTray, QPointF(7000, 420), exit, true, {}},
+        {"the screen's edge beside its InfoBar", &config, QPointF(20, 10700), name, false, {}},
+        {"the screen's InfoBar", &config.Info, {}, name, false, {}},
+        {"between the frames", &config.OptionsTray, QPointF(3800, 8000), name, false, {}},
+        {"the \"Buttons\" frame", &config.FrameBut, QPointF(1800, 1200), name, false, {}},
+        {"the \"Boxes\" frame", &config.FrameBox, QPointF(3400, 900), name, false, {}},
+        {"the box features option",
+         &config.ReDrawBoxxC,
+         {},
+         name,
+         false,
+         [&] { return config.ReDrawBoxxC.Value() == forms::vbChecked; }},
+        {"the box edge width field", &config.BoxEdgeWidth_in, {}, name, false, {}},
+        {"the \"Appearance\" frame", &config.FrameApp, QPointF(3400, 1000), name, false, {}},
+        {"the panel divider width field", &config.MPEdgeWidth_in, {}, name, false, {}},
+        {"the credits frame", &config.FrameCredits, QPointF(3600, 600), name, false, {}},
+        {"the Information frame's edge", &config.FrameInfo, QPointF(6000, 8500), links, false, {}},
+        {"below the information picture", &config.InfoPixTray, QPointF(6000, 7600), links, false, {}},
+        {"a help link", &config.InfoLink[3], {}, links, false, [&] { return config.HelpInfoBox.Visible(); }},
+        {"the open help topic", &config.HelpInfoText, {}, name, false, [&] { return config.HelpInfoBox.Visible(); }},
+        {"the \"Zip Lines\" frame",
+         &config.FramePos,
+         QPointF(300, 1000),
+         QStringLiteral("Click on or drag an item over a ZipLine at the edge of the screen to return to Pendrowmack "
+                        "at any time."),
+         false,
+         {}},
+        {"the miniature screen", &config.screenpic, QPointF(750, 600), sliders, false, {}},
+        {"the top ZipLine's check box",
+         &config.sliderH_check[0],
+         {},
+         sliders,
+         false,
+         [&] { return !form.zipT.Visible(); }},
+        {"the horizontal scroll bar, which scrolls the frames away",
+         &config.HScroll1,
+         {},
+         name,
+         false,
+         [&] { return config.HScroll1.Value() > 0; }},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.what);
+        if (!config.Visible())
+            open();
+        forms::Control& from = p.hint == exit ? static_cast<forms::Control&>(config.RenameAct_ck) : config.StuffBack;
+        input.move(from);
+        ASSERT_NE(config.Info.Text(), p.hint);
+        input.move(*p.place, p.at);
+        ASSERT_EQ(app.input().hitTestScreen(app.input().pointer()).control, p.place);
+        EXPECT_EQ(config.Info.Text(), p.hint);
+        input.click(*p.place, p.at);
+        EXPECT_EQ(config.Visible(), !p.exits);
+        if (p.clickDid)
+            EXPECT_TRUE(p.clickDid());
+    }
+}
+
+// The screen opened, or the main window back, under the resting pointer: the
+// InfoBar says what a move of no distance says there, and with no place of
+// the main window under the pointer, its own words instead of those of
+// "...More Options", which opened the screen.
+TEST_F(ConfigScreen, OpenedOrLeftTheScreenSaysWhatLiesUnderTheRestingPointer)
+{
+    // What the shown window's InfoBar says.
+    const auto said = [&] {
+        return (config.Visible() ? config.Info.Text() : form.InfoCaption.Caption()).toStdString();
+    };
+    const auto saidAfterAMoveOfNoDistance = [&] {
+        app.input().hoverAgain();
+        return said();
+    };
+    input.move(form.BigButton);
+    const std::string moreOptions = said();
+    input.click(form.BigButton);
+    services.clock.advance(200);
+    ASSERT_TRUE(config.Visible());
+    ASSERT_NE(app.input().hitTestScreen(app.input().pointer()).control, nullptr);
+    const std::string opened = said();
+    EXPECT_EQ(opened, saidAfterAMoveOfNoDistance());
+
+    const QRectF placed(form.Left(), form.Top(), form.Width(), form.Height());
+    const struct {
+        const char* what;
+        forms::Control* exit;
+        std::optional<QPointF> at;
+        bool overHeading;
+    } rows[] = {{"by the exit label, over the page heading", &config.StuffBack, {}, true},
+                {"by the exit label, over nothing", &config.StuffBack, {}, false},
+                {"by the bare tray, over the page heading", &config.MainTray, QPointF(7000, 420), true},
+                {"by the bare tray, over nothing", &config.MainTray, QPointF(7000, 420), false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        form.Move(placed.left(), placed.top(), placed.width(), placed.height());
+        if (!config.Visible()) {
+            input.move(form.BigButton);
+            input.click(form.BigButton);
+            services.clock.advance(200);
+        }
+        ASSERT_TRUE(config.Visible());
+        input.move(*r.exit, r.at);
+        const QPointF pointer = app.input().pointer();
+        // The main window comes back with its page heading under the pointer.
+        if (r.overHeading) {
+            const QPointF heading = forms::InputRouter::screenPoint(form.TopPageButTray, QPointF(10, 5));
+            form.Move(form.Left() + (pointer.x() - heading.x()) * 15, form.Top() + (pointer.y() - heading.y()) * 15);
+        }
+        input.click(*r.exit, r.at);
+        ASSERT_FALSE(config.Visible());
+        const forms::Control* under = app.input().hitTestScreen(pointer).control;
+        if (r.overHeading) {
+            ASSERT_EQ(under, &form.TopPageButTray);
+            const std::string back = said();
+            EXPECT_NE(back, moreOptions);
+            EXPECT_EQ(back, saidAfterAMoveOfNoDistance());
+        } else {
+            ASSERT_EQ(under, nullptr);
+            EXPECT_EQ(said(), "InfoBar && CommandLine ItemFind");
+        }
+    }
 }
 
 TEST_F(ConfigScreen, HintsFollowThePointerButWaitForAHeldMainHint)
