@@ -581,7 +581,7 @@ void ConnectWindowEvents(core::BaseForm& form)
     // it says nothing and frames nothing.
     for (forms::PictureBox* viewport : {&form.SidePanelTray_tray, &form.AllActiveTray_tray, &form.AllStoredTray_tray})
         viewport->on().MouseMove = [&form](Control&, int, int, double, double) {
-            engine::SetHoverBorderVis(form, false);
+            engine::HideHoverBorder(form);
             infobar::SetMainTitle(form, QString());
         };
     form.MainPanel.on().MouseUp = main.MouseUp;

@@ -522,15 +522,14 @@ TEST(BackgroundHints, AfterAClickADropOrAKeyTheHintIsWhatLiesUnderTheRestingPoin
 
 namespace {
 
-// A button's hover work runs once each time the pointer comes into it: from
-// a place that keeps no hover work of its own and straight back, the button
-// says its own hint and wears the hover border again.
-TEST(BackgroundHints, AButtonThePointerComesStraightBackToSaysItsOwnHint)
+// Places away from the buttons with hints of their own that take no drop.
+struct ElsewherePlace {
+    const char* what;
+    std::function<void(Background&)> go;
+};
+std::vector<ElsewherePlace> ElsewhereThatTakesNoDrop()
 {
-    const struct {
-        const char* what;
-        std::function<void(Background&)> visit;
-    } places[] = {
+    return {
         {"the page heading",
          [](Background& b) {
              b.input.move(b.form.TopPageButTray, QPointF(Px(30), b.form.TopPageButTray.Height() / 2));
@@ -538,8 +537,20 @@ TEST(BackgroundHints, AButtonThePointerComesStraightBackToSaysItsOwnHint)
         {"\"...More Options\"",
          [](Background& b) { b.input.move(b.form.BigButton, QPointF(Px(10), b.form.BigButton.Height() / 2)); }},
         {"the InfoBar", [](Background& b) { b.input.move(b.form.InfoTray, QPointF(Px(40), Px(5))); }},
-        {"the window's own background", [](Background& b) { b.input.move(b.form, b.topBar()); }},
     };
+}
+
+// A button's hover work runs once each time the pointer comes into it: from
+// a place that keeps no hover work of its own and straight back, the button
+// says its own hint and wears the hover border again.
+TEST(BackgroundHints, AButtonThePointerComesStraightBackToSaysItsOwnHint)
+{
+    std::vector<ElsewherePlace> places = ElsewhereThatTakesNoDrop();
+    places.push_back({"the window's own background", [](Background& b) { b.input.move(b.form, b.topBar()); }});
+    places.push_back({"the Button Section's frame", [](Background& b) {
+                          const forms::PictureBox& frame = b.form.SidePanelTray_tray;
+                          b.input.move(b.form, QPointF(frame.Left() + Px() / 2, frame.Top() + Px(300)));
+                      }});
     for (const auto& place : places) {
         SCOPED_TRACE(place.what);
         Background b;
@@ -551,12 +562,13 @@ TEST(BackgroundHints, AButtonThePointerComesStraightBackToSaysItsOwnHint)
         const QString own = b.form.InfoCaption.Caption();
         const forms::Control* border = b.form.butbord[1].container();
         const QString borderMark = b.form.butbord[1].Tag;
-        place.visit(b);
+        place.go(b);
         ASSERT_NE(own.toStdString(), b.form.InfoCaption.Caption().toStdString()) << "the place says nothing of its own";
         b.input.move(body, on);
         EXPECT_EQ(own.toStdString(), b.form.InfoCaption.Caption().toStdString());
         EXPECT_EQ(b.form.butbord[1].container(), border) << "the hover border is not round the button";
         EXPECT_EQ(b.form.butbord[1].Tag.toStdString(), borderMark.toStdString());
+        EXPECT_TRUE(b.form.butbord[1].Visible()) << "the hover border is hidden";
     }
 }
 
@@ -630,18 +642,7 @@ namespace {
 // the drop there changes nothing.
 TEST(BackgroundHints, ADragOverAPlaceThatTakesNoDropSaysNothingWillHappen)
 {
-    const struct {
-        const char* what;
-        std::function<void(Background&)> over;
-    } places[] = {
-        {"the page heading",
-         [](Background& b) {
-             b.input.move(b.form.TopPageButTray, QPointF(Px(30), b.form.TopPageButTray.Height() / 2));
-         }},
-        {"\"...More Options\"",
-         [](Background& b) { b.input.move(b.form.BigButton, QPointF(Px(10), b.form.BigButton.Height() / 2)); }},
-        {"the InfoBar", [](Background& b) { b.input.move(b.form.InfoTray, QPointF(Px(40), Px(5))); }},
-    };
+    const std::vector<ElsewherePlace> places = ElsewhereThatTakesNoDrop();
     for (const auto& place : places) {
         SCOPED_TRACE(place.what);
         Background b;
@@ -662,7 +663,7 @@ TEST(BackgroundHints, ADragOverAPlaceThatTakesNoDropSaysNothingWillHappen)
              y > 0 && router.hitTestScreen(router.pointer()).control != &tray; y -= Px(10))
             b.input.move(tray, QPointF(Px(20), y));
         ASSERT_EQ(b.form.InfoCaption.Caption().toStdString(), "Drop button to relocate.");
-        place.over(b);
+        place.go(b);
         EXPECT_EQ(b.form.InfoCaption.Caption().toStdString(), "Nothing will happen if this is dropped here.");
         const QPointF client = b.app.input().pointer() - QPointF(b.form.clientOrigin());
         b.input.release(b.form, b.form.toScale(client));
