@@ -199,6 +199,12 @@ void ConnectMainPanelEvents(core::BaseForm& form)
     form.MainPanel.on().Resize = [&form](Control&) { MainPanel_Resize(form); };
     form.MainPanel.on().MouseMove = [&form](Control&, int b, int s, double x, double y) {
         MainPanel_MouseMove(form, b, s, x, y);
+        // The splitter's height is not a whole number of pixels: the row its
+        // bar leaves at its bottom is the background, whose double click
+        // acts there as well.
+        const forms::PictureBox& splitter = form.MainPanelSplitter;
+        if (form.SizerDragMode == 0 && splitter.Top() <= y && y <= splitter.Top() + splitter.Height())
+            MainPanelDoubleClickHint(form);
     };
     form.MainPanel.on().DblClick = [&form](Control&) {
         MPdaAction(form, 1, 1, 1, 1);

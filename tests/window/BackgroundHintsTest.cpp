@@ -791,22 +791,42 @@ TEST(BackgroundHints, TheScrollArrowsAndTheSplitterSayWhatAClickThereDoes)
 
 // A double click on the MainPanel's background hides the ActiveStack or
 // extends it; the background stays under the pointer and at once says what
-// the next double click does.
+// the next double click does. The row the splitter's bar leaves at its
+// bottom (its height is not a whole number of pixels) is background too.
 TEST(BackgroundHints, TheMainPanelsDoubleClickLeavesTheWordsOfTheNextOne)
 {
-    Crowded b;
-    const QPointF at(b.form.MainPanel.Left() + Px(), b.form.MainPanel.Top() + Px(300));
-    forms::InputRouter& router = b.app.input();
-    b.input.move(b.form, at);
-    ASSERT_EQ(router.hitTestScreen(router.pointer()).control, &b.form.MainPanel);
+    const struct {
+        const char* what;
+        std::function<QPointF(Crowded&)> at; // in the MainPanel
+        bool stays;                          // else the stack hidden brings a stored button there
+    } places[] = {
+        {"its frame", [](Crowded&) { return QPointF(-Px(), Px(300)); }, true},
+        {"the row below the splitter's bar",
+         [](Crowded& b) {
+             const forms::PictureBox& splitter = b.form.MainPanelSplitter;
+             return QPointF(b.form.MainPanel.ScaleWidth() / 2, splitter.Top() + splitter.Height() - 2);
+         },
+         false},
+    };
     const QString hide = QStringLiteral("Double click to hide the ActiveStack Section of the MainPanel.");
     const QString extend = QStringLiteral("Double click to extend the ActiveStack Section of the MainPanel.");
-    ASSERT_EQ(b.said(), hide);
-    for (const QString& next : {extend, hide}) {
-        b.input.dblClick(b.form, at);
-        b.services.clock.advance(300);
-        EXPECT_EQ(window::IsActiveStackHidden(b.form), next == extend);
-        EXPECT_EQ(b.said().toStdString(), next.toStdString());
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        Crowded b;
+        const QPointF at = place.at(b);
+        forms::InputRouter& router = b.app.input();
+        b.input.move(b.activeButton());
+        b.input.move(b.form.MainPanel, at);
+        ASSERT_EQ(router.hitTestScreen(router.pointer()).control, &b.form.MainPanel);
+        EXPECT_EQ(b.said().toStdString(), hide.toStdString());
+        for (const QString& next : {extend, hide}) {
+            b.input.dblClick(b.form.MainPanel, at);
+            b.services.clock.advance(300);
+            EXPECT_EQ(window::IsActiveStackHidden(b.form), next == extend);
+            if (!place.stays)
+                break;
+            EXPECT_EQ(b.said().toStdString(), next.toStdString());
+        }
     }
 }
 
