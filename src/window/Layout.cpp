@@ -400,15 +400,20 @@ void MainPanel_MouseMove(core::BaseForm& form, int, int, double, double Y)
         // The MainPanel's double click acts wherever its own background is
         // under the pointer: below its stacks and on its frame.
         if (!onSplitterRow)
-            infobar::SetMainTitle(
-                form, IsActiveStackFullyShown(form)
-                          ? QStringLiteral("Double click to hide the ActiveStack Section of the MainPanel.")
-                          : QStringLiteral("Double click to extend the ActiveStack Section of the MainPanel."));
+            MainPanelDoubleClickHint(form);
         if (!onSplitterRow)
             core::SetPointer(form, 0);
     }
     if (forms::Line* border = form.butbord.find(1))
         border->Tag = QStringLiteral("0");
+}
+
+void MainPanelDoubleClickHint(core::BaseForm& form)
+{
+    infobar::SetMainTitle(form,
+                          IsActiveStackFullyShown(form)
+                              ? QStringLiteral("Double click to hide the ActiveStack Section of the MainPanel.")
+                              : QStringLiteral("Double click to extend the ActiveStack Section of the MainPanel."));
 }
 
 void SetDTSize(core::BaseForm& form)

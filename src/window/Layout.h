@@ -28,6 +28,8 @@ void SidePanelTray_tray_Resize(core::BaseForm& form);
 // MainPanel edge (on the window), 3 the splitter (on the MainPanel).
 void Form_MouseUp(core::BaseForm& form, int Button, int Shift, double X, double Y);
 void MainPanel_MouseMove(core::BaseForm& form, int Button, int Shift, double X, double Y);
+// What a double click on the MainPanel's own background does, on the InfoBar.
+void MainPanelDoubleClickHint(core::BaseForm& form);
 
 // The page's active-button miniatures small while its Button Section is
 // at its narrowest (within 2 pixels), large otherwise.

@@ -10,6 +10,7 @@
 #include "core/PageLookup.h"
 #include "engine/Engine.h"
 #include "forms/App.h"
+#include "forms/InputRouter.h"
 #include "forms/KeyCodes.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
@@ -198,8 +199,19 @@ void ConnectMainPanelEvents(core::BaseForm& form)
     form.MainPanel.on().Resize = [&form](Control&) { MainPanel_Resize(form); };
     form.MainPanel.on().MouseMove = [&form](Control&, int b, int s, double x, double y) {
         MainPanel_MouseMove(form, b, s, x, y);
+        // The splitter's height is not a whole number of pixels: the row its
+        // bar leaves at its bottom is the background, whose double click
+        // acts there as well.
+        const forms::PictureBox& splitter = form.MainPanelSplitter;
+        if (form.SizerDragMode == 0 && splitter.Top() <= y && y <= splitter.Top() + splitter.Height())
+            MainPanelDoubleClickHint(form);
     };
-    form.MainPanel.on().DblClick = [&form](Control&) { MPdaAction(form, 1, 1, 1, 1); };
+    form.MainPanel.on().DblClick = [&form](Control&) {
+        MPdaAction(form, 1, 1, 1, 1);
+        // The background stays under the pointer, now offering the other
+        // way: told again, it says so.
+        form.app().input().hoverAgain();
+    };
     form.MainPanel.on().DragDrop = [&form](Control&, Control& Source, double x, double y) {
         MainPanel_DragDrop(form, Source, x, y);
     };
@@ -218,6 +230,11 @@ void ConnectMainPanelEvents(core::BaseForm& form)
     };
     splitter.on().MouseMove = [&form, &splitter](Control&, int b, int s, double x, double y) {
         core::SetPointer(form, form.Sp1.X1() < x && x < form.Sp1.X2() ? 7 : 1);
+        // A primary drag anywhere on the bar moves it; a click does nothing
+        // more, another button's press opens or closes the PageMenu.
+        infobar::SetMainTitle(form,
+                              QStringLiteral("Drag to resize the ActiveStack and the Stored Section of the MainPanel") +
+                                  infobar::PageMenuHint(form, x));
         if (engine::IsMouseDownObject(form, splitter))
             MainPanel_MouseMove(form, b, s, splitter.Left() + x, splitter.Top() + y);
     };

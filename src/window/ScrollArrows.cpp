@@ -18,10 +18,11 @@ struct ArrowBox {
     forms::PictureBox& box;
     forms::Image& picture;
     bool down;
+    // What a drag over the box says, and over its tiny picture.
     QString hint;
-    // The picture's own hint, and whether a move over it is one over the box.
     QString pictureHint;
-    bool pictureMoves;
+    // What the pointer over the box or its picture says: what a click does.
+    QString clickHint;
 };
 
 std::vector<ArrowBox> ArrowBoxes(core::BaseForm& form)
@@ -32,14 +33,21 @@ std::vector<ArrowBox> ArrowBoxes(core::BaseForm& form)
     const QString page = QStringLiteral("Jiggle over tiny arrow picture to scroll the TaskPage.");
     const QString menu = QStringLiteral("Jiggle over tiny arrow picture to scroll PageMenu.");
     const QString pagePicture = QStringLiteral("Jiggle over tiny arrow picture to scroll TaskPage.");
-    return {{form.AllActive_up, form.AllActive_up_img, false, active, active, true},
-            {form.AllActive_down, form.AllActive_down_img, true, active, active, false},
-            {form.AllStored_up, form.AllStored_up_img, false, stored, stored, false},
-            {form.AllStored_down, form.AllStored_down_img, true, stored, stored, true},
-            {form.Bpanel_Up, form.bpanel_up_img, false, page, pagePicture, true},
-            {form.Bpanel_down, form.Bpanel_down_img, true, page, pagePicture, true},
-            {form.PageMenu_up, form.PageMenu_up_img, false, menu, menu, true},
-            {form.PageMenu_down, form.PageMenu_down_img, true, menu, menu, true}};
+    const auto click = [](const QString& area, bool down) {
+        return QStringLiteral("Click to scroll %1 %2.").arg(area, down ? u"down" : u"up");
+    };
+    const QString activeArea = QStringLiteral("the ActiveStack");
+    const QString storedArea = QStringLiteral("the Stored Section of the MainPanel");
+    const QString pageArea = QStringLiteral("the TaskPage");
+    const QString menuArea = QStringLiteral("the PageMenu");
+    return {{form.AllActive_up, form.AllActive_up_img, false, active, active, click(activeArea, false)},
+            {form.AllActive_down, form.AllActive_down_img, true, active, active, click(activeArea, true)},
+            {form.AllStored_up, form.AllStored_up_img, false, stored, stored, click(storedArea, false)},
+            {form.AllStored_down, form.AllStored_down_img, true, stored, stored, click(storedArea, true)},
+            {form.Bpanel_Up, form.bpanel_up_img, false, page, pagePicture, click(pageArea, false)},
+            {form.Bpanel_down, form.Bpanel_down_img, true, page, pagePicture, click(pageArea, true)},
+            {form.PageMenu_up, form.PageMenu_up_img, false, menu, menu, click(menuArea, false)},
+            {form.PageMenu_down, form.PageMenu_down_img, true, menu, menu, click(menuArea, true)}};
 }
 
 // A rest under a quarter viewport goes in one step, which brings the end
@@ -61,10 +69,11 @@ double ViewportHeight(const forms::PictureBox& tray)
     return viewport ? viewport->Height() : 0;
 }
 
-void ArrowMouseMove(core::BaseForm& form, forms::PictureBox& box)
+// The tiny picture lies inside its box: a move over either says what a click
+// there does, whatever the pointer came from.
+void ArrowMouseMove(core::BaseForm& form, forms::PictureBox& box, const QString& clickHint)
 {
-    if (&box == &form.AllActive_up)
-        infobar::SetMainTitle(form, QStringLiteral("AllActive_Up.container.name: ") + box.container()->Name());
+    infobar::SetMainTitle(form, clickHint);
     const bool page = &box == &form.Bpanel_Up || &box == &form.Bpanel_down;
     forms::Container& holder = page ? static_cast<forms::Container&>(form.PageBack) : *box.container();
     engine::PlaceButtonBorder(form, form.butbord, holder);
@@ -149,7 +158,9 @@ void ConnectScrollArrowEvents(core::BaseForm& form)
     for (const ArrowBox& arrow : ArrowBoxes(form)) {
         forms::Handlers& on = arrow.box.on();
         on.Click = [&form, down = arrow.down](Control& box) { ArrowClick(form, box, down); };
-        on.MouseMove = [&form, &box = arrow.box](Control&, int, int, double, double) { ArrowMouseMove(form, box); };
+        on.MouseMove = [&form, &box = arrow.box, hint = arrow.clickHint](Control&, int, int, double, double) {
+            ArrowMouseMove(form, box, hint);
+        };
         on.DragOver = [&form, hint = arrow.hint](Control&, Control&, double, double, int) {
             ArrowDragOver(form, hint);
         };
@@ -163,10 +174,7 @@ void ConnectScrollArrowEvents(core::BaseForm& form)
         tiny.OLEDragOver = [&form, arrow](Control&, forms::DataObject&, int&, int, int, double, double, int) {
             PictureDragOver(form, arrow);
         };
-        if (arrow.pictureMoves)
-            tiny.MouseMove = [&form, &box = arrow.box](Control&, int, int, double, double) {
-                ArrowMouseMove(form, box);
-            };
+        tiny.MouseMove = on.MouseMove;
     }
     form.AllActiveTray.on().Resize = [&form](Control&) { SetScrollArrows(form, form.AllActiveTray); };
     form.AllStoredTray.on().Resize = [&form](Control&) { SetScrollArrows(form, form.AllStoredTray); };

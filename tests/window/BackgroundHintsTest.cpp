@@ -22,7 +22,7 @@ using forms::Px;
 
 // The first start, and what the background's places say and do there.
 struct Background : FirstStart {
-    Background() : FirstStart({1280, 900}) { form.Show(); }
+    explicit Background(QSize screen = {1280, 900}) : FirstStart(screen) { form.Show(); }
 
     int page() const { return core::GetCurrentPage(form); }
     double edge() const { return form.MPEdgeWidth * Px(); }
@@ -670,6 +670,164 @@ TEST(BackgroundHints, ADragOverAPlaceThatTakesNoDropSaysNothingWillHappen)
         EXPECT_EQ(b.form.ButtTray.count(), buttons);
         EXPECT_EQ(QRectF(body.Left(), body.Top(), body.Width(), body.Height()), was);
         EXPECT_EQ(body.container(), &b.form.SidePanelTray[b.page()]);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The tester's window: 1138 x 500 client pixels, four programs running, the
+// Box Section hidden. The Stored Section runs past its viewport.
+struct Crowded : Background {
+    Crowded() : Background({1366, 768})
+    {
+        const QSize client = form.clientPixelSize();
+        form.Move(form.Left(), form.Top(), form.Width() + Px(1138 - client.width()),
+                  form.Height() + Px(500 - client.height()));
+        for (int w = 1; w <= 4; ++w)
+            os.windows.open(100 + w, w == 1 ? QStringLiteral("xlogo") : QStringLiteral("xterm %1").arg(w));
+        services.clock.advance(300);
+        EXPECT_TRUE(bareButtons());
+        clickCaddiesPicture();
+        EXPECT_LT(boxRoom(), Px());
+    }
+    forms::PictureBox& activeButton() { return firstButton(form.AllActiveTray); }
+    forms::PictureBox& storedButton() { return firstButton(form.AllStoredTray); }
+    forms::PictureBox& firstButton(const forms::PictureBox& stack)
+    {
+        return form.ButtTray[core::ChainItems(stack.Tag).value(0).toInt()];
+    }
+    // The splitter dragged up by its grip: the ActiveStack runs past its
+    // viewport.
+    void squeezeActiveStack()
+    {
+        const QPointF grip(form.MainPanelSplitter.Width() - Px(20), form.MainPanelSplitter.Height() / 2);
+        drag(form.MainPanelSplitter, grip, QPointF(0, -Px(40)));
+    }
+    QString said() const { return form.InfoCaption.Caption(); }
+};
+
+// Each scroll arrow and the MainPanel splitter, come to from a place that
+// says something else: the InfoBar says what a click there does, and the
+// click does it.
+TEST(BackgroundHints, TheScrollArrowsAndTheSplitterSayWhatAClickThereDoes)
+{
+    const auto page = [](Crowded& b) -> forms::PictureBox& { return b.form.SidePanelTray[b.page()]; };
+    const auto active = [](Crowded& b) -> forms::PictureBox& { return b.form.AllActiveTray; };
+    const auto stored = [](Crowded& b) -> forms::PictureBox& { return b.form.AllStoredTray; };
+    const struct {
+        const char* what;
+        std::function<void(Crowded&)> prepare, from;
+        std::function<forms::Control&(Crowded&)> to;
+        std::function<forms::PictureBox&(Crowded&)> content;
+        bool down;
+        const char* words;
+    } arrows[] = {
+        {"the page's down arrow, from a button", [](Crowded&) {},
+         [](Crowded& b) { b.input.move(b.form.ButtIcon[ButtonNamed(b.form, u"Example Web Site")]); },
+         [](Crowded& b) -> forms::Control& { return b.form.Bpanel_down; }, page, true,
+         "Click to scroll the TaskPage down."},
+        {"the page's up arrow, from the heading", [](Crowded& b) { b.input.click(b.form.Bpanel_down); },
+         [](Crowded& b) { b.input.move(b.form.TopPageButTray, QPointF(Px(30), Px(5))); },
+         [](Crowded& b) -> forms::Control& { return b.form.Bpanel_Up; }, page, false,
+         "Click to scroll the TaskPage up."},
+        {"the ActiveStack's down arrow's picture, from its button", [](Crowded& b) { b.squeezeActiveStack(); },
+         [](Crowded& b) { b.input.move(b.activeButton()); },
+         [](Crowded& b) -> forms::Control& { return b.form.AllActive_down_img; }, active, true,
+         "Click to scroll the ActiveStack down."},
+        {"the ActiveStack's up arrow, from a button in sight",
+         [](Crowded& b) {
+             b.squeezeActiveStack();
+             b.input.click(b.form.AllActive_down);
+         },
+         [](Crowded& b) { b.input.move(b.form.AllActiveTray_tray); },
+         [](Crowded& b) -> forms::Control& { return b.form.AllActive_up; }, active, false,
+         "Click to scroll the ActiveStack up."},
+        {"the Stored Section's down arrow, from its button", [](Crowded&) {},
+         [](Crowded& b) { b.input.move(b.storedButton()); },
+         [](Crowded& b) -> forms::Control& { return b.form.AllStored_down; }, stored, true,
+         "Click to scroll the Stored Section of the MainPanel down."},
+        {"the Stored Section's up arrow's picture, from the heading",
+         [](Crowded& b) { b.input.click(b.form.AllStored_down); },
+         [](Crowded& b) { b.input.move(b.form.TopPageButTray, QPointF(Px(30), Px(5))); },
+         [](Crowded& b) -> forms::Control& { return b.form.AllStored_up_img; }, stored, false,
+         "Click to scroll the Stored Section of the MainPanel up."},
+    };
+    for (const auto& arrow : arrows) {
+        SCOPED_TRACE(arrow.what);
+        Crowded b;
+        arrow.prepare(b);
+        forms::Control& to = arrow.to(b);
+        ASSERT_TRUE(to.isShowing());
+        arrow.from(b);
+        const QString before = b.said();
+        ASSERT_NE(before.toStdString(), arrow.words);
+        b.input.move(to);
+        EXPECT_EQ(b.said().toStdString(), arrow.words);
+        const double top = arrow.content(b).Top();
+        b.input.click(to);
+        EXPECT_TRUE(arrow.down ? arrow.content(b).Top() < top : arrow.content(b).Top() > top)
+            << "the click did not scroll that way: " << top << " -> " << arrow.content(b).Top();
+    }
+
+    // The splitter, from an ActiveStack button: a click leaves it, a drag
+    // moves it, a secondary click opens the PageMenu.
+    Crowded b;
+    forms::PictureBox& splitter = b.form.MainPanelSplitter;
+    // Low on the bar, clear of its pictures and grip.
+    const QPointF bar(splitter.ScaleWidth() / 2, splitter.ScaleHeight() - Px());
+    b.input.move(b.activeButton());
+    b.input.move(splitter, bar);
+    EXPECT_EQ(b.said().toStdString(), "Drag to resize the ActiveStack and the Stored Section of the MainPanel / Click "
+                                      "with the secondary mouse button to display the PageMenu.");
+    const double top = splitter.Top();
+    b.input.click(splitter, bar);
+    EXPECT_EQ(splitter.Top(), top);
+    b.drag(splitter, bar, QPointF(0, -Px(30)));
+    EXPECT_LT(splitter.Top(), top);
+    b.input.click(splitter, bar, forms::vbRightButton);
+    EXPECT_TRUE(b.form.PageMenuTray_tray.Visible());
+}
+
+// A double click on the MainPanel's background hides the ActiveStack or
+// extends it; the background stays under the pointer and at once says what
+// the next double click does. The row the splitter's bar leaves at its
+// bottom (its height is not a whole number of pixels) is background too.
+TEST(BackgroundHints, TheMainPanelsDoubleClickLeavesTheWordsOfTheNextOne)
+{
+    const struct {
+        const char* what;
+        std::function<QPointF(Crowded&)> at; // in the MainPanel
+        bool stays;                          // else the stack hidden brings a stored button there
+    } places[] = {
+        {"its frame", [](Crowded&) { return QPointF(-Px(), Px(300)); }, true},
+        {"the row below the splitter's bar",
+         [](Crowded& b) {
+             const forms::PictureBox& splitter = b.form.MainPanelSplitter;
+             return QPointF(b.form.MainPanel.ScaleWidth() / 2, splitter.Top() + splitter.Height() - 2);
+         },
+         false},
+    };
+    const QString hide = QStringLiteral("Double click to hide the ActiveStack Section of the MainPanel.");
+    const QString extend = QStringLiteral("Double click to extend the ActiveStack Section of the MainPanel.");
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        Crowded b;
+        const QPointF at = place.at(b);
+        forms::InputRouter& router = b.app.input();
+        b.input.move(b.activeButton());
+        b.input.move(b.form.MainPanel, at);
+        ASSERT_EQ(router.hitTestScreen(router.pointer()).control, &b.form.MainPanel);
+        EXPECT_EQ(b.said().toStdString(), hide.toStdString());
+        for (const QString& next : {extend, hide}) {
+            b.input.dblClick(b.form.MainPanel, at);
+            b.services.clock.advance(300);
+            EXPECT_EQ(window::IsActiveStackHidden(b.form), next == extend);
+            if (!place.stays)
+                break;
+            EXPECT_EQ(b.said().toStdString(), next.toStdString());
+        }
     }
 }
 

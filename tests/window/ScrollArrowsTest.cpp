@@ -144,7 +144,7 @@ TEST(ScrollArrows, FirstStartPageScrollsToItsLastButton)
     EXPECT_EQ(page.Top(), 0);
 }
 
-TEST(ScrollArrows, HoverNamesTheActiveStackUpArrowsContainer)
+TEST(ScrollArrows, HoverOverTheActiveStackUpArrowSaysWhatItsClickDoes)
 {
     FirstStart t;
     t.form.AllActiveTray_tray.setHeight(1500);
@@ -153,7 +153,7 @@ TEST(ScrollArrows, HoverNamesTheActiveStackUpArrowsContainer)
     window::SetScrollArrows(t.form, t.form.AllActiveTray);
     t.form.Timer4title.setEnabled(false);
     t.input.move(t.form.AllActive_up);
-    EXPECT_EQ(t.form.InfoCaption.Caption(), QStringLiteral("AllActive_Up.container.name: MainPanel"));
+    EXPECT_EQ(t.form.InfoCaption.Caption(), QStringLiteral("Click to scroll the ActiveStack up."));
     EXPECT_EQ(window::GetinContainer(t.form, t.form.MainPanel), nullptr);
 }
 
