@@ -1,9 +1,13 @@
 #include "window/FirstStartFixture.h"
 
+#include "boxes/Boxes.h"
 #include "boxes/BoxxSize.h"
 #include "core/BoxxModel.h"
 #include "forms/Units.h"
 #include "support/PageInput.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -42,8 +46,11 @@ struct Part {
 QPointF Centre(const forms::Control& c) { return {c.Width() / 2, c.Height() / 2}; }
 
 // What a click on the part did, by what its hint said it would do.
-void ExpectTheClickDoesWhatTheHintSaid(BoxParts& t, int i, const QString& said, bool wasCompressed)
+void ExpectTheClickDoesWhatTheHintSaid(BoxParts& t, int i, const forms::Control& part, const QString& said,
+                                       bool wasCompressed)
 {
+    const auto& list = dynamic_cast<const forms::ListView&>(
+        said.startsWith(u"This box currently lists", Qt::CaseInsensitive) ? part : t.form.FolderList[i]);
     const bool compresses = said.startsWith(u"Click to compress or uncompress box");
     EXPECT_EQ(boxes::IsBoxxCompressed(t.form, i), compresses != wasCompressed);
     if (compresses)
@@ -52,8 +59,8 @@ void ExpectTheClickDoesWhatTheHintSaid(BoxParts& t, int i, const QString& said, 
         EXPECT_EQ(core::CurrentBoxx(t.form), i);
     else if (said.startsWith(u"Click to select which items to view in this box"))
         EXPECT_TRUE(t.form.ItemsPanel.Visible() && t.form.ItemsPanel.Tag == QString::number(i));
-    else if (said.startsWith(u"This box currently lists"))
-        EXPECT_TRUE(said.contains(QStringLiteral(" %1 ").arg(t.form.FolderList[i].ListItems().Count())));
+    else if (said.startsWith(u"This box currently lists", Qt::CaseInsensitive))
+        EXPECT_TRUE(said.contains(QStringLiteral(" %1 ").arg(list.ListItems().Count())));
     else if (said.startsWith(u"Drag edge to resize"))
         EXPECT_EQ(core::CurrentBoxx(t.form), i);
     else
@@ -70,6 +77,7 @@ TEST(BoxPartHints, FromAButtonEachPartOfABoxSaysWhatItsClickDoesAndTheButtonsFra
     const auto frame = [](core::BaseForm& f, int i) -> forms::Control& { return f.Boxx[i]; };
     const auto folders = [](core::BaseForm& f, int i) -> forms::Control& { return f.FolderList[i]; };
     const auto tray = [](core::BaseForm& f, int i) -> forms::Control& { return f.BoxxTray[i]; };
+    const auto files = [](core::BaseForm& f, int i) -> forms::Control& { return f.FileList[i]; };
     // Where the title strip, once over the bar, compresses the box.
     const auto compressing = [](const forms::Control& c) { return QPointF(c.Width() * 3 / 8, c.Height() / 2); };
     const auto leftEdge = [](const forms::Control& c) { return QPointF(Px(1), c.Height() / 2); };
@@ -87,11 +95,18 @@ TEST(BoxPartHints, FromAButtonEachPartOfABoxSaysWhatItsClickDoesAndTheButtonsFra
         {"folder list", "Fancy Buttons", false, folders, Centre},
         {"folder list", "Running Programs", false, folders, Centre},
         {"tray below its list", "Fancy Buttons", false, tray, trayRight},
+        {"file list", "", false, files, Centre},
     };
     for (const Part& p : parts) {
-        SCOPED_TRACE(std::string(p.root) + ": " + p.what);
+        SCOPED_TRACE(std::string(*p.root ? p.root : "a folder box") + ": " + p.what);
         BoxParts t;
-        const int i = t.box(QString::fromLatin1(p.root));
+        // Where no root is named: a folder box with one file, made last.
+        QTemporaryDir dir;
+        QFile(dir.filePath(QStringLiteral("a.txt"))).open(QIODevice::WriteOnly);
+        t.os.files.addRealTree(dir.path());
+        if (!*p.root)
+            ASSERT_TRUE(boxes::NewBoxxForPath(t.form, dir.path(), 300, 300));
+        const int i = *p.root ? t.box(QString::fromLatin1(p.root)) : t.form.NewBoxxIdx;
         ASSERT_GT(i, 0);
         ASSERT_GT(t.web(), 0);
         if (p.current) {
@@ -113,7 +128,7 @@ TEST(BoxPartHints, FromAButtonEachPartOfABoxSaysWhatItsClickDoesAndTheButtonsFra
         EXPECT_FALSE(t.form.butbord[1].Visible());
         const bool wasCompressed = boxes::IsBoxxCompressed(t.form, i);
         t.input.click(part, at);
-        ExpectTheClickDoesWhatTheHintSaid(t, i, said, wasCompressed);
+        ExpectTheClickDoesWhatTheHintSaid(t, i, part, said, wasCompressed);
         // The frame comes back with the pointer.
         t.input.move(t.form.ButtTray[t.web()]);
         EXPECT_TRUE(t.webFramed());
