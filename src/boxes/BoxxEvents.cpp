@@ -151,6 +151,7 @@ void ConnectBoxxEvents(core::BaseForm& form)
     ConnectFolderListEvents(form);
     ConnectButtonEntryClicks(form);
     ConnectFolderWatch(form);
+    HoverBoxxParts(form);
 }
 
 } // namespace boxes

@@ -17,4 +17,9 @@ void ForwardTo(forms::Handlers& part, const forms::Handlers& owner);
 using BoxxMouse = void (*)(core::BaseForm&, int, int, int, double, double);
 forms::Handlers::Mouse ForBoxx(core::BaseForm& form, BoxxMouse handler);
 
+// Every part of a box, once its own move handler ran, says what a click on
+// it does and takes no frame left round a control outside the box. Wired
+// after every handler of the box's parts.
+void HoverBoxxParts(core::BaseForm& form);
+
 } // namespace boxes

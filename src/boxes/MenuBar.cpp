@@ -85,6 +85,14 @@ void BoxxMenuBar_tray_Resize(core::BaseForm& form, int index)
     }
 }
 
+// A click on the bar of a folder, Running Programs or empty box opens its
+// menu; an action box's or a result box's bar only makes the box current.
+bool OpensItemsPanel(const core::BaseForm& form, int index)
+{
+    const int kind = core::BoxxKindOf(form, index);
+    return kind == core::KindFolder || kind == core::KindRunning || kind == core::KindEmpty;
+}
+
 void BoxxMenuBar_tray_MouseDown(core::BaseForm& form, int index, int, int, double, double)
 {
     form.BoxxMenuBar_tray[index].Tag = QStringLiteral("1");
@@ -101,7 +109,7 @@ void BoxxMenuBar_tray_MouseUp(core::BaseForm& form, int index, int Button, int, 
     if (!engine::WasPressed(form.BoxxMenuBar_tray[index]))
         return;
     ActivateBoxx(form, index, false);
-    if (kind != core::KindFolder && kind != core::KindRunning && kind != core::KindEmpty)
+    if (!OpensItemsPanel(form, index))
         return;
     forms::PictureBox& panel = form.ItemsPanel;
     const bool openHere = panel.Visible() && core::ValInt16(panel.Tag) == index;
@@ -112,19 +120,25 @@ void BoxxMenuBar_tray_MouseUp(core::BaseForm& form, int index, int Button, int, 
         panel.SetFocus();
 }
 
+QString MenuBarHint(const core::BaseForm& form, int index)
+{
+    const QString caption = form.BoxxMenuBar_text[index].Caption();
+    if (caption == u"Available Items")
+        return QStringLiteral("Click to select which items to view in this box.");
+    if (!OpensItemsPanel(form, index))
+        return caption;
+    // A special box's or a Running Programs box's bar opens the menu as a
+    // plain folder box's does; only the latter has Available Actions.
+    if (core::IsSpecialBoxx(form, index) || !core::IsFolderBoxx(form, index))
+        return QStringLiteral("Click to select which items to view in this box.");
+    return QStringLiteral("Click to select which items to view in this box") +
+           QStringLiteral(" / Click with secondary mouse button for Available Actions.");
+}
+
 void BoxxMenuBar_base_MouseMove(core::BaseForm& form, int index, int, int, double, double)
 {
     core::SetPointer(form, 0);
-    const QString caption = form.BoxxMenuBar_text[index].Caption();
-    QString hint;
-    if (caption == u"Available Items")
-        hint = QStringLiteral("Click to select which items to view in this box.");
-    else if (core::IsSpecialBoxx(form, index) || !core::IsFolderBoxx(form, index))
-        hint = caption;
-    else
-        hint = QStringLiteral("Click to select which items to view in this box") +
-               QStringLiteral(" / Click with secondary mouse button for Available Actions.");
-    infobar::SetMainTitle(form, hint);
+    infobar::SetMainTitle(form, MenuBarHint(form, index));
 }
 
 void spacetray_MouseDown(core::BaseForm& form, int index, int Button, int Shift, double X, double Y)

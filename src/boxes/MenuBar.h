@@ -16,6 +16,10 @@ namespace boxes {
 // one opens a folder box's Available Actions box.
 void BoxxMenuBar_tray_MouseDown(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
 void BoxxMenuBar_tray_MouseUp(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
+// Whether a click on box index's menu bar opens its ItemsPanel, and what the
+// bar's hint says of that click.
+bool OpensItemsPanel(const core::BaseForm& form, int index);
+QString MenuBarHint(const core::BaseForm& form, int index);
 void BoxxMenuBar_base_MouseMove(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
 // The gauge of a Running Programs box opens the system monitor; on other
 // boxes it is part of the bar.

@@ -287,6 +287,10 @@ TEST_F(BoxxMoveTest, TheTitleBarHintNamesTheBoxAndItsFilterApart)
         {folder, u'"' + root + form.Filter[folder].Text() + u'"'},
         {running, QStringLiteral("\"Running Programs: Show All Programs\"")},
     };
+    // Over the current box's title the title strip comes and speaks for it:
+    // the title's own words are read with no box current.
+    input.click(form.BoxxArea[core::GetCurrentPage(form)], QPointF(2000, 3600));
+    ASSERT_EQ(core::CurrentBoxx(form), 0);
     for (const Case& c : cases) {
         input.move(form.BoxxTitleTray[c.box], QPointF(600, 100));
         EXPECT_EQ(form.InfoCaption.Caption().left(QStringLiteral("Click to drag Box: ").size() + c.named.size()),

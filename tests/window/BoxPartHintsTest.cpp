@@ -1,0 +1,139 @@
+#include "window/FirstStartFixture.h"
+
+#include "boxes/Boxes.h"
+#include "boxes/BoxxSize.h"
+#include "core/BoxxModel.h"
+#include "forms/Units.h"
+#include "support/PageInput.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+using forms::Px;
+
+// The first start's page, the pointer on the web button.
+struct BoxParts : FirstStart {
+    BoxParts() : FirstStart({1138, 620}) { form.Show(); }
+
+    int box(QStringView root) const
+    {
+        for (int i : form.Boxx.indices())
+            if (i > 0 && form.BoxxTitleText[i].Tag == root)
+                return i;
+        return 0;
+    }
+    int web() const { return ButtonNamed(form, u"Example Web Site"); }
+    QString hint() const { return form.InfoCaption.Caption(); }
+    bool webFramed() const
+    {
+        return form.butbord[1].Visible() && form.butbord[1].Tag == QStringLiteral("ButtTray%1").arg(web());
+    }
+};
+
+struct Part {
+    const char* what;
+    const char* root;
+    // Before the pointer comes: the box made current by a click on its title.
+    bool current;
+    std::function<forms::Control&(core::BaseForm&, int)> control;
+    std::function<QPointF(const forms::Control&)> at;
+};
+
+QPointF Centre(const forms::Control& c) { return {c.Width() / 2, c.Height() / 2}; }
+
+// What a click on the part did, by what its hint said it would do.
+void ExpectTheClickDoesWhatTheHintSaid(BoxParts& t, int i, const forms::Control& part, const QString& said,
+                                       bool wasCompressed)
+{
+    const auto& list = dynamic_cast<const forms::ListView&>(
+        said.startsWith(u"This box currently lists", Qt::CaseInsensitive) ? part : t.form.FolderList[i]);
+    const bool compresses = said.startsWith(u"Click to compress or uncompress box");
+    EXPECT_EQ(boxes::IsBoxxCompressed(t.form, i), compresses != wasCompressed);
+    if (compresses)
+        return;
+    if (said.startsWith(u"Click to drag Box") || said.startsWith(u"Click to make this the current box"))
+        EXPECT_EQ(core::CurrentBoxx(t.form), i);
+    else if (said.startsWith(u"Click to select which items to view in this box"))
+        EXPECT_TRUE(t.form.ItemsPanel.Visible() && t.form.ItemsPanel.Tag == QString::number(i));
+    else if (said.startsWith(u"This box currently lists", Qt::CaseInsensitive))
+        EXPECT_TRUE(said.contains(QStringLiteral(" %1 ").arg(list.ListItems().Count())));
+    else if (said.startsWith(u"Drag edge to resize"))
+        EXPECT_EQ(core::CurrentBoxx(t.form), i);
+    else
+        ADD_FAILURE() << "a hint no click here answers: " << qPrintable(said);
+}
+
+TEST(BoxPartHints, FromAButtonEachPartOfABoxSaysWhatItsClickDoesAndTheButtonsFrameGoes)
+{
+    const auto title = [](core::BaseForm& f, int i) -> forms::Control& { return f.BoxxTitleText[i]; };
+    const auto titleBar = [](core::BaseForm& f, int i) -> forms::Control& { return f.BoxxTitleTray[i]; };
+    const auto caption = [](core::BaseForm& f, int i) -> forms::Control& { return f.BoxxMenuBar_text[i]; };
+    const auto icon = [](core::BaseForm& f, int i) -> forms::Control& { return f.BoxxMenuBar_ico[i]; };
+    const auto arrow = [](core::BaseForm& f, int i) -> forms::Control& { return f.BoxxMenuBar_img[i]; };
+    const auto frame = [](core::BaseForm& f, int i) -> forms::Control& { return f.Boxx[i]; };
+    const auto folders = [](core::BaseForm& f, int i) -> forms::Control& { return f.FolderList[i]; };
+    const auto tray = [](core::BaseForm& f, int i) -> forms::Control& { return f.BoxxTray[i]; };
+    const auto files = [](core::BaseForm& f, int i) -> forms::Control& { return f.FileList[i]; };
+    // Where the title strip, once over the bar, compresses the box.
+    const auto compressing = [](const forms::Control& c) { return QPointF(c.Width() * 3 / 8, c.Height() / 2); };
+    const auto leftEdge = [](const forms::Control& c) { return QPointF(Px(1), c.Height() / 2); };
+    const auto trayRight = [](const forms::Control& c) { return QPointF(c.Width() - Px(1), c.Height() - Px(1)); };
+    const Part parts[] = {
+        {"title, box not current", "Fancy Buttons", false, title, Centre},
+        {"title, box current", "Fancy Buttons", true, title, Centre},
+        {"title bar, box current", "Running Programs", true, titleBar, compressing},
+        {"title bar, box not current", "Running Programs", false, titleBar, compressing},
+        {"menu bar caption", "Fancy Buttons", false, caption, Centre},
+        {"menu bar icon", "Fancy Buttons", false, icon, Centre},
+        {"menu bar arrow", "Running Programs", false, arrow, Centre},
+        {"frame, left edge", "Fancy Buttons", false, frame, leftEdge},
+        {"frame, left edge", "Running Programs", false, frame, leftEdge},
+        {"folder list", "Fancy Buttons", false, folders, Centre},
+        {"folder list", "Running Programs", false, folders, Centre},
+        {"tray below its list", "Fancy Buttons", false, tray, trayRight},
+        {"file list", "", false, files, Centre},
+    };
+    for (const Part& p : parts) {
+        SCOPED_TRACE(std::string(*p.root ? p.root : "a folder box") + ": " + p.what);
+        BoxParts t;
+        // Where no root is named: a folder box with one file, made last.
+        QTemporaryDir dir;
+        QFile(dir.filePath(QStringLiteral("a.txt"))).open(QIODevice::WriteOnly);
+        t.os.files.addRealTree(dir.path());
+        if (!*p.root)
+            ASSERT_TRUE(boxes::NewBoxxForPath(t.form, dir.path(), 300, 300));
+        const int i = *p.root ? t.box(QString::fromLatin1(p.root)) : t.form.NewBoxxIdx;
+        ASSERT_GT(i, 0);
+        ASSERT_GT(t.web(), 0);
+        if (p.current) {
+            t.input.click(t.form.BoxxTitleText[i]);
+            ASSERT_EQ(core::CurrentBoxx(t.form), i);
+        } else if (core::CurrentBoxx(t.form) == i) {
+            t.input.click(
+                t.form.BoxxTitleText[t.box(i == t.box(u"Fancy Buttons") ? u"Running Programs" : u"Fancy Buttons")]);
+        }
+        forms::Control& part = p.control(t.form, i);
+        const QPointF at = p.at(part);
+
+        t.input.move(t.form.ButtTray[t.web()]);
+        const QString webHint = t.hint();
+        ASSERT_TRUE(t.webFramed());
+        t.input.move(part, at);
+        const QString said = t.hint();
+        EXPECT_NE(said, webHint);
+        EXPECT_FALSE(t.form.butbord[1].Visible());
+        const bool wasCompressed = boxes::IsBoxxCompressed(t.form, i);
+        t.input.click(part, at);
+        ExpectTheClickDoesWhatTheHintSaid(t, i, part, said, wasCompressed);
+        // The frame comes back with the pointer.
+        t.input.move(t.form.ButtTray[t.web()]);
+        EXPECT_TRUE(t.webFramed());
+        EXPECT_EQ(t.hint(), webHint);
+    }
+}
+
+} // namespace
