@@ -15,14 +15,6 @@ area="${3:-buttons}"
 export XDG_DATA_HOME="$(mktemp -d)"
 data="$XDG_DATA_HOME/Pendrowmack"
 mainpanel=808080
-
-window_of_type() {
-  for w in $(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1\b" && echo "$w" && return
-  done
-}
-# Start-up has ended, and the page is laid out, once the splash has gone.
-started() { [ -z "$(window_of_type SPLASH)" ]; }
 # Bands 40 pixels wide between the top bar and the InfoBar, seen for the
 # MainPanel's colour: near the window's right edge, clear of the divider
 # strip left there (the MainPanel given up); near its left edge (the

@@ -16,15 +16,6 @@ tool="${3:-}"
 case "$stage" in before | box | loading | shown) ;; *) echo "unknown stage $stage"; exit 1 ;; esac
 . "$(dirname "$0")/xvfb_session.sh"
 
-# The visible window of the program of type $1 (DIALOG, SPLASH).
-window_of_type() {
-  for w in $(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null); do
-    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1\b"; then
-      echo "$w"
-      return
-    fi
-  done
-}
 has_box() { box=$(window_of_type DIALOG); [ -n "$box" ]; }
 box_gone() { ! has_box; }
 has_splash() { [ -n "$(window_of_type SPLASH)" ]; }

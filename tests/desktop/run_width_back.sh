@@ -13,14 +13,6 @@ program="$1"
 
 data="$XDG_DATA_HOME/Pendrowmack"
 narrow=700
-
-window_of_type() {
-  for w in $(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1\b" && echo "$w" && return
-  done
-}
-# Start-up has ended, and the page is laid out, once the splash has gone.
-started() { [ -z "$(window_of_type SPLASH)" ]; }
 start() {
   start_program "$program"
   wait_until started || { echo "start-up did not end"; exit 1; }

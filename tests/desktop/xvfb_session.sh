@@ -84,6 +84,18 @@ main_window() {
   done
 }
 
+# The visible window of the program of type $1 (DIALOG, SPLASH).
+window_of_type() {
+  for w in $(xdotool search --onlyvisible --name '^Pendrowmack$' 2>/dev/null); do
+    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1\b"; then
+      echo "$w"
+      return
+    fi
+  done
+}
+# Start-up has ended, and the page is laid out, once the splash has gone.
+started() { [ -z "$(window_of_type SPLASH)" ]; }
+
 # Starts the program ($1, with the arguments that follow) in the background
 # and waits for its main window: sets app (the process) and window.
 start_program() {
