@@ -20,6 +20,7 @@ const QString Item = QStringLiteral("Drop item here to create a button.");
 const QString NoStoredHere = QStringLiteral("Can't drop Stored Items here(unless it's a Grouper Fancy Button).");
 const QString PageOnly =
     QStringLiteral("Active Items can't be dropped here. They can only be dropped on a TaskBook page.");
+const QString BoxButton = QStringLiteral("Drop box here to create a Box Button.");
 
 QString ContainerName(const forms::Control& c) { return c.container() ? c.container()->Name() : QString(); }
 
@@ -45,6 +46,10 @@ QString GetTrayDropHint(core::BaseForm& form, const forms::Control& source, cons
             return target.Name() == u"SidePanelTray" ? Item : PageOnly;
         return {};
     }
+    // A box dragged by its title becomes a button that shows it, wherever
+    // buttons are made.
+    if (source.Name() == u"Boxx")
+        return BoxButton;
     if (source.Name() == u"ppIconn")
         return QStringLiteral("Drop here to create a Clone Box Button which can be used to quickly create a new ") +
                QuotedActiveBoxxPath(form) + QStringLiteral(" box.");

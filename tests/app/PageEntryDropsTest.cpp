@@ -23,6 +23,7 @@ const QString Copy = QStringLiteral("Drop button here to create a new copy of th
 const QString Nothing = QStringLiteral("Nothing will happen if this is dropped here.");
 const QString NothingForAButton = QStringLiteral("Nothing will happen if this button is dropped here.");
 const QString Item = QStringLiteral("Drop item here to create a button.");
+const QString BoxButton = QStringLiteral("Drop box here to create a Box Button.");
 
 // One run of the program on the shared data folder, its window shown and
 // started up as the first tick does.
@@ -106,14 +107,14 @@ int Count(const std::multimap<QString, double>& buttons, const QString& nickname
     return int(buttons.count(nickname));
 }
 
-// A button of the sample page, or a Fancy Button of the "Fancy Buttons" box,
-// dragged up the heading into the PageMenu and let go on an entry, "(Add a
-// New Page)", the PageMenu's frame or the page the entry turned to: the InfoBar says what the drop
-// does, the drop does it, and a close and a start show the same. Ctrl held
-// changes nothing.
+// A button of the sample page, a Fancy Button of the "Fancy Buttons" box or
+// that box by its title, dragged up the heading into the PageMenu and let go
+// on an entry, "(Add a New Page)", the PageMenu's frame or the page the
+// entry turned to: the InfoBar says what the drop does, the drop does it,
+// and a close and a start show the same. Ctrl held changes nothing.
 TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
 {
-    enum Source { WebButton, FancyTextBlock };
+    enum Source { WebButton, FancyTextBlock, FancyBox };
     struct Case {
         const char* what;
         Source source;
@@ -122,6 +123,8 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
         QString hint;
         // How many of the dragged kind the drop adds to the other page.
         int madeThere;
+        // ... and to the sample page.
+        int madeHere = 0;
     };
     const auto entry = [](const QString& name) {
         return [name](Session& s, QPointF& at, int shift) -> forms::Control& {
@@ -157,6 +160,11 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
         {"a button onto the PageMenu's frame", WebButton, edge, Nothing, 0},
         {"a button onto the page its entry turned to", WebButton, turnedPage, Copy, 1},
         {"a Fancy Button onto another page's entry", FancyTextBlock, entry(Errands), turn + Item, 1},
+        {"a box onto another page's entry", FancyBox, entry(Errands), turn + BoxButton, 1},
+        {"a box onto its own page's entry", FancyBox, entry(Sample), turn + BoxButton, 0, 1},
+        {"a box onto \"(Add a New Page)\"", FancyBox, addEntry, Nothing, 0},
+        {"a box onto the PageMenu's frame", FancyBox, edge, Nothing, 0},
+        {"a box onto the page its entry turned to", FancyBox, turnedPage, BoxButton, 1},
     };
     for (const Case& c : cases)
         for (int shift : {0, int(forms::vbCtrlMask)}) {
@@ -171,21 +179,27 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
             s.reset();
             s = std::make_unique<Session>();
             ASSERT_EQ(core::GetCurrentPage(s->form), s->page(Sample));
-            const QString kind = c.source == WebButton ? Web : QStringLiteral("Text Block");
+            const QString kind = c.source == WebButton        ? Web
+                                 : c.source == FancyTextBlock ? QStringLiteral("Text Block")
+                                                              : QStringLiteral("Fancy Buttons");
             const auto sampleBefore = s->buttonsOn(Sample);
             const int errandsBefore = Count(s->buttonsOn(Errands), kind);
-            if (c.source == WebButton) {
+            if (c.source == WebButton)
                 s->takeWebButton(shift);
-            } else {
+            else if (c.source == FancyTextBlock)
                 s->user.takeFancyButton(QStringLiteral("Text Block"), shift);
-            }
+            else
+                s->user.takeFancyBox(shift);
             s->overTheHeading(shift);
             QPointF at;
             forms::Control& target = c.to(*s, at, shift);
             EXPECT_EQ(s->form.InfoCaption.Caption().toStdString(), c.hint.toStdString());
             s->input.release(target, at, forms::vbLeftButton, shift);
 
-            EXPECT_EQ(s->buttonsOn(Sample), sampleBefore) << "the sample page is as it was";
+            if (c.madeHere == 0)
+                EXPECT_EQ(s->buttonsOn(Sample), sampleBefore) << "the sample page is as it was";
+            const int onSample = Count(s->buttonsOn(Sample), kind);
+            EXPECT_EQ(onSample - Count(sampleBefore, kind), c.madeHere);
             EXPECT_EQ(Count(s->buttonsOn(Errands), kind) - errandsBefore, c.madeThere);
             const int onErrands = Count(s->buttonsOn(Errands), kind);
             s->form.Unload();
@@ -193,9 +207,12 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
 
             const auto saved = SavedCount(folder, kind);
             EXPECT_EQ(saved.count(Errands) ? saved.at(Errands) : 0, onErrands) << "the buttons file";
+            EXPECT_EQ(saved.count(Sample) ? saved.at(Sample) : 0, onSample) << "the buttons file";
             s = std::make_unique<Session>();
             EXPECT_EQ(Count(s->buttonsOn(Errands), kind), onErrands) << "after a start";
-            EXPECT_EQ(s->buttonsOn(Sample), sampleBefore) << "after a start";
+            EXPECT_EQ(Count(s->buttonsOn(Sample), kind), onSample) << "after a start";
+            if (c.madeHere == 0)
+                EXPECT_EQ(s->buttonsOn(Sample), sampleBefore) << "after a start";
             s->form.Unload();
         }
 }

@@ -269,14 +269,15 @@ TEST_F(BoxxEntryDrops, FoundPageIntoAStripAndFancyKindsFromCLIF)
 
 namespace {
 
-// What the InfoBar says while box entries or the new-box icon are dragged
-// over the places buttons live.
+// What the InfoBar says while box entries, a box or the new-box icon are
+// dragged over the places buttons live.
 TEST_F(BoxxEntryDrops, HintsWhileDraggingEntriesAndTheNewBoxIcon)
 {
     const QString item = QStringLiteral("Drop item here to create a button.");
     const QString noStored = QStringLiteral("Can't drop Stored Items here(unless it's a Grouper Fancy Button).");
     const QString pageOnly =
         QStringLiteral("Active Items can't be dropped here. They can only be dropped on a TaskBook page.");
+    const QString boxButton = QStringLiteral("Drop box here to create a Box Button.");
     const int files = folderBox();
     const int fancy = fancyBox();
     const int running = box(core::KindRunning, QStringLiteral("Running Programs"));
@@ -296,6 +297,9 @@ TEST_F(BoxxEntryDrops, HintsWhileDraggingEntriesAndTheNewBoxIcon)
         {"running programs over a page", &form.FolderList[running], &page, item},
         {"running programs over the Stored Section", &form.FolderList[running], &form.AllStoredTray, pageOnly},
         {"running programs over the ActiveStack", &form.FolderList[running], &form.AllActiveTray, pageOnly},
+        {"a box over a page", &form.Boxx[files], &page, boxButton},
+        {"a box over the Stored Section", &form.Boxx[running], &form.AllStoredTray, boxButton},
+        {"a box over the ActiveStack", &form.Boxx[fancy], &form.AllActiveTray, boxButton},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -35,15 +35,21 @@ struct PageInput {
         input.move(control, grab + by);
         input.release(control, grab + by);
     }
-    // The kind's entry of the sample "Fancy Buttons" box in sight taken with
-    // the primary button and dragged a little: the drag has begun.
-    void takeFancyButton(const QString& kind, int shift = 0)
+    // The sample "Fancy Buttons" box, in sight.
+    int fancyBox()
     {
         int fancy = 0;
         for (int i : form.Boxx.indices())
             if (i > 0 && form.BoxxTitleText[i].Tag == u"Fancy Buttons")
                 fancy = i;
         EXPECT_TRUE(fancy > 0 && form.Boxx[fancy].isShowing());
+        return fancy;
+    }
+    // The kind's entry of the sample "Fancy Buttons" box in sight taken with
+    // the primary button and dragged a little: the drag has begun.
+    void takeFancyButton(const QString& kind, int shift = 0)
+    {
+        const int fancy = fancyBox();
         forms::ListView& list = form.FolderList[fancy];
         const double row = forms::ListView::RowPixels * forms::Px();
         int n = 0;
@@ -54,6 +60,15 @@ struct PageInput {
         const QPointF from(list.Width() / 3, forms::ListView::HeaderPixels * forms::Px() + (n - 0.5) * row);
         input.press(list, from, forms::vbLeftButton, shift);
         input.move(list, from + QPointF(0, 150), shift);
+    }
+    // The "Fancy Buttons" box taken by its title bar and dragged a little.
+    void takeFancyBox(int shift = 0)
+    {
+        forms::PictureBox& bar = form.BoxxTitleTray[fancyBox()];
+        const QPointF at(bar.Width() / 2, bar.Height() / 2);
+        input.move(bar, at, shift);
+        input.press(bar, at, forms::vbLeftButton, shift);
+        input.move(bar, at + QPointF(0, 150), shift);
     }
     // That entry dragged onto a button or Button Section in sight, at a
     // point of it: the new button.
