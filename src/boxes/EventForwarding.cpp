@@ -41,7 +41,7 @@ bool LiesIn(const Control& c, const Control& box)
 }
 
 // What a primary click on a part of box lidx does, for the parts whose own
-// move leaves the InfoBar as it was; empty where the click does nothing.
+// move says nothing of it; empty where the click does nothing.
 std::optional<QString> SilentPartHint(core::BaseForm& form, const Control& part, int lidx, double X, double Y)
 {
     const QString& name = part.Name();
@@ -50,6 +50,8 @@ std::optional<QString> SilentPartHint(core::BaseForm& form, const Control& part,
                GetBoxxActionsHint(form, lidx, false);
     if (name == u"BoxxMenuBar_text" || name == u"BoxxMenuBar_ico" || name == u"BoxxMenuBar_img")
         return MenuBarHint(form, lidx);
+    if (name == u"BoxxArr1" || name == u"BoxxArr2")
+        return FolderArrowHint(form, lidx, name == u"BoxxArr1" ? 1 : 2);
     if (name == u"BoxxTray" && !IsPlainFolderBoxx(form, lidx) && !core::IsItemFindBoxx(form, lidx) &&
         IsOutsideBoxxMenuBar(form, lidx, X, Y))
         return core::CurrentBoxx(form) == lidx ? QString() : QStringLiteral("Click to make this the current box.");

@@ -2,10 +2,13 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxSize.h"
+#include "boxes/FolderBoxxLayout.h"
+#include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
 #include "forms/Units.h"
 #include "support/PageInput.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -133,6 +136,82 @@ TEST(BoxPartHints, FromAButtonEachPartOfABoxSaysWhatItsClickDoesAndTheButtonsFra
         t.input.move(t.form.ButtTray[t.web()]);
         EXPECT_TRUE(t.webFramed());
         EXPECT_EQ(t.hint(), webHint);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A folder box's arrows: over each, in each state of the folder part, the
+// InfoBar says what its click does; the click does that, and the arrow, in
+// its new place, says what the next click does.
+TEST(BoxPartHints, EachFolderArrowSaysWhatItsClickDoesInEachStateOfTheFolderPart)
+{
+    using State = core::FolderPartState;
+    const char* const showBoth = "Click to show the folder history and the folder list.";
+    const char* const showHist = "Click to show the folder history.";
+    const char* const showList = "Click to show the folder list.";
+    const char* const extendList = "Click to extend the folder list.";
+    const char* const hideList = "Click to hide the folder list.";
+    const char* const hideBoth = "Click to hide the folder list and the folder history.";
+    const char* const hideHist = "Click to hide the folder history.";
+    const struct {
+        const char* what;
+        bool subFolders;
+        std::vector<int> before; // arrows clicked from collapsed to reach the state, 0 the splitter dragged up
+        int arrow;
+        const char* words;
+        State after;
+        const char* next;
+    } rows[] = {
+        {"collapsed, left arrow", true, {}, 1, showBoth, State::Open, hideList},
+        {"collapsed, right arrow", true, {}, 2, showBoth, State::Open, hideBoth},
+        {"open, left arrow", true, {1}, 1, hideList, State::ListHidden, showList},
+        {"open, right arrow", true, {1}, 2, hideBoth, State::Collapsed, showBoth},
+        {"open, the list cut short, left arrow", true, {1, 0}, 1, extendList, State::Open, hideList},
+        {"open, the list cut short, right arrow", true, {1, 0}, 2, hideList, State::ListHidden, hideHist},
+        {"list hidden, left arrow", true, {1, 1}, 1, showList, State::Open, hideList},
+        {"list hidden, right arrow", true, {1, 1}, 2, hideHist, State::Collapsed, showBoth},
+        {"no sub-folders, collapsed, left arrow", false, {}, 1, showHist, State::Open, hideHist},
+        {"no sub-folders, collapsed, right arrow", false, {}, 2, showHist, State::Open, hideHist},
+        {"no sub-folders, history shown, left arrow", false, {1}, 1, hideHist, State::Collapsed, showHist},
+        {"no sub-folders, history shown, right arrow", false, {1}, 2, hideHist, State::Collapsed, showHist},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        BoxParts t;
+        QTemporaryDir dir;
+        QFile(dir.filePath(QStringLiteral("a.txt"))).open(QIODevice::WriteOnly);
+        if (row.subFolders)
+            for (const char* sub : {"x", "y", "z"})
+                ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(sub)));
+        t.os.files.addRealTree(dir.path());
+        ASSERT_TRUE(boxes::NewBoxxForPath(t.form, dir.path(), 300, 300));
+        const int i = t.form.NewBoxxIdx;
+        const auto arrow = [&t, i](int n) -> forms::Image& { return n == 1 ? t.form.BoxxArr1[i] : t.form.BoxxArr2[i]; };
+        boxes::HideFolderListAndHist(t.form, i);
+        for (int n : row.before) {
+            if (n) {
+                t.input.click(arrow(n));
+                continue;
+            }
+            const forms::Line& splitter = t.form.drag1[i];
+            const QPointF grip((splitter.X1() + splitter.X2()) / 2, splitter.Y1());
+            forms::PictureBox& tray = t.form.BoxxTray[i];
+            t.input.press(tray, grip);
+            t.input.move(tray, grip - QPointF(0, Px(10)));
+            t.input.release(tray, grip - QPointF(0, Px(10)));
+            ASSERT_FALSE(boxes::IsFolderListAtMax(t.form, i));
+        }
+        t.input.move(t.form.ButtTray[t.web()]);
+        t.input.move(arrow(row.arrow));
+        EXPECT_EQ(t.hint().toStdString(), row.words);
+        t.input.click(arrow(row.arrow));
+        EXPECT_EQ(boxes::FolderPartStateOf(t.form, i), row.after);
+        t.input.move(t.form.ButtTray[t.web()]);
+        t.input.move(arrow(row.arrow));
+        EXPECT_EQ(t.hint().toStdString(), row.next);
     }
 }
 
