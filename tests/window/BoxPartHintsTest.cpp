@@ -5,6 +5,8 @@
 #include "boxes/FolderBoxxLayout.h"
 #include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
+#include "forms/InputRouter.h"
+#include "forms/ListView.h"
 #include "forms/Units.h"
 #include "support/PageInput.h"
 
@@ -212,6 +214,148 @@ TEST(BoxPartHints, EachFolderArrowSaysWhatItsClickDoesInEachStateOfTheFolderPart
         t.input.move(t.form.ButtTray[t.web()]);
         t.input.move(arrow(row.arrow));
         EXPECT_EQ(t.hint().toStdString(), row.next);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The middle of entry n's row of a list, in its twips.
+QPointF EntryRow(const forms::ListView& list, int n)
+{
+    const double row = forms::ListView::RowPixels * Px();
+    return {Px(30), forms::ListView::HeaderPixels * Px() + (n - 0.5) * row};
+}
+
+int SelectedEntries(const forms::ListView& list)
+{
+    int n = 0;
+    for (const auto& entry : list.ListItems())
+        n += entry->Selected();
+    return n;
+}
+
+// An action box opened as a user opens it: from two files of a folder box
+// (a Stored Action box without "Remove Button"), or from two windows of the
+// Running Programs box (an Active Action box).
+struct ActionBox : BoxParts {
+    QTemporaryDir dir;
+    int lidx = 0;
+
+    explicit ActionBox(bool stored)
+    {
+        forms::ListView* list = nullptr;
+        if (stored) {
+            for (const char* name : {"a.txt", "b.txt"})
+                QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+            os.files.addRealTree(dir.path());
+            EXPECT_TRUE(boxes::NewBoxxForPath(form, dir.path(), 300, 300));
+            list = &form.FileList[form.NewBoxxIdx];
+        } else {
+            os.windows.open(101, QStringLiteral("xterm 1"));
+            os.windows.open(102, QStringLiteral("xterm 2"));
+            services.clock.advance(300);
+            list = &form.FolderList[box(u"Running Programs")];
+        }
+        EXPECT_EQ(list->ListItems().Count(), 2);
+        for (const auto& entry : list->ListItems())
+            entry->setSelected(true);
+        input.click(*list, EntryRow(*list, 1), forms::vbRightButton);
+        services.clock.advance(300);
+        lidx = form.NewBoxxIdx;
+        EXPECT_EQ(core::BoxxKindOf(form, lidx), stored ? core::KindStoredAction : core::KindActiveAction);
+        form.CloseBoxx[lidx].setValue(forms::vbUnchecked);
+    }
+    forms::ListView& entries()
+    {
+        return core::BoxxKindOf(form, lidx) == core::KindStoredAction ? form.FileList[lidx] : form.FolderList[lidx];
+    }
+};
+
+// Each part of an action box that wrote no words: coming from a button, the
+// InfoBar says what a click there does, or its resting words where a click
+// does nothing; then the click does what the words said.
+TEST(BoxPartHints, EachPartOfAnActionBoxSaysWhatItsClickDoes)
+{
+    const std::string resting = "InfoBar && CommandLine ItemFind";
+    const auto nothing = [](ActionBox&) {};
+    const auto listEntry = [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
+        return {&t.entries(), EntryRow(t.entries(), 1)};
+    };
+    const auto oneSelected = [](ActionBox& t) { EXPECT_EQ(SelectedEntries(t.entries()), 1); };
+    const auto unchanged = [](ActionBox& t) {
+        EXPECT_TRUE(t.form.Boxx.exists(t.lidx));
+        EXPECT_EQ(core::CurrentBoxx(t.form), t.lidx);
+        EXPECT_EQ(SelectedEntries(t.entries()), 2);
+    };
+    const auto onTop = [](bool on) {
+        return [on](ActionBox& t) {
+            EXPECT_EQ(t.os.windows.onTop.contains(101), on);
+            EXPECT_EQ(t.os.windows.onTop.contains(102), on);
+        };
+    };
+    // Left of the rows, between the first two.
+    const auto activeTray = [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
+        const forms::Label& first = t.form.AAB_Alw[t.lidx];
+        return {&t.form.AABTray[t.lidx],
+                QPointF(first.Left() / 2, (first.Top() + first.Height() + t.form.AAB_NAlw[t.lidx].Top()) / 2)};
+    };
+    const auto otherBoxCurrent = [](ActionBox& t) { t.input.click(t.form.BoxxTitleText[t.box(u"Fancy Buttons")]); };
+    const struct {
+        const char* what;
+        bool stored;
+        std::function<void(ActionBox&)> prepare;
+        std::function<std::pair<forms::Control*, QPointF>(ActionBox&)> part;
+        std::string words;
+        std::function<void(ActionBox&)> clicked;
+    } rows[] = {
+        {"a Stored Action box's list", true, nothing, listEntry,
+         "Click to select the items the actions below act on / This box currently lists 2 items", oneSelected},
+        {"a Stored Action box's tray", true, nothing,
+         [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
+             return {&t.form.SABTray[t.lidx], QPointF(Px(1), Px(1))};
+         },
+         resting, unchanged},
+        {"a Stored Action box's Copy to field", true, nothing,
+         [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
+             forms::Control& field = t.form.SAB_CopToDD[t.lidx];
+             return {&field, Centre(field)};
+         },
+         "Select or enter a destination below then press this button to copy the file to that location.", unchanged},
+        {"an Active Action box's list", false, nothing, listEntry,
+         "Click to select the items the actions below act on / This Box currently lists 2 items.", oneSelected},
+        {"an Active Action box's Keep Always on Top", false, nothing,
+         [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
+             forms::Control& row = t.form.AAB_Alw[t.lidx];
+             return {&row, Centre(row)};
+         },
+         "Click to keep the selected program(s) always on top.", onTop(true)},
+        {"an Active Action box's Don't Keep Always on Top", false,
+         [](ActionBox& t) { t.input.click(t.form.AAB_Alw[t.lidx]); },
+         [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
+             forms::Control& row = t.form.AAB_NAlw[t.lidx];
+             return {&row, Centre(row)};
+         },
+         "Click to no longer keep the selected program(s) always on top.", onTop(false)},
+        {"an Active Action box's tray, the box current", false, nothing, activeTray, resting, unchanged},
+        {"an Active Action box's tray, another box current", false, otherBoxCurrent, activeTray,
+         "Click to make this the current box.", [](ActionBox& t) { EXPECT_EQ(core::CurrentBoxx(t.form), t.lidx); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ActionBox t(row.stored);
+        ASSERT_GT(t.lidx, 0);
+        row.prepare(t);
+        const auto [part, at] = row.part(t);
+        t.input.move(t.form.ButtTray[t.web()]);
+        t.input.move(*part, at);
+        forms::InputRouter& router = t.app.input();
+        ASSERT_EQ(router.hitTestScreen(router.pointer()).control, part);
+        EXPECT_EQ(t.hint().toStdString(), row.words);
+        t.input.click(*part, at);
+        t.services.clock.advance(300);
+        row.clicked(t);
     }
 }
 
