@@ -5,6 +5,7 @@
 #include "boxes/FolderBoxxLayout.h"
 #include "boxes/MenuBar.h"
 #include "core/BoxxModel.h"
+#include "core/TagChain.h"
 #include "forms/InputRouter.h"
 #include "forms/ListView.h"
 #include "forms/Units.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -236,36 +238,67 @@ int SelectedEntries(const forms::ListView& list)
     return n;
 }
 
-// An action box opened as a user opens it: from two files of a folder box
-// (a Stored Action box without "Remove Button"), or from two windows of the
-// Running Programs box (an Active Action box).
+// Where an action box is opened from, as a user opens it: two files of a
+// folder box (a Stored Action box without "Remove Button"), two windows of
+// the Running Programs box, or the copy of a window's active button dragged
+// onto the page (an Active Action box with "Remove Button").
+enum class From { FolderFiles, RunningPrograms, PageCopy };
+
 struct ActionBox : BoxParts {
     QTemporaryDir dir;
     int lidx = 0;
+    int copy = 0; // the active button's copy on the page
 
-    explicit ActionBox(bool stored)
+    explicit ActionBox(From from)
     {
-        forms::ListView* list = nullptr;
-        if (stored) {
+        if (from == From::FolderFiles) {
             for (const char* name : {"a.txt", "b.txt"})
                 QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
             os.files.addRealTree(dir.path());
             EXPECT_TRUE(boxes::NewBoxxForPath(form, dir.path(), 300, 300));
-            list = &form.FileList[form.NewBoxxIdx];
-        } else {
+            openFromList(form.FileList[form.NewBoxxIdx]);
+        } else if (from == From::RunningPrograms) {
             os.windows.open(101, QStringLiteral("xterm 1"));
             os.windows.open(102, QStringLiteral("xterm 2"));
             services.clock.advance(300);
-            list = &form.FolderList[box(u"Running Programs")];
+            openFromList(form.FolderList[box(u"Running Programs")]);
+        } else {
+            os.windows.open(101, QStringLiteral("xterm 1"));
+            services.clock.advance(300);
+            copy = dragActiveButtonOntoThePage();
+            EXPECT_GT(copy, 0);
+            input.click(form.ButtIcon[copy], std::nullopt, forms::vbRightButton);
+            services.clock.advance(300);
+            lidx = form.NewBoxxIdx;
+            EXPECT_TRUE(form.AAB_Rem[lidx].Visible());
         }
-        EXPECT_EQ(list->ListItems().Count(), 2);
-        for (const auto& entry : list->ListItems())
+        EXPECT_EQ(core::BoxxKindOf(form, lidx),
+                  from == From::FolderFiles ? core::KindStoredAction : core::KindActiveAction);
+        form.CloseBoxx[lidx].setValue(forms::vbUnchecked);
+    }
+    void openFromList(forms::ListView& list)
+    {
+        EXPECT_EQ(list.ListItems().Count(), 2);
+        for (const auto& entry : list.ListItems())
             entry->setSelected(true);
-        input.click(*list, EntryRow(*list, 1), forms::vbRightButton);
+        input.click(list, EntryRow(list, 1), forms::vbRightButton);
         services.clock.advance(300);
         lidx = form.NewBoxxIdx;
-        EXPECT_EQ(core::BoxxKindOf(form, lidx), stored ? core::KindStoredAction : core::KindActiveAction);
-        form.CloseBoxx[lidx].setValue(forms::vbUnchecked);
+    }
+    int dragActiveButtonOntoThePage()
+    {
+        const std::vector<int> before = form.ButtTray.indices();
+        forms::PictureBox& icon = form.ButtIcon[core::ChainItems(form.AllActiveTray.Tag).value(0).toInt()];
+        const QPointF grab(icon.Width() / 2, icon.Height() / 2);
+        input.move(icon, grab);
+        input.press(icon, grab);
+        input.move(icon, grab + QPointF(Px(5), Px(5)));
+        input.move(page(), QPointF(Px(20), Px(300)));
+        input.release(page(), QPointF(Px(20), Px(300)));
+        for (int i : form.ButtTray.indices())
+            if (std::find(before.begin(), before.end(), i) == before.end())
+                return i;
+        return 0;
     }
     forms::ListView& entries()
     {
@@ -304,47 +337,60 @@ TEST(BoxPartHints, EachPartOfAnActionBoxSaysWhatItsClickDoes)
     const auto otherBoxCurrent = [](ActionBox& t) { t.input.click(t.form.BoxxTitleText[t.box(u"Fancy Buttons")]); };
     const struct {
         const char* what;
-        bool stored;
+        From from;
         std::function<void(ActionBox&)> prepare;
         std::function<std::pair<forms::Control*, QPointF>(ActionBox&)> part;
         std::string words;
         std::function<void(ActionBox&)> clicked;
     } rows[] = {
-        {"a Stored Action box's list", true, nothing, listEntry,
+        {"a Stored Action box's list", From::FolderFiles, nothing, listEntry,
          "Click to select the items the actions below act on / This box currently lists 2 items", oneSelected},
-        {"a Stored Action box's tray", true, nothing,
+        {"a Stored Action box's tray", From::FolderFiles, nothing,
          [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
              return {&t.form.SABTray[t.lidx], QPointF(Px(1), Px(1))};
          },
          resting, unchanged},
-        {"a Stored Action box's Copy to field", true, nothing,
+        {"a Stored Action box's Copy to field", From::FolderFiles, nothing,
          [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
              forms::Control& field = t.form.SAB_CopToDD[t.lidx];
              return {&field, Centre(field)};
          },
          "Select or enter a destination below then press this button to copy the file to that location.", unchanged},
-        {"an Active Action box's list", false, nothing, listEntry,
+        {"an Active Action box's list", From::RunningPrograms, nothing, listEntry,
          "Click to select the items the actions below act on / This Box currently lists 2 items.", oneSelected},
-        {"an Active Action box's Keep Always on Top", false, nothing,
+        {"an Active Action box's Keep Always on Top", From::RunningPrograms, nothing,
          [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
              forms::Control& row = t.form.AAB_Alw[t.lidx];
              return {&row, Centre(row)};
          },
          "Click to keep the selected program(s) always on top.", onTop(true)},
-        {"an Active Action box's Don't Keep Always on Top", false,
+        {"an Active Action box's Don't Keep Always on Top", From::RunningPrograms,
          [](ActionBox& t) { t.input.click(t.form.AAB_Alw[t.lidx]); },
          [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
              forms::Control& row = t.form.AAB_NAlw[t.lidx];
              return {&row, Centre(row)};
          },
          "Click to no longer keep the selected program(s) always on top.", onTop(false)},
-        {"an Active Action box's tray, the box current", false, nothing, activeTray, resting, unchanged},
-        {"an Active Action box's tray, another box current", false, otherBoxCurrent, activeTray,
+        {"an Active Action box's tray, the box current", From::RunningPrograms, nothing, activeTray, resting,
+         unchanged},
+        {"an Active Action box's tray, another box current", From::RunningPrograms, otherBoxCurrent, activeTray,
          "Click to make this the current box.", [](ActionBox& t) { EXPECT_EQ(core::CurrentBoxx(t.form), t.lidx); }},
+        {"an Active Action box's Remove Button", From::PageCopy, nothing,
+         [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
+             forms::Control& row = t.form.AAB_Rem[t.lidx];
+             return {&row, Centre(row)};
+         },
+         "Click to remove only the button(s) associated with the selected item(s) (the program is not closed).",
+         [](ActionBox& t) {
+             EXPECT_FALSE(t.form.ButtTray.exists(t.copy));
+             using Request = platform::FakeDesktopWindows::Request;
+             const Request close{platform::FakeDesktopWindows::Action::Close, 101};
+             EXPECT_EQ(std::count(t.os.windows.requests.begin(), t.os.windows.requests.end(), close), 0);
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        ActionBox t(row.stored);
+        ActionBox t(row.from);
         ASSERT_GT(t.lidx, 0);
         row.prepare(t);
         const auto [part, at] = row.part(t);
