@@ -308,7 +308,8 @@ struct ActionBox : BoxParts {
 
 // Each part of an action box that wrote no words: coming from a button, the
 // InfoBar says what a click there does, or its resting words where a click
-// does nothing; then the click does what the words said.
+// does nothing; the click does what the words said, and the part then says
+// what the next click does.
 TEST(BoxPartHints, EachPartOfAnActionBoxSaysWhatItsClickDoes)
 {
     const std::string resting = "InfoBar && CommandLine ItemFind";
@@ -342,39 +343,46 @@ TEST(BoxPartHints, EachPartOfAnActionBoxSaysWhatItsClickDoes)
         std::function<std::pair<forms::Control*, QPointF>(ActionBox&)> part;
         std::string words;
         std::function<void(ActionBox&)> clicked;
+        std::string next; // the words after the click, "" where the click took the part away
     } rows[] = {
         {"a Stored Action box's list", From::FolderFiles, nothing, listEntry,
-         "Click to select the items the actions below act on / This box currently lists 2 items", oneSelected},
+         "Click to select the items the actions below act on / This box currently lists 2 items", oneSelected,
+         "Click to select the items the actions below act on / This box currently lists 2 items"},
         {"a Stored Action box's tray", From::FolderFiles, nothing,
          [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
              return {&t.form.SABTray[t.lidx], QPointF(Px(1), Px(1))};
          },
-         resting, unchanged},
+         resting, unchanged, resting},
         {"a Stored Action box's Copy to field", From::FolderFiles, nothing,
          [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
              forms::Control& field = t.form.SAB_CopToDD[t.lidx];
              return {&field, Centre(field)};
          },
-         "Select or enter a destination below then press this button to copy the file to that location.", unchanged},
+         "Select or enter a destination below then press this button to copy the file to that location.", unchanged,
+         "Select or enter a destination below then press this button to copy the file to that location."},
         {"an Active Action box's list", From::RunningPrograms, nothing, listEntry,
-         "Click to select the items the actions below act on / This Box currently lists 2 items.", oneSelected},
+         "Click to select the items the actions below act on / This Box currently lists 2 items.", oneSelected,
+         "Click to select the items the actions below act on / This Box currently lists 2 items."},
         {"an Active Action box's Keep Always on Top", From::RunningPrograms, nothing,
          [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
              forms::Control& row = t.form.AAB_Alw[t.lidx];
              return {&row, Centre(row)};
          },
-         "Click to keep the selected program(s) always on top.", onTop(true)},
+         "Click to keep the selected program(s) always on top.", onTop(true),
+         "Click to keep the selected program(s) always on top."},
         {"an Active Action box's Don't Keep Always on Top", From::RunningPrograms,
          [](ActionBox& t) { t.input.click(t.form.AAB_Alw[t.lidx]); },
          [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
              forms::Control& row = t.form.AAB_NAlw[t.lidx];
              return {&row, Centre(row)};
          },
-         "Click to no longer keep the selected program(s) always on top.", onTop(false)},
-        {"an Active Action box's tray, the box current", From::RunningPrograms, nothing, activeTray, resting,
-         unchanged},
+         "Click to no longer keep the selected program(s) always on top.", onTop(false),
+         "Click to no longer keep the selected program(s) always on top."},
+        {"an Active Action box's tray, the box current", From::RunningPrograms, nothing, activeTray, resting, unchanged,
+         resting},
         {"an Active Action box's tray, another box current", From::RunningPrograms, otherBoxCurrent, activeTray,
-         "Click to make this the current box.", [](ActionBox& t) { EXPECT_EQ(core::CurrentBoxx(t.form), t.lidx); }},
+         "Click to make this the current box.", [](ActionBox& t) { EXPECT_EQ(core::CurrentBoxx(t.form), t.lidx); },
+         resting},
         {"an Active Action box's Remove Button", From::PageCopy, nothing,
          [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
              forms::Control& row = t.form.AAB_Rem[t.lidx];
@@ -386,7 +394,8 @@ TEST(BoxPartHints, EachPartOfAnActionBoxSaysWhatItsClickDoes)
              using Request = platform::FakeDesktopWindows::Request;
              const Request close{platform::FakeDesktopWindows::Action::Close, 101};
              EXPECT_EQ(std::count(t.os.windows.requests.begin(), t.os.windows.requests.end(), close), 0);
-         }},
+         },
+         ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -402,6 +411,13 @@ TEST(BoxPartHints, EachPartOfAnActionBoxSaysWhatItsClickDoes)
         t.input.click(*part, at);
         t.services.clock.advance(300);
         row.clicked(t);
+        if (row.next.empty())
+            continue;
+        // Past the stay of a message the click left.
+        t.services.clock.advance(t.form.Timer4title.Interval() + 100);
+        t.input.move(t.form.ButtTray[t.web()]);
+        t.input.move(*part, at);
+        EXPECT_EQ(t.hint().toStdString(), row.next);
     }
 }
 
