@@ -3,6 +3,7 @@
 #include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "engine/Engine.h"
+#include "infobar/InfoBar.h"
 
 #include <QPointF>
 
@@ -42,6 +43,17 @@ void HoverRow(core::BaseForm& form, Control& row)
         engine::PlaceButtonBorder(form, form.butbord, *tray);
         engine::PlaceHoverBorder(form, row, false);
     }
+}
+
+void WireHint(core::BaseForm& form, forms::ControlArray<forms::Label>& rows, std::function<QString(int)> hint)
+{
+    rows.on().MouseMove = [&form, hint = std::move(hint)](Control& row, int, int, double, double) {
+        HoverRow(form, row);
+        if (!hint)
+            return;
+        if (const QString text = hint(row.Index()); !text.isEmpty())
+            infobar::SetMainTitle(form, text);
+    };
 }
 
 void WireTagRow(core::BaseForm& form, forms::ControlArray<forms::Label>& rows, RowAction act)

@@ -35,6 +35,9 @@ void ActionRowDone(core::BaseForm& form, int lidx);
 
 // Frames the row with the hover border inside the row's tray.
 void HoverRow(core::BaseForm& form, forms::Control& row);
+// Hovered, a row is framed and says what its click does for box lidx
+// (nothing where hint is empty or gives no text).
+void WireHint(core::BaseForm& form, forms::ControlArray<forms::Label>& rows, std::function<QString(int lidx)> hint);
 
 // A row's action: the box's index and the Shift state of the release.
 using RowAction = std::function<void(int lidx, int shift)>;

@@ -3,7 +3,6 @@
 #include "boxes/Boxes.h"
 #include "core/BaseForm.h"
 #include "engine/Engine.h"
-#include "infobar/InfoBar.h"
 
 #include <cmath>
 
@@ -29,13 +28,18 @@ void ConnectActiveRowEvents(core::BaseForm& form)
 {
     for (forms::ControlArray<forms::Label>* rows : form.aabRows())
         ForwardDropsToBoxxTray(form, *rows);
-    for (forms::ControlArray<forms::Label>* rows : Except(form.aabRows(), {&form.AAB_Clo}))
-        rows->on().MouseMove = [&form](Control& row, int, int, double, double) { HoverRow(form, row); };
-    form.AAB_Clo.on().MouseMove = [&form](Control& row, int, int, double, double) {
-        infobar::SetMainTitle(form, QStringLiteral("'DeActivate' is the same as: 'Close Program' or 'Stop "
-                                                   "Application'  or 'Quit Application'."));
-        HoverRow(form, row);
-    };
+    WireHint(form, form.AAB_Alw,
+             [](int) { return QStringLiteral("Click to keep the selected program(s) always on top."); });
+    WireHint(form, form.AAB_NAlw,
+             [](int) { return QStringLiteral("Click to no longer keep the selected program(s) always on top."); });
+    WireHint(form, form.AAB_Clo, [](int) {
+        return QStringLiteral("'DeActivate' is the same as: 'Close Program' or 'Stop Application'  or 'Quit "
+                              "Application'.");
+    });
+    WireHint(form, form.AAB_Rem, [](int) {
+        return QStringLiteral("Click to remove only the button(s) associated with the selected item(s) (the "
+                              "program is not closed).");
+    });
     WireTagRow(form, form.AAB_Alw, OnSelected(form, "OnTop"));
     WireTagRow(form, form.AAB_NAlw, OnSelected(form, "NotOnTop"));
     WireTagRow(form, form.AAB_Clo, OnSelected(form, "Close"));
@@ -48,7 +52,13 @@ void ConnectActiveRowEvents(core::BaseForm& form)
     tray.MouseUp = [&form](Control& c, int b, int s, double x, double y) {
         boxes::BoxxTray_MouseUp(form, c.Index(), b, s, x, y);
     };
-    tray.MouseMove = [&form](Control&, int, int, double x, double) { engine::ResetMouseOver(form, std::round(x)); };
+    // The box parts' hover, wired with the boxes, follows: it says what a
+    // click on the tray does.
+    tray.MouseMove = [&form, parts = tray.MouseMove](Control& c, int b, int s, double x, double y) {
+        engine::ResetMouseOver(form, std::round(x));
+        if (parts)
+            parts(c, b, s, x, y);
+    };
     ForwardDropsToBoxxTray(form, form.AABTray);
 }
 

@@ -94,21 +94,6 @@ QString CopyItemHint(core::BaseForm& form, int lidx)
     return CopyHint(form, lidx, [](const Entry& e) { return Quoted(e.item); });
 }
 
-void Hint(core::BaseForm& form, const QString& text)
-{
-    if (!text.isEmpty())
-        infobar::SetMainTitle(form, text);
-}
-
-void WireHint(core::BaseForm& form, forms::ControlArray<forms::Label>& rows, std::function<QString(int)> hint)
-{
-    rows.on().MouseMove = [&form, hint = std::move(hint)](Control& row, int, int, double, double) {
-        HoverRow(form, row);
-        if (hint)
-            Hint(form, hint(row.Index()));
-    };
-}
-
 // The selected entries' texts on the clipboard, by the item action's word.
 void CopyToClipboard(core::BaseForm& form, int lidx, const QString& word, bool noPointer)
 {
@@ -325,7 +310,9 @@ void ConnectCopyToField(core::BaseForm& form)
             combo.AddItem(destination);
         infobar::SetMainTitle(form, QString::number(c.Index()));
     };
+    // Pointed at or clicked, the field says how it is used.
     field.Click = [&form](Control&) { infobar::SetMainTitle(form, CopyToHint()); };
+    field.MouseMove = [&form](Control&, int, int, double, double) { infobar::SetMainTitle(form, CopyToHint()); };
     field.KeyDown = [&form](Control& c, int& keyCode, int shift) {
         if (IsClearKey(keyCode, shift))
             form.SAB_CopToDD[c.Index()].setText(QString());

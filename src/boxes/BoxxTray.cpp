@@ -154,39 +154,81 @@ void BoxxTray_Resize(core::BaseForm& form, int index)
     }
 }
 
+namespace {
+
+// What a click on an arrow of the folder part does, in the state the part
+// is in: the release acts by it and the hint names it.
+enum class ArrowClick { ShowList, HideList, HideListAndHist };
+
+ArrowClick Arr1Click(core::BaseForm& form, int index)
+{
+    if (!form.FoldHistTray[index].Visible() || !IsFolderListAtMax(form, index))
+        return ArrowClick::ShowList;
+    return HasFolderEntries(form, index) ? ArrowClick::HideList : ArrowClick::HideListAndHist;
+}
+
+ArrowClick Arr2Click(core::BaseForm& form, int index)
+{
+    const bool hiddenList = !form.FolderList[index].Visible();
+    if (!HasFolderEntries(form, index) || (hiddenList && !IsFolderListAtMax(form, index)))
+        return IsUnderHist(form, index) ? ArrowClick::HideListAndHist : Arr1Click(form, index);
+    return IsFolderListAtMax(form, index) ? ArrowClick::HideListAndHist : ArrowClick::HideList;
+}
+
+ArrowClick ArrowClickOf(core::BaseForm& form, int index, int arrow)
+{
+    return arrow == 1 ? Arr1Click(form, index) : Arr2Click(form, index);
+}
+
+void DoArrowClick(core::BaseForm& form, int index, ArrowClick click)
+{
+    switch (click) {
+    case ArrowClick::ShowList:
+        ShowFolderList(form, index);
+        break;
+    case ArrowClick::HideList:
+        HideFolderList(form, index);
+        break;
+    case ArrowClick::HideListAndHist:
+        EmptyFolderList(form, index);
+        HideFolderListAndHist(form, index);
+        break;
+    }
+}
+
+} // namespace
+
 void BoxxArr1_MouseUp(core::BaseForm& form, int index)
 {
-    if (!engine::WasPressed(form.BoxxArr1[index]))
-        return;
-    if (!form.FoldHistTray[index].Visible() || !IsFolderListAtMax(form, index)) {
-        ShowFolderList(form, index);
-        return;
-    }
-    EmptyFolderList(form, index);
-    if (HasFolderEntries(form, index))
-        HideFolderList(form, index);
-    else
-        HideFolderListAndHist(form, index);
+    if (engine::WasPressed(form.BoxxArr1[index]))
+        DoArrowClick(form, index, Arr1Click(form, index));
 }
 
 void BoxxArr2_MouseUp(core::BaseForm& form, int index)
 {
-    if (!engine::WasPressed(form.BoxxArr2[index]))
-        return;
-    const bool hiddenList = !form.FolderList[index].Visible();
-    if (!HasFolderEntries(form, index) || (hiddenList && !IsFolderListAtMax(form, index))) {
-        if (IsUnderHist(form, index)) {
-            HideFolderListAndHist(form, index);
-        } else {
-            form.BoxxArr1[index].Tag = QStringLiteral("1");
-            BoxxArr1_MouseUp(form, index);
-        }
-        return;
+    if (engine::WasPressed(form.BoxxArr2[index]))
+        DoArrowClick(form, index, Arr2Click(form, index));
+}
+
+QString FolderArrowHint(core::BaseForm& form, int index, int arrow)
+{
+    const bool histShown = form.FoldHistTray[index].Visible();
+    const bool listShown = form.FolderList[index].Visible();
+    switch (ArrowClickOf(form, index, arrow)) {
+    case ArrowClick::ShowList:
+        if (!histShown)
+            return HasFolderEntries(form, index)
+                       ? QStringLiteral("Click to show the folder history and the folder list.")
+                       : QStringLiteral("Click to show the folder history.");
+        return listShown ? QStringLiteral("Click to extend the folder list.")
+                         : QStringLiteral("Click to show the folder list.");
+    case ArrowClick::HideList:
+        return QStringLiteral("Click to hide the folder list.");
+    case ArrowClick::HideListAndHist:
+        break;
     }
-    if (IsFolderListAtMax(form, index))
-        HideFolderListAndHist(form, index);
-    else
-        HideFolderList(form, index);
+    return listShown ? QStringLiteral("Click to hide the folder list and the folder history.")
+                     : QStringLiteral("Click to hide the folder history.");
 }
 
 void HideFolderList(core::BaseForm& form, int index)

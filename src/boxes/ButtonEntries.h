@@ -24,5 +24,8 @@ constexpr int ListPositionMode = 10;
 // row; hidden or missing, the box lists no buttons.
 void FindOriginalButt(core::BaseForm& form, int lidx, const forms::ListItem& entry, int kind,
                       const forms::Label* removeRow);
+// What a click on an entry of an action box's list does, by the same row:
+// frame the entry's button, or choose the items the box's rows act on.
+QString ActionEntryClickHint(const forms::Label* removeRow);
 
 } // namespace boxes

@@ -76,6 +76,13 @@ void FindOriginalButt(core::BaseForm& form, int lidx, const forms::ListItem& ent
     infobar::SetMainTitle(form, message, true);
 }
 
+QString ActionEntryClickHint(const forms::Label* removeRow)
+{
+    return removeRow && removeRow->Visible()
+               ? QStringLiteral("Press and hold down primary mouse button on icon to highlight associated button")
+               : QStringLiteral("Click to select the items the actions below act on");
+}
+
 void ConnectButtonEntryClicks(core::BaseForm& form)
 {
     form.FileList.on().ItemClick = [&form](forms::Control& c, forms::ListItem& entry) {

@@ -41,7 +41,7 @@ bool LiesIn(const Control& c, const Control& box)
 }
 
 // What a primary click on a part of box lidx does, for the parts whose own
-// move leaves the InfoBar as it was; empty where the click does nothing.
+// move says nothing of it; empty where the click does nothing.
 std::optional<QString> SilentPartHint(core::BaseForm& form, const Control& part, int lidx, double X, double Y)
 {
     const QString& name = part.Name();
@@ -50,9 +50,17 @@ std::optional<QString> SilentPartHint(core::BaseForm& form, const Control& part,
                GetBoxxActionsHint(form, lidx, false);
     if (name == u"BoxxMenuBar_text" || name == u"BoxxMenuBar_ico" || name == u"BoxxMenuBar_img")
         return MenuBarHint(form, lidx);
-    if (name == u"BoxxTray" && !IsPlainFolderBoxx(form, lidx) && !core::IsItemFindBoxx(form, lidx) &&
-        IsOutsideBoxxMenuBar(form, lidx, X, Y))
+    if (name == u"BoxxArr1" || name == u"BoxxArr2")
+        return FolderArrowHint(form, lidx, name == u"BoxxArr1" ? 1 : 2);
+    // An Active Action box's tray passes its presses on as the box's tray's.
+    if ((name == u"BoxxTray" && !IsPlainFolderBoxx(form, lidx) && !core::IsItemFindBoxx(form, lidx)) ||
+        name == u"AABTray") {
+        if (!IsOutsideBoxxMenuBar(form, lidx, X, Y))
+            return name == u"AABTray" ? std::optional(MenuBarHint(form, lidx)) : std::nullopt;
         return core::CurrentBoxx(form) == lidx ? QString() : QStringLiteral("Click to make this the current box.");
+    }
+    if (name == u"SABTray")
+        return QString();
     return std::nullopt;
 }
 
@@ -120,6 +128,9 @@ void HoverBoxxParts(core::BaseForm& form)
              &form.spacetray, &form.FolderList, &form.FileList, &form.Filter, &form.ShowFiles, &form.ShowFilesText,
              &form.FoldHistTray, &form.BoxxArr1, &form.BoxxArr2})
         wrap(parts->on());
+    // An action box's tray is a part of its box too.
+    for (forms::ArrayBase* tray : std::initializer_list<forms::ArrayBase*>{&form.SABTray, &form.AABTray})
+        wrap(tray->on());
     wrap(form.BoxxTop.on());
 }
 

@@ -3,6 +3,7 @@
 #include "actions/Actions.h"
 #include "boxes/Boxes.h"
 #include "boxes/BoxxLists.h"
+#include "boxes/ButtonEntries.h"
 #include "boxes/FolderHistory.h"
 #include "boxes/ItemOperations.h"
 #include "boxes/ListActionBoxes.h"
@@ -70,10 +71,9 @@ void FileList_MouseMove(core::BaseForm& form, int Index, int Button, double X, d
     if (core::BoxxKindOf(form, Index) != core::KindStoredAction)
         infobar::SetMainTitle(form, QStringLiteral("This Box currently lists ") + count +
                                         QStringLiteral(" / Press secondary mouse button for Available Actions."));
-    else if (form.SAB_Rem.exists(Index) && form.SAB_Rem[Index].Visible())
-        infobar::SetMainTitle(form, QStringLiteral("Press and hold down primary mouse button on icon to highlight "
-                                                   "associated button / This box currently lists ") +
-                                        count);
+    else
+        infobar::SetMainTitle(form, ActionEntryClickHint(form.SAB_Rem.find(Index)) +
+                                        QStringLiteral(" / This box currently lists ") + count);
     core::SetPointer(form, 1);
     const bool moved =
         std::abs(X - form.ListDownX) > ListDragDistance || std::abs(Y - form.ListDownY) > ListDragDistance;

@@ -4,6 +4,7 @@
 #include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
 #include "boxes/BoxxLists.h"
+#include "boxes/ButtonEntries.h"
 #include "boxes/FolderBoxxLayout.h"
 #include "boxes/FolderHistory.h"
 #include "boxes/ItemOperations.h"
@@ -108,9 +109,9 @@ void ShowFolderListHint(core::BaseForm& form, int Index)
     else if (kind != core::KindActiveAction)
         infobar::SetMainTitle(form,
                               QStringLiteral("This box currently lists ") + PluralizeCount(n, QStringLiteral(" item")));
-    else if (form.AAB_Rem.exists(Index) && form.AAB_Rem[Index].Visible())
-        infobar::SetMainTitle(form, QStringLiteral("Press and hold down primary mouse button on icon to highlight "
-                                                   "associated button / This Box currently lists ") +
+    else
+        infobar::SetMainTitle(form, ActionEntryClickHint(form.AAB_Rem.find(Index)) +
+                                        QStringLiteral(" / This Box currently lists ") +
                                         PluralizeCount(n, QStringLiteral(" item")) + u'.');
 }
 

@@ -40,9 +40,11 @@ void BoxxMenuItem_tray_MouseUp(core::BaseForm& form, int row);
 // The tray: the edges of the menu bar count as inside it.
 bool IsOutsideBoxxMenuBar(const core::BaseForm& form, int index, double X, double Y);
 void BoxxTray_Resize(core::BaseForm& form, int index);
-// The arrows between the folder part's states.
+// The arrows between the folder part's states, and what a click on arrow 1
+// or 2 does in the state the part is in now.
 void BoxxArr1_MouseUp(core::BaseForm& form, int index);
 void BoxxArr2_MouseUp(core::BaseForm& form, int index);
+QString FolderArrowHint(core::BaseForm& form, int index, int arrow);
 // The folder part with its list hidden: the filter right under the strip.
 void HideFolderList(core::BaseForm& form, int index);
 // A kind-0 box that lists neither "Fancy Buttons" nor "Special Folders".
