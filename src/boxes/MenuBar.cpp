@@ -93,6 +93,23 @@ bool OpensItemsPanel(const core::BaseForm& form, int index)
     return kind == core::KindFolder || kind == core::KindRunning || kind == core::KindEmpty;
 }
 
+bool IsItemsPanelOpenFor(const core::BaseForm& form, int index)
+{
+    const forms::PictureBox& panel = form.ItemsPanel;
+    if (!panel.isShowing() || core::ValInt16(panel.Tag) != index)
+        return false;
+    // The menu stays open while a box is brought in front of it or made
+    // over it; hidden so, it is not what the user sees open.
+    const QRect menu = panel.pixelRect();
+    bool above = false;
+    for (const forms::Control* c : panel.container()->layerChildren(forms::Layer::Windowed)) {
+        if (above && c->Visible() && c->pixelRect().intersects(menu))
+            return false;
+        above = above || c == &panel;
+    }
+    return true;
+}
+
 void BoxxMenuBar_tray_MouseDown(core::BaseForm& form, int index, int, int, double, double)
 {
     form.BoxxMenuBar_tray[index].Tag = QStringLiteral("1");
@@ -108,11 +125,12 @@ void BoxxMenuBar_tray_MouseUp(core::BaseForm& form, int index, int Button, int, 
     }
     if (!engine::WasPressed(form.BoxxMenuBar_tray[index]))
         return;
+    // Read before the box comes to the front, over the menu it opened.
+    const bool openHere = IsItemsPanelOpenFor(form, index);
     ActivateBoxx(form, index, false);
     if (!OpensItemsPanel(form, index))
         return;
     forms::PictureBox& panel = form.ItemsPanel;
-    const bool openHere = panel.Visible() && core::ValInt16(panel.Tag) == index;
     PlaceItemsPanel(form, index);
     panel.setVisible(!openHere);
     // An open menu takes the keys, so Esc closes it.

@@ -19,6 +19,9 @@ void BoxxMenuBar_tray_MouseUp(core::BaseForm& form, int index, int Button, int S
 // Whether a click on box index's menu bar opens its ItemsPanel, and what the
 // bar's hint says of that click.
 bool OpensItemsPanel(const core::BaseForm& form, int index);
+// Whether the ItemsPanel lies open under box index's menu bar where the user
+// sees it, nothing over it: then a click on the bar closes it, else opens it.
+bool IsItemsPanelOpenFor(const core::BaseForm& form, int index);
 QString MenuBarHint(const core::BaseForm& form, int index);
 void BoxxMenuBar_base_MouseMove(core::BaseForm& form, int index, int Button, int Shift, double X, double Y);
 // The gauge of a Running Programs box opens the system monitor; on other

@@ -377,3 +377,73 @@ TEST_F(MenuBar, EscClosesTheOpenMenu)
     clickMenuBar(i);
     EXPECT_TRUE(form.ItemsPanel.Visible()) << "the next click opens it again";
 }
+
+// Whether the user sees the control: what lies at its middle belongs to it.
+static bool InSight(MenuBarFixture& t, forms::Control& control)
+{
+    if (!control.isShowing())
+        return false;
+    const forms::Control* at = t.form.app().input().hitTest(t.form, forms::InputSim::formPixels(control)).control;
+    for (; at; at = at->container())
+        if (at == &control)
+            return true;
+    return false;
+}
+
+// A box made by a folder dropped on the Box Section, its menu opened, then
+// another box's title clicked: that box, brought to the front, hides the
+// open menu, and the bar stays in sight. The bar's hint promises the menu,
+// and a click there shows it; a click on the bar while the menu shows
+// closes it.
+TEST_F(MenuBar, AClickOnTheBarShowsAMenuLeftOpenUnderAnotherBox)
+{
+    struct Case {
+        const char* what;
+        const char* chosen; // what the dropped folder's box is then made to list
+        const char* hint;
+    };
+    const QString longHint = QStringLiteral(
+        "Click to select which items to view in this box / Click with secondary mouse button for Available Actions.");
+    const Case cases[] = {{"the dropped folder", nullptr, nullptr},
+                          {"Running Programs", "Running Programs", "Click to select which items to view in this box."},
+                          {"Special Folders", "Special Folders", "Click to select which items to view in this box."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(folder(QString::fromUtf8(c.what)))});
+        input.oleDrop(form.BoxxArea[1], dropped, QPointF(300, 300));
+        const int b = core::LastTagIndex(chain());
+        ASSERT_TRUE(core::IsFolderBoxx(form, b));
+        if (c.chosen) {
+            choose(b, QString::fromUtf8(c.chosen));
+            ASSERT_EQ(form.BoxxMenuBar_text[b].Caption(), QString::fromUtf8(c.chosen));
+        }
+        clickMenuBar(b);
+        ASSERT_TRUE(InSight(*this, form.ItemsPanel));
+        const QRectF menu(form.ItemsPanel.Left(), form.ItemsPanel.Top(), form.ItemsPanel.Width(),
+                          form.ItemsPanel.Height());
+        clickMenuBar(b);
+        ASSERT_FALSE(form.ItemsPanel.Visible()) << "a click on the bar closes the menu in sight";
+
+        // Another box over where the menu opens, its title right of the box.
+        const int other = box(menu.left() - 150, menu.top(), menu.width() + 3000, menu.height() + 150);
+        clickMenuBar(b);
+        ASSERT_TRUE(InSight(*this, form.ItemsPanel));
+        forms::PictureBox& title = form.BoxxTitleTray[other];
+        input.click(title, QPointF(title.Width() - 300, title.Height() / 2));
+        ASSERT_EQ(core::CurrentBoxx(form), other);
+        ASSERT_FALSE(InSight(*this, form.ItemsPanel)) << "the other box hides the menu";
+
+        input.move(form.BoxxMenuBar_tray[b]);
+        ASSERT_TRUE(InSight(*this, form.BoxxMenuBar_tray[b])) << "the bar is in sight";
+        EXPECT_EQ(form.InfoCaption.Caption(), c.hint ? QString::fromUtf8(c.hint) : longHint);
+        input.click(form.BoxxMenuBar_tray[b]);
+        EXPECT_TRUE(InSight(*this, form.ItemsPanel)) << "the click shows the menu";
+        EXPECT_EQ(form.ItemsPanel.Tag, QString::number(b));
+        clickMenuBar(b);
+        EXPECT_FALSE(form.ItemsPanel.Visible()) << "and the next click closes it";
+
+        boxes::RemoveBoxx(form, other);
+        boxes::RemoveBoxx(form, b);
+    }
+}
