@@ -12,7 +12,6 @@
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
-#include "core/PageLookup.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
