@@ -26,8 +26,8 @@ void ButtTray_OLEDragDrop(core::BaseForm& form, int Index, forms::DataObject& Da
 // A drag from another program over a button: answered and explained as its
 // drop there would be.
 void ButtTray_OLEDragOver(core::BaseForm& form, int Index, const forms::DataObject& Data, int& Effect);
-// A drag over a button: it is the hovered button, and the PageMenu goes away
-// off the pages.
+// A drag over a button: it is the hovered button, the InfoBar says what a
+// drop there would make, and the PageMenu goes away off the pages.
 void ButtTray_DragOver(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y, int State);
 // The body's mouse move, to which every part passes its own.
 void ButtTray_MouseMove(core::BaseForm& form, int Index, int Button, int Shift, double X, double Y);

@@ -12,9 +12,9 @@
 #include "core/ControlSetters.h"
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
-#include "core/PageLookup.h"
 #include "engine/Engine.h"
 #include "infobar/InfoBar.h"
+#include "pages/Pages.h"
 
 #include <functional>
 
@@ -70,11 +70,7 @@ void NamePageButton(core::BaseForm& form, int bidx, int cidx)
 void CreateButtonFromPage(core::BaseForm& form, int /*Index*/, forms::Control& Source, double X, double Y,
                           forms::Container& inContainer)
 {
-    int cidx = 0;
-    if (Source.Name() == u"PageMenuItem")
-        cidx = Source.Index();
-    else if (Source.Name() == u"TopPageButText")
-        cidx = core::GetCurrentPage(form);
+    const int cidx = pages::DraggedPage(form, Source);
     if (cidx < 1 || !form.PageMenuItemText.exists(cidx))
         return;
     MakeReference(form, core::ClassPage, X, Y, inContainer, [&](int bidx) { NamePageButton(form, bidx, cidx); });

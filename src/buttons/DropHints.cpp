@@ -21,6 +21,7 @@ const QString NoStoredHere = QStringLiteral("Can't drop Stored Items here(unless
 const QString PageOnly =
     QStringLiteral("Active Items can't be dropped here. They can only be dropped on a TaskBook page.");
 const QString BoxButton = QStringLiteral("Drop box here to create a Box Button.");
+const QString PageButton = QStringLiteral("Drop page here to create a Page Button.");
 
 QString ContainerName(const forms::Control& c) { return c.container() ? c.container()->Name() : QString(); }
 
@@ -50,6 +51,9 @@ QString GetTrayDropHint(core::BaseForm& form, const forms::Control& source, cons
     // buttons are made.
     if (source.Name() == u"Boxx")
         return BoxButton;
+    // So does a page, by its heading or its PageMenu entry.
+    if (source.Name() == u"TopPageButText" || source.Name() == u"PageMenuItem")
+        return PageButton;
     if (source.Name() == u"ppIconn")
         return QStringLiteral("Drop here to create a Clone Box Button which can be used to quickly create a new ") +
                QuotedActiveBoxxPath(form) + QStringLiteral(" box.");

@@ -130,22 +130,28 @@ void Form_DragOver(core::BaseForm& form, const Control& Source)
 
 } // namespace
 
+forms::Container* ButtonDropTarget(core::BaseForm& form, int Index)
+{
+    forms::Container* holder = form.ButtTray[Index].container();
+    if (holder && !IsInButtStrip(form, Index) && IsButtStrip(form, Index) && form.ButtStrip.exists(Index))
+        return &form.ButtStrip[Index];
+    return holder;
+}
+
 void ButtTray_DragDrop(core::BaseForm& form, int Index, Control& Source, double X, double Y)
 {
-    forms::PictureBox& button = form.ButtTray[Index];
-    forms::Container* holder = button.container();
-    if (!holder)
+    const forms::PictureBox& button = form.ButtTray[Index];
+    forms::Container* target = ButtonDropTarget(form, Index);
+    if (!target)
         return;
-    if (IsInButtStrip(form, Index)) {
-        const forms::PictureBox& stripButton = form.ButtTray[holder->Index()];
-        DropOnButtonTray(form, Index, Source, button.Left() + X, button.Top() + stripButton.Top() + Y, *holder);
-    } else if (IsButtStrip(form, Index) && form.ButtStrip.exists(Index)) {
+    double x = button.Left() + X;
+    double y = button.Top() + Y;
+    if (IsInButtStrip(form, Index))
+        y += form.ButtTray[target->Index()].Top();
+    else if (target != button.container())
         // Across the strip in its own frame; down the tray for a move there.
-        forms::PictureBox& strip = form.ButtStrip[Index];
-        DropOnButtonTray(form, Index, Source, X - strip.Left(), button.Top() + Y, strip);
-    } else {
-        DropOnButtonTray(form, Index, Source, button.Left() + X, button.Top() + Y, *holder);
-    }
+        x = X - target->Left();
+    DropOnButtonTray(form, Index, Source, x, y, *target);
 }
 
 void ConnectTrayDrops(core::BaseForm& form)

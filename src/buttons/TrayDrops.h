@@ -20,8 +20,11 @@ namespace buttons {
 void DropOnButtonTray(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y,
                       forms::Container& inContainer);
 
-// The drop on button Index, turned into its container's frame: a strip
-// member's strip, a Button Strip's own strip, else the tray it lies in.
+// Where a drop on button Index lands: a strip member's strip, a Button
+// Strip's own strip, else the tray it lies in; null for a loose button.
+forms::Container* ButtonDropTarget(core::BaseForm& form, int Index);
+
+// The drop on button Index, turned into its ButtonDropTarget's frame.
 void ButtTray_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y);
 
 // The drop, drag-over and outside-drop handlers of the trays and the main window.

@@ -19,7 +19,8 @@ namespace {
 
 constexpr int vbHourglass = 11;
 
-// The page a dragged entry or heading stands for; 0 for anything else.
+} // namespace
+
 int DraggedPage(const core::BaseForm& form, const forms::Control& Source)
 {
     int p = 0;
@@ -29,8 +30,6 @@ int DraggedPage(const core::BaseForm& form, const forms::Control& Source)
         p = form.DragPageCidx;
     return p > 0 && form.PageMenuItem.exists(p) ? p : 0;
 }
-
-} // namespace
 
 void RemovePage(core::BaseForm& form, int p)
 {

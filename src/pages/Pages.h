@@ -128,6 +128,10 @@ void MeasurePageNames(core::BaseForm& form);
 
 // Adds a page of that name at the bottom of the PageMenu and turns to it.
 void AddNewPageByName(core::BaseForm& form, const QString& name);
+// The page a dragged entry or heading stands for: the heading's is the page
+// shown when its drag began, which a drag over the PageMenu may turn from;
+// 0 for anything else.
+int DraggedPage(const core::BaseForm& form, const forms::Control& Source);
 // Takes the page out for good: its buttons and boxes, its entry; the PageMenu
 // closes up and, when it was on screen, the page above it is shown. The only
 // page leaves a fresh "Example Page" behind.

@@ -24,6 +24,7 @@ const QString Nothing = QStringLiteral("Nothing will happen if this is dropped h
 const QString NothingForAButton = QStringLiteral("Nothing will happen if this button is dropped here.");
 const QString Item = QStringLiteral("Drop item here to create a button.");
 const QString BoxButton = QStringLiteral("Drop box here to create a Box Button.");
+const QString PageButton = QStringLiteral("Drop page here to create a Page Button.");
 
 // One run of the program on the shared data folder, its window shown and
 // started up as the first tick does.
@@ -77,6 +78,25 @@ struct Session : StartedForm {
         input.press(icon, at, forms::vbLeftButton, shift);
         input.move(icon, at + QPointF(0, 150), shift);
     }
+    // The page heading taken and dragged down a little.
+    void takeHeading(int shift)
+    {
+        forms::Label& heading = form.TopPageButText;
+        const QPointF at(Px(10), heading.Height() / 2);
+        input.move(heading, at);
+        input.press(heading, at, forms::vbLeftButton, shift);
+        input.move(heading, at + QPointF(0, 150), shift);
+    }
+    // A page's entry taken from the PageMenu and dragged a little.
+    void takeEntry(const QString& name, int shift)
+    {
+        user.popPageMenu();
+        forms::PictureBox& entry = form.PageMenuItem[page(name)];
+        const QPointF at(Px(45), Px(6));
+        input.move(entry, at);
+        input.press(entry, at, forms::vbLeftButton, shift);
+        input.move(entry, at + QPointF(0, 150), shift);
+    }
     // Up the page heading's row beside the MainPanel, where the drag opens
     // the PageMenu.
     void overTheHeading(int shift)
@@ -107,14 +127,16 @@ int Count(const std::multimap<QString, double>& buttons, const QString& nickname
     return int(buttons.count(nickname));
 }
 
-// A button of the sample page, a Fancy Button of the "Fancy Buttons" box or
-// that box by its title, dragged up the heading into the PageMenu and let go
-// on an entry, "(Add a New Page)", the PageMenu's frame or the page the
-// entry turned to: the InfoBar says what the drop does, the drop does it,
-// and a close and a start show the same. Ctrl held changes nothing.
+// A button of the sample page, a Fancy Button of the "Fancy Buttons" box,
+// that box by its title or the sample page by its heading, dragged up the
+// heading into the PageMenu and let go on an entry, "(Add a New Page)", the
+// PageMenu's frame or the page the entry turned to, or dragged straight onto
+// a button; a page's entry dragged onto a button: the InfoBar says what the
+// drop does, the drop does it, and a close and a start show the same. Ctrl
+// held changes nothing.
 TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
 {
-    enum Source { WebButton, FancyTextBlock, FancyBox };
+    enum Source { WebButton, FancyTextBlock, FancyBox, SampleHeading, ErrandsEntry };
     struct Case {
         const char* what;
         Source source;
@@ -125,6 +147,8 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
         int madeThere;
         // ... and to the sample page.
         int madeHere = 0;
+        // The drag goes up the heading first.
+        bool upTheHeading = true;
     };
     const auto entry = [](const QString& name) {
         return [name](Session& s, QPointF& at, int shift) -> forms::Control& {
@@ -152,6 +176,13 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
         s.input.move(page, at, shift);
         return page;
     };
+    // Straight onto the sample web button, past the Button Section.
+    const auto webButton = [](Session& s, QPointF& at, int shift) -> forms::Control& {
+        forms::PictureBox& icon = s.form.ButtIcon[s.sampleWebButton()];
+        at = QPointF(icon.Width() / 2, icon.Height() / 2);
+        s.input.move(icon, at, shift);
+        return icon;
+    };
     const QString turn = QStringLiteral("Drag over these page names to turn pages. ");
     const Case cases[] = {
         {"a button onto another page's entry", WebButton, entry(Errands), turn + Copy, 1},
@@ -165,6 +196,13 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
         {"a box onto \"(Add a New Page)\"", FancyBox, addEntry, Nothing, 0},
         {"a box onto the PageMenu's frame", FancyBox, edge, Nothing, 0},
         {"a box onto the page its entry turned to", FancyBox, turnedPage, BoxButton, 1},
+        {"a box onto a button", FancyBox, webButton, BoxButton, 0, 1, false},
+        {"the heading onto another page's entry", SampleHeading, entry(Errands), turn + PageButton, 1},
+        {"the heading onto its own page's entry", SampleHeading, entry(Sample), turn + PageButton, 0, 1},
+        {"the heading onto \"(Add a New Page)\"", SampleHeading, addEntry, Nothing, 0},
+        {"the heading onto the page its entry turned to", SampleHeading, turnedPage, PageButton, 1},
+        {"the heading onto a button", SampleHeading, webButton, PageButton, 0, 1, false},
+        {"another page's entry onto a button", ErrandsEntry, webButton, PageButton, 0, 1, false},
     };
     for (const Case& c : cases)
         for (int shift : {0, int(forms::vbCtrlMask)}) {
@@ -181,16 +219,23 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
             ASSERT_EQ(core::GetCurrentPage(s->form), s->page(Sample));
             const QString kind = c.source == WebButton        ? Web
                                  : c.source == FancyTextBlock ? QStringLiteral("Text Block")
-                                                              : QStringLiteral("Fancy Buttons");
+                                 : c.source == FancyBox       ? QStringLiteral("Fancy Buttons")
+                                 : c.source == SampleHeading  ? Sample
+                                                              : Errands;
             const auto sampleBefore = s->buttonsOn(Sample);
             const int errandsBefore = Count(s->buttonsOn(Errands), kind);
             if (c.source == WebButton)
                 s->takeWebButton(shift);
             else if (c.source == FancyTextBlock)
                 s->user.takeFancyButton(QStringLiteral("Text Block"), shift);
-            else
+            else if (c.source == FancyBox)
                 s->user.takeFancyBox(shift);
-            s->overTheHeading(shift);
+            else if (c.source == SampleHeading)
+                s->takeHeading(shift);
+            else
+                s->takeEntry(Errands, shift);
+            if (c.upTheHeading)
+                s->overTheHeading(shift);
             QPointF at;
             forms::Control& target = c.to(*s, at, shift);
             EXPECT_EQ(s->form.InfoCaption.Caption().toStdString(), c.hint.toStdString());

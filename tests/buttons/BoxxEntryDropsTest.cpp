@@ -282,6 +282,10 @@ TEST_F(BoxxEntryDrops, HintsWhileDraggingEntriesAndTheNewBoxIcon)
     const int fancy = fancyBox();
     const int running = box(core::KindRunning, QStringLiteral("Running Programs"));
     forms::PictureBox& page = form.SidePanelTray[1];
+    // A drop on a button lands in its container: the words are the
+    // container's.
+    forms::PictureBox& stored = form.ButtTray[button(40, 0, QStringLiteral("/x/a"), form.AllStoredTray)];
+    forms::PictureBox& grouper = form.ButtTray[button(41, 10, QStringLiteral("Spacer"), form.AllActiveTray)];
     const struct {
         const char* what;
         forms::Control* source;
@@ -300,6 +304,9 @@ TEST_F(BoxxEntryDrops, HintsWhileDraggingEntriesAndTheNewBoxIcon)
         {"a box over a page", &form.Boxx[files], &page, boxButton},
         {"a box over the Stored Section", &form.Boxx[running], &form.AllStoredTray, boxButton},
         {"a box over the ActiveStack", &form.Boxx[fancy], &form.AllActiveTray, boxButton},
+        {"a box over a button of the Stored Section", &form.Boxx[files], &stored, boxButton},
+        {"a box over a button of the ActiveStack", &form.Boxx[files], &grouper, boxButton},
+        {"files over a button of the ActiveStack", &form.FileList[files], &grouper, noStored},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

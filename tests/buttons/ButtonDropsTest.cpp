@@ -5,6 +5,7 @@
 #include "core/PathHelpers.h"
 #include "core/TagChain.h"
 #include "engine/Engine.h"
+#include "forms/Units.h"
 #include "pages/Pages.h"
 
 #include <QFile>
@@ -269,7 +270,17 @@ TEST_F(ButtonDrops, PageEntriesAndTheHeadingBecomePageButtons)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         markSeen();
-        dragControl(*c.source, *c.target, QPointF(1500, 200));
+        if (c.source == &form.TopPageButText) {
+            // The heading's drag begins as the user's does, with a press
+            // moved past the drag distance.
+            const QPointF at(forms::Px(10), form.TopPageButText.Height() / 2);
+            input.press(form.TopPageButText, at);
+            input.move(form.TopPageButText, at + QPointF(0, 150));
+            input.move(*c.target, QPointF(1500, 200));
+            input.release(*c.target, QPointF(1500, 200));
+        } else {
+            dragControl(*c.source, *c.target, QPointF(1500, 200));
+        }
         const std::vector<int> made = newButtons();
         ASSERT_EQ(made.size(), 1u);
         const int b = made[0];

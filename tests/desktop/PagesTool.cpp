@@ -10,7 +10,8 @@
 // prints in client pixels where the heading, every entry, "(Add a New Page)"
 // and the trash lie: "heading X Y", "buttons X Y" (the middle of the Button
 // Section in sight), "websitename X Y" (the nickname of the sample web button
-// when it is in sight), "dragmenu X Y" (inside a PageMenu that a drag opens,
+// when it is in sight), "storedbutton X Y" (the top button of the Stored
+// Section in sight), "dragmenu X Y" (inside a PageMenu that a drag opens,
 // beside the MainPanel), "dragheading X Y" (the heading's row near the
 // MainPanel, where a button's drag opens that PageMenu), "infobar X Y" (the
 // middle of the InfoBar's words), "page X Y NAME", "add X Y", "trash X Y" and
@@ -100,6 +101,13 @@ int main(int argc, char* argv[])
     for (int i : form.ButtNickname.indices())
         if (i > 0 && form.ButtNickname[i].Tag == u"Example Web Site" && form.ButtNickname[i].isShowing())
             out << "websitename " << Where(form.ButtNickname[i]) << '\n';
+    int stored = 0;
+    for (int i : form.ButtTray.indices())
+        if (i > 0 && form.ButtTray[i].container() == &form.AllStoredTray && form.ButtTray[i].isShowing() &&
+            (stored == 0 || form.ButtTray[i].Top() < form.ButtTray[stored].Top()))
+            stored = i;
+    if (stored > 0)
+        out << "storedbutton " << Where(form.ButtTray[stored]) << '\n';
     out << "dragmenu " << Where(form, QPointF(form.MainPanel.Left() + 900, 680)) << '\n';
     const forms::Image& row = form.TopPageButTray;
     out << "infobar " << Where(form.InfoCaption) << '\n';
