@@ -231,7 +231,7 @@ void SimpleVerb(core::BaseForm& form, int lidx, const QString& verb)
 QString PressStoredHint(const core::BaseForm& form)
 {
     QString hint = QStringLiteral("Click to press all stored buttons(from top down) in the current page.");
-    if (form.ConfigForm.AddActive_ck.Value() == forms::vbChecked)
+    if (buttons::PlacesLaunchedOnPage(form))
         hint += QStringLiteral(" New active buttons will be placed at the top of this page.");
     return hint;
 }

@@ -1,6 +1,7 @@
 #include "boxes/EventForwarding.h"
 
 #include "boxes/BoxxEvents.h"
+#include "boxes/FolderHistory.h"
 #include "boxes/MenuBar.h"
 
 #include "core/BaseForm.h"
@@ -59,6 +60,10 @@ std::optional<QString> SilentPartHint(core::BaseForm& form, const Control& part,
             return name == u"AABTray" ? std::optional(MenuBarHint(form, lidx)) : std::nullopt;
         return core::CurrentBoxx(form) == lidx ? QString() : QStringLiteral("Click to make this the current box.");
     }
+    if (name == u"FoldHist_text" || name == u"FoldHist_Pic")
+        return FolderHistoryHint(form, lidx, part.Index());
+    if (name == u"FoldHistTray")
+        return FolderHistoryHint(form, lidx, 0);
     if (name == u"SABTray")
         return QString();
     return std::nullopt;
@@ -128,6 +133,9 @@ void HoverBoxxParts(core::BaseForm& form)
              &form.spacetray, &form.FolderList, &form.FileList, &form.Filter, &form.ShowFiles, &form.ShowFilesText,
              &form.FoldHistTray, &form.BoxxArr1, &form.BoxxArr2})
         wrap(parts->on());
+    // The entries of a folder box's history are parts of it too.
+    for (forms::ArrayBase* entry : std::initializer_list<forms::ArrayBase*>{&form.FoldHist_text, &form.FoldHist_Pic})
+        wrap(entry->on());
     // An action box's tray is a part of its box too.
     for (forms::ArrayBase* tray : std::initializer_list<forms::ArrayBase*>{&form.SABTray, &form.AABTray})
         wrap(tray->on());

@@ -257,6 +257,20 @@ void FoldHist_text_MouseUp(core::BaseForm& form, int fidx, int Button, int, doub
         OpenEntryActionBoxx(form, lidx, fidx, Y);
 }
 
+QString FolderHistoryHint(const core::BaseForm& form, int lidx, int fidx)
+{
+    const int entry = fidx ? fidx : LastEntry(form, lidx);
+    if (!entry || !form.FoldHist_text.exists(entry))
+        return QString();
+    QString hint = QStringLiteral("Click to list the folder \"") + form.FoldHist_text[entry].Tag +
+                   QStringLiteral("\" in this box");
+    if (!fidx)
+        hint += QStringLiteral(" and hide the folder list");
+    if (core::BoxxKindOf(form, lidx) == core::KindFolder)
+        hint += QStringLiteral(" / Click with secondary mouse button for Available Actions");
+    return hint + u'.';
+}
+
 void ConnectFolderHistoryEvents(core::BaseForm& form)
 {
     using forms::Control;

@@ -25,4 +25,9 @@ void FoldHist_text_MouseMove(core::BaseForm& form, int fidx, int Button, int Shi
 void FoldHist_text_MouseUp(core::BaseForm& form, int fidx, int Button, int Shift, double X, double Y);
 void ConnectFolderHistoryEvents(core::BaseForm& form);
 
+// What a click on entry fidx of box lidx's history does, or with fidx 0 on
+// the tray's empty part, which stands for the last entry; empty where the
+// click does nothing.
+QString FolderHistoryHint(const core::BaseForm& form, int lidx, int fidx);
+
 } // namespace boxes

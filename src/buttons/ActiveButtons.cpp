@@ -121,7 +121,7 @@ void AddToAllActive(core::BaseForm& form)
         AddStackButton(form, h);
         held.insert(h);
         added = true;
-        if (form.LaunchedFromPage && !form.StartingUp && form.ConfigForm.AddActive_ck.Value() == forms::vbChecked)
+        if (form.LaunchedFromPage && !form.StartingUp && PlacesLaunchedOnPage(form))
             AddLaunchPageButton(form, h, core::ValInt16(form.Bpanel_Up.Tag));
     }
 
@@ -220,6 +220,11 @@ void DrawWinPlacement(core::BaseForm& form, platform::WindowId hwnd, int bidx, b
         SetButtonLabelColors(form, bidx);
         bar.setFillColor(inactive);
     }
+}
+
+bool PlacesLaunchedOnPage(const core::BaseForm& form)
+{
+    return form.ConfigForm.AddActive_ck.Value() == forms::vbChecked;
 }
 
 void SetLaunchedFromPage(core::BaseForm& form, bool flag, double, int cidx)

@@ -30,6 +30,10 @@ namespace buttons {
 // recent. Does nothing while the set of windows is the one of its last run.
 void AddToAllActive(core::BaseForm& form);
 
+// The option "Add New Active Button to Page for Items Launched From Page":
+// a program launched from a page also gets its button on that page.
+bool PlacesLaunchedOnPage(const core::BaseForm& form);
+
 // The window an active button stands for, from its icon's Tag; 0 for "dupe"
 // or any other text that names no window.
 platform::WindowId GetButtonWindow(const core::BaseForm& form, int bidx);

@@ -1,10 +1,13 @@
 #include "buttons/CommandRunner.h"
 
 #include "buttons/AutoComplete.h"
+#include "buttons/ButtonParts.h"
 #include "buttons/Buttons.h"
 #include "buttons/TextBlockKeys.h"
 #include "core/BaseForm.h"
 #include "core/ListControls.h"
+#include "engine/Engine.h"
+#include "infobar/InfoBar.h"
 
 #include "forms/KeyCodes.h"
 
@@ -40,6 +43,17 @@ void CommandRunner_KeyUp(core::BaseForm& form, int bidx, int KeyCode, int /*Shif
     ButtTray_MouseUp(form, bidx, forms::vbLeftButton, 0, 1, 1);
 }
 
+void CommandRunner_MouseMove(core::BaseForm& form, int bidx, int Shift, double X, double Y)
+{
+    const forms::ComboBox& field = form.CommandRunner[bidx];
+    // No button held: the field's presses are its own, never a drag.
+    ButtTray_MouseMove(form, bidx, 0, Shift, field.Left() + X, field.Top() + Y);
+    infobar::SetMainTitle(form, QStringLiteral("Click to type a command, or click the arrow to select stored item from "
+                                               "drop down list, and press the 'Enter' key to activate."));
+    // Back on the button's other parts, their own words come again.
+    engine::ResetRunOnce(form);
+}
+
 void ConnectCommandRunnerEvents(core::BaseForm& form)
 {
     core::BaseForm* f = &form;
@@ -48,6 +62,9 @@ void ConnectCommandRunnerEvents(core::BaseForm& form)
         CommandRunner_KeyDown(*f, c.Index(), KeyCode, Shift);
     };
     on.KeyPress = [f](forms::Control& c, int& KeyAscii) { CommandRunner_KeyPress(*f, c.Index(), KeyAscii); };
+    on.MouseMove = [f](forms::Control& c, int, int Shift, double X, double Y) {
+        CommandRunner_MouseMove(*f, c.Index(), Shift, X, Y);
+    };
     on.DropDown = [f](forms::Control& c) { CommandRunner_DropDown(*f, c.Index()); };
     on.KeyUp = [f](forms::Control& c, int& KeyCode, int Shift) { CommandRunner_KeyUp(*f, c.Index(), KeyCode, Shift); };
 }

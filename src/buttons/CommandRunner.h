@@ -18,6 +18,9 @@ void CommandRunner_DropDown(core::BaseForm& form, int bidx);
 // Any key hides the Clipboard Caddie; Enter adds the command to the history
 // and presses the button, which runs it.
 void CommandRunner_KeyUp(core::BaseForm& form, int bidx, int KeyCode, int Shift);
+// The field is a part of its button: the pointer over it frames the button,
+// and the InfoBar says what a click on the field and on its arrow does.
+void CommandRunner_MouseMove(core::BaseForm& form, int bidx, int Shift, double X, double Y);
 
 void ConnectCommandRunnerEvents(core::BaseForm& form);
 

@@ -52,8 +52,8 @@ void CopyTimestamp(core::BaseForm& form, int bidx)
 // Renaming the strip "Actives" on a page stops new active buttons going into it.
 bool ActivesStripKept(core::BaseForm& form, int b)
 {
-    if (form.ButtNickname[b].Caption() != u"Actives" || form.ConfigForm.AddActive_ck.Value() != forms::vbChecked ||
-        !IsButtStrip(form, b) || !IsInSidePanelTray(form, b))
+    if (form.ButtNickname[b].Caption() != u"Actives" || !PlacesLaunchedOnPage(form) || !IsButtStrip(form, b) ||
+        !IsInSidePanelTray(form, b))
         return false;
     const QString question =
         QStringLiteral("If this Button Strip's nickname is changed from \"Actives\" new active buttons will not be "

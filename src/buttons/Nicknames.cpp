@@ -2,6 +2,7 @@
 
 #include "buttons/ButtonActions.h"
 #include "buttons/ButtonLayout.h"
+#include "buttons/Buttons.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
@@ -148,7 +149,10 @@ void ReshowStripNick(core::BaseForm& form, int bidx)
 
 QString GetButtonHintTail(const core::BaseForm& form, int bidx, double)
 {
-    const bool stays = (IsStoredButton(form, bidx) || IsFancyButton(form, bidx)) && IsOnSidePanelTray(form, bidx);
+    // The words promise the page's copy of the new window's button only
+    // while the option that makes it is on.
+    const bool stays = (IsStoredButton(form, bidx) || IsFancyButton(form, bidx)) && IsOnSidePanelTray(form, bidx) &&
+                       PlacesLaunchedOnPage(form);
     return stays ? QStringLiteral("\" and place active button at the top of this page") : QStringLiteral("\"");
 }
 

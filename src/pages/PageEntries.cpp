@@ -224,6 +224,7 @@ void NewPageButt_MouseMove(core::BaseForm& form)
 {
     if (form.EditOrAddPage.Visible())
         return;
+    infobar::SetMainTitle(form, QStringLiteral("Click to add a new page / Type its name and press the 'Enter' key."));
     if (forms::Container* list = form.NewPageButt.container()) {
         engine::PlaceButtonBorder(form, form.butbord, *list);
         engine::PlaceHoverBorder(form, form.NewPageButt, false);

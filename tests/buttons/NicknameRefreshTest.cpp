@@ -197,6 +197,8 @@ TEST_F(NicknameHints, HintsByClassKindPartAndContainer)
 {
     const QString web = core::PMDirectory() + QStringLiteral("_PM.htm");
     os.files.addFile(QStringLiteral("/data/a.txt"));
+    // A launch from the page places its window's button there.
+    form.ConfigForm.AddActive_ck.setValue(forms::vbChecked);
     struct Case {
         const char* what;
         int cls;

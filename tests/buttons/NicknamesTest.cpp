@@ -152,6 +152,11 @@ TEST_F(NicknamesTest, HintTails)
     button(1, core::ClassStored, QStringLiteral("/a"), page1);
     button(2, core::ClassStored, QStringLiteral("/a"), members);
     button(3, core::ClassActive, QStringLiteral("5"), page1);
+    // The page's copy of a launched program's button is promised only while
+    // the option makes it.
+    form.ConfigForm.AddActive_ck.setValue(forms::vbUnchecked);
+    EXPECT_EQ(GetButtonHintTail(form, 1, 0), "\"");
+    form.ConfigForm.AddActive_ck.setValue(forms::vbChecked);
     EXPECT_EQ(GetButtonHintTail(form, 1, 0), "\" and place active button at the top of this page");
     EXPECT_EQ(GetButtonHintTail(form, 2, 0), "\"");
     EXPECT_EQ(GetButtonHintTail(form, 3, 0), "\"");
