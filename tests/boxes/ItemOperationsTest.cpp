@@ -267,6 +267,45 @@ TEST_F(ItemOperations, CopiesOntoThemselvesIntoTheirSubfoldersOrIntoNoFolderAreR
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Special Folders")));
 }
 
+// A box's entries dragged back over the box's own lists: where the copy is
+// refused (onto its own folder, into itself) the words say so before letting
+// go, and the drop copies nothing.
+TEST_F(ItemOperations, EntriesOverTheirOwnBoxSayTheCopyIsRefused)
+{
+    struct Case {
+        const char* what;
+        forms::ListView* from;
+        QString grab;
+        forms::ListView* over;
+        QPointF at;
+        QString words;
+        const char* refusal;
+    };
+    forms::ListView& folders = form.FolderList[a];
+    const Case cases[] = {
+        {"a file onto its own file list", &form.FileList[a], "xray.txt", &form.FileList[a], QPointF(600, 300),
+         QStringLiteral("Can't copy here: %1: already in this folder.").arg(at("a/xray.txt")),
+         "already in this folder"},
+        {"a folder onto its own entry", &folders, "b", &folders, rowOf(folders, "b"),
+         QStringLiteral("Can't copy here: %1: cannot be copied into itself.").arg(at("a/b")),
+         "cannot be copied into itself"},
+        {"a folder onto its own folder list", &folders, "b", &folders,
+         QPointF(folders.Width() / 3, folders.Height() - 60),
+         QStringLiteral("Can't copy here: %1: already in this folder.").arg(at("a/b")), "already in this folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        select(*c.from, {c.grab});
+        startDrag(*c.from, c.grab);
+        input.move(*c.over, c.at);
+        EXPECT_EQ(form.InfoCaption.Caption().toStdString(), c.words.toStdString());
+        services.prompt.expect(QString::fromLatin1(c.refusal));
+        input.release(*c.over, c.at);
+        EXPECT_TRUE(form.UserAborted);
+    }
+    EXPECT_FALSE(QFileInfo::exists(at("a/b/b")));
+}
+
 // Dropped on a subfolder's entry, entries go into that subfolder; files
 // from another program go where the drop is too.
 TEST_F(ItemOperations, DropsOnASubfolderEntryAndFromOtherProgramsCopyThere)
