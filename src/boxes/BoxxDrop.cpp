@@ -14,6 +14,7 @@
 #include "core/BaseForm.h"
 #include "core/ControlSetters.h"
 #include "core/DeferredRefresh.h"
+#include "core/DropRefusal.h"
 #include "core/FileExistence.h"
 #include "core/Geometry.h"
 
@@ -40,16 +41,23 @@ QString EntryPath(const core::BaseForm& form, int lidx, const forms::ListItem& e
     return entry.Key().mid(ItemKeyPrefix(0, kind).size());
 }
 
+// The paths of the selected entries of a box's list that a drop on the Box
+// Section makes a box for: those that are there.
+QStringList BoxxPathsOfEntries(core::BaseForm& form, const forms::ListView& list)
+{
+    QStringList paths;
+    for (const auto& entry : list.ListItems())
+        if (entry->Selected())
+            if (const QString path = EntryPath(form, list.Index(), *entry); core::DoesFileExist(*form.os().files, path))
+                paths << path;
+    return paths;
+}
+
 // A folder box for each selected entry of a box's list, all at one point;
 // the page's box limit stops the run.
 void NewBoxxesForEntries(core::BaseForm& form, forms::ListView& list, double x, double y)
 {
-    const int lidx = list.Index();
-    QStringList paths;
-    for (const auto& entry : list.ListItems())
-        if (entry->Selected())
-            paths << EntryPath(form, lidx, *entry);
-    for (const QString& path : paths) {
+    for (const QString& path : BoxxPathsOfEntries(form, list)) {
         if (IsBoxxChainFull(form))
             return;
         NewBoxxForPath(form, path, x, y);
@@ -162,6 +170,19 @@ void BoxxArea_DragOver(core::BaseForm& form, forms::Control& Source)
     if (Source.Name() == u"ppIconn")
         infobar::SetMainTitle(form, QStringLiteral("Drop here to create a new ") + buttons::QuotedActiveBoxxPath(form) +
                                         QStringLiteral(" box."));
+    if (Source.Name() == u"FileList" || Source.Name() == u"FolderList") {
+        // The words the list's copy offer left would promise a copy.
+        const QStringList paths = BoxxPathsOfEntries(form, static_cast<forms::ListView&>(Source));
+        if (paths.isEmpty())
+            infobar::SetMainTitle(form, core::NothingWhenDroppedHere());
+        else if (paths.size() == 1)
+            infobar::SetMainTitle(form, QStringLiteral("Drop item here to create a box for: \"") + paths.front() +
+                                            QStringLiteral("\"."));
+        else
+            infobar::SetMainTitle(
+                form, QStringLiteral("Drop items here to create a box for each of these %1 items.").arg(paths.size()));
+        return;
+    }
     if (Source.Name() != u"ButtTray")
         return;
     const int bidx = Source.Index();

@@ -137,9 +137,11 @@ void FileListEnter(core::BaseForm& form, int lidx)
 
 void FileList_DragOver(core::BaseForm& form, int Index, const Control& Source)
 {
-    if (Source.Name() == u"ButtTray" || IsCopyDropSource(form, Source, Index))
-        infobar::SetMainTitle(form,
-                              QStringLiteral("Drop to copy item(s) to: \"") + form.BoxxTitleText[Index].Tag + u'"');
+    if (Source.Name() != u"ButtTray" && !IsCopyDropSource(form, Source, Index))
+        return;
+    const QString root = form.BoxxTitleText[Index].Tag;
+    const QString offer = QStringLiteral("Drop to copy item(s) to: \"") + root + u'"';
+    infobar::SetMainTitle(form, IsCopyDropSource(form, Source, Index) ? CopyOffer(form, Source, root, offer) : offer);
 }
 
 void GoUpOneFolder(core::BaseForm& form, int lidx)

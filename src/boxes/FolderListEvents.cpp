@@ -145,14 +145,16 @@ void FolderList_MouseUp(core::BaseForm& form, int Index, int Button, double X, d
 }
 
 // The entry under the pointer is where a drop copies to; the hint names it.
-void HighlightCopyTarget(core::BaseForm& form, int Index, double X, double Y)
+// Source is the dragged control, none for files from another program.
+void HighlightCopyTarget(core::BaseForm& form, int Index, double X, double Y, const forms::Control* Source = nullptr)
 {
     forms::ListView& list = form.FolderList[Index];
     forms::ListItem* entry = list.HitTest(X, Y);
     list.setDropHighlight(entry);
     const QString root = form.BoxxTitleText[Index].Tag;
-    infobar::SetMainTitle(form, QStringLiteral("Drop to copy item to: \"") +
-                                    (entry ? root + entry->Text() + u'/' : root) + u'"');
+    const QString offer =
+        QStringLiteral("Drop to copy item to: \"") + (entry ? root + entry->Text() + u'/' : root) + u'"';
+    infobar::SetMainTitle(form, Source ? CopyOffer(form, *Source, FolderUnder(form, Index), offer) : offer);
 }
 
 } // namespace
@@ -206,7 +208,7 @@ void ConnectFolderListEvents(core::BaseForm& form)
     on.MouseUp = [&form](Control& c, int b, int, double x, double y) { FolderList_MouseUp(form, c.Index(), b, x, y); };
     on.DragOver = [&form](Control& c, Control& source, double x, double y, int) {
         if (IsCopyDropSource(form, source, c.Index()))
-            HighlightCopyTarget(form, c.Index(), x, y);
+            HighlightCopyTarget(form, c.Index(), x, y, &source);
     };
     on.OLEDragOver = [&form](Control& c, forms::DataObject& data, int& Effect, int, int, double x, double y, int) {
         // The hint of the area the drag crossed last does not stay: it would

@@ -45,14 +45,6 @@ platform::ReplaceAnswer AskReplace(forms::Prompt& prompt, const QString& target)
     }
 }
 
-// The folder a list entry stands for, or the box's own folder.
-QString FolderUnder(const core::BaseForm& form, int Index)
-{
-    const forms::ListItem* entry = form.FolderList[Index].DropHighlight();
-    const QString folder = entry ? ItemFromKey(entry->Key(), core::KindFolder) : QString();
-    return folder.isEmpty() ? form.BoxxTitleText[Index].Tag : folder + u'/';
-}
-
 // What a drop on a list hands on: the Box Section takes it at the point
 // turned into its coordinates.
 void DropOnBoxxArea(core::BaseForm& form, int Index, const forms::ListView& list, forms::Control& Source, double X,
@@ -127,20 +119,35 @@ bool IsCopyDropSource(const core::BaseForm& form, const forms::Control& Source, 
            (core::IsStoredButton(form, s) && core::DoesFileReallyExist(*form.os().files, form.ButtIcon[s].Tag));
 }
 
-void CopyDroppedItems(core::BaseForm& form, const forms::Control& Source, int lidx, const QString& destination)
+QString CopySources(core::BaseForm& form, const forms::Control& Source)
 {
     const int s = Source.Index();
-    QString sources;
     if (Source.Name() == u"FileList")
-        sources = SelectedFiles(form, s);
-    else if (Source.Name() == u"FolderList")
-        sources = SelectedFolders(form, s);
-    else if (core::IsButtStrip(form, s))
-        sources = engine::FunctionLoop(form, form.ButtStrip[s].Tag, QStringLiteral("FILELISTFROMBUTTONS")).toString();
-    else
-        sources = form.ButtIcon[s].Tag;
-    shfileCOPY(form, sources, destination);
+        return SelectedFiles(form, s);
+    if (Source.Name() == u"FolderList")
+        return SelectedFolders(form, s);
+    if (core::IsButtStrip(form, s))
+        return engine::FunctionLoop(form, form.ButtStrip[s].Tag, QStringLiteral("FILELISTFROMBUTTONS")).toString();
+    return form.ButtIcon[s].Tag;
+}
+
+void CopyDroppedItems(core::BaseForm& form, const forms::Control& Source, int lidx, const QString& destination)
+{
+    shfileCOPY(form, CopySources(form, Source), destination);
     RelistAfterCopy(form, lidx, true);
+}
+
+QString CopyOffer(core::BaseForm& form, const forms::Control& Source, const QString& destination, const QString& offer)
+{
+    const QString why = form.os().files->copyRefusal(PathsOf(CopySources(form, Source)), destination);
+    return why.isEmpty() ? offer : QStringLiteral("Can't copy here: ") + why + u'.';
+}
+
+QString FolderUnder(const core::BaseForm& form, int Index)
+{
+    const forms::ListItem* entry = form.FolderList[Index].DropHighlight();
+    const QString folder = entry ? ItemFromKey(entry->Key(), core::KindFolder) : QString();
+    return folder.isEmpty() ? form.BoxxTitleText[Index].Tag : folder + u'/';
 }
 
 void FileList_DragDrop(core::BaseForm& form, int Index, forms::Control& Source, double X, double Y)

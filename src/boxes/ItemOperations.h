@@ -22,8 +22,16 @@ bool TakesCopiedItems(const core::BaseForm& form, int lidx);
 // plain folder box, or a stored file button or Button Strip, over a box that
 // takes copied items.
 bool IsCopyDropSource(const core::BaseForm& form, const forms::Control& Source, int lidx);
+// The paths a drop of Source copies, each followed by one NUL.
+QString CopySources(core::BaseForm& form, const forms::Control& Source);
 // Copies what Source stands for into destination, then lists box lidx again.
 void CopyDroppedItems(core::BaseForm& form, const forms::Control& Source, int lidx, const QString& destination);
+// The words for a drag of Source over a place whose drop copies into
+// destination: offer, or why the copy would be refused.
+QString CopyOffer(core::BaseForm& form, const forms::Control& Source, const QString& destination, const QString& offer);
+// The folder a drop on box Index's folder list copies into: the highlighted
+// entry's, or the box's own.
+QString FolderUnder(const core::BaseForm& form, int Index);
 
 // The clipboard's text target dragged by Source is put down at left, top of
 // its box's tray, and the timers its drag stopped run again.

@@ -110,6 +110,8 @@ public:
     virtual TrashResult moveToTrash(const QStringList& paths) = 0;
     virtual CopyResult copy(const QStringList& sources, const QString& destinationFolder,
                             const CopyCallbacks& callbacks) = 0;
+    // Why copy() would refuse these, in its words; empty when it would not.
+    virtual QString copyRefusal(const QStringList& sources, const QString& destinationFolder) const = 0;
     // Renames within the item's own folder; never replaces an existing name.
     virtual RenameResult rename(const QString& path, const QString& newName) = 0;
 };

@@ -81,6 +81,11 @@ CopyResult LinuxFiles::copy(const QStringList& sources, const QString& destinati
     return SafeCopier(callbacks).copy(sources, destinationFolder);
 }
 
+QString LinuxFiles::copyRefusal(const QStringList& sources, const QString& destinationFolder) const
+{
+    return SafeCopier({}).refusal(sources, destinationFolder);
+}
+
 RenameResult LinuxFiles::rename(const QString& path, const QString& newName)
 {
     RenameResult result;

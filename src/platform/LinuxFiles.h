@@ -22,6 +22,7 @@ public:
     TrashResult moveToTrash(const QStringList& paths) override;
     CopyResult copy(const QStringList& sources, const QString& destinationFolder,
                     const CopyCallbacks& callbacks) override;
+    QString copyRefusal(const QStringList& sources, const QString& destinationFolder) const override;
     RenameResult rename(const QString& path, const QString& newName) override;
 
 private:

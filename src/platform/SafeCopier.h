@@ -17,11 +17,12 @@ public:
     explicit SafeCopier(CopyCallbacks callbacks);
 
     CopyResult copy(const QStringList& sources, const QString& destinationFolder);
+    // Why copy() refuses, before touching anything; empty when it does not.
+    QString refusal(const QStringList& sources, const QString& destination) const;
 
 private:
     enum class Step { Go, Stop };
 
-    QString refusal(const QStringList& sources, const QString& destination) const;
     Step copyItem(const QString& source, const QString& target);
     Step copyFolder(const QString& source, const QString& target);
     Step copyFolderContents(const QString& source, const QString& target);

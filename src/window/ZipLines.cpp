@@ -9,6 +9,7 @@
 #include "core/ActiveClass.h"
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
+#include "core/DropRefusal.h"
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
 #include "engine/Engine.h"
@@ -110,12 +111,12 @@ void ZipClick(core::BaseForm& form, ZipLineForm&, int Button, int, double, doubl
 void ZipDragOver(core::BaseForm& form, ZipLineForm&, forms::Control& source, double, double, int)
 {
     pages::SetVisPageMenu(form, false);
-    if (source.Name() != u"ButtTray")
-        return;
-    const int bidx = source.Index();
-    if (core::IsActiveButton(form, bidx) || core::IsGroupHeadButton(form, bidx))
+    // The words follow TagDrop: the line takes any button and nothing else.
+    if (source.Name() == u"ButtTray")
         infobar::SetMainTitle(
             form, QStringLiteral("Drop button here to be able to press the button by double clicking this ZipLine."));
+    else
+        infobar::SetMainTitle(form, core::NothingWhenDroppedHere());
 }
 
 void ZipMouseMove(core::BaseForm& form, ZipLineForm& zForm, int, int, double, double)

@@ -1,6 +1,9 @@
 #include "ItemsFixture.h"
 #include "boxes/FolderBoxxLayout.h"
 
+#include "core/DropRefusal.h"
+#include "core/PageLookup.h"
+#include "core/TagChain.h"
 #include "engine/Engine.h"
 #include "forms/Environment.h"
 #include "forms/KeyCodes.h"
@@ -264,6 +267,45 @@ TEST_F(ItemOperations, CopiesOntoThemselvesIntoTheirSubfoldersOrIntoNoFolderAreR
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Special Folders")));
 }
 
+// A box's entries dragged back over the box's own lists: where the copy is
+// refused (onto its own folder, into itself) the words say so before letting
+// go, and the drop copies nothing.
+TEST_F(ItemOperations, EntriesOverTheirOwnBoxSayTheCopyIsRefused)
+{
+    struct Case {
+        const char* what;
+        forms::ListView* from;
+        QString grab;
+        forms::ListView* over;
+        QPointF at;
+        QString words;
+        const char* refusal;
+    };
+    forms::ListView& folders = form.FolderList[a];
+    const Case cases[] = {
+        {"a file onto its own file list", &form.FileList[a], "xray.txt", &form.FileList[a], QPointF(600, 300),
+         QStringLiteral("Can't copy here: %1: already in this folder.").arg(at("a/xray.txt")),
+         "already in this folder"},
+        {"a folder onto its own entry", &folders, "b", &folders, rowOf(folders, "b"),
+         QStringLiteral("Can't copy here: %1: cannot be copied into itself.").arg(at("a/b")),
+         "cannot be copied into itself"},
+        {"a folder onto its own folder list", &folders, "b", &folders,
+         QPointF(folders.Width() / 3, folders.Height() - 60),
+         QStringLiteral("Can't copy here: %1: already in this folder.").arg(at("a/b")), "already in this folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        select(*c.from, {c.grab});
+        startDrag(*c.from, c.grab);
+        input.move(*c.over, c.at);
+        EXPECT_EQ(form.InfoCaption.Caption().toStdString(), c.words.toStdString());
+        services.prompt.expect(QString::fromLatin1(c.refusal));
+        input.release(*c.over, c.at);
+        EXPECT_TRUE(form.UserAborted);
+    }
+    EXPECT_FALSE(QFileInfo::exists(at("a/b/b")));
+}
+
 // Dropped on a subfolder's entry, entries go into that subfolder; files
 // from another program go where the drop is too.
 TEST_F(ItemOperations, DropsOnASubfolderEntryAndFromOtherProgramsCopyThere)
@@ -346,6 +388,60 @@ TEST_F(ItemOperations, AFolderBoxsTitleBarTakesTheDropsOfItsFileList)
     input.release(title, QPointF(300, title.Height() / 2));
     EXPECT_EQ(read(at("a/inner.txt")), "inside");
     EXPECT_TRUE(QFileInfo::exists(at("a/b/inner.txt")));
+}
+
+// Entries dragged from a box's lists over the bare Box Section: the words
+// before letting go name the boxes the drop makes, or say that nothing
+// happens; the drop makes those boxes and copies nothing.
+TEST_F(ItemOperations, EntriesOverTheBoxSectionSayWhichBoxesTheDropMakes)
+{
+    os.files.specialFolders[platform::SpecialFolder::ProgramFiles] = at("a/b");
+    const int special = box(7600, 0, 2900, 3000, core::KindFolder, QStringLiteral("Special Folders"));
+    const int fancy = box(7600, 3100, 2900, 4400, core::KindFolder, QStringLiteral("Fancy Buttons"));
+    forms::ListView& specials = form.FolderList[special];
+    ASSERT_NE(entry(specials, "Program Files"), nullptr);
+    const QString specialPath = entry(specials, "Program Files")->SubItems(1);
+    const QString one = QStringLiteral("Drop item here to create a box for: \"%1\".");
+    struct Case {
+        const char* what;
+        forms::ListView* from;
+        QStringList entries; // selected; the first is grabbed
+        QString words;
+        QStringList made; // the roots of the boxes made: a file's box lists its folder
+    };
+    const Case cases[] = {
+        {"a folder of a folder box", &form.FolderList[a], {"b"}, one.arg(at("a/b")), {at("a/b/")}},
+        {"a file of a folder box", &form.FileList[a], {"xray.txt"}, one.arg(at("a/xray.txt")), {at("a/")}},
+        {"two files of a folder box",
+         &form.FileList[a],
+         {"notes.txt", "xray.txt"},
+         QStringLiteral("Drop items here to create a box for each of these 2 items."),
+         {at("a/"), at("a/")}},
+        {"a special folder", &specials, {"Program Files"}, one.arg(specialPath), {at("a/b/")}},
+        {"a Fancy Button", &form.FolderList[fancy], {"Separator Dots"}, core::NothingWhenDroppedHere(), {}},
+    };
+    forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
+    const QPointF bare(5000, 7000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        select(*c.from, c.entries);
+        const QStringList before = core::ChainItems(area.Tag);
+        startDrag(*c.from, c.entries.front());
+        // On its way the drag crosses a file list, which offers a copy.
+        input.move(form.FileList[b], QPointF(600, 600));
+        input.move(area, bare);
+        EXPECT_EQ(form.InfoCaption.Caption().toStdString(), c.words.toStdString());
+        input.release(area, bare);
+        QStringList made;
+        for (const QString& item : core::ChainItems(area.Tag))
+            if (!before.contains(item))
+                made << form.BoxxTitleText[item.toInt()].Tag;
+        EXPECT_EQ(made.join(u'|').toStdString(), c.made.join(u'|').toStdString());
+        EXPECT_TRUE(os.files.copyCalls.isEmpty()) << "nothing is copied";
+        for (const QString& item : core::ChainItems(area.Tag))
+            if (!before.contains(item))
+                boxes::RemoveBoxx(form, item.toInt());
+    }
 }
 
 // Entries thrown on the trash go to the trash after one question, and the box

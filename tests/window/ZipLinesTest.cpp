@@ -6,6 +6,7 @@
 
 #include "app/Events.h"
 #include "core/ButtonModel.h"
+#include "core/DropRefusal.h"
 #include "core/ZipLineForm.h"
 #include "engine/Engine.h"
 #include "forms/DataObject.h"
@@ -24,6 +25,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -230,21 +233,49 @@ TEST_F(ZipLinesTest, HoverHintNamesWhatADoubleClickPresses)
     EXPECT_EQ(form.InfoCaption.Caption(), tip + " Double click to also press the button labeled: report.txt.");
 }
 
-TEST_F(ZipLinesTest, DragOverHintsOnlyForActiveButtonsAndGroupHeads)
+// A drag over a line says what the drop does: any button is given to the
+// line, whose double click then presses it; anything else changes nothing.
+TEST_F(ZipLinesTest, ADragOverALineSaysWhatTheDropDoes)
 {
-    const QString hint =
+    const QString tip =
+        QStringLiteral("Click to return to Pendrowmack and display CLIF / Click with seconday mouse to hide CLIF /");
+    const QString given =
         QStringLiteral("Drop button here to be able to press the button by double clicking this ZipLine.");
+    form.MainPanel.setVisible(true); // as the end of start-up leaves it
     const int stored = storedButton(12, QStringLiteral("/tmp/report.txt"), form.AllStoredTray);
-    window::ApplyZipLines(form);
-    form.ButtTray[stored].Drag(forms::vbBeginDrag);
-    input.move(form.zipT);
-    EXPECT_NE(form.InfoCaption.Caption(), hint);
-    form.ButtTray[stored].Drag(forms::vbCancelDrag);
+    form.ButtTray[stored].setTop(300);
+    buttons::ShowButtonParts(form, stored);
     const int active = activeButton(900, QStringLiteral("Browser"));
-    form.ButtTray[active].Drag(forms::vbBeginDrag);
-    input.move(form.zipT);
-    EXPECT_EQ(form.InfoCaption.Caption(), hint);
-    form.ButtTray[active].Drag(forms::vbCancelDrag);
+    window::ApplyZipLines(form);
+    ZipLineForm& zip = form.zipL;
+    forms::PictureBox& icon = form.ButtIcon[stored];
+    const struct {
+        const char* what;
+        std::function<void()> begin;
+        QString words;
+        int given; // the button the line presses after the drop
+    } cases[] = {
+        {"the new-box icon", [&] { form.ppIconn.Drag(forms::vbBeginDrag); }, core::NothingWhenDroppedHere(), 0},
+        {"a button for a stored item, pressed and moved",
+         [&] {
+             input.press(icon);
+             input.move(icon, QPointF(icon.Width(), icon.Height()));
+         },
+         given, stored},
+        {"an active button", [&] { form.ButtTray[active].Drag(forms::vbBeginDrag); }, given, active},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The words of the place the drag came from.
+        form.InfoCaption.setCaption(QStringLiteral("Drop button to relocate."));
+        c.begin();
+        input.move(zip);
+        EXPECT_EQ(form.InfoCaption.Caption().toStdString(), c.words.toStdString());
+        input.release(zip);
+        EXPECT_EQ(window::ZipLineButton(form, zip), c.given);
+    }
+    input.move(zip);
+    EXPECT_EQ(form.InfoCaption.Caption(), tip + " Double click to also press the button labeled: Browser.");
 }
 
 TEST_F(ZipLinesTest, LinesShowOnTheirEdgesWhenChecked)

@@ -89,6 +89,11 @@ TrashResult FakeFiles::moveToTrash(const QStringList& paths)
     return result;
 }
 
+QString FakeFiles::copyRefusal(const QStringList& sources, const QString& destinationFolder) const
+{
+    return onDisk ? onDisk->copyRefusal(sources, destinationFolder) : QString();
+}
+
 CopyResult FakeFiles::copy(const QStringList& sources, const QString& destinationFolder, const CopyCallbacks& callbacks)
 {
     copyCalls.append({sources, destinationFolder});
