@@ -286,12 +286,10 @@ void ButtTray_DragOver(core::BaseForm& form, int Index, forms::Control& Source, 
 {
     form.HoverBidx = Index;
     engine::ResetRunOnce(form);
-    // The drop lands where ButtTray_DragDrop puts it, so anything but a
-    // button gets the words of that place; a button keeps those of the
-    // trays it crossed.
-    if (Source.Name() != u"ButtTray")
-        if (const forms::Container* target = ButtonDropTarget(form, Index))
-            infobar::SetMainTitle(form, GetTrayDropHint(form, Source, *target));
+    // The drop lands where ButtTray_DragDrop puts it: the words are those
+    // of that place, whatever the drag crossed on its way here.
+    if (const forms::Container* target = ButtonDropTarget(form, Index))
+        infobar::SetMainTitle(form, GetTrayDropHint(form, Source, *target));
     const forms::Container* tray = form.ButtTray[Index].container();
     if (!tray || tray->Name() != u"SidePanelTray")
         pages::SetVisPageMenu(form, false);

@@ -677,6 +677,64 @@ TEST(BackgroundHints, ADragOverAPlaceThatTakesNoDropSaysNothingWillHappen)
 
 namespace {
 
+// A button dragged from a place that takes no drop straight onto another
+// button: the InfoBar says what the drop there does, not that nothing will
+// happen, and the drop does it.
+TEST(BackgroundHints, AButtonDraggedStraightOntoAnotherButtonSaysWhatItsDropDoes)
+{
+    const struct {
+        const char* what;
+        bool fromStoredSection; // else the page's "Example Web Site"
+        const char* words;
+        int newButtonsOnThePage;
+    } drags[] = {
+        {"a button of the page onto another of its buttons", false, "Drop button to relocate.", 0},
+        {"a button of the Stored Section onto a button of the page", true,
+         "Drop button here to create a new copy of the original.", 1},
+    };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.what);
+        Background b;
+        forms::PictureBox& page = b.form.SidePanelTray[b.page()];
+        const QStringList pageButtons = core::ChainItems(page.Tag);
+        const int web = ButtonNamed(b.form, u"Example Web Site");
+        ASSERT_NE(web, 0);
+        int source = web;
+        if (drag.fromStoredSection)
+            source = ButtonNamed(b.form, u"Separator Dots");
+        ASSERT_NE(source, 0);
+        int target = 0;
+        for (const QString& item : pageButtons)
+            if (item.toInt() != source && item.toInt() != web && target == 0 && b.form.ButtTray[item.toInt()].Visible())
+                target = item.toInt();
+        ASSERT_NE(target, 0);
+        forms::PictureBox& body = b.form.ButtTray[source];
+        const double top = body.Top();
+        const QPointF grab(Px(4), body.Height() / 2);
+        b.input.move(body, grab);
+        b.input.press(body, grab);
+        b.input.move(body, grab + QPointF(Px(5), Px(5)));
+        b.input.move(b.form.TopPageButTray, QPointF(Px(30), b.form.TopPageButTray.Height() / 2));
+        ASSERT_EQ(b.form.InfoCaption.Caption().toStdString(), "Nothing will happen if this is dropped here.");
+        forms::PictureBox& onto = b.form.ButtTray[target];
+        const QPointF at(onto.Width() / 2, Px(3));
+        b.input.move(onto, at);
+        EXPECT_EQ(b.form.InfoCaption.Caption().toStdString(), drag.words);
+        b.input.release(onto, at);
+        b.services.clock.advance(300);
+        const QStringList after = core::ChainItems(page.Tag);
+        EXPECT_EQ(after.size(), pageButtons.size() + drag.newButtonsOnThePage);
+        if (!drag.fromStoredSection) {
+            EXPECT_EQ(body.container(), &page);
+            EXPECT_NE(body.Top(), top) << "the button was not relocated";
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
 // The tester's window: 1138 x 500 client pixels, four programs running, the
 // Box Section hidden. The Stored Section runs past its viewport.
 struct Crowded : Background {
