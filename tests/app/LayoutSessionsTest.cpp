@@ -1519,4 +1519,117 @@ TEST(LayoutSessions, AnEmptyBoxPointedAtTheRootComesBackWhereItWasShown)
     }
 }
 
+// What a folder box shows of its folder part: where the strip, the folder
+// list, the filter and the file list are seen inside the box's tray, the
+// splitter and the arrows' pictures.
+std::string FolderPartLook(const core::BaseForm& form, int box)
+{
+    const double tray = form.BoxxTray[box].Height();
+    const auto at = [tray](const forms::Control& c) {
+        const double top = std::max(c.Top(), 0.0), bottom = std::min(c.Top() + c.Height(), tray);
+        return c.Visible() && bottom > top ? QStringLiteral("%1+%2 ").arg(top).arg(bottom - top)
+                                           : QStringLiteral("unseen ");
+    };
+    const auto picture = [&form](const forms::Image& arrow) {
+        const QImage& p = arrow.Picture();
+        return p == form.BoxxArr1[0].Picture()   ? "down"
+               : p == form.BoxxArr2[0].Picture() ? "up"
+               : p == form.UpArr2F.Picture()     ? "up under the bar"
+               : p == form.DownArr1F.Picture()   ? "down over the bar"
+                                                 : "other";
+    };
+    const forms::Line& splitter = form.drag1[box];
+    return QStringLiteral("box %1 | strip %2| folders %3| filter %4| files %5| splitter %6| arrows %7, %8")
+        .arg(QString::number(form.Boxx[box].Height()), at(form.FoldHistTray[box]), at(form.FolderList[box]),
+             at(form.Filter[box]), at(form.FileList[box]),
+             splitter.Visible() && splitter.Y1() < tray ? QStringLiteral("at %1 ").arg(splitter.Y1())
+                                                        : QStringLiteral("unseen "),
+             QLatin1String(picture(form.BoxxArr1[box])), QLatin1String(picture(form.BoxxArr2[box])))
+        .toStdString();
+}
+
+// Folder boxes made as a user makes them, an Empty Box from the new-box
+// button pointed at the root file system from its "Available Items", and
+// folders with many sub-folders, a few and none dropped on the Box Section,
+// their folder parts as made or set by the arrows: the window closed, each
+// comes back as it was left, the folder list at the height the splitter
+// held it to, and a start that touches nothing writes the boxes file as it
+// found it.
+TEST(LayoutSessions, AFolderBoxComesBackWithItsFolderPartAsLeft)
+{
+    const QSize screen(1366, 768);
+    const QTemporaryDir fixture;
+    ASSERT_TRUE(fixture.isValid());
+    const auto folderWith = [&fixture](const QString& name, int subFolders) {
+        const QString folder = fixture.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        for (int n = 1; n <= subFolders; ++n)
+            EXPECT_TRUE(QDir().mkpath(folder + QStringLiteral("/sub%1").arg(n, 2, 10, QChar(u'0'))));
+        QFile(folder + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
+        return folder;
+    };
+    const QString many = folderWith(QStringLiteral("many"), 40);
+    const QString few = folderWith(QStringLiteral("few"), 3);
+    const QString none = folderWith(QStringLiteral("none"), 0);
+    const auto files = [&fixture](platform::FakeFiles& f) {
+        f.addFolder(QStringLiteral("/"));
+        f.driveList = {{QStringLiteral("/"), QStringLiteral("/dev/vda"), "ext4", platform::DriveType::Fixed}};
+        f.addRealTree(fixture.path());
+    };
+    enum class Arrow { Down, Up };
+    const struct {
+        std::vector<Arrow> clicks;
+        const char* what;
+    } settings[] = {{{}, "as made"},
+                    {{Arrow::Down}, "the down arrow clicked"},
+                    {{Arrow::Down, Arrow::Down}, "the down arrow clicked twice"},
+                    {{Arrow::Up}, "the up arrow clicked"},
+                    {{Arrow::Up, Arrow::Up}, "the up arrow clicked twice"}};
+    for (const QString& made : {QStringLiteral("/"), many, few, none})
+        for (const auto& setting : settings) {
+            SCOPED_TRACE(made.toStdString() + ", " + setting.what);
+            DataFolder data;
+            int box = 0;
+            std::string left;
+            const auto closeByTheWindow = [](Session& s) {
+                s.form.widget()->close();
+                EXPECT_FALSE(s.form.Visible());
+            };
+            {
+                Session s(screen, Maximised::AfterTheTick, files);
+                core::BaseForm& form = s.form;
+                if (made == u"/") {
+                    s.placeBoxBeside();
+                    box = core::LastTagIndex(form.BoxxArea[core::GetCurrentPage(form)].Tag);
+                    s.input.click(form.BoxxMenuBar_tray[box], QPointF(1500, 135));
+                    for (int n : form.BoxxMenuItem_text.indices())
+                        if (n > 0 && form.BoxxMenuItem_text[n].Caption() == u"/  (Local Hard Disk)")
+                            s.input.click(form.BoxxMenuItem_tray[n], QPointF(2000, 120));
+                } else {
+                    QMimeData drop;
+                    drop.setUrls({QUrl::fromLocalFile(made)});
+                    forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
+                    ASSERT_NE(s.input.oleDrop(area, drop, QPointF(300, area.Height() - 300)), forms::vbDropEffectNone);
+                    box = form.NewBoxxIdx;
+                }
+                ASSERT_GT(box, 0);
+                ASSERT_EQ(QDir::cleanPath(form.BoxxTitleText[box].Tag), made);
+                ASSERT_TRUE(form.Filter[box].Visible()) << FolderPartLook(form, box);
+                for (const Arrow arrow : setting.clicks)
+                    s.input.click(arrow == Arrow::Down ? form.BoxxArr1[box] : form.BoxxArr2[box], QPointF(60, 60));
+                left = FolderPartLook(form, box);
+                closeByTheWindow(s);
+            }
+            const QByteArray saved = data.read(Boxes);
+            ASSERT_FALSE(saved.isEmpty());
+            for (int run = 0; run < 2; ++run) {
+                Session s(screen, Maximised::AfterTheTick, files);
+                ASSERT_TRUE(s.form.Boxx.exists(box));
+                EXPECT_EQ(FolderPartLook(s.form, box), left) << "start " << run + 2;
+                closeByTheWindow(s);
+                EXPECT_TRUE(data.read(Boxes) == saved) << "the boxes file after start " << run + 2;
+            }
+        }
+}
+
 } // namespace
