@@ -1576,15 +1576,18 @@ TEST(LayoutSessions, AFolderBoxComesBackWithItsFolderPartAsLeft)
         f.driveList = {{QStringLiteral("/"), QStringLiteral("/dev/vda"), "ext4", platform::DriveType::Fixed}};
         f.addRealTree(fixture.path());
     };
-    enum class Arrow { Down, Up };
+    // The arrows clicked; the splitter dragged up or down by 900 twips.
+    enum class Step { Down, Up, SplitterUp, SplitterDown };
     const struct {
-        std::vector<Arrow> clicks;
+        std::vector<Step> steps;
         const char* what;
     } settings[] = {{{}, "as made"},
-                    {{Arrow::Down}, "the down arrow clicked"},
-                    {{Arrow::Down, Arrow::Down}, "the down arrow clicked twice"},
-                    {{Arrow::Up}, "the up arrow clicked"},
-                    {{Arrow::Up, Arrow::Up}, "the up arrow clicked twice"}};
+                    {{Step::Down}, "the down arrow clicked"},
+                    {{Step::Down, Step::Down}, "the down arrow clicked twice"},
+                    {{Step::Up}, "the up arrow clicked"},
+                    {{Step::Up, Step::Up}, "the up arrow clicked twice"},
+                    {{Step::SplitterUp}, "the splitter dragged up"},
+                    {{Step::Up, Step::SplitterDown}, "the list hidden, then the splitter dragged down"}};
     for (const QString& made : {QStringLiteral("/"), many, few, none})
         for (const auto& setting : settings) {
             SCOPED_TRACE(made.toStdString() + ", " + setting.what);
@@ -1615,8 +1618,22 @@ TEST(LayoutSessions, AFolderBoxComesBackWithItsFolderPartAsLeft)
                 ASSERT_GT(box, 0);
                 ASSERT_EQ(QDir::cleanPath(form.BoxxTitleText[box].Tag), made);
                 ASSERT_TRUE(form.Filter[box].Visible()) << FolderPartLook(form, box);
-                for (const Arrow arrow : setting.clicks)
-                    s.input.click(arrow == Arrow::Down ? form.BoxxArr1[box] : form.BoxxArr2[box], QPointF(60, 60));
+                for (const Step step : setting.steps) {
+                    if (step == Step::Down || step == Step::Up) {
+                        s.input.click(step == Step::Down ? form.BoxxArr1[box] : form.BoxxArr2[box], QPointF(60, 60));
+                        continue;
+                    }
+                    // Only a splitter in sight is dragged.
+                    forms::PictureBox& tray = form.BoxxTray[box];
+                    const forms::Line& splitter = form.drag1[box];
+                    if (!splitter.isShowing() || splitter.Y1() >= tray.Height())
+                        continue;
+                    const QPointF grab((splitter.X1() + splitter.X2()) / 2, (splitter.Y1() + form.drag4[box].Y2()) / 2);
+                    const QPointF to = grab + QPointF(0, step == Step::SplitterUp ? -900 : 900);
+                    s.input.press(tray, grab);
+                    s.input.move(tray, to);
+                    s.input.release(tray, to);
+                }
                 left = FolderPartLook(form, box);
                 closeByTheWindow(s);
             }
