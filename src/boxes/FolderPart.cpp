@@ -136,9 +136,10 @@ core::FolderPartLeft FolderPartLeftOf(const core::BaseForm& form, int index)
         return {State::Collapsed};
     const forms::ListView* folders = form.FolderList.find(index);
     const bool noFolders = !folders || folders->ListItems().Count() == 0;
-    // A box whose folder is not listed, or has no sub-folders, lists none:
-    // its part is as it was left, not as an empty list lays it out.
-    if (const auto kept = form.FolderPartsKept.constFind(index); noFolders && kept != form.FolderPartsKept.cend())
+    // A box whose folder is not listed, or has no sub-folders, lists none
+    // or its parent's: its part is as it was left, not as that list lays
+    // it out.
+    if (const auto kept = form.FolderPartsKept.constFind(index); kept != form.FolderPartsKept.cend())
         return *kept;
     if (IsFilterUnderMenuBar(form, index))
         return {State::Collapsed};

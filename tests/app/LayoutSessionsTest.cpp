@@ -1,5 +1,6 @@
 #include "lifecycle/DataFixture.h"
 
+#include "core/FileExistence.h"
 #include "core/Geometry.h"
 #include "core/PageLookup.h"
 #include "core/TagChain.h"
@@ -1554,7 +1555,7 @@ std::string FolderPartLook(const core::BaseForm& form, int box)
 // their folder parts as made or set by the arrows: the window closed, each
 // comes back as it was left, the folder list at the height the splitter
 // held it to, and a start that touches nothing writes the boxes file as it
-// found it.
+// found it, as does a start while the folder is away.
 TEST(LayoutSessions, AFolderBoxComesBackWithItsFolderPartAsLeft)
 {
     const QSize screen(1366, 768);
@@ -1646,6 +1647,24 @@ TEST(LayoutSessions, AFolderBoxComesBackWithItsFolderPartAsLeft)
                 closeByTheWindow(s);
                 EXPECT_TRUE(data.read(Boxes) == saved) << "the boxes file after start " << run + 2;
             }
+            if (made == u"/")
+                continue;
+            // A start while the folder is away lists its parent and keeps
+            // the part as left; the next start with the folder back shows it.
+            const QString away = made + QStringLiteral("-away");
+            ASSERT_TRUE(QDir().rename(made, away));
+            {
+                Session s(screen, Maximised::AfterTheTick, files);
+                ASSERT_TRUE(s.form.Boxx.exists(box));
+                EXPECT_TRUE(s.form.BoxxTitleText[box].Caption().endsWith(QLatin1String(core::NotAvailableText)));
+                closeByTheWindow(s);
+            }
+            EXPECT_TRUE(data.read(Boxes) == saved) << "the boxes file after a start without the folder";
+            ASSERT_TRUE(QDir().rename(away, made));
+            Session s(screen, Maximised::AfterTheTick, files);
+            EXPECT_EQ(FolderPartLook(s.form, box), left) << "the folder back";
+            closeByTheWindow(s);
+            EXPECT_TRUE(data.read(Boxes) == saved) << "the boxes file after the folder is back";
         }
 }
 
