@@ -71,7 +71,7 @@ struct SavedBoxx {
     QString filter;
     int recordNumber = 0;
     // For a folder box other than "Fancy Buttons" and "Special Folders".
-    core::FolderPartState folderPart = core::FolderPartState::Collapsed;
+    core::FolderPartLeft folderPart;
 };
 // Restores one saved box, inactive. A record whose index is in use, or is
 // outside 1 to 32766, whose page is not loaded, or whose geometry is not
@@ -252,7 +252,7 @@ bool IsFilterUnderMenuBar(const core::BaseForm& form, int index);
 bool IsFilterUnderFoldHist(const core::BaseForm& form, int index);
 // How the folder part of a folder box other than "Fancy Buttons" and
 // "Special Folders" is left, to be saved; collapsed for every other box.
-core::FolderPartState FolderPartStateOf(const core::BaseForm& form, int index);
+core::FolderPartLeft FolderPartLeftOf(const core::BaseForm& form, int index);
 
 // The menu bar of a box names what it lists; its drop-down, the ItemsPanel,
 // offers one row per drive, "Special Folders" and "Running Programs".

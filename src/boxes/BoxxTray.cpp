@@ -238,7 +238,7 @@ void HideFolderList(core::BaseForm& form, int index)
     form.Filter[index].setTop(strip.Top() + strip.Height() + core::BoxxRowHeight());
     SetBoxxSplitter(form, index);
     PlaceFileList(form, index);
-    NoteFolderPartSet(form, index, core::FolderPartState::ListHidden);
+    NoteFolderPartSet(form, index, {core::FolderPartState::ListHidden});
 }
 
 } // namespace boxes

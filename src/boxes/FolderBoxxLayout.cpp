@@ -171,7 +171,7 @@ void SetBoxxArrVis(core::BaseForm& form, int Index, bool visible)
     }
 }
 
-bool IsFolderListAtMax(core::BaseForm& form, int Index)
+bool IsFolderListAtMax(const core::BaseForm& form, int Index)
 {
     const forms::ListView* folders = form.FolderList.find(Index);
     if (!folders)

@@ -31,7 +31,7 @@ constexpr int FolderPicture = 1;
 void PopulateFolderList(core::BaseForm& form, QString& path, int index)
 {
     forms::ListView& list = form.FolderList[index];
-    const core::FolderPartState shown = FolderPartStateOf(form, index);
+    const core::FolderPartLeft shown = FolderPartLeftOf(form, index);
     RemoveColumns(list);
     forms::ColumnHeaderCollection& columns = list.ColumnHeaders();
     if (columns.Count() < 1)

@@ -9,18 +9,35 @@
 #include "core/ControlSetters.h"
 #include "core/Geometry.h"
 
+#include <cmath>
+
 namespace boxes {
 
-void KeepFolderPart(core::BaseForm& form, int index, core::FolderPartState state)
+namespace {
+
+// The folder list at the height the splitter held it to, the filter and
+// the file list under it.
+void HoldFolderList(core::BaseForm& form, int index, double height)
 {
-    form.FolderPartsKept.insert(index, state);
+    core::SetObjectHeight(form.FolderList[index], height);
+    SetFolderListVis(form, index);
+    PlaceFilter(form, index);
+    SetBoxxSplitter(form, index);
+    PlaceFileList(form, index);
 }
 
-void NoteFolderPartSet(core::BaseForm& form, int index, core::FolderPartState state)
+} // namespace
+
+void KeepFolderPart(core::BaseForm& form, int index, core::FolderPartLeft left)
+{
+    form.FolderPartsKept.insert(index, left);
+}
+
+void NoteFolderPartSet(core::BaseForm& form, int index, core::FolderPartLeft left)
 {
     const forms::ListView* folders = form.FolderList.find(index);
     if (!folders || folders->ListItems().Count() == 0 || form.FolderPartsKept.contains(index))
-        form.FolderPartsKept.insert(index, state);
+        form.FolderPartsKept.insert(index, left);
 }
 
 void SetBoxxVis(core::BaseForm& form, int lidx, bool vis)
@@ -77,7 +94,7 @@ void ShowFolderList(core::BaseForm& form, int index)
     PlaceFilter(form, index);
     SetBoxxSplitter(form, index);
     PlaceFileList(form, index);
-    NoteFolderPartSet(form, index, core::FolderPartState::Open);
+    NoteFolderPartSet(form, index, {core::FolderPartState::Open});
 }
 
 void HideFolderListAndHist(core::BaseForm& form, int index)
@@ -91,7 +108,7 @@ void HideFolderListAndHist(core::BaseForm& form, int index)
     form.Filter[index].setTop(base.Top() + base.Height() + core::BoxxRowHeight());
     SetBoxxSplitter(form, index);
     PlaceFileList(form, index);
-    NoteFolderPartSet(form, index, core::FolderPartState::Collapsed);
+    NoteFolderPartSet(form, index, {core::FolderPartState::Collapsed});
 }
 
 bool IsFilterUnderMenuBar(const core::BaseForm& form, int index)
@@ -112,29 +129,43 @@ bool IsFilterUnderFoldHist(const core::BaseForm& form, int index)
     return float(strip->Top() + strip->Height() + core::BoxxRowHeight()) == float(filter->Top());
 }
 
-core::FolderPartState FolderPartStateOf(const core::BaseForm& form, int index)
+core::FolderPartLeft FolderPartLeftOf(const core::BaseForm& form, int index)
 {
+    using State = core::FolderPartState;
     if (!IsPlainFolderBoxx(form, index) || !form.Filter.exists(index))
-        return core::FolderPartState::Collapsed;
+        return {State::Collapsed};
     const forms::ListView* folders = form.FolderList.find(index);
     const bool noFolders = !folders || folders->ListItems().Count() == 0;
-    // A box whose folder is not listed, or has no sub-folders, lists none:
-    // its part is as it was left, not as an empty list lays it out.
-    if (const auto kept = form.FolderPartsKept.constFind(index); noFolders && kept != form.FolderPartsKept.cend())
+    // A box whose folder is not listed, or has no sub-folders, lists none
+    // or its parent's: its part is as it was left, not as that list lays
+    // it out.
+    if (const auto kept = form.FolderPartsKept.constFind(index); kept != form.FolderPartsKept.cend())
         return *kept;
     if (IsFilterUnderMenuBar(form, index))
-        return core::FolderPartState::Collapsed;
+        return {State::Collapsed};
     // Without sub-folders to list, and never set since, the part reads as
     // list hidden: an empty list puts the filter under the strip.
-    return noFolders || IsFilterUnderFoldHist(form, index) ? core::FolderPartState::ListHidden
-                                                           : core::FolderPartState::Open;
+    if (noFolders || IsFilterUnderFoldHist(form, index))
+        return {State::ListHidden};
+    // A list the splitter holds short of its rows keeps that height; one
+    // at its most is laid out again by its rows.
+    if (IsFolderListAtMax(form, index))
+        return {State::Open};
+    return {State::Open, float(std::lrint(folders->Height()))};
 }
 
-void RestoreFolderPart(core::BaseForm& form, int lidx, core::FolderPartState state)
+core::FolderPartState FolderPartStateOf(const core::BaseForm& form, int index)
 {
-    switch (state) {
+    return FolderPartLeftOf(form, index).state;
+}
+
+void RestoreFolderPart(core::BaseForm& form, int lidx, core::FolderPartLeft left)
+{
+    switch (left.state) {
     case core::FolderPartState::Open:
         ShowFolderList(form, lidx);
+        if (left.listHeight > 0 && left.listHeight < form.FolderList[lidx].Height())
+            HoldFolderList(form, lidx, left.listHeight);
         break;
     case core::FolderPartState::ListHidden:
         if (form.FolderList[lidx].ListItems().Count() > 0)
@@ -146,7 +177,7 @@ void RestoreFolderPart(core::BaseForm& form, int lidx, core::FolderPartState sta
         HideFolderListAndHist(form, lidx);
         break;
     }
-    NoteFolderPartSet(form, lidx, state);
+    NoteFolderPartSet(form, lidx, left);
 }
 
 void MoveBoxxSplitter(core::BaseForm& form, int index, double Y)

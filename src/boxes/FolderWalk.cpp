@@ -69,7 +69,7 @@ Walk WalkPath(core::BaseForm& form, int lidx, const QString& full)
 
 // A box whose folder is gone keeps it as its root and says so, and its
 // folder part as it was shown; it lists no files until the folder is back.
-void KeepMissingRoot(core::BaseForm& form, int lidx, const QString& root, core::FolderPartState shown)
+void KeepMissingRoot(core::BaseForm& form, int lidx, const QString& root, core::FolderPartLeft shown)
 {
     KeepFolderPart(form, lidx, shown);
     if (forms::ListView* files = form.FileList.find(lidx))
@@ -103,7 +103,7 @@ void ParsePath(core::BaseForm& form, const QString& root, int lidx, bool NoHeigh
     // A path that is not there is listed from its parent, else from its
     // drive's root; a folder that is gone stays the box's root until it is
     // back, and keeps its folder part as it was shown.
-    const core::FolderPartState shown = FolderPartStateOf(form, lidx);
+    const core::FolderPartLeft shown = FolderPartLeftOf(form, lidx);
     platform::Files& files = *form.os().files;
     QString path = root;
     const bool exists = core::DoesFileExist(files, path);
@@ -172,7 +172,7 @@ void RelistReturnedFolder(core::BaseForm& form, int index)
     // The folder part is laid out as it was left while the folder was away,
     // as a start lays it out, whether the folder is listed or still waits.
     const auto kept = form.FolderPartsKept.constFind(index);
-    const std::optional<core::FolderPartState> left =
+    const std::optional<core::FolderPartLeft> left =
         kept != form.FolderPartsKept.cend() ? std::optional(*kept) : std::nullopt;
     ParsePath(form, title->Tag, index, false);
     if (left && IsPlainFolderBoxx(form, index))

@@ -34,6 +34,9 @@ constexpr int XRoot = 2, XRootW = RecordWidth::BoxRoot;
 constexpr int XLeft = 514, XTop = 518, XWidth = 522, XHeight = 526, XOldTop = 530, XOldHeight = 534;
 constexpr int XPage = 538;
 constexpr int XFilter = 540, XFilterW = RecordWidth::BoxFilter;
+// The folder list's height held by the splitter, behind a zero byte that
+// ends the filter; readers that stop the filter at the zero do not see it.
+constexpr int XListHeight = XFilter + XFilterW - 4, XShortFilterW = XFilterW - 5;
 // The fractions of the width that carry a folder part's state.
 constexpr float ListHiddenFraction = 0.125f, OpenFraction = 0.25f;
 
@@ -188,6 +191,9 @@ BoxxRecord DecodeBoxxRecord(const RecordBuffer& r)
     BoxxRecord x = DecodeBoxxNumbers(r);
     x.root = r.textAt(XRoot, XRootW, Trim::Right);
     x.filter = r.textAt(XFilter, XFilterW, Trim::Right);
+    if (r.bytes().at(XListHeight - 1) == 0)
+        if (const qint32 held = r.int32At(XListHeight); held > 0 && held <= BoxxGeometryLimit)
+            x.folderListHeight = float(held);
     return x;
 }
 
@@ -219,7 +225,15 @@ void EncodeBoxxRecord(const BoxxRecord& x, RecordFields r)
     r.setSingle(XOldTop, x.oldTop);
     r.setSingle(XOldHeight, x.oldHeight);
     r.setInt16(XPage, x.page);
-    r.setText(XFilter, XFilterW, x.filter);
+    const bool held =
+        x.folderListHeight > 0 && x.folderListHeight <= BoxxGeometryLimit && RecordWidth::Fits(x.filter, XShortFilterW);
+    if (!held) {
+        r.setText(XFilter, XFilterW, x.filter);
+        return;
+    }
+    r.setInt32(XListHeight - 1, 0);
+    r.setInt32(XListHeight, qint32(std::lrint(x.folderListHeight)));
+    r.setText(XFilter, XShortFilterW, x.filter);
 }
 
 RecordBuffer EncodeBoxxRecord(const BoxxRecord& x)

@@ -56,12 +56,23 @@ QString ButtRecordDamage(const ButtRecord& record);
 // filter) was left.
 enum class FolderPartState { Collapsed, ListHidden, Open };
 
+// The folder part as left: its state and, for an open part whose splitter
+// holds the folder list short of its rows, the list's height in whole
+// twips; 0 when the list's rows lay it out.
+struct FolderPartLeft {
+    FolderPartState state = FolderPartState::Collapsed;
+    float listHeight = 0;
+    bool operator==(const FolderPartLeft&) const = default;
+};
+
 // Old top and old height are whole numbers of twips. The state of the
 // folder part travels in the fraction of the width, which is whole pixels
 // (collapsed: none, list hidden: 1/8, open: 1/4) and which a reader that
 // snaps the width to pixels does not see; files of earlier builds carry it
 // on the old height, and are read so too. A record without a fraction
-// reads as collapsed.
+// reads as collapsed. The folder list's height held by the splitter rides
+// in the last four bytes of the filter field, behind a zero byte that ends
+// the filter, when the filter leaves room for them.
 struct BoxxRecord {
     int index = 0;
     QString root;
@@ -70,6 +81,9 @@ struct BoxxRecord {
     int page = 0;
     QString filter;
     FolderPartState folderPart = FolderPartState::Collapsed;
+    float folderListHeight = 0;
+
+    FolderPartLeft folderPartLeft() const { return {folderPart, folderListHeight}; }
 };
 
 // The largest place or size of a sound box record, in twips: any real

@@ -107,7 +107,7 @@ struct FormState {
     // or without sub-folders), as its record held it or as it was last shown
     // or set: with nothing listed the layout cannot tell an open part from a
     // hidden list. A listing with sub-folders drops it.
-    QHash<int, FolderPartState> FolderPartsKept;
+    QHash<int, FolderPartLeft> FolderPartsKept;
     // The box whose filter is being set for the listing about to come,
     // which takes it: the filter's Change lists nothing meanwhile.
     int FilterPresetBoxx = 0;

@@ -94,7 +94,7 @@ void LoadBoxxRecords(core::BaseForm& form, CheckedBoxxesFile& file, QStringList&
         // record was too narrow to draw.
         if (boxes::LoadBoxx(form, {record.index, record.page, record.left, record.top, record.width, record.height,
                                    record.oldTop, record.oldHeight, root, record.filter.trimmed(), int(n),
-                                   record.folderPart}) &&
+                                   record.folderPartLeft()}) &&
             form.Boxx[record.index].Width() > record.width)
             widened << QStringLiteral("record %1: \"%2\"").arg(n).arg(root);
         SplashCount(form, true, n);
@@ -135,7 +135,9 @@ core::BoxxRecord SavedBoxxRecord(const core::BaseForm& form, int lidx)
     record.page = page ? page->Index() : 0;
     if (const forms::TextBox* filter = form.Filter.find(lidx))
         record.filter = filter->Text();
-    record.folderPart = boxes::FolderPartStateOf(form, lidx);
+    const core::FolderPartLeft left = boxes::FolderPartLeftOf(form, lidx);
+    record.folderPart = left.state;
+    record.folderListHeight = left.listHeight;
     return record;
 }
 

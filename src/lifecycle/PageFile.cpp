@@ -108,7 +108,7 @@ struct Import {
         const QString root = box.root.trimmed();
         const int lidx = IsValidBoxxName(form, root) ? core::NextAvl(form.Boxx, form.MaxBoxxIdx) : 0;
         if (lidx == 0 || !boxes::LoadBoxx(form, {lidx, cidx, box.left, box.top, box.width, box.height, box.oldTop,
-                                                 box.oldHeight, root, box.filter.trimmed(), 0, box.folderPart})) {
+                                                 box.oldHeight, root, box.filter.trimmed(), 0, box.folderPartLeft()})) {
             ++leftOut;
             return;
         }

@@ -1,5 +1,6 @@
 #include "lifecycle/DataFixture.h"
 
+#include "core/FileExistence.h"
 #include "core/Geometry.h"
 #include "core/PageLookup.h"
 #include "core/TagChain.h"
@@ -1517,6 +1518,154 @@ TEST(LayoutSessions, AnEmptyBoxPointedAtTheRootComesBackWhereItWasShown)
         const int step = off > float(Px()) / 2 ? 1 : 0;
         untouchedRuns(earlier, shown.translated(0, step));
     }
+}
+
+// What a folder box shows of its folder part: where the strip, the folder
+// list, the filter and the file list are seen inside the box's tray, the
+// splitter and the arrows' pictures.
+std::string FolderPartLook(const core::BaseForm& form, int box)
+{
+    const double tray = form.BoxxTray[box].Height();
+    const auto at = [tray](const forms::Control& c) {
+        const double top = std::max(c.Top(), 0.0), bottom = std::min(c.Top() + c.Height(), tray);
+        return c.Visible() && bottom > top ? QStringLiteral("%1+%2 ").arg(top).arg(bottom - top)
+                                           : QStringLiteral("unseen ");
+    };
+    const auto picture = [&form](const forms::Image& arrow) {
+        const QImage& p = arrow.Picture();
+        return p == form.BoxxArr1[0].Picture()   ? "down"
+               : p == form.BoxxArr2[0].Picture() ? "up"
+               : p == form.UpArr2F.Picture()     ? "up under the bar"
+               : p == form.DownArr1F.Picture()   ? "down over the bar"
+                                                 : "other";
+    };
+    const forms::Line& splitter = form.drag1[box];
+    return QStringLiteral("box %1 | strip %2| folders %3| filter %4| files %5| splitter %6| arrows %7, %8")
+        .arg(QString::number(form.Boxx[box].Height()), at(form.FoldHistTray[box]), at(form.FolderList[box]),
+             at(form.Filter[box]), at(form.FileList[box]),
+             splitter.Visible() && splitter.Y1() < tray ? QStringLiteral("at %1 ").arg(splitter.Y1())
+                                                        : QStringLiteral("unseen "),
+             QLatin1String(picture(form.BoxxArr1[box])), QLatin1String(picture(form.BoxxArr2[box])))
+        .toStdString();
+}
+
+// Folder boxes made as a user makes them, an Empty Box from the new-box
+// button pointed at the root file system from its "Available Items", and
+// folders with many sub-folders, a few and none dropped on the Box Section,
+// their folder parts as made or set by the arrows: the window closed, each
+// comes back as it was left, the folder list at the height the splitter
+// held it to, and a start that touches nothing writes the boxes file as it
+// found it, as does a start while the folder is away.
+TEST(LayoutSessions, AFolderBoxComesBackWithItsFolderPartAsLeft)
+{
+    const QSize screen(1366, 768);
+    const QTemporaryDir fixture;
+    ASSERT_TRUE(fixture.isValid());
+    const auto folderWith = [&fixture](const QString& name, int subFolders) {
+        const QString folder = fixture.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        for (int n = 1; n <= subFolders; ++n)
+            EXPECT_TRUE(QDir().mkpath(folder + QStringLiteral("/sub%1").arg(n, 2, 10, QChar(u'0'))));
+        QFile(folder + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
+        return folder;
+    };
+    const QString many = folderWith(QStringLiteral("many"), 40);
+    const QString few = folderWith(QStringLiteral("few"), 3);
+    const QString none = folderWith(QStringLiteral("none"), 0);
+    const auto files = [&fixture](platform::FakeFiles& f) {
+        f.addFolder(QStringLiteral("/"));
+        f.driveList = {{QStringLiteral("/"), QStringLiteral("/dev/vda"), "ext4", platform::DriveType::Fixed}};
+        f.addRealTree(fixture.path());
+    };
+    // The arrows clicked; the splitter dragged up or down by 900 twips.
+    enum class Step { Down, Up, SplitterUp, SplitterDown };
+    const struct {
+        std::vector<Step> steps;
+        const char* what;
+    } settings[] = {{{}, "as made"},
+                    {{Step::Down}, "the down arrow clicked"},
+                    {{Step::Down, Step::Down}, "the down arrow clicked twice"},
+                    {{Step::Up}, "the up arrow clicked"},
+                    {{Step::Up, Step::Up}, "the up arrow clicked twice"},
+                    {{Step::SplitterUp}, "the splitter dragged up"},
+                    {{Step::Up, Step::SplitterDown}, "the list hidden, then the splitter dragged down"}};
+    for (const QString& made : {QStringLiteral("/"), many, few, none})
+        for (const auto& setting : settings) {
+            SCOPED_TRACE(made.toStdString() + ", " + setting.what);
+            DataFolder data;
+            int box = 0;
+            std::string left;
+            const auto closeByTheWindow = [](Session& s) {
+                s.form.widget()->close();
+                EXPECT_FALSE(s.form.Visible());
+            };
+            {
+                Session s(screen, Maximised::AfterTheTick, files);
+                core::BaseForm& form = s.form;
+                if (made == u"/") {
+                    s.placeBoxBeside();
+                    box = core::LastTagIndex(form.BoxxArea[core::GetCurrentPage(form)].Tag);
+                    s.input.click(form.BoxxMenuBar_tray[box], QPointF(1500, 135));
+                    for (int n : form.BoxxMenuItem_text.indices())
+                        if (n > 0 && form.BoxxMenuItem_text[n].Caption() == u"/  (Local Hard Disk)")
+                            s.input.click(form.BoxxMenuItem_tray[n], QPointF(2000, 120));
+                } else {
+                    QMimeData drop;
+                    drop.setUrls({QUrl::fromLocalFile(made)});
+                    forms::PictureBox& area = form.BoxxArea[core::GetCurrentPage(form)];
+                    ASSERT_NE(s.input.oleDrop(area, drop, QPointF(300, area.Height() - 300)), forms::vbDropEffectNone);
+                    box = form.NewBoxxIdx;
+                }
+                ASSERT_GT(box, 0);
+                ASSERT_EQ(QDir::cleanPath(form.BoxxTitleText[box].Tag), made);
+                ASSERT_TRUE(form.Filter[box].Visible()) << FolderPartLook(form, box);
+                for (const Step step : setting.steps) {
+                    if (step == Step::Down || step == Step::Up) {
+                        s.input.click(step == Step::Down ? form.BoxxArr1[box] : form.BoxxArr2[box], QPointF(60, 60));
+                        continue;
+                    }
+                    // Only a splitter in sight is dragged.
+                    forms::PictureBox& tray = form.BoxxTray[box];
+                    const forms::Line& splitter = form.drag1[box];
+                    if (!splitter.isShowing() || splitter.Y1() >= tray.Height())
+                        continue;
+                    const QPointF grab((splitter.X1() + splitter.X2()) / 2, (splitter.Y1() + form.drag4[box].Y2()) / 2);
+                    const QPointF to = grab + QPointF(0, step == Step::SplitterUp ? -900 : 900);
+                    s.input.press(tray, grab);
+                    s.input.move(tray, to);
+                    s.input.release(tray, to);
+                }
+                left = FolderPartLook(form, box);
+                closeByTheWindow(s);
+            }
+            const QByteArray saved = data.read(Boxes);
+            ASSERT_FALSE(saved.isEmpty());
+            for (int run = 0; run < 2; ++run) {
+                Session s(screen, Maximised::AfterTheTick, files);
+                ASSERT_TRUE(s.form.Boxx.exists(box));
+                EXPECT_EQ(FolderPartLook(s.form, box), left) << "start " << run + 2;
+                closeByTheWindow(s);
+                EXPECT_TRUE(data.read(Boxes) == saved) << "the boxes file after start " << run + 2;
+            }
+            if (made == u"/")
+                continue;
+            // A start while the folder is away lists its parent and keeps
+            // the part as left; the next start with the folder back shows it.
+            const QString away = made + QStringLiteral("-away");
+            ASSERT_TRUE(QDir().rename(made, away));
+            {
+                Session s(screen, Maximised::AfterTheTick, files);
+                ASSERT_TRUE(s.form.Boxx.exists(box));
+                EXPECT_TRUE(s.form.BoxxTitleText[box].Caption().endsWith(QLatin1String(core::NotAvailableText)));
+                closeByTheWindow(s);
+            }
+            EXPECT_TRUE(data.read(Boxes) == saved) << "the boxes file after a start without the folder";
+            ASSERT_TRUE(QDir().rename(away, made));
+            Session s(screen, Maximised::AfterTheTick, files);
+            EXPECT_EQ(FolderPartLook(s.form, box), left) << "the folder back";
+            closeByTheWindow(s);
+            EXPECT_TRUE(data.read(Boxes) == saved) << "the boxes file after the folder is back";
+        }
 }
 
 } // namespace

@@ -240,7 +240,7 @@ std::string FirstDifference(const QByteArray& a, const QByteArray& b, int file)
         for (const QByteArray* bytes : {&a, &b}) {
             const core::BoxxRecord r =
                 core::DecodeBoxxRecord(core::RecordBuffer(QByteArrayView(*bytes).sliced(at / length * length), length));
-            out += QStringLiteral("\n  %1|%2|%3,%4 %5x%6|%7,%8|folder part %9")
+            out += QStringLiteral("\n  %1|%2|%3,%4 %5x%6|%7,%8|folder part %9 %10")
                        .arg(r.index)
                        .arg(r.root.left(60))
                        .arg(r.left)
@@ -250,6 +250,7 @@ std::string FirstDifference(const QByteArray& a, const QByteArray& b, int file)
                        .arg(r.oldTop)
                        .arg(r.oldHeight)
                        .arg(int(r.folderPart))
+                       .arg(r.folderListHeight)
                        .toStdString();
         }
     }

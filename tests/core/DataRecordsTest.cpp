@@ -78,3 +78,43 @@ TEST(Records, PathsThatAreNotUtf8KeepTheirBytes)
     EXPECT_EQ(core::DecodeBoxxRecord(box).root, x.root);
     EXPECT_EQ(core::DecodeBoxxRecord(box).filter, x.filter);
 }
+
+// The folder list's height held by the splitter comes back with the filter
+// whole; a filter that leaves no room for it keeps its text and the list is
+// laid out by its rows. Records without it, their filter padded with spaces
+// or never written, read no height.
+TEST(BoxxRecord, TheHeldFolderListHeightComesBackWithTheFilterWhole)
+{
+    const struct {
+        QString filter;
+        float listHeight, back;
+    } cases[] = {{QStringLiteral("*"), 2880, 2880}, {QString(), 15, 15},
+                 {QString(43, u'a'), 1200, 1200},   {QString(44, u'a'), 1200, 0},
+                 {QStringLiteral("*.txt"), 0, 0},   {QStringLiteral("*.txt"), -30, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter.toStdString() + " " + std::to_string(c.listHeight));
+        core::BoxxRecord x;
+        x.index = 3;
+        x.root = QStringLiteral("/home/ann");
+        x.width = 3000;
+        x.height = 4500;
+        x.page = 1;
+        x.filter = c.filter;
+        x.folderPart = core::FolderPartState::Open;
+        x.folderListHeight = c.listHeight;
+        const core::RecordBuffer bytes = core::EncodeBoxxRecord(x);
+        const core::BoxxRecord back = core::DecodeBoxxRecord(bytes);
+        EXPECT_EQ(back.filter, c.filter);
+        EXPECT_EQ(back.folderListHeight, c.back);
+        EXPECT_EQ(back.folderPart, core::FolderPartState::Open);
+        EXPECT_EQ(core::EncodeBoxxRecord(back).bytes(), bytes.bytes());
+    }
+    for (const char pad : {' ', '\0'}) {
+        core::BoxxRecord x;
+        x.filter = QStringLiteral("*");
+        core::RecordBuffer bytes = core::EncodeBoxxRecord(x);
+        bytes.setText(541, 47, QString(47, QChar::fromLatin1(pad)));
+        EXPECT_EQ(core::DecodeBoxxRecord(bytes).folderListHeight, 0);
+        EXPECT_EQ(core::DecodeBoxxRecord(bytes).filter, u"*");
+    }
+}

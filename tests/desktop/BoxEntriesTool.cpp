@@ -18,6 +18,7 @@
 #include "ToolSupport.h"
 
 #include "boxes/Boxes.h"
+#include "boxes/FolderBoxxLayout.h"
 #include "core/BaseForm.h"
 #include "core/PageLookup.h"
 #include "core/PathHelpers.h"

@@ -2,6 +2,7 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/BoxxCreation.h"
+#include "boxes/FolderBoxxLayout.h"
 #include "boxes/MenuBar.h"
 #include "buttons/Buttons.h"
 #include "core/DataDirectory.h"
