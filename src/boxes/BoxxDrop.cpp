@@ -183,8 +183,15 @@ void BoxxArea_DragOver(core::BaseForm& form, forms::Control& Source)
                 form, QStringLiteral("Drop items here to create a box for each of these %1 items.").arg(paths.size()));
         return;
     }
-    if (Source.Name() != u"ButtTray")
+    // A drag that crossed a button keeps no words of a drop there.
+    if (Source.Name() == u"Boxx") {
+        infobar::SetMainTitle(form, QStringLiteral("Drop box to relocate."));
         return;
+    }
+    if (Source.Name() != u"ButtTray") {
+        infobar::SetMainTitle(form, core::NothingWhenDroppedHere());
+        return;
+    }
     const int bidx = Source.Index();
     const QString target = form.ButtFullname[bidx].Tag;
     if (core::IsBoxxCloneButton(form, bidx) ||

@@ -18,6 +18,8 @@
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
 #include "engine/Engine.h"
+#include "forms/App.h"
+#include "forms/InputRouter.h"
 #include "infobar/InfoBar.h"
 #include "pages/Pages.h"
 
@@ -153,6 +155,9 @@ void ShowBoxxOfButton(core::BaseForm& form, int bidx)
         !boxes::IsFilterUnderMenuBar(form, lidx) && !boxes::IsFilterUnderFoldHist(form, lidx))
         boxes::ShowFolderList(form, lidx);
     core::SetTimerBCOn(form);
+    // The button stays under the pointer, now offering the other way.
+    engine::ResetRunOnce(form);
+    form.app().input().hoverAgain();
 }
 
 // A new box like the one the button was made from: its root and its filter.

@@ -735,6 +735,105 @@ TEST(BackgroundHints, AButtonDraggedStraightOntoAnotherButtonSaysWhatItsDropDoes
 
 namespace {
 
+// A page or a box dragged across a button, where its drop makes a button,
+// and on to the bare Box Section: the InfoBar says what the drop there does,
+// not what it would have done on the button, and the drop does it.
+TEST(BackgroundHints, ADragFromAButtonToTheBareBoxSectionSaysWhatItsDropThereDoes)
+{
+    const struct {
+        const char* what;
+        bool box; // else the page heading
+        const char* overButton;
+        const char* overBoxes;
+    } drags[] = {
+        {"the page heading", false, "Drop page here to create a Page Button.",
+         "Nothing will happen if this is dropped here."},
+        {"the Fancy Buttons box by its title", true, "Drop box here to create a Box Button.", "Drop box to relocate."},
+    };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.what);
+        Background b;
+        PageInput pages{b.input, b.form};
+        const int fancy = pages.fancyBox();
+        const QPointF boxWas(b.form.Boxx[fancy].Left(), b.form.Boxx[fancy].Top());
+        const std::optional<QPointF> bare = b.bareBoxes();
+        ASSERT_TRUE(bare);
+        forms::PictureBox& page = b.form.SidePanelTray[b.page()];
+        const QString buttonsWere = page.Tag;
+        const int web = ButtonNamed(b.form, u"Example Web Site");
+        ASSERT_NE(web, 0);
+        if (drag.box) {
+            pages.takeFancyBox();
+        } else {
+            const QPointF at(Px(10), b.form.TopPageButText.Height() / 2);
+            b.input.press(b.form.TopPageButText, at);
+            b.input.move(b.form.TopPageButText, at + QPointF(0, Px(10)));
+        }
+        forms::PictureBox& onto = b.form.ButtTray[web];
+        b.input.move(onto, QPointF(onto.Width() / 2, onto.Height() / 2));
+        ASSERT_EQ(b.form.InfoCaption.Caption().toStdString(), drag.overButton);
+        forms::PictureBox& area = b.form.BoxxArea[b.page()];
+        b.input.move(area, *bare);
+        EXPECT_EQ(b.form.InfoCaption.Caption().toStdString(), drag.overBoxes);
+        b.input.release(area, *bare);
+        b.services.clock.advance(300);
+        EXPECT_EQ(page.Tag.toStdString(), buttonsWere.toStdString()) << "the drop made a button";
+        const QPointF boxIs(b.form.Boxx[fancy].Left(), b.form.Boxx[fancy].Top());
+        if (drag.box)
+            EXPECT_NE(boxIs, boxWas) << "the box was not moved";
+        else
+            EXPECT_EQ(boxIs, boxWas);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A Box Button's click extends its box or returns it: with the pointer
+// still on the button, the InfoBar at once offers the other way.
+TEST(BackgroundHints, ABoxButtonSaysWhatItsNextClickDoesAfterEachClick)
+{
+    Background b;
+    PageInput pages{b.input, b.form};
+    const int fancy = pages.fancyBox();
+    forms::PictureBox& page = b.form.SidePanelTray[b.page()];
+    const int web = ButtonNamed(b.form, u"Example Web Site");
+    ASSERT_NE(web, 0);
+    pages.takeFancyBox();
+    forms::PictureBox& onto = b.form.ButtTray[web];
+    const QPointF at(onto.Width() / 2, Px(3));
+    b.input.move(onto, at);
+    b.input.release(onto, at);
+    b.services.clock.advance(300);
+    const int button = b.form.NewBidx;
+    ASSERT_TRUE(b.form.ButtTray.exists(button));
+    ASSERT_EQ(b.form.ButtTray[button].container(), &page);
+    forms::PictureBox& body = b.form.ButtTray[button];
+    const QPointF on(body.Width() / 2, body.Height() / 2);
+    const forms::PictureBox& box = b.form.Boxx[fancy];
+    const auto size = [&box] { return QSizeF(box.Width(), box.Height()); };
+    const QSizeF was = size();
+    b.input.move(b.form.TopPageButTray, QPointF(Px(30), b.form.TopPageButTray.Height() / 2));
+    b.input.move(body, on);
+    EXPECT_EQ(b.form.InfoCaption.Caption().toStdString(),
+              "Click to fully extend this box and move it in front of other boxes.");
+    b.input.click(body, on);
+    b.services.clock.advance(300);
+    ASSERT_NE(size(), was) << "the click did not extend the box";
+    EXPECT_EQ(b.form.InfoCaption.Caption().toStdString(),
+              "Click to return this box to previous size and move it behind other boxes.");
+    b.input.click(body, on);
+    b.services.clock.advance(300);
+    EXPECT_EQ(size(), was) << "the click did not return the box";
+    EXPECT_EQ(b.form.InfoCaption.Caption().toStdString(),
+              "Click to fully extend this box and move it in front of other boxes.");
+}
+
+} // namespace
+
+namespace {
+
 // The tester's window: 1138 x 500 client pixels, four programs running, the
 // Box Section hidden. The Stored Section runs past its viewport.
 struct Crowded : Background {
