@@ -167,9 +167,11 @@ void BoxxArea_DragDrop(core::BaseForm& form, int, forms::Control& Source, double
 
 void BoxxArea_DragOver(core::BaseForm& form, forms::Control& Source)
 {
-    if (Source.Name() == u"ppIconn")
+    if (Source.Name() == u"ppIconn") {
         infobar::SetMainTitle(form, QStringLiteral("Drop here to create a new ") + buttons::QuotedActiveBoxxPath(form) +
                                         QStringLiteral(" box."));
+        return;
+    }
     if (Source.Name() == u"FileList" || Source.Name() == u"FolderList") {
         // The words the list's copy offer left would promise a copy.
         const QStringList paths = BoxxPathsOfEntries(form, static_cast<forms::ListView&>(Source));
