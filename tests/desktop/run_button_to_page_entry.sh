@@ -18,19 +18,7 @@ export XDG_DATA_HOME="$session/home"
 add_page_after_first_start "$program" "$tool" Errands
 close_program || exit 1
 
-# "Errands" is shown at the next start: the sample page is chosen, so that
-# it is the one shown at the start after.
-start_program "$program"
-find_places "$tool" >/dev/null
-read -r hx hy <<< "$(place heading)"
-read -r fx fy <<< "$(named_place page "$first")"
-[ -n "${hx:-}" ] && [ -n "${fx:-}" ] || { echo "no \"$first\" in the PageMenu"; exit 1; }
-xdotool windowactivate --sync "$window"
-dump_window "$session/closed.xwd"
-xdotool mousemove --window "$window" "$hx" "$hy" click 1
-wait_new_colour "$session/closed.xwd" $((fx - 30)) $((fy - 5)) 60 10 20 || { echo "the PageMenu did not open"; exit 1; }
-xdotool mousemove --window "$window" "$fx" "$fy" click 1
-close_program || exit 1
+show_first_page_at_next_start "$program" "$tool"
 
 start_program "$program"
 # Tall enough that the sample page's web button is in view.

@@ -175,6 +175,23 @@ add_page_after_first_start() {
   xdotool key Return
 }
 
+# After add_page_after_first_start and a close: the next start shows the new
+# page, and the first page, "$first", is chosen through the PageMenu, so that
+# it is the one shown at the start after. $1 is the program, $2 its tool.
+show_first_page_at_next_start() {
+  start_program "$1"
+  find_places "$2" >/dev/null
+  read -r hx hy <<< "$(place heading)"
+  read -r fx fy <<< "$(named_place page "$first")"
+  [ -n "${hx:-}" ] && [ -n "${fx:-}" ] || { echo "no \"$first\" in the PageMenu"; exit 1; }
+  xdotool windowactivate --sync "$window"
+  dump_window "$session/closed.xwd"
+  xdotool mousemove --window "$window" "$hx" "$hy" click 1
+  wait_new_colour "$session/closed.xwd" $((fx - 30)) $((fy - 5)) 60 10 20 || { echo "the PageMenu did not open"; exit 1; }
+  xdotool mousemove --window "$window" "$fx" "$fy" click 1
+  close_program || exit 1
+}
+
 # Dumps the main window's pixels (an xwd file) into file $1, reading that
 # window alone: xwd fails when any window over it goes meanwhile.
 dump_window() { python3 "$(dirname "${BASH_SOURCE[0]}")/dump_window.py" "$window" >"$1"; }
