@@ -19,7 +19,6 @@
 #include "forms/KeyCodes.h"
 
 #include <initializer_list>
-#include <optional>
 
 namespace actions {
 
@@ -156,13 +155,13 @@ void ClearPage(core::BaseForm& form, int lidx, const QString& verb)
     core::SetPointer(form, 11);
     const int page = core::GetCurrentPage(form);
     const auto figure = form.CompMaxW.find(page);
-    const std::optional<double> needed =
-        figure == form.CompMaxW.end() ? std::nullopt : std::optional<double>(figure->second);
+    const bool known = figure != form.CompMaxW.end();
+    const double needed = known ? figure->second : 0;
     SendOverPage(form, verb);
     const bool emptied =
         core::FirstBidxInTag(PageChain(form), [&form](int b) { return core::IsPageMarkerButton(form, b); }) == 0;
-    if (needed && emptied)
-        form.CompMaxW[page] = *needed;
+    if (known && emptied)
+        form.CompMaxW[page] = needed;
     core::SetPointer(form, 0);
     ActionRowDone(form, lidx);
 }

@@ -39,7 +39,6 @@
 #include <future>
 #include <limits>
 #include <optional>
-#include <span>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -111,17 +110,6 @@ const SampleButton kStoredSamples[] = {
     {1660, 10, kText, kText, "All running applications appear in the ActiveStack automatically."},
     {2100, 10, "Button Strip", "Button Strip", ""},
 };
-
-// A Text Block still holding a sample's words as the first start made it.
-bool IsSampleText(const QString& text)
-{
-    const auto holds = [&text](std::span<const SampleButton> samples) {
-        return std::ranges::any_of(samples, [&text](const SampleButton& b) {
-            return b.kind == kText && text == QString::fromUtf8(b.fullname);
-        });
-    };
-    return holds(kPageSamples) || holds(kStoredSamples);
-}
 
 void ShowSplash(core::BaseForm& form)
 {

@@ -54,7 +54,7 @@ void ConnectEntries(core::BaseForm& form)
 
     // The whole entry takes drops from other programs, beside its name too.
     form.PageMenuItem[0].OLEDropMode = forms::vbOLEDropManual;
-    entry.OLEDragOver = [&form](Control& c, DataObject& data, int& effect, int, int, double x, double y, int state) {
+    entry.OLEDragOver = [&form](Control& c, DataObject& data, int& effect, int, int, double x, double, int state) {
         PageMenuItem_OLEDragOver(form, c.Index(), data, effect, x, state);
     };
     entry.OLEDragDrop = [&form](Control& c, DataObject& data, int& effect, int b, int s, double, double) {

@@ -156,8 +156,9 @@ struct Session : StartedForm {
     {
         for (const QString& item : core::ChainItems(chain)) {
             const forms::Label* nickname = form.ButtNickname.find(item.toInt());
-            if (nickname && nickname->Visible() && !nickname->Tag.isEmpty())
+            if (nickname && nickname->Visible() && !nickname->Tag.isEmpty()) {
                 EXPECT_EQ(nickname->Caption(), nickname->Tag) << "page " << page;
+            }
         }
     }
     // The Stored Section's texts whole.
@@ -1402,13 +1403,16 @@ TEST(LayoutSessions, EachClickOnAnEmptyPagesButtonSectionChangesThePage)
                           std::abs(after.mainPanelLeft - before.mainPanelLeft)}),
                 Px(3))
                 << "nothing in sight changed: " << before << " then " << after;
-            if (words.endsWith(u"hide the Box Section of the page"))
+            if (words.endsWith(u"hide the Box Section of the page")) {
                 EXPECT_LE(form.viewer.Width(), form.MPEdgeWidth * Px());
+            }
             if (words.endsWith(u"compress the Button Section of the page") ||
-                words.endsWith(u"tidy the Button Section, then tidy the Box Section of the page"))
+                words.endsWith(u"tidy the Button Section, then tidy the Box Section of the page")) {
                 EXPECT_EQ(form.SidePanelTray_tray.Width(), window::GetMinSPWidth());
-            if (words.endsWith(u"tidy the MainPanel"))
+            }
+            if (words.endsWith(u"tidy the MainPanel")) {
                 EXPECT_GT(after.mainPanelLeft, before.mainPanelLeft) << "the MainPanel gave back no room";
+            }
         }
         // Left as the Button Section's tidy leaves it: at its narrowest,
         // the empty Box Section hidden under the MainPanel.

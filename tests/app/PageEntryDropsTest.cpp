@@ -241,8 +241,9 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
             EXPECT_EQ(s->form.InfoCaption.Caption().toStdString(), c.hint.toStdString());
             s->input.release(target, at, forms::vbLeftButton, shift);
 
-            if (c.madeHere == 0)
+            if (c.madeHere == 0) {
                 EXPECT_EQ(s->buttonsOn(Sample), sampleBefore) << "the sample page is as it was";
+            }
             const int onSample = Count(s->buttonsOn(Sample), kind);
             EXPECT_EQ(onSample - Count(sampleBefore, kind), c.madeHere);
             EXPECT_EQ(Count(s->buttonsOn(Errands), kind) - errandsBefore, c.madeThere);
@@ -256,8 +257,9 @@ TEST(PageEntryDrops, TheHintOverThePageMenuSaysWhatTheDropDoes)
             s = std::make_unique<Session>();
             EXPECT_EQ(Count(s->buttonsOn(Errands), kind), onErrands) << "after a start";
             EXPECT_EQ(Count(s->buttonsOn(Sample), kind), onSample) << "after a start";
-            if (c.madeHere == 0)
+            if (c.madeHere == 0) {
                 EXPECT_EQ(s->buttonsOn(Sample), sampleBefore) << "after a start";
+            }
             s->form.Unload();
         }
 }

@@ -61,8 +61,8 @@ TEST_F(ButtonDrops, TheDropMatrix)
         forms::Control* target;
         QPointF at;
         Outcome outcome;
-        forms::Container* copyIn; // the copy's container
-        QString message;          // the refusal shown
+        forms::Container* copyIn = nullptr; // the copy's container
+        QString message = {};               // the refusal shown
     };
     const Case cases[] = {
         {"stored button onto the Stored Section", stored, &form.AllStoredTray, {300, 1800}, Copy, &form.AllStoredTray},

@@ -150,8 +150,9 @@ TEST_F(FancyInput, EnterRunsTheCommandAndKeepsIt)
         EXPECT_EQ(shell.calls, c.calls) << c.what << ": " << shell.calls.join(u'\n').toStdString();
         const QString said = form.InfoCaption.Caption();
         for (const Case& refused : cases)
-            if (!refused.said.isEmpty() && (c.said.isEmpty() || &refused == &c))
+            if (!refused.said.isEmpty() && (c.said.isEmpty() || &refused == &c)) {
                 EXPECT_EQ(said.contains(refused.said), &refused == &c) << c.what << ": " << said.toStdString();
+            }
         if (!c.typed.isEmpty() && !typed.contains(c.typed))
             typed.push_back(c.typed);
     }

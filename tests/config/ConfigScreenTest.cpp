@@ -281,8 +281,9 @@ TEST_F(ConfigScreen, EachPlaceSaysWhatAClickThereDoes)
         EXPECT_EQ(config.Info.Text(), p.hint);
         input.click(*p.place, p.at);
         EXPECT_EQ(config.Visible(), !p.exits);
-        if (p.clickDid)
+        if (p.clickDid) {
             EXPECT_TRUE(p.clickDid());
+        }
     }
 }
 

@@ -187,8 +187,9 @@ TEST_F(Dragging, TheMoveThatBeginsADragOutsideEveryWindowHandsItToOtherPrograms)
         sim.move(source(), c.to);
         EXPECT_EQ(app.drag().dragging(), !c.handed) << c.what;
         ASSERT_EQ(services.drag.handed.size(), std::size_t(c.handed)) << c.what;
-        if (c.handed)
+        if (c.handed) {
             EXPECT_EQ(services.drag.handed[0].data->urls(), QList<QUrl>{QUrl::fromLocalFile("/data/a.txt")});
+        }
         EXPECT_TRUE(log.take().isEmpty()) << c.what;
         if (app.drag().dragging())
             app.drag().cancel();

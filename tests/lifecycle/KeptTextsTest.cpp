@@ -337,11 +337,11 @@ struct Case {
     QString letter;
     Text text;
     int holder = 0;
-    QString before;
+    QString before = {};
     bool told = false;
-    QString hint;
+    QString hint = {};
     // What a Command Runner's line started.
-    std::optional<platform::FakeProcessStarter::Started> ran;
+    std::optional<platform::FakeProcessStarter::Started> ran = {};
 };
 
 // Typing ends with Enter, a paste with a click on the row. The copy is in
@@ -434,13 +434,15 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                         continue;
                     const QString after = field.shown(again, c.holder);
                     // Held whole at the limit; past it, the whole letters that fit.
-                    if (c.length == Length::AtTheLimit)
+                    if (c.length == Length::AtTheLimit) {
                         EXPECT_TRUE(after == c.text.entered) << "came back as " << after.size() << " characters";
+                    }
                     EXPECT_TRUE(Head(after, field.width) == after) << "more than the record keeps, or half a letter";
                     // A field that took less than was entered said so then.
-                    if (c.before != c.text.entered)
+                    if (c.before != c.text.entered) {
                         EXPECT_TRUE(c.told)
                             << "stopped at \"" << c.before.right(20).toStdString() << "\" without a word";
+                    }
                     if (field.holds == Holds::Line) {
                         // What runs now is what ran before the restart.
                         EXPECT_TRUE(c.ran) << "the line did not run";

@@ -1272,8 +1272,9 @@ TEST(BoxesFile, AFolderAwayAtAStartKeepsItsFolderPartAsLeft)
                 ASSERT_GT(lidx, 0);
                 EXPECT_FALSE(s.form.BoxxTitleText[lidx].Caption().contains(QLatin1String(core::NotAvailableText)));
                 EXPECT_EQ(boxes::FolderPartStateOf(s.form, lidx), state);
-                if (s.form.FolderList[lidx].ListItems().Count() > 0)
+                if (s.form.FolderList[lidx].ListItems().Count() > 0) {
                     EXPECT_EQ(s.form.FolderList[lidx].Height() > 0, state == State::Open);
+                }
                 EXPECT_EQ(s.form.FoldHistTray[lidx].Visible(), state != State::Collapsed);
             };
             {
@@ -1303,16 +1304,18 @@ TEST(BoxesFile, AFolderAwayAtAStartKeepsItsFolderPartAsLeft)
                 first.close();
             }
             const QByteArray saved = data.read(Boxes);
-            if (moved)
+            if (moved) {
                 ASSERT_TRUE(QDir().rename(root, elsewhere));
+            }
             {
                 Session absent(fixture.path(), away.away == Away::NotReady ? QStringList{root} : QStringList());
                 const int lidx = absent.box(root);
                 ASSERT_GT(lidx, 0);
                 EXPECT_EQ(absent.form.FolderList[lidx].ListItems().Count(), 0);
-                if (moved)
+                if (moved) {
                     EXPECT_TRUE(
                         absent.form.BoxxTitleText[lidx].Caption().endsWith(QLatin1String(core::NotAvailableText)));
+                }
                 if (whileRunning) {
                     ASSERT_TRUE(QDir().rename(elsewhere, root));
                     absent.os.files.addRealTree(root);
@@ -1322,8 +1325,9 @@ TEST(BoxesFile, AFolderAwayAtAStartKeepsItsFolderPartAsLeft)
                 absent.close();
             }
             EXPECT_TRUE(data.read(Boxes) == saved) << "the start without the folder changed the boxes file";
-            if (moved && !whileRunning)
+            if (moved && !whileRunning) {
                 ASSERT_TRUE(QDir().rename(elsewhere, root));
+            }
             if (!subFolders)
                 makeSubFolders();
             Session back(fixture.path());

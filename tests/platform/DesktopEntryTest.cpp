@@ -88,8 +88,9 @@ TEST(DesktopEntryExec, AShellCommandLineGetsTheNameAsOneWord)
             run.closeWriteChannel();
             ASSERT_TRUE(run.waitForFinished(10000));
             EXPECT_FALSE(QFile::exists(pwned)) << args->join(u'|').toStdString();
-            if (QString::fromUtf8(exec) != "sh -c %f")
+            if (QString::fromUtf8(exec) != "sh -c %f") {
                 EXPECT_EQ(run.readAllStandardOutput(), "contents") << args->join(u'|').toStdString();
+            }
             QFile::remove(pwned);
         }
     }

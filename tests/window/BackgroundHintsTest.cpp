@@ -216,8 +216,9 @@ Place BareBoxesFromButtonsRight(const char* what, int steps)
                 for (int step = steps - 1; step >= 0; --step)
                     b.input.move(b.form.BoxxArea[b.page()], *b.rest - QPointF(step * Px(), 0));
                 // One step pushes the Caddie's left edge to the pointer.
-                if (steps == 1)
+                if (steps == 1) {
                     EXPECT_NEAR(b.form.Floater.Left(), b.rest->x(), Px() / 2);
+                }
                 return b.words();
             },
             [](Background& b) { b.input.click(b.form.BoxxArea[b.page()], *b.rest); }};

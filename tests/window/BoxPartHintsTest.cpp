@@ -111,8 +111,9 @@ TEST(BoxPartHints, FromAButtonEachPartOfABoxSaysWhatItsClickDoesAndTheButtonsFra
         QTemporaryDir dir;
         QFile(dir.filePath(QStringLiteral("a.txt"))).open(QIODevice::WriteOnly);
         t.os.files.addRealTree(dir.path());
-        if (!*p.root)
+        if (!*p.root) {
             ASSERT_TRUE(boxes::NewBoxxForPath(t.form, dir.path(), 300, 300));
+        }
         const int i = *p.root ? t.box(QString::fromLatin1(p.root)) : t.form.NewBoxxIdx;
         ASSERT_GT(i, 0);
         ASSERT_GT(t.web(), 0);
@@ -187,9 +188,10 @@ TEST(BoxPartHints, EachFolderArrowSaysWhatItsClickDoesInEachStateOfTheFolderPart
         BoxParts t;
         QTemporaryDir dir;
         QFile(dir.filePath(QStringLiteral("a.txt"))).open(QIODevice::WriteOnly);
-        if (row.subFolders)
+        if (row.subFolders) {
             for (const char* sub : {"x", "y", "z"})
                 ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(sub)));
+        }
         t.os.files.addRealTree(dir.path());
         ASSERT_TRUE(boxes::NewBoxxForPath(t.form, dir.path(), 300, 300));
         const int i = t.form.NewBoxxIdx;
@@ -224,7 +226,7 @@ TEST(BoxPartHints, EachFolderArrowSaysWhatItsClickDoesInEachStateOfTheFolderPart
 namespace {
 
 // The middle of entry n's row of a list, in its twips.
-QPointF EntryRow(const forms::ListView& list, int n)
+QPointF EntryRow(int n)
 {
     const double row = forms::ListView::RowPixels * Px();
     return {Px(30), forms::ListView::HeaderPixels * Px() + (n - 0.5) * row};
@@ -281,7 +283,7 @@ struct ActionBox : BoxParts {
         EXPECT_EQ(list.ListItems().Count(), 2);
         for (const auto& entry : list.ListItems())
             entry->setSelected(true);
-        input.click(list, EntryRow(list, 1), forms::vbRightButton);
+        input.click(list, EntryRow(1), forms::vbRightButton);
         services.clock.advance(300);
         lidx = form.NewBoxxIdx;
     }
@@ -315,7 +317,7 @@ TEST(BoxPartHints, EachPartOfAnActionBoxSaysWhatItsClickDoes)
     const std::string resting = "InfoBar && CommandLine ItemFind";
     const auto nothing = [](ActionBox&) {};
     const auto listEntry = [](ActionBox& t) -> std::pair<forms::Control*, QPointF> {
-        return {&t.entries(), EntryRow(t.entries(), 1)};
+        return {&t.entries(), EntryRow(1)};
     };
     const auto oneSelected = [](ActionBox& t) { EXPECT_EQ(SelectedEntries(t.entries()), 1); };
     const auto unchanged = [](ActionBox& t) {

@@ -355,8 +355,9 @@ TEST(KeyboardHomeTest, TabInANameEditorOpensNoOtherEditor)
             t->input.typeText(editor, QStringLiteral("Tabbed"));
             t->input.key(t->form, forms::vbKeyTab, shift);
             for (forms::TextBox* other : {&t->form.EditNickname, &t->form.EditComp1, &t->form.EditOrAddPage})
-                if (other != &editor)
+                if (other != &editor) {
                     EXPECT_FALSE(other->Visible()) << other->Name().toStdString();
+                }
             t->input.key(t->form, forms::vbKeyA + 25);
             t->input.key(t->form, forms::vbKeyReturn);
             std::vector<std::string> changed;

@@ -213,7 +213,7 @@ const struct Field {
 const struct Way {
     const char* what;
     Step turn;
-    std::function<forms::Control&(PageInSight&)> holder;
+    std::function<forms::Control&(PageInSight&)> holder = {};
     bool whileTheHeadingIsEdited = true;
 } Ways[] = {
     {"the PageMenu", [](PageInSight& t) { t.turnTo(t.errands); }},

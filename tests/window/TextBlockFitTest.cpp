@@ -344,8 +344,9 @@ TEST(TextBlockFit, AButtonMovedWhilePushedDownStaysWhereTheUserPutIt)
     EXPECT_EQ(tray.Top(), dropped);
     r.form.Unload();
     for (const core::ButtRecord& record : ButtonRecords(folder.read(Buttons)))
-        if (record.index == web)
+        if (record.index == web) {
             EXPECT_EQ(record.position, dropped);
+        }
 }
 
 } // namespace
