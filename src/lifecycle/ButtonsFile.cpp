@@ -156,7 +156,9 @@ core::ButtRecord SavedButtonRecord(const core::BaseForm& form, int bidx)
     core::ButtRecord record;
     record.index = bidx;
     record.cls = core::GetButtonSaveType(form, bidx);
-    record.nickname = core::GetButtonNick(form, bidx);
+    // The mark of an item not there is the state of the item, which each
+    // start reads again: the file keeps the name alone.
+    record.nickname = core::WithoutNotAvailableSuffix(core::GetButtonNick(form, bidx));
     record.text = core::GetButtonSaveText(form, bidx);
     record.kind = core::GetButtonKind(form, bidx);
     record.position = core::GetButtonTop(form, bidx);
