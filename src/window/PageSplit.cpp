@@ -20,7 +20,6 @@
 #include <utility>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace window {
@@ -98,18 +97,15 @@ bool IsSPFullForm(const core::BaseForm& form)
     return form.SidePanelTray_tray.Width() == form.ScaleWidth() - EdgeTwips(form);
 }
 
-std::optional<SplitAsPut> GetSplitAsPutWhenFitted(const core::BaseForm& form, double normalWidth)
+SplitToSave GetSplitToSave(const core::BaseForm& form, double normalWidth)
 {
-    // As the settings file saves them, in whole twips.
-    const auto whole = [](const SplitAsPut& s) {
-        return std::array{std::lrint(s.mainPanelLeft), std::lrint(s.buttonSection), std::lrint(s.mainPanelKeeps)};
-    };
+    // In whole twips, as the settings file saves them.
     const SplitAsPut put = GetSplitAsPut(form);
-    const SplitAsPut implied = ImpliedSplitAsPut(form, double(std::lrint(form.MainPanel.Left())),
-                                                 double(std::lrint(form.SidePanelTray_tray.Width())), normalWidth);
-    if (whole(put) == whole(implied))
-        return std::nullopt;
-    return put;
+    const double left = double(std::lrint(put.mainPanelLeft)), buttons = double(std::lrint(put.buttonSection));
+    const double implied = ImpliedSplitAsPut(form, left, buttons, normalWidth).mainPanelKeeps;
+    if (std::lrint(implied) == std::lrint(put.mainPanelKeeps))
+        return {left, buttons, std::nullopt};
+    return {left, buttons, put.mainPanelKeeps};
 }
 
 int GetFullFormMark(const core::BaseForm& form)
