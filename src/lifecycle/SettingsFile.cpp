@@ -114,12 +114,10 @@ std::optional<window::SplitAsPut> ReadSplitAsPut(const QStringList& numbers)
 // rectangle of its inside when it is normal, which the first layout gives
 // back, then the Button Section's width, then the mark of an area that
 // filled the window (window::GetFullFormMark: 1 the Button Section, 2 the
-// MainPanel, 3 the Box Section). Without a mark the left and the width are
-// those the user put, which a start fits to the window; where the MainPanel
-// keeps a width of its own, the mark is 0 and the split as put follows
-// (window::SplitAsPut: the MainPanel's left and the Button Section's width
-// as put, the MainPanel width a smaller window keeps; older files hold the
-// split shown before it). The left, that width, the mark and the
+// MainPanel, 3 the Box Section). Where the window had fitted the split the
+// user left, the mark is 0 and the split as put follows (window::SplitAsPut:
+// the MainPanel's left and the Button Section's width as put, the MainPanel
+// width a smaller window keeps). The left, that width, the mark and the
 // split as put are the split of the page shown, kept in the MainPanel's Tag
 // until start-up gives it back to that page. A value of the left alone, as
 // older files hold, keeps the window where the first layout puts it and
@@ -173,22 +171,14 @@ QRectF NormalClientRect(const core::BaseForm& form)
                   form.Height() - forms::pixelsToTwips(frame.top() + frame.bottom()));
 }
 
-// The split a close leaves: that of an area that fills the window and its
-// ",mark"; else the MainPanel's left and the Button Section's width as put,
-// which the next start gives back and fits to the window as this run did,
-// with ",0," and the split as put where the MainPanel keeps another width.
-QString SplitText(const core::BaseForm& form, double normalWidth)
+// ",mark" of the area that fills the window, or ",0," and the split the
+// user left where the window has fitted it, or nothing.
+QString FullFormMarkText(const core::BaseForm& form, double normalWidth)
 {
     if (const int mark = window::GetFullFormMark(form))
-        return QStringLiteral("%1,%2,%3")
-            .arg(std::lrint(form.MainPanel.Left()))
-            .arg(std::lrint(form.SidePanelTray_tray.Width()))
-            .arg(mark);
-    const window::SplitToSave split = window::GetSplitToSave(form, normalWidth);
-    return QStringLiteral("%1,%2%3")
-        .arg(std::lrint(split.mainPanelLeft))
-        .arg(std::lrint(split.buttonSection))
-        .arg(split.keeps ? SplitAsPutText({split.mainPanelLeft, split.buttonSection, *split.keeps}) : QString());
+        return QStringLiteral(",%1").arg(mark);
+    const std::optional<window::SplitAsPut> put = window::GetSplitAsPutWhenFitted(form, normalWidth);
+    return put ? SplitAsPutText(*put) : QString();
 }
 
 // A minimised window comes back normal. Closed before start-up ended, no
@@ -197,7 +187,11 @@ QString SplitText(const core::BaseForm& form, double normalWidth)
 QString WindowPlaceText(core::BaseForm& form)
 {
     const QRectF normal = NormalClientRect(form);
-    const QString split = form.StartingUp ? form.MainPanel.Tag : SplitText(form, double(std::lrint(normal.width())));
+    const QString split = form.StartingUp ? form.MainPanel.Tag
+                                          : QStringLiteral("%1,%2%3")
+                                                .arg(std::lrint(form.MainPanel.Left()))
+                                                .arg(std::lrint(form.SidePanelTray_tray.Width()))
+                                                .arg(FullFormMarkText(form, double(std::lrint(normal.width()))));
     return QStringLiteral("%1,%2,%3,%4,%5,%6%7")
         .arg(split.isEmpty() ? std::lrint(form.MainPanel.Left()) : std::lrint(core::Val(split)))
         .arg(form.WindowState() == forms::vbMaximized ? forms::vbMaximized : forms::vbNormal)

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace window {
@@ -97,15 +98,18 @@ bool IsSPFullForm(const core::BaseForm& form)
     return form.SidePanelTray_tray.Width() == form.ScaleWidth() - EdgeTwips(form);
 }
 
-SplitToSave GetSplitToSave(const core::BaseForm& form, double normalWidth)
+std::optional<SplitAsPut> GetSplitAsPutWhenFitted(const core::BaseForm& form, double normalWidth)
 {
-    // In whole twips, as the settings file saves them.
+    // As the settings file saves them, in whole twips.
+    const auto whole = [](const SplitAsPut& s) {
+        return std::array{std::lrint(s.mainPanelLeft), std::lrint(s.buttonSection), std::lrint(s.mainPanelKeeps)};
+    };
     const SplitAsPut put = GetSplitAsPut(form);
-    const double left = double(std::lrint(put.mainPanelLeft)), buttons = double(std::lrint(put.buttonSection));
-    const double implied = ImpliedSplitAsPut(form, left, buttons, normalWidth).mainPanelKeeps;
-    if (std::lrint(implied) == std::lrint(put.mainPanelKeeps))
-        return {left, buttons, std::nullopt};
-    return {left, buttons, put.mainPanelKeeps};
+    const SplitAsPut implied = ImpliedSplitAsPut(form, double(std::lrint(form.MainPanel.Left())),
+                                                 double(std::lrint(form.SidePanelTray_tray.Width())), normalWidth);
+    if (whole(put) == whole(implied))
+        return std::nullopt;
+    return put;
 }
 
 int GetFullFormMark(const core::BaseForm& form)

@@ -99,17 +99,11 @@ int GetFullFormMark(const core::BaseForm& form);
 struct SplitAsPut {
     double mainPanelLeft = 0, buttonSection = 0, mainPanelKeeps = 0;
 };
-// That split, as a close saves it: the MainPanel's edge and the Button
-// Section's width as put, which a start gives back and fits to the window,
-// so that every later close saves the same; keeps is set only where it is
-// not the width the put edge implies. normalWidth is the window's inside
-// when it is normal, as the settings file saves it; a split saved without
-// its keeps is read against it.
-struct SplitToSave {
-    double mainPanelLeft = 0, buttonSection = 0;
-    std::optional<double> keeps;
-};
-SplitToSave GetSplitToSave(const core::BaseForm& form, double normalWidth);
+// That split, when it is not the one a split shown as now implies: the
+// window has fitted the split the user left. normalWidth is the window's
+// inside when it is normal, as the settings file saves it; a split saved
+// without its put split is read against it.
+std::optional<SplitAsPut> GetSplitAsPutWhenFitted(const core::BaseForm& form, double normalWidth);
 // The Button Section reaches the MainPanel's edge, so the Box Section is hidden.
 bool IsSPAtFullWidth(const core::BaseForm& form);
 // The Box Section reaches from the left edge to a MainPanel of minimum width.

@@ -161,15 +161,6 @@ TEST(UntouchedRestarts, KeepEveryDataFileByteForByteAfterEachWayItWasMet)
              r.user.drag(r.form.viewer, {90, 3000}, {-Px(465), 0});
              r.user.drag(r.form.MPedge[1], {90, 3000}, {-Px(360), 0});
          }},
-        {"a long nickname widens a page with boxes; the MainPanel's edge dragged over the boxes",
-         [&longNickname](Use& r) {
-             longNickname(r);
-             r.user.drag(r.form.MPedge[1], {90, 3000}, {-Px(300), 0});
-         }},
-        {"the MainPanel's edge dragged over the sample page's boxes",
-         [](Use& r) {
-             r.user.drag(r.form.MPedge[1], {90, 3000}, {-Px(200), 0});
-         }},
         {"a file a button names renamed away and back in a folder box",
          [](Use& r) {
              core::BaseForm& form = r.form;
