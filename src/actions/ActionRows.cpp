@@ -63,9 +63,13 @@ void WireTagRow(core::BaseForm& form, forms::ControlArray<forms::Label>& rows, R
         row.Tag = QStringLiteral("1");
         engine::PressButtonC(form);
     };
-    on.MouseUp = [act = std::move(act)](Control& row, int, int shift, double, double) {
+    on.MouseUp = [&form, act = std::move(act)](Control& row, int, int shift, double, double) {
         if (engine::WasPressed(row))
             act(row.Index(), shift);
+        // Every way out of the release, a refusal that keeps the box open
+        // included, leaves the hover border raised: it frames each row
+        // hovered next. The row may be gone with its box by now.
+        engine::ReleaseButtonC(form);
     };
 }
 
@@ -77,10 +81,12 @@ void WirePressedRow(core::BaseForm& form, forms::ControlArray<forms::Label>& row
         engine::PressButtonC(form);
     };
     on.MouseUp = [&form, act = std::move(act)](Control& row, int, int shift, double, double) {
-        if (!engine::IsMouseDownObject(form, row))
-            return;
-        engine::ClearMouseDownObject(form);
-        act(row.Index(), shift);
+        if (engine::IsMouseDownObject(form, row)) {
+            engine::ClearMouseDownObject(form);
+            act(row.Index(), shift);
+        }
+        // As after a marked row's release.
+        engine::ReleaseButtonC(form);
     };
 }
 

@@ -35,6 +35,13 @@ forms::PictureBox& PageTray(core::BaseForm& form) { return form.SidePanelTray[co
 QString PageChain(core::BaseForm& form) { return PageTray(form).Tag; }
 QString StoredChain(const core::BaseForm& form) { return form.AllStoredTray.Tag; }
 
+// A row of the Stored Section's own box acts on the Stored Section's
+// buttons, a row of a page's on the current page's: its words say which.
+bool ForStoredSection(const core::BaseForm& form, int lidx)
+{
+    return core::BoxxKindOf(form, lidx) == core::KindMPStoredAction;
+}
+
 void SendOverPage(core::BaseForm& form, const QString& verb) { engine::ActionLoop(form, PageChain(form), verb); }
 void SendOverStored(core::BaseForm& form, const QString& verb) { engine::ActionLoop(form, StoredChain(form), verb); }
 
@@ -169,14 +176,13 @@ void ClearPage(core::BaseForm& form, int lidx, const QString& verb)
 void RemoveAllButtons(core::BaseForm& form, int lidx)
 {
     core::SetPointer(form, 11);
-    const int kind = core::BoxxKindOf(form, lidx);
-    if (kind == core::KindPageAction) {
+    if (ForStoredSection(form, lidx)) {
+        SendOverStored(form, "CLEARALLMPBUTTONS");
+    } else if (core::BoxxKindOf(form, lidx) == core::KindPageAction) {
         SendOverPage(form, "CLEARALLSPBUTTONS");
         // The page keeps its place in the buttons file.
         if (const int bidx = core::NextAvl(form.ButtTray, form.MaxBidx))
             pages::LoadPageMarker(form, core::GetCurrentPage(form), bidx);
-    } else if (kind == core::KindMPStoredAction) {
-        SendOverStored(form, "CLEARALLMPBUTTONS");
     }
     core::SetPointer(form, 0);
     ActionRowDone(form, lidx);
@@ -184,7 +190,7 @@ void RemoveAllButtons(core::BaseForm& form, int lidx)
 
 void PressStoredButtons(core::BaseForm& form, int lidx)
 {
-    if (core::BoxxKindOf(form, lidx) == core::KindMPStoredAction)
+    if (ForStoredSection(form, lidx))
         SendOverStored(form, "ACTIVATE");
     else
         SendOverPage(form, "ACTIVATE");
@@ -260,11 +266,29 @@ void ConnectPageRowEvents(core::BaseForm& form)
 {
     for (forms::ControlArray<forms::Label>* rows : form.compActionRows())
         ForwardDropsToBoxxTray(form, *rows);
-    // The rows below have hints of their own.
-    for (forms::ControlArray<forms::Label>* rows :
-         Except(form.compActionRows(), {&form.CompActionBoxx_Act, &form.CompActionBoxx_SkU, &form.CompActionBoxx_SkD,
-                                        &form.CompActionBoxx_StH, &form.CompActionBoxx_StL}))
-        WireHover(form, *rows, nullptr);
+    // Each row says what its click does, so that none keeps the words of
+    // the row hovered before it.
+    const struct {
+        forms::ControlArray<forms::Label>* row;
+        const char* hint;
+    } pageRows[] = {
+        {&form.CompActionBoxx_Clon, "Click to add a new page of the same name with copies of all buttons and boxes "
+                                    "of the current page."},
+        {&form.CompActionBoxx_CleA, "Click to remove all active buttons from the current page."},
+        {&form.CompActionBoxx_CleS, "Click to remove all stored and fancy buttons from the current page."},
+        {&form.CompActionBoxx_Rem, "Click to remove the current page with all its buttons and boxes."},
+        {&form.CompActionBoxx_Brin, "Click to press all active buttons(from top down) in the current page, which "
+                                    "brings their windows to the front."},
+        {&form.CompActionBoxx_Clos, "Click to close the windows of all active buttons in the current page."},
+        {&form.CompActionBoxx_Del, "Click to delete the files of all stored buttons in the current page from the file "
+                                   "system, and remove those buttons."},
+    };
+    for (const auto& r : pageRows)
+        WireHover(form, *r.row, [hint = r.hint](int) { return QString::fromLatin1(hint); });
+    WireHover(form, form.CompActionBoxx_Cle, [&form](int lidx) {
+        return ForStoredSection(form, lidx) ? QStringLiteral("Click to remove all buttons from the Stored Section.")
+                                            : QStringLiteral("Click to remove all buttons from the current page.");
+    });
     WireHover(form, form.CompActionBoxx_Act, [&form](int) { return PressStoredHint(form); });
     for (const MoveHint& m :
          {MoveHint{&form.CompActionBoxx_SkU, "Click to skootch buttons upward in the page",
@@ -276,7 +300,7 @@ void ConnectPageRowEvents(core::BaseForm& form)
           MoveHint{&form.CompActionBoxx_StL, "Click to stack buttons at the bottom of the current page",
                    "Click to stack buttons at the bottom."}}) {
         WireHover(form, *m.row, [&form, m](int lidx) {
-            if (core::BoxxKindOf(form, lidx) == core::KindMPStoredAction)
+            if (ForStoredSection(form, lidx))
                 return QString::fromLatin1(m.storedHint);
             return QString::fromLatin1(m.pageHint) + QLatin1String(VariantsHint);
         });

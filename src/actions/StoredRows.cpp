@@ -139,7 +139,6 @@ void DeleteSelected(core::BaseForm& form, int lidx)
     boxes::shfileDELETE(form, lidx);
     RefreshSABSourceBoxx(form, lidx);
     PurgeSABList(form, list, true);
-    engine::ReleaseButtonC(form);
     if (list.ListItems().Count() != before || !form.UserAborted)
         ActionRowDone(form, lidx);
 }

@@ -58,6 +58,9 @@ void ConnectEdges(core::BaseForm& form)
     box.MouseMove = ForBoxx(form, boxx_MouseMove);
     box.MouseUp = [&form](Control& c, int, int, double, double) { boxx_MouseUp(form, c.Index()); };
     box.DblClick = [&form](Control& c) { Boxx_DblClick(form, c.Index()); };
+    // The edge's hint offers the secondary button's double click: it extends
+    // the edge (the first press told the button).
+    box.SecondaryDblClick = true;
     box.DragDrop = [&form](Control& c, Control& source, double x, double y) {
         Drop(form, source, x + c.Left(), y + c.Top());
     };

@@ -2,6 +2,7 @@
 
 #include "actions/Actions.h"
 #include "boxes/Boxes.h"
+#include "buttons/ButtonCopying.h"
 #include "buttons/Buttons.h"
 #include "buttons/OutsideDrops.h"
 #include "buttons/Stacking.h"
@@ -132,8 +133,7 @@ bool CanCreateFromBoxxHere(core::BaseForm& form, forms::Container*& target, cons
         return false;
     if (target->Name() == u"ButtStrip" &&
         (IsFancyButtonsBoxx(form, lidx) || actions::IsSABForFancy(form, lidx) || core::IsItemFindBoxx(form, lidx))) {
-        infobar::SetMainTitle(form, QStringLiteral("Only non-fancy buttons can be created in a button strip."), true,
-                              0);
+        infobar::SetMainTitle(form, StripRefusal(), true, 0);
         target = form.ButtTray[target->Index()].container();
     }
     return true;

@@ -22,13 +22,21 @@ bool Refuse(core::BaseForm& form, const QString& message)
 
 } // namespace
 
+bool StripRefusesButton(const core::BaseForm& form, int bidx, const forms::Control& target)
+{
+    if (target.Name() != u"ButtStrip" || bidx == target.Index() || !IsFancyButton(form, bidx))
+        return false;
+    const forms::PictureBox* strip = form.ButtTray.find(target.Index());
+    const forms::PictureBox* button = form.ButtTray.find(bidx);
+    return strip && button && button->container() == strip->container();
+}
+
+QString StripRefusal() { return QStringLiteral("Only non-fancy buttons can be created in a button strip."); }
+
 bool CanCreateButtonHere(core::BaseForm& form, int bidx, const forms::Container& target)
 {
-    if (target.Name() == u"ButtStrip" && IsFancyButton(form, bidx)) {
-        if (form.ButtTray[bidx].container() != GetHoldingTray(form, target))
-            return true;
-        return Refuse(form, QStringLiteral("Only non-fancy buttons can be created in a button strip."));
-    }
+    if (target.Name() == u"ButtStrip" && IsFancyButton(form, bidx))
+        return !StripRefusesButton(form, bidx, target) || Refuse(form, StripRefusal());
     const forms::Container* tray = GetHoldingTray(form, target);
     const QString name = tray ? tray->Name() : QString();
     if (name == u"AllActiveTray")
@@ -52,9 +60,13 @@ void CreateButtonFromButton(core::BaseForm& form, forms::Control& Source, double
     if (Source.Name() != u"ButtTray")
         return;
     const int source = Source.Index();
-    // A move is no copy, and so no refusal either.
-    if (!forceClone && IsMoveDrop(form, Source, dObject))
+    // A move is no copy, and so no refusal either, but for a strip's: the
+    // button it refused moves within the tray, and the user is told why.
+    if (!forceClone && IsMoveDrop(form, Source, dObject)) {
+        if (StripRefusesButton(form, source, dObject))
+            Refuse(form, StripRefusal());
         return;
+    }
     if (!CanCreateButtonHere(form, source, dObject))
         return;
     forms::Container* target = &dObject;

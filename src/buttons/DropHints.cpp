@@ -1,5 +1,6 @@
 #include "buttons/DropHints.h"
 
+#include "buttons/ButtonCopying.h"
 #include "buttons/Buttons.h"
 #include "buttons/Nicknames.h"
 #include "core/BaseForm.h"
@@ -67,6 +68,8 @@ QString GetButtDropHint(const core::BaseForm& form, const forms::Control& source
     if (source.container() == &target)
         return Relocate;
     if (target.Name() == u"ButtStrip") {
+        if (StripRefusesButton(form, source.Index(), target))
+            return StripRefusal();
         if (!active)
             return {};
         return IsInSidePanelTray(form, target.Index()) ? Copy : NoActiveHere;

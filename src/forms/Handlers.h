@@ -21,6 +21,11 @@ struct Handlers {
 
     Mouse MouseDown, MouseMove, MouseUp;
     Plain Click, DblClick, Change, Resize, Scroll, GotFocus, LostFocus;
+    // DblClick comes for a double click of the secondary button too; the
+    // first press of it told which button. Elsewhere the second press of two
+    // quick secondary clicks is a press of its own, as each secondary click
+    // there toggles what it shows.
+    bool SecondaryDblClick = false;
     // A form became the active window.
     Plain Activate;
     // A combo box's list is about to open.

@@ -184,7 +184,17 @@ void InputRouter::endSequenceIfUp()
         return;
     capture_ = ControlRef();
     sequenceTaken_ = false;
-    afterDoubleClick_ = false;
+    doubleClicked_ = Qt::NoButton;
+}
+
+bool InputRouter::takesDoubleClick(Form& form, QPointF pos, Qt::MouseButton button) const
+{
+    if (button == Qt::LeftButton)
+        return true;
+    if (button != Qt::RightButton || held_ != Qt::NoButton)
+        return false;
+    const Control* c = hitTest(form, pos).control;
+    return c && c->sharedHandlers()->SecondaryDblClick;
 }
 
 ControlRef InputRouter::press(Form& form, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
@@ -200,7 +210,7 @@ ControlRef InputRouter::press(Form& form, QPointF pos, Qt::MouseButton button, Q
         capture_ = ControlRef(hitTest(form, pos).control);
         pressForm_ = &form;
         sequenceTaken_ = false;
-        afterDoubleClick_ = false;
+        doubleClicked_ = Qt::NoButton;
     }
     if (sequenceTaken_)
         return {};
@@ -211,7 +221,7 @@ ControlRef InputRouter::press(Form& form, QPointF pos, Qt::MouseButton button, Q
 
 ControlRef InputRouter::doubleClick(Form& form, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    if (button != Qt::LeftButton)
+    if (!takesDoubleClick(form, pos, button))
         return press(form, pos, button, modifiers);
     pointAt(form, pos);
     const bool first = held_ == Qt::NoButton;
@@ -233,7 +243,7 @@ ControlRef InputRouter::doubleClick(Form& form, QPointF pos, Qt::MouseButton but
         return {};
     // The second press of a double click raises DblClick instead of MouseDown,
     // and its release raises no Click.
-    afterDoubleClick_ = true;
+    doubleClicked_ = button;
     tell(capture_.get());
     if (Control* c = capture_.get(); c && onClientArea(*c, pointer_))
         c->raise(&Handlers::DblClick);
@@ -252,9 +262,9 @@ ControlRef InputRouter::release(Form& form, QPointF pos, Qt::MouseButton button,
         return {};
     }
     ControlRef target = sequenceTaken_ ? ControlRef() : capture_;
-    const bool click = !afterDoubleClick_ && (button == Qt::LeftButton || button == Qt::RightButton);
-    if (button == Qt::LeftButton)
-        afterDoubleClick_ = false;
+    const bool click = doubleClicked_ == Qt::NoButton && (button == Qt::LeftButton || button == Qt::RightButton);
+    if (button == doubleClicked_)
+        doubleClicked_ = Qt::NoButton;
     if (Control* c = target.get()) {
         raiseMouseAt(*c, &Handlers::MouseUp, classicButton(button), classicShift(modifiers));
         if (click && target)

@@ -123,6 +123,10 @@ private:
     void raiseOleOver(Control& target, DataObject& data, int& effect, int buttons, int shift, int state);
     void endOle();
     void endSequenceIfUp();
+    // Whether a double click of the button at a point comes as DblClick:
+    // the primary button's always, the secondary's where the control under
+    // it takes it; else it is a press.
+    bool takesDoubleClick(Form& form, QPointF pos, Qt::MouseButton button) const;
     // The control now told where the pointer is (none during a drag or once
     // the pointer left); each change of place is counted as an entry.
     void tell(Control* control);
@@ -142,7 +146,8 @@ private:
     // of a double click that began on another form belongs to neither.
     const Form* pressForm_ = nullptr;
     bool sequenceTaken_ = false;
-    bool afterDoubleClick_ = false;
+    // The button whose double click is under way: its release raises no Click.
+    Qt::MouseButton doubleClicked_ = Qt::NoButton;
     ControlRef oleTarget_;
     // The form an outside drag is over, until it ends.
     ControlRef oleForm_;

@@ -72,13 +72,13 @@ void InputSim::click(Control& control, std::optional<QPointF> at, int button, in
     release(control, at, button, shift);
 }
 
-void InputSim::dblClick(Control& control, std::optional<QPointF> at, int shift)
+void InputSim::dblClick(Control& control, std::optional<QPointF> at, int shift, int button)
 {
     // The pointer stays where it is: the double click may unload the control.
     Form& form = control.form();
     const QPointF pos = formPixels(control, at);
-    click(control, at, vbLeftButton, shift);
-    secondClickAt(form, pos, shift);
+    click(control, at, button, shift);
+    secondClickAt(form, pos, shift, qtButton(button));
 }
 
 void InputSim::secondClick(Control& control, std::optional<QPointF> at, int shift)
@@ -86,11 +86,11 @@ void InputSim::secondClick(Control& control, std::optional<QPointF> at, int shif
     secondClickAt(control.form(), formPixels(control, at), shift);
 }
 
-void InputSim::secondClickAt(Form& form, QPointF pos, int shift)
+void InputSim::secondClickAt(Form& form, QPointF pos, int shift, Qt::MouseButton button)
 {
-    secondPressAt(form, pos, shift);
-    const ControlRef released = app_.input().release(form, pos, Qt::LeftButton, qtModifiers(shift));
-    mouseToWidget(released, QEvent::MouseButtonRelease, Qt::LeftButton);
+    secondPressAt(form, pos, shift, button);
+    const ControlRef released = app_.input().release(form, pos, button, qtModifiers(shift));
+    mouseToWidget(released, QEvent::MouseButtonRelease, button);
 }
 
 void InputSim::secondPress(Control& control, std::optional<QPointF> at, int shift)
@@ -98,10 +98,10 @@ void InputSim::secondPress(Control& control, std::optional<QPointF> at, int shif
     secondPressAt(control.form(), formPixels(control, at), shift);
 }
 
-void InputSim::secondPressAt(Form& form, QPointF pos, int shift)
+void InputSim::secondPressAt(Form& form, QPointF pos, int shift, Qt::MouseButton button)
 {
-    const ControlRef target = app_.input().doubleClick(form, pos, Qt::LeftButton, qtModifiers(shift));
-    mouseToWidget(target, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    const ControlRef target = app_.input().doubleClick(form, pos, button, qtModifiers(shift));
+    mouseToWidget(target, QEvent::MouseButtonDblClick, button);
 }
 
 void InputSim::keyToWidget(const ControlRef& target, int type, int qtKey, Qt::KeyboardModifiers modifiers,

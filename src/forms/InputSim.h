@@ -30,8 +30,9 @@ public:
     void move(Control& control, std::optional<QPointF> at = {}, int shift = 0);
     void release(Control& control, std::optional<QPointF> at = {}, int button = vbLeftButton, int shift = 0);
     void click(Control& control, std::optional<QPointF> at = {}, int button = vbLeftButton, int shift = 0);
-    // Press, release, double click, release with the primary button.
-    void dblClick(Control& control, std::optional<QPointF> at = {}, int shift = 0);
+    // Press, release, double click, release with the button, the primary
+    // unless another is given.
+    void dblClick(Control& control, std::optional<QPointF> at = {}, int shift = 0, int button = vbLeftButton);
     // The second click of a double click whose first click went to another
     // control, perhaps on another form: the press comes as a double click.
     void secondClick(Control& control, std::optional<QPointF> at = {}, int shift = 0);
@@ -75,8 +76,8 @@ public:
     static QPointF formPixels(Control& control, std::optional<QPointF> at = {});
 
 private:
-    void secondClickAt(Form& form, QPointF pos, int shift);
-    void secondPressAt(Form& form, QPointF pos, int shift);
+    void secondClickAt(Form& form, QPointF pos, int shift, Qt::MouseButton button = Qt::LeftButton);
+    void secondPressAt(Form& form, QPointF pos, int shift, Qt::MouseButton button = Qt::LeftButton);
     void mouseToWidget(const ControlRef& target, int type, Qt::MouseButton button);
     void keyToWidget(const ControlRef& target, int type, int qtKey, Qt::KeyboardModifiers modifiers,
                      const QString& text);

@@ -48,6 +48,24 @@ void ApplyZipLine(core::BaseForm& form, ZipLineForm& zip)
         ShowZipLine(form, zip);
 }
 
+// What a double click on a line presses: its button and, for a group head,
+// the names of the group below it. A group head with no names below it
+// presses nothing, as a line that holds no button, and is told as one.
+struct LinePress {
+    int bidx = 0;
+    QString group;
+};
+LinePress WhatLinePresses(core::BaseForm& form, const ZipLineForm& zForm)
+{
+    const int i = ZipLineButton(form, zForm);
+    if (i == 0 || !core::IsGroupHeadButton(form, i))
+        return {i, {}};
+    const QString chain = form.ButtTray[i].container()->Tag;
+    const QString below = engine::FunctionLoop(form, chain, QStringLiteral("CREATEBELOWLIST"), i).toString();
+    const QString names = engine::FunctionLoop(form, below, QStringLiteral("GETGROUPNAMES"), 0).toString();
+    return {names.isEmpty() ? 0 : i, names};
+}
+
 } // namespace
 
 int ZipLineButton(const core::BaseForm& form, const ZipLineForm& zForm)
@@ -122,19 +140,17 @@ void ZipDragOver(core::BaseForm& form, ZipLineForm&, forms::Control& source, dou
 void ZipMouseMove(core::BaseForm& form, ZipLineForm& zForm, int, int, double, double)
 {
     const QString tip = infobar::ZipCLIFTip();
-    const int i = ZipLineButton(form, zForm);
-    if (i == 0) {
+    // A line's words are worked out once while the pointer stays on it.
+    if (ZipLineButton(form, zForm) && engine::CheckRunOnce(form, zForm.Name()))
+        return;
+    const LinePress press = WhatLinePresses(form, zForm);
+    if (press.bidx == 0) {
         infobar::SetMainTitle(form, tip + DropHint());
         return;
     }
-    if (engine::CheckRunOnce(form, zForm.Name()))
-        return;
-    if (core::IsGroupHeadButton(form, i)) {
-        const QString chain = form.ButtTray[i].container()->Tag;
-        const QString below = engine::FunctionLoop(form, chain, QStringLiteral("CREATEBELOWLIST"), i).toString();
-        const QString names = engine::FunctionLoop(form, below, QStringLiteral("GETGROUPNAMES"), 0).toString();
+    if (!press.group.isEmpty()) {
         double width = form.InfoCaption.Width() / 2;
-        const QString fitted = buttons::FitNickToWidth(form, width, form.InfoCaption.font().Size, names, 0);
+        const QString fitted = buttons::FitNickToWidth(form, width, form.InfoCaption.font().Size, press.group, 0);
         if (!fitted.isEmpty()) {
             infobar::SetMainTitle(form, tip + QStringLiteral(" Double click to also press the buttons labeled: ") +
                                             fitted + u'.');
@@ -142,12 +158,12 @@ void ZipMouseMove(core::BaseForm& form, ZipLineForm& zForm, int, int, double, do
         }
     }
     infobar::SetMainTitle(form, tip + QStringLiteral(" Double click to also press the button labeled: ") +
-                                    form.ButtNickname[i].Tag + u'.');
+                                    form.ButtNickname[press.bidx].Tag + u'.');
 }
 
 void ZipAction(core::BaseForm& form, ZipLineForm& zForm, int, int, double, double)
 {
-    const int i = ZipLineButton(form, zForm);
+    const int i = WhatLinePresses(form, zForm).bidx;
     if (i == 0)
         return;
     const forms::Container* tray = form.ButtTray[i].container();

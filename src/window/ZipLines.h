@@ -30,7 +30,8 @@ void ZipClick(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, d
 void ZipDragOver(core::BaseForm& form, ZipLineForm& zForm, forms::Control& source, double X, double Y, int State);
 // The line's InfoBar hint, naming what a double click would press.
 void ZipMouseMove(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
-// Presses the remembered button, after showing its page.
+// Presses the remembered button, after showing its page; a group head with
+// nothing below it to press counts as no button.
 void ZipAction(core::BaseForm& form, ZipLineForm& zForm, int Button, int Shift, double X, double Y);
 
 } // namespace window

@@ -416,4 +416,43 @@ TEST_F(PageRows, HintsOfTheStackingRows)
     EXPECT_EQ(form.InfoCaption.Caption(), "Click to press all stored buttons(from top down) in the current page.");
 }
 
+// Each row of the page's box says what its click does: coming from another
+// row, none keeps that row's words. In the Stored Section's box "Remove All
+// Buttons" speaks of the Stored Section, which it empties there.
+TEST_F(PageRows, EachRowSaysWhatItsClickDoes)
+{
+    const int page = pageBox();
+    ASSERT_NE(page, 0);
+    const struct {
+        forms::ControlArray<forms::Label>* row;
+        const char* words;
+    } rows[] = {
+        {&form.CompActionBoxx_Clon,
+         "Click to add a new page of the same name with copies of all buttons and boxes of the current page."},
+        {&form.CompActionBoxx_CleA, "Click to remove all active buttons from the current page."},
+        {&form.CompActionBoxx_CleS, "Click to remove all stored and fancy buttons from the current page."},
+        {&form.CompActionBoxx_Cle, "Click to remove all buttons from the current page."},
+        {&form.CompActionBoxx_Rem, "Click to remove the current page with all its buttons and boxes."},
+        {&form.CompActionBoxx_Brin, "Click to press all active buttons(from top down) in the current page, which "
+                                    "brings their windows to the front."},
+        {&form.CompActionBoxx_Clos, "Click to close the windows of all active buttons in the current page."},
+        {&form.CompActionBoxx_Del, "Click to delete the files of all stored buttons in the current page from the file "
+                                   "system, and remove those buttons."},
+    };
+    for (const auto& r : rows) {
+        forms::Label& row = (*r.row)[page];
+        SCOPED_TRACE(row.Caption().toStdString());
+        ASSERT_TRUE(row.isShowing());
+        input.move(form.CompActionBoxx_Act[page]);
+        input.move(row);
+        EXPECT_EQ(form.InfoCaption.Caption().toStdString(), r.words);
+    }
+
+    const int mp = storedBox();
+    ASSERT_NE(mp, 0);
+    input.move(form.CompActionBoxx_Act[mp]);
+    input.move(form.CompActionBoxx_Cle[mp]);
+    EXPECT_EQ(form.InfoCaption.Caption().toStdString(), "Click to remove all buttons from the Stored Section.");
+}
+
 } // namespace

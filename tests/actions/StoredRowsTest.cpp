@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace {
@@ -271,6 +273,58 @@ TEST_F(StoredRows, NewFileIsCreatedExclusively)
     EXPECT_TRUE(QFile::exists(root + QStringLiteral("/Letter.txt")));
     EXPECT_TRUE(QDir(root + QStringLiteral("/Letters")).exists());
     EXPECT_EQ(form.SAB_New[lidx].Caption(), "Create and Open this new folder:");
+}
+
+// A new item refused, for each reason, leaves the rows looking as at rest:
+// the next row hovered is framed raised, not pressed.
+TEST_F(StoredRows, ARefusedNewItemLeavesTheNextRowRaised)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("Work"));
+    ASSERT_TRUE(QDir().mkpath(root));
+    os.files.addRealTree(root);
+    const int folder = button(43, 0, root, form.SidePanelTray[1], 1200);
+    const int lidx = openFor(folder);
+    ASSERT_TRUE(form.SAB_New[lidx].Visible());
+    keepBox(lidx);
+    // The hover border's upper and left lines lighter than the others.
+    const auto raised = [this] {
+        return forms::toQColor(form.butbord[1].BorderColor()).lightness() >
+               forms::toQColor(form.butbord[2].BorderColor()).lightness();
+    };
+    const struct {
+        const char* what;
+        QString name;
+        const char* message;
+        std::function<void()> before;
+    } cases[] = {
+        {"a name with a separator", QStringLiteral("a/b"), "is an invalid file name.", nullptr},
+        {"a name longer than the file system takes", QString(300, u'n'), "could not be created", nullptr},
+        {"its folder gone since the box opened", QStringLiteral("Letter.txt"), nullptr,
+         [&] {
+             os.files.items.remove(root);
+             QDir(root).removeRecursively();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A row that finishes its action leaves the rows raised.
+        input.click(form.SAB_CopPT[lidx]);
+        ASSERT_TRUE(raised());
+        form.SAB_NewDD[lidx].setText(c.name);
+        if (c.before)
+            c.before();
+        if (c.message)
+            services.prompt.expect(QString::fromLatin1(c.message));
+        clickCaption(form.SAB_New[lidx]);
+        EXPECT_TRUE(services.prompt.allAnswered());
+        ASSERT_TRUE(form.Boxx.exists(lidx)) << "the box stays open";
+        input.move(form.SAB_CopPT[lidx]);
+        EXPECT_TRUE(form.butbord[1].Visible());
+        EXPECT_EQ(form.butbord[1].container(), form.SAB_CopPT[lidx].container());
+        EXPECT_TRUE(raised());
+    }
+    EXPECT_TRUE(shell.calls.empty()) << "nothing was opened";
 }
 
 // In a folder whose name is not UTF-8, the new item is made in that very folder.

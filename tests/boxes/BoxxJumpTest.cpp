@@ -75,6 +75,47 @@ TEST_F(BoxxJumpTest, HeldShiftExtendsTheEdgeOnceAndNeverBelowTheMinimum)
     EXPECT_EQ(form.Boxx[i].Height(), GetCompressedBoxxHeight(form));
 }
 
+// The edge's hint offers a double click with the secondary button: it
+// extends the edge to the nearest box or the visible edge, and the next
+// primary double click moves the box again.
+TEST_F(BoxxJumpTest, ASecondaryDoubleClickExtendsTheEdgeItsHintNames)
+{
+    const double right = form.viewer.Width() - form.BoxxArea[1].Left();
+    struct Case {
+        const char* what;
+        QRectF above;
+        QPointF (*edge)(QSizeF); // a point of the edge, in the box's client area
+        QRectF expected;
+    };
+    const Case cases[] = {
+        {"right edge to the visible edge",
+         {},
+         [](QSizeF s) { return QPointF(s.width() - 80, 1500); },
+         {600, 1995, right - 600, 3000}},
+        {"top edge to the box above",
+         {600, 0, 1500, 990},
+         [](QSizeF s) { return QPointF(s.width() / 2, 50); },
+         {600, 990, 1500, 4005}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int above = c.above.isNull() ? 0 : box(c.above.left(), c.above.top(), c.above.width(), c.above.height());
+        const int i = box(600, 1995, 1500, 3000);
+        input.move(form.Boxx[i], c.edge(rect(i).size()));
+        EXPECT_EQ(form.InfoCaption.Caption().toStdString(),
+                  "Drag edge to resize / Double click to jump move / Double click with secondary mouse button to "
+                  "extend edge(s).");
+        input.dblClick(form.Boxx[i], c.edge(rect(i).size()), 0, forms::vbRightButton);
+        EXPECT_EQ(rect(i), c.expected);
+        EXPECT_TRUE(form.Boxx[i].Visible());
+        if (above)
+            RemoveBoxx(form, above);
+        jump(i, c.edge(rect(i).size()));
+        EXPECT_EQ(rect(i).size(), c.expected.size()) << "the primary double click moves, extends nothing";
+        RemoveBoxx(form, i);
+    }
+}
+
 TEST_F(BoxxJumpTest, ArrowKeysMoveTheFocusedBox)
 {
     const int i = box(600, 1995, 1500, 3000);

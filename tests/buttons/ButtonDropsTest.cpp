@@ -1,4 +1,6 @@
 #include "DropFixture.h"
+#include "support/PageInput.h"
+#include "window/FirstStartFixture.h"
 
 #include "boxes/Boxes.h"
 #include "core/BoxxModel.h"
@@ -18,6 +20,7 @@ namespace {
 
 const QString kGrouperOnly = QStringLiteral("Only grouper fancy buttons can be created here.");
 const QString kStoredOnly = QStringLiteral("Only buttons for stored items can be created here.");
+const QString kStripRefusal = QStringLiteral("Only non-fancy buttons can be created in a button strip.");
 
 using ButtonDrops = DropFixture;
 
@@ -79,7 +82,7 @@ TEST_F(ButtonDrops, TheDropMatrix)
         {"stored button onto a strip of its page", stored, &pageStrip, {1500, 200}, Copy, &pageStrip},
         {"page's button into the Stored Section's strip", stored, &storedStrip, {1500, 200}, Copy, &storedStrip},
         {"strip member onto its strip's page", member, &page, {300, 3500}, Copy, &page},
-        {"Fancy Button onto a strip of its own page", line, &pageStrip, {2000, 200}, Move},
+        {"Fancy Button onto a strip of its own page", line, &pageStrip, {2000, 200}, Move, nullptr, kStripRefusal},
         {"Fancy Button onto a strip of another tray", dots, &pageStrip, {2000, 200}, Copy, &page},
         {"stored button within the Stored Section", storedThere, &form.AllStoredTray, {300, 1900}, Move},
     };
@@ -102,7 +105,12 @@ TEST_F(ButtonDrops, TheDropMatrix)
             break;
         case Move:
             EXPECT_TRUE(made.empty());
-            EXPECT_FALSE(form.InfoCaption.Caption().startsWith(QStringLiteral("Only "))) << "a move shows no refusal";
+            // A strip says it refused the button that then moved in its tray.
+            if (c.message.isEmpty())
+                EXPECT_FALSE(form.InfoCaption.Caption().startsWith(QStringLiteral("Only ")))
+                    << "a move shows no refusal";
+            else
+                EXPECT_EQ(form.InfoCaption.Caption().toStdString(), c.message.toStdString());
             break;
         case Refused:
             EXPECT_TRUE(made.empty());
@@ -614,6 +622,48 @@ TEST_F(ButtonDrops, AButtonOverTheBareWindowLosesItsPressedLook)
     EXPECT_EQ(at(), rest);
     form.ButtTray[b].Drag(forms::vbCancelDrag);
     input.release(form, bare);
+}
+
+// The sample page's Button Strip takes no Fancy Button of its page. A
+// Command Runner made on the page from the Fancy Buttons box, then dragged
+// by its "Activate" label onto the strip: the InfoBar says the strip refuses
+// it while it is over the strip and, held, after the drop; the button moves
+// within the page, and nothing is made.
+TEST(StripDrops, AFancyButtonOfTheStripsOwnPageIsToldTheStripRefusesIt)
+{
+    FirstStart s;
+    s.form.Show();
+    forms::PictureBox& page = s.page();
+    int strip = 0;
+    for (const QString& item : core::ChainItems(page.Tag))
+        if (core::IsButtStrip(s.form, item.toInt()))
+            strip = item.toInt();
+    ASSERT_NE(strip, 0);
+    const int runner =
+        PageInput{s.input, s.form}.dragFancyButton(QStringLiteral("Command Runner"), page, QPointF(300, 300));
+    ASSERT_EQ(s.form.ButtIcon[runner].Tag, QStringLiteral("Command Runner"));
+    s.services.clock.advance(4000); // the drop's words are no longer held
+    const std::vector<int> before = s.form.ButtTray.indices();
+    const double top = s.form.ButtTray[runner].Top();
+
+    forms::Label& activate = s.form.cr[runner];
+    const QPointF grab(activate.Width() / 2, activate.Height() / 2);
+    s.input.move(activate, grab);
+    s.input.press(activate, grab);
+    s.input.move(activate, grab + QPointF(0, 120));
+    ASSERT_TRUE(s.app.drag().dragging());
+    forms::PictureBox& members = s.form.ButtStrip[strip];
+    const QPointF over(members.Width() / 2, members.Height() / 2);
+    s.input.move(members, over);
+    EXPECT_EQ(s.form.InfoCaption.Caption().toStdString(), kStripRefusal.toStdString()) << "while over the strip";
+    s.input.release(members, over);
+    s.input.move(page, QPointF(300, 100));
+    EXPECT_EQ(s.form.InfoCaption.Caption().toStdString(), kStripRefusal.toStdString()) << "after the drop";
+
+    EXPECT_EQ(s.form.ButtTray.indices(), before) << "nothing is made";
+    EXPECT_EQ(s.form.ButtTray[runner].container(), &page);
+    EXPECT_NE(s.form.ButtTray[runner].Top(), top) << "the button moved within the page";
+    EXPECT_FALSE(s.form.ButtStrip[strip].Tag.contains(QStringLiteral(",%1,").arg(runner)));
 }
 
 } // namespace

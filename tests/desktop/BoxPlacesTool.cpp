@@ -13,7 +13,9 @@
 // above the Box Section, where its double click expands the Box Section.
 // "sight WIDTH HEIGHT"
 // prints for each box of the page shown its index, its left and right and
-// the MainPanel's left, in client pixels.
+// the MainPanel's left, in client pixels. "bottoms WIDTH HEIGHT" prints for
+// each box of the page shown its index, a point of its bottom edge in client
+// pixels and the height of the Box Section in sight, in twips.
 
 #include "ToolSupport.h"
 #include "core/BaseForm.h"
@@ -113,6 +115,15 @@ void Sight(core::BaseForm& form, QTextStream& out)
     }
 }
 
+void Bottoms(core::BaseForm& form, QTextStream& out)
+{
+    for (const int i : BoxesShown(form)) {
+        forms::PictureBox& box = form.Boxx[i];
+        out << i << ' ' << Pixels(box, {box.ScaleWidth() / 2, box.ScaleHeight() - 3 * forms::TwipsPerPixel}) << ' '
+            << form.viewer.Height() << '\n';
+    }
+}
+
 // The program shown at a client size, what one of the above prints.
 int Print(int width, int height, void (*print)(core::BaseForm&, QTextStream&))
 {
@@ -149,5 +160,7 @@ int main(int argc, char* argv[])
         return Print(args[2].toInt(), args[3].toInt(), Back);
     if (args.size() == 4 && args[1] == u"sight")
         return Print(args[2].toInt(), args[3].toInt(), Sight);
+    if (args.size() == 4 && args[1] == u"bottoms")
+        return Print(args[2].toInt(), args[3].toInt(), Bottoms);
     return 2;
 }

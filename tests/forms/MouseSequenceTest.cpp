@@ -40,6 +40,9 @@ struct Mouse : FormsFixture, ::testing::Test {
 TEST_F(Mouse, ClickAndDoubleClickSequences)
 {
     const QPointF at(150, 300);
+    // The boxes take a double click of the secondary button; `other` does
+    // not, so that each of two quick secondary clicks there is a click.
+    boxes.on().SecondaryDblClick = true;
     const struct {
         const char* what;
         std::function<void()> act;
@@ -61,6 +64,18 @@ TEST_F(Mouse, ClickAndDoubleClickSequences)
          [&] { sim.dblClick(box(), at); },
          {"box MouseDown 1 0 150 300", "box MouseUp 1 0 150 300", "box Click", "box DblClick",
           "box MouseUp 1 0 150 300"}},
+        {"secondary double click where the control takes it",
+         [&] { sim.dblClick(box(), at, 0, vbRightButton); },
+         {"box MouseDown 2 0 150 300", "box MouseUp 2 0 150 300", "box Click", "box DblClick",
+          "box MouseUp 2 0 150 300"}},
+        {"secondary double click elsewhere is two clicks",
+         [&] { sim.dblClick(other, at, 0, vbRightButton); },
+         {"other MouseDown 2 0 150 300", "other MouseUp 2 0 150 300", "other Click", "other MouseDown 2 0 150 300",
+          "other MouseUp 2 0 150 300", "other Click"}},
+        {"middle double click is two presses",
+         [&] { sim.dblClick(box(), at, 0, vbMiddleButton); },
+         {"box MouseDown 4 0 150 300", "box MouseUp 4 0 150 300", "box MouseDown 4 0 150 300",
+          "box MouseUp 4 0 150 300"}},
         {"second button during a press goes to the pressed control",
          [&] {
              sim.press(box(), at);

@@ -67,6 +67,21 @@ TEST_F(QtPath, MouseEventsOnAControlWidgetRaiseTheClassicSequence)
     EXPECT_EQ(lines.first(), expected.first());
 }
 
+// Qt makes a double click of any button: the secondary one comes as
+// DblClick only to a control that takes it, to others as a second click.
+TEST_F(QtPath, ASecondaryDoubleClickIsDblClickOnlyWhereTheControlTakesIt)
+{
+    box.on().SecondaryDblClick = true;
+    QTest::mouseDClick(form.widget()->windowHandle(), Qt::RightButton, {},
+                       box.widget()->mapTo(form.widget(), QPoint(5, 6)));
+    QTest::mouseDClick(form.widget()->windowHandle(), Qt::RightButton, {}, QPoint(300, 200));
+    EXPECT_EQ(log.take().filter(QRegularExpression(QStringLiteral("Down|Up|Click"))),
+              (QStringList{"box MouseDown 2 0 75 90", "box MouseUp 2 0 75 90", "box Click", "box DblClick",
+                           "box MouseUp 2 0 75 90", "TestForm MouseDown 2 0 4500 3000",
+                           "TestForm MouseUp 2 0 4500 3000", "TestForm Click", "TestForm MouseDown 2 0 4500 3000",
+                           "TestForm MouseUp 2 0 4500 3000", "TestForm Click"}));
+}
+
 TEST_F(QtPath, KeysReachTheFocusControlAndKeyPressEditsTheNativeText)
 {
     QApplication::setActiveWindow(form.widget());

@@ -1,6 +1,7 @@
 // The ZipLines' side in the main window: remembering a dropped button,
 // pressing it on a double click, bringing the program back on a click, the
 // hover hints and which lines show.
+#include "FirstStartFixture.h"
 #include "buttons/ButtonFixture.h"
 #include "buttons/Buttons.h"
 
@@ -17,6 +18,7 @@
 #include "pages/PageCreation.h"
 #include "pages/PageOrder.h"
 #include "pages/PageShow.h"
+#include "support/PageInput.h"
 #include "window/Window.h"
 #include "window/ZipLines.h"
 
@@ -276,6 +278,50 @@ TEST_F(ZipLinesTest, ADragOverALineSaysWhatTheDropDoes)
     }
     input.move(zip);
     EXPECT_EQ(form.InfoCaption.Caption(), tip + " Double click to also press the button labeled: Browser.");
+}
+
+// A line given a group head says what its double click presses: the names
+// of the group below the head, or, with nothing below it to press, that a
+// button may be dropped there. That double click then presses nothing and
+// turns to no page.
+TEST(ZipLineGroupHeads, ALineGivenAGroupHeadNamesItsGroupOrOffersItsPlace)
+{
+    const QString tip =
+        QStringLiteral("Click to return to Pendrowmack and display CLIF / Click with seconday mouse to hide CLIF /");
+    const struct {
+        const char* what;
+        bool aboveTheTextBlocks; // else below a Separator Line, above Separator Dots: nothing to press
+        QString words;
+    } cases[] = {
+        {"a Spacer above the sample Text Blocks", true,
+         tip + " Double click to also press the buttons labeled: Text Block, Text Block, Button Strip."},
+        {"a Spacer among the sample Separator Lines", false,
+         tip + " Drop a button here to be able to press the button by double clicking this ZipLine."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FirstStart s;
+        s.form.Show();
+        PageInput in{s.input, s.form};
+        const int sample = core::GetCurrentPage(s.form);
+        const int spacer = in.dragFancyButton(QStringLiteral("Spacer(Grouper)"), s.page(),
+                                              QPointF(300, c.aboveTheTextBlocks ? 1100 : 3300));
+        s.services.clock.advance(s.form.TimerAA.Interval());
+        ASSERT_TRUE(s.form.zipB.isShowing());
+        forms::PictureBox& body = s.form.ButtTray[spacer];
+        const QPointF grab(forms::Px(4), body.Height() / 2);
+        s.input.press(body, grab);
+        s.input.move(body, grab + QPointF(0, 300));
+        s.input.move(s.form.zipB);
+        s.input.release(s.form.zipB);
+        ASSERT_EQ(window::ZipLineButton(s.form, s.form.zipB), spacer);
+
+        const int errands = in.addPage(QStringLiteral("Errands"));
+        s.input.move(s.form.zipB);
+        EXPECT_EQ(s.form.InfoCaption.Caption().toStdString(), c.words.toStdString());
+        s.input.dblClick(s.form.zipB);
+        EXPECT_EQ(core::GetCurrentPage(s.form), c.aboveTheTextBlocks ? sample : errands);
+    }
 }
 
 TEST_F(ZipLinesTest, LinesShowOnTheirEdgesWhenChecked)
