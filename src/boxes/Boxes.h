@@ -98,12 +98,17 @@ double GetCompressedBoxxHeight(const core::BaseForm& form);
 
 // Keeps a new box inside the current page's Box Section, widening it.
 void FitBoxxInBoxxArea(core::BaseForm& form, int lidx);
-// The boxes of the current page in sight, however the page came to be
-// shown: the Box Section widened as for a new box where they stick out past
-// it (the Button Section kept as it is where the user has just set it), and
-// moved back inside where the window has no more room. A hidden Box Section
-// stays hidden.
-void KeepBoxxesInSight(core::BaseForm& form, bool buttonSectionHolds = false);
+// A Box Section left with no room for its boxes when they are kept in
+// sight: closed by the user, it stays closed; closed by the widths of the
+// page or the window, it opens for them.
+enum class ClosedBoxSection { StaysClosed, Opens };
+// The boxes of the current page in sight, however the page came to be shown
+// and whatever room the window has: the Box Section takes the room its boxes
+// need from the Button Section, down to its narrowest (unless the user has
+// just set its width), then from the MainPanel down to its limit; where even
+// that is too little, the boxes are moved back inside, cut to the Box
+// Section but never below the narrowest box that can be drawn.
+void KeepBoxxesInSight(core::BaseForm& form, ClosedBoxSection closed, bool buttonSectionHolds = false);
 // Where the rightmost box of the current page ends in its Box Section; 0
 // without boxes.
 double BoxxesRight(const core::BaseForm& form);

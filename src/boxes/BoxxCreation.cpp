@@ -62,11 +62,6 @@ bool IsRecordSound(const SavedBoxx& saved)
            finite(saved.Height) && finite(saved.OldTop) && finite(saved.OldHeight);
 }
 
-// The narrowest box whose frame, title bar, menu bar and the ItemsPanel under
-// it can all be drawn: 40 pixels inside its two edges. The program's own
-// boxes are far wider (GetDefaultBoxxWidth).
-double SmallestDrawableWidth(const core::BaseForm& form) { return forms::Px(40) + 2 * core::BoxEdgeTwips(form); }
-
 void Refuse(core::BaseForm& form, const QString& why)
 {
     form.app().env().prompt->MsgBox(core::ErrorOopsey() + why, forms::vbOKOnly);

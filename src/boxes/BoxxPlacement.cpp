@@ -112,30 +112,36 @@ void PlaceInCell(core::BaseForm& form, int ref, forms::PictureBox& box, double x
     PlaceLimited(form, box, box.Left(), box.Top(), box.Width(), box.Height());
 }
 
-// How far boxes reaching right stick out past the Box Section's right end.
-float Overflow(const forms::PictureBox& area, double right) { return float(right) - float(area.Width()); }
+// How far boxes reaching right stick out past the room the Box Section
+// has for them, from its divider strip to the MainPanel's edge: all of it
+// where the Button Section reaches under the MainPanel.
+float Overflow(const core::BaseForm& form, double right)
+{
+    const double room = form.MainPanel.Left() - form.viewer.Left() - form.MPEdgeWidth * forms::Px();
+    return float(right) - float(room);
+}
 
 // Room for boxes reaching right where the widths the other areas need left
 // too little: from the Button Section down to its narrowest, unless the user
 // has just set its width, and, in a window too small for the boxes beside
 // both, from the MainPanel down to its own limit.
-void TakeRoomDownToTheNarrowest(core::BaseForm& form, const forms::PictureBox& area, double right,
-                                bool buttonSectionHolds = false)
+void TakeRoomDownToTheNarrowest(core::BaseForm& form, double right, bool buttonSectionHolds = false)
 {
-    if (!buttonSectionHolds && Overflow(area, right) > 0)
-        window::SetSPWidth(form, form.SidePanelTray_tray.Width() - Overflow(area, right));
-    if (Overflow(area, right) > 0)
+    if (!buttonSectionHolds && Overflow(form, right) > 0)
+        window::SetSPWidth(form, form.SidePanelTray_tray.Width() - Overflow(form, right));
+    if (Overflow(form, right) > 0)
         window::SetBoxxAreaWidth(form, right, false, true, false, true);
 }
 
 // A box wider than all of that room ends at the Box Section's right edge,
-// cut to it where it is wider still.
-void MoveBackInside(forms::PictureBox& box, const forms::PictureBox& area)
+// cut to it where it is wider still, but never below the narrowest box that
+// can be drawn: in a window too small for it, it reaches past the edge.
+void MoveBackInside(core::BaseForm& form, forms::PictureBox& box, const forms::PictureBox& area)
 {
-    if (Overflow(area, box.Left() + box.Width()) <= 0)
+    if (float(box.Left() + box.Width()) <= float(area.Width()))
         return;
-    box.setWidth(std::min(box.Width(), area.Width()));
-    box.setLeft(area.Width() - box.Width());
+    box.setWidth(std::max(SmallestDrawableWidth(form), std::min(box.Width(), area.Width())));
+    box.setLeft(std::max(0.0, area.Width() - box.Width()));
 }
 
 } // namespace
@@ -152,6 +158,8 @@ double TopInBoxxArea(const core::BaseForm& form, double top, double height)
 }
 
 double GetDefaultBoxxWidth(const core::BaseForm& form) { return forms::Px(196) + 2 * BoxEdgeTwips(form); }
+
+double SmallestDrawableWidth(const core::BaseForm& form) { return forms::Px(40) + 2 * BoxEdgeTwips(form); }
 
 double GetCompressedBoxxHeight(const core::BaseForm& form) { return form.BoxxTop.Height() + 2 * BoxEdgeTwips(form); }
 
@@ -204,31 +212,30 @@ void FitBoxxInBoxxArea(core::BaseForm& form, int lidx)
     const double right = box.Left() + box.Width();
     // The room comes from the Button Section as far as its nicknames allow,
     // then from the MainPanel as far as its texts and its row of trays allow,
-    if (Overflow(area, right) > 0)
+    if (Overflow(form, right) > 0)
         window::SetBoxxAreaWidth(form, right);
     // and then down to the narrowest of both.
-    TakeRoomDownToTheNarrowest(form, area, right);
-    MoveBackInside(box, area);
+    TakeRoomDownToTheNarrowest(form, right);
+    MoveBackInside(form, box, area);
     window::RefreshPageButtonBorders(form);
 }
 
-void KeepBoxxesInSight(core::BaseForm& form, bool buttonSectionHolds)
+void KeepBoxxesInSight(core::BaseForm& form, ClosedBoxSection closed, bool buttonSectionHolds)
 {
     const forms::PictureBox* area = form.BoxxArea.find(core::GetCurrentPage(form));
     if (!area)
         return;
     // A page laid out to be shown has the width it was last shown with.
     pages::viewer_Resize(form);
-    // A Box Section the user has hidden shows no box to keep.
-    if (form.viewer.Width() <= form.MPEdgeWidth * forms::Px())
-        return;
     const double right = BoxxesRight(form);
-    if (Overflow(*area, right) > 0) {
-        TakeRoomDownToTheNarrowest(form, *area, right, buttonSectionHolds);
-        for (const QString& item : core::ChainItems(area->Tag))
-            if (forms::PictureBox* box = form.Boxx.find(item.toInt()))
-                MoveBackInside(*box, *area);
-    }
+    if (right <= 0 || Overflow(form, right) <= 0)
+        return;
+    if (closed == ClosedBoxSection::StaysClosed && form.viewer.Width() <= form.MPEdgeWidth * forms::Px())
+        return;
+    TakeRoomDownToTheNarrowest(form, right, buttonSectionHolds);
+    for (const QString& item : core::ChainItems(area->Tag))
+        if (forms::PictureBox* box = form.Boxx.find(item.toInt()))
+            MoveBackInside(form, *box, *area);
 }
 
 double BoxxesRight(const core::BaseForm& form)

@@ -22,6 +22,11 @@ double NewBoxxButGridY2(const core::BaseForm& form);
 void PlaceBoxx(core::BaseForm& form, int ref, int lidx, double& Left, double& Top, double& Width, double& Height,
                bool init);
 
+// The narrowest box whose frame, title bar, menu bar and the ItemsPanel under
+// it can all be drawn: 40 pixels inside its two edges. The program's own
+// boxes are far wider (GetDefaultBoxxWidth).
+double SmallestDrawableWidth(const core::BaseForm& form);
+
 // The top at which a box of height made by a drop at top ends inside the
 // current page's Box Section, which never grows downwards.
 double TopInBoxxArea(const core::BaseForm& form, double top, double height);

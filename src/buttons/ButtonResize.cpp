@@ -95,9 +95,11 @@ bool FitTextBlockToWidth(core::BaseForm& form, int bidx)
     if (height == tray.Height())
         return false;
     tray.setHeight(height);
-    // The buttons below make room for the text, or take back what they gave.
-    const int lowest = StackBelowResized(form, bidx);
-    window::SetMaxHContainer(form, lowest ? lowest : bidx, false);
+    // The buttons below make room for the text, or take back what they gave;
+    // the height the tray needs is measured afresh, so a note that shrank
+    // leaves no room to scroll into below the last button.
+    StackBelowResized(form, bidx);
+    engine::ActionLoop(form, within->Tag, QStringLiteral("SETMAXH"));
     return true;
 }
 

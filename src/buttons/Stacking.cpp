@@ -69,7 +69,7 @@ void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject)
     engine::ActionLoop(form, reference->container()->Tag, QStringLiteral("SETMAXH"));
 }
 
-int StackBelowResized(core::BaseForm& form, int bidx)
+void StackBelowResized(core::BaseForm& form, int bidx)
 {
     const forms::PictureBox& resized = form.ButtTray[bidx];
     const forms::Container* within = resized.container();
@@ -84,7 +84,6 @@ int StackBelowResized(core::BaseForm& form, int bidx)
     std::stable_sort(below.begin(), below.end(),
                      [](const forms::PictureBox* a, const forms::PictureBox* b) { return a->Top() < b->Top(); });
     const forms::PictureBox* previous = &resized;
-    int lowest = 0;
     for (forms::PictureBox* tray : below) {
         const int k = tray->Index();
         const double put = core::GetButtonPutTop(form, k);
@@ -95,13 +94,10 @@ int StackBelowResized(core::BaseForm& form, int bidx)
             form.RoomForText[k] = {top, top - put};
         else
             form.RoomForText.erase(k);
-        if (top != tray->Top()) {
+        if (top != tray->Top())
             tray->setTop(top);
-            lowest = k;
-        }
         previous = tray;
     }
-    return lowest;
 }
 
 void KeepTopsWhole(core::BaseForm& form, const forms::Container& tray)

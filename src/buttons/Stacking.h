@@ -27,8 +27,8 @@ void RelocateMoveList(core::BaseForm& form, const forms::Control& sobject);
 // height as SkootchButts does without closing gaps, from where each was put
 // (GetButtonPutTop): each follows the one before it, pushed down only as far
 // as it must. A button pushed for a taller bidx so comes back up as bidx gets
-// shorter. Returns the lowest button it moved, 0 when none.
-int StackBelowResized(core::BaseForm& form, int bidx);
+// shorter.
+void StackBelowResized(core::BaseForm& form, int bidx);
 
 // Puts the buttons directly in tray on whole twips, halves away from zero as
 // the forms layer rounds twips to pixels: a record keeps a Top in whole twips,

@@ -88,7 +88,7 @@ void StuffBack_MouseUp(core::BaseForm& form)
     pages::RefreshAllBoxxes(form);
     form.raiseResize();
     // Wider box edges widen every box: the page shown keeps them in sight.
-    boxes::KeepBoxxesInSight(form);
+    boxes::KeepBoxxesInSight(form, boxes::ClosedBoxSection::StaysClosed);
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     lifecycle::SettingsSave(form);

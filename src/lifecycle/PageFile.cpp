@@ -257,8 +257,6 @@ void PageLoad(core::BaseForm& form, const QString& path)
     boxes::BoxxTitleReset(form);
     pages::MeasurePageNames(form);
     pages::ShowPage(form, cidx, true, false);
-    window::SetMaxWBoxxArea(form);
-    window::RestorePageWidths(form);
     pages::SetVisPageMenu(form, false);
     if (import.leftOut > 0)
         Say(form,

@@ -90,18 +90,25 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
         core::SetObjectVis(tray, false);
     }
     form.TopPageButText.Tag = QString::number(Index);
+    // Its widths are laid out for the room its boxes need now: a page just
+    // imported, or whose boxes changed while it was away, is measured here.
+    window::SetMaxWBoxxArea(form);
     form.HoverBidx = 0;
     FillSidePanelTrayHeight(form, Index);
     window::SetScrollArrows(form, tray);
     form.PageBack.ZOrder(0);
 
+    bool asLeft = false;
     if (!noTidy && !window::IsSPFullForm(form) && !window::IsBoxxAreaFullWidth(form))
-        window::RestorePageWidths(form);
+        asLeft = window::RestorePageWidths(form);
     else if (!window::IsBoxxAreaFullWidth(form))
         window::SetSPWidthToPage(form);
     // Whatever widths the page was given (its own, the page left's, the
-    // split the last run left), the boxes it shows stay in sight.
-    boxes::KeepBoxxesInSight(form);
+    // split the last run left), the boxes it shows stay in sight. Only the
+    // user closes its Box Section: by the split left at the last close, or
+    // by an area filling the window.
+    const bool usersOwn = asLeft || window::GetFullFormMark(form) != 0;
+    boxes::KeepBoxxesInSight(form, usersOwn ? boxes::ClosedBoxSection::StaysClosed : boxes::ClosedBoxSection::Opens);
 
     if (form.PageMenuItem.exists(form.LastMenuPageCidx))
         form.LastMenuPageCidx = form.WorkPageCidx = Index;

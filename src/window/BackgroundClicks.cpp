@@ -69,7 +69,7 @@ void TidyButtonSectionThenBoxes(core::BaseForm& form, const QString& clickString
 {
     const QString taskBook = QStringLiteral("TaskBook");
     if (!IsSPAtMaxW(form)) {
-        SetSPWidthNoRelease(form, PageFigure(form.CompMaxW, core::GetCurrentPage(form), GetMinSPWidth()));
+        SetSPWidthNoRelease(form, GetButtonSectionNeed(form));
         if (IsBoxxAreaEmpty(form)) {
             HideBoxxArea(form);
         } else if ((IsBoxxAreaTooNarrow(form) && IsMainPanelAtMinWidth(form)) || IsBoxxAreaAtMaxW(form)) {

@@ -133,11 +133,18 @@ double ButtonSectionAsPut(const core::BaseForm& form)
     return width != form.ButtonSectionFitted ? width : form.ButtonSectionPut;
 }
 
+// How a Box Section with no room left after the window's fit counts: it
+// was closed by the user before, or the fit closed it.
+boxes::ClosedBoxSection ClosedBeforeTheFit(const core::BaseForm& form)
+{
+    return form.viewer.Width() > Edge(form) ? boxes::ClosedBoxSection::Opens : boxes::ClosedBoxSection::StaysClosed;
+}
+
 // A smaller window keeps the page's boxes in sight, taking room from the
 // Button Section first; a larger one gives the Button Section back the width
 // it was put at, as far as the boxes leave room, as the MainPanel's edge is
 // given back.
-void FitButtonSectionToWindow(core::BaseForm& form)
+void FitButtonSectionToWindow(core::BaseForm& form, boxes::ClosedBoxSection closed)
 {
     const forms::PictureBox& buttons = form.SidePanelTray_tray;
     form.ButtonSectionPut = ButtonSectionAsPut(form);
@@ -152,7 +159,7 @@ void FitButtonSectionToWindow(core::BaseForm& form)
     // Section's width to come back.
     const std::optional<KeptEdge> edge = ReadKeptEdge(form);
     const double panelLeft = form.MainPanel.Left();
-    boxes::KeepBoxxesInSight(form);
+    boxes::KeepBoxxesInSight(form, closed);
     form.ButtonSectionFitted = buttons.Width();
     if (edge && edge->fitted == panelLeft && form.MainPanel.Left() != panelLeft)
         KeepMainPanelEdge(form, edge->put, form.MainPanel.Left(), edge->keep);
@@ -163,10 +170,10 @@ void FitButtonSectionToWindow(core::BaseForm& form)
 // run left is being given back: the start's own showing of its page fits it.
 // Laying out a page half loaded would change what a close during the start
 // saves.
-void KeepBoxxesInSightOfWindow(core::BaseForm& form)
+void KeepBoxxesInSightOfWindow(core::BaseForm& form, boxes::ClosedBoxSection closed)
 {
     if (!form.StartingUp)
-        FitButtonSectionToWindow(form);
+        FitButtonSectionToWindow(form, closed);
 }
 
 // A smaller window pushes the edge left while the MainPanel is as narrow as
@@ -248,9 +255,10 @@ void Form_Resize(core::BaseForm& form)
         form.BigButton.setLeft(GetBigButtonLeft(form));
         PlaceFirstStart(form);
         if (form.SizerDragMode == 0) {
+            const boxes::ClosedBoxSection closed = ClosedBeforeTheFit(form);
             FitPanelsToForm(form);
             SetPanelHeightsFromForm(form, core::GetCurrentPage(form));
-            KeepBoxxesInSightOfWindow(form);
+            KeepBoxxesInSightOfWindow(form, closed);
             RefreshMPButtonBorders(form);
         }
     }
@@ -436,8 +444,9 @@ void FitSplitAsPut(core::BaseForm& form, const SplitAsPut& put)
     KeepMainPanelEdge(form, put.mainPanelLeft, form.MainPanel.Left(), put.mainPanelKeeps);
     form.ButtonSectionPut = put.buttonSection;
     form.ButtonSectionFitted = form.SidePanelTray_tray.Width();
+    const boxes::ClosedBoxSection closed = ClosedBeforeTheFit(form);
     FitMainPanelEdgeToForm(form);
-    FitButtonSectionToWindow(form);
+    FitButtonSectionToWindow(form, closed);
 }
 
 void KeepMainPanelEdge(core::BaseForm& form, double put, double fitted, double keep)

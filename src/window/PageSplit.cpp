@@ -192,13 +192,12 @@ void SetSPWidthToPage(core::BaseForm& form)
         SetSPWidth(form, tray->Width());
 }
 
-void RestorePageWidths(core::BaseForm& form)
+bool RestorePageWidths(core::BaseForm& form)
 {
     const int page = core::ValInt16(form.TopPageButText.Tag);
     if (RestoreSplitAsLeft(form, page))
-        return;
-    const auto needed = form.CompMaxW.find(page);
-    SetSPWidth(form, needed == form.CompMaxW.end() ? GetMinSPWidth() : needed->second);
+        return true;
+    SetSPWidth(form, GetButtonSectionNeed(form));
     if (IsBoxxAreaEmpty(form)) {
         if (EdgeTwips(form) + form.viewer.Left() > form.MainPanel.Left())
             HideBoxxArea(form);
@@ -208,6 +207,7 @@ void RestorePageWidths(core::BaseForm& form)
     }
     engine::ActionLoop(form, form.AllActiveTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
     engine::ActionLoop(form, form.AllStoredTray.Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
+    return false;
 }
 
 void DragSPDivider(core::BaseForm& form, double X)
@@ -224,19 +224,21 @@ void EndDividerDrag(core::BaseForm& form)
     form.SizerDragMode = 0;
     // The Button Section keeps the width the user gave it; the boxes it
     // pushed right stay in sight.
-    boxes::KeepBoxxesInSight(form, true);
+    boxes::KeepBoxxesInSight(form, boxes::ClosedBoxSection::StaysClosed, true);
     RefreshPageButtonBorders(form);
 }
 
 void PlacePageBack(core::BaseForm& form)
 {
     forms::PictureBox& back = form.PageBack;
+    // A window lower than the top bar and the InfoBar (a tiling window
+    // manager or a small screen may leave it so) has no page background.
     if (form.StartingUp) {
-        back.Move(0, 360, form.Width(), form.ScaleHeight() - 360);
+        back.Move(0, 360, form.Width(), std::max(0.0, form.ScaleHeight() - 360));
         back.ZOrder(0);
         return;
     }
-    back.Move(0, 360, form.MainPanel.Left(), form.ScaleHeight() - form.InfoTray.Height() - 360);
+    back.Move(0, 360, form.MainPanel.Left(), std::max(0.0, form.ScaleHeight() - form.InfoTray.Height() - 360));
 }
 
 double GetTopInForm(const forms::Control& control)

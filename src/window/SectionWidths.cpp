@@ -62,7 +62,7 @@ struct Floors {
 // window titles are cut to the width they are given.)
 Floors NeededFloors(const core::BaseForm& form)
 {
-    const double needed = PageValue(form.CompMaxW, core::GetCurrentPage(form), GetMinSPWidth());
+    const double needed = GetButtonSectionNeed(form);
     const double mainPanelNow = form.MainPanel.Width() - 2 * Edge(form) - Px();
     const double mainPanel = std::max(form.StoredMaxW, GetTrayRowMinWidth(form));
     return {std::min(form.SidePanelTray_tray.Width(), core::SnapToPixels(needed)),
@@ -102,6 +102,20 @@ void GiveBoxxAreaRoom(core::BaseForm& form, double w, bool fromSP, bool fromMP, 
 
 double GetMinSPWidth() { return 690; }
 
+double GetButtonSectionNeed(const core::BaseForm& form)
+{
+    const int page = core::GetCurrentPage(form);
+    const double needed = PageValue(form.CompMaxW, page, GetMinSPWidth());
+    // The MainPanel's edge where the MainPanel keeps what its Stored
+    // Section's texts and its row of trays need, as far as the window has
+    // room for that; left of it the divider strip and the room the boxes
+    // need. The Box Section begins where the Button Section ends.
+    const double mainPanel = core::SnapToPixels(std::max(form.StoredMaxW, GetTrayRowMinWidth(form)));
+    const double edge = std::min(GetMaxViewerWidth(form), form.ScaleWidth() - mainPanel - 2 * Edge(form) - Px());
+    const double reach = edge - Edge(form) - PageValue(form.BoxxAreaMaxW, page, 0) - form.SidePanelTray_tray.Left();
+    return std::max(GetMinSPWidth(), std::min(needed, core::SnapToPixels(reach)));
+}
+
 void SetSPWidth(core::BaseForm& form, double width)
 {
     const double w = std::max(width, GetMinSPWidth());
@@ -140,14 +154,13 @@ bool IsSPAtMinWidth(const core::BaseForm& form) { return form.SidePanelTray_tray
 
 bool IsSPAtMaxW(const core::BaseForm& form)
 {
-    const double needed = PageValue(form.CompMaxW, core::GetCurrentPage(form), GetMinSPWidth());
-    return IsNear(core::SnapToPixels(form.SidePanelTray_tray.Width()), core::SnapToPixels(needed), Edge(form));
+    return IsNear(core::SnapToPixels(form.SidePanelTray_tray.Width()), core::SnapToPixels(GetButtonSectionNeed(form)),
+                  Edge(form));
 }
 
 bool IsSPWiderThanMaxW(const core::BaseForm& form)
 {
-    const double needed = PageValue(form.CompMaxW, core::GetCurrentPage(form), GetMinSPWidth());
-    return core::SnapToPixels(form.SidePanelTray_tray.Width()) > core::SnapToPixels(needed);
+    return core::SnapToPixels(form.SidePanelTray_tray.Width()) > core::SnapToPixels(GetButtonSectionNeed(form));
 }
 
 bool IsBoxxAreaEmpty(const core::BaseForm& form)

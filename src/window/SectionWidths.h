@@ -9,6 +9,11 @@ class BaseForm;
 // actions ask.
 namespace window {
 
+// The Button Section width the current page's buttons need, as far as the
+// window has room for it beside the room its boxes need and a MainPanel as
+// wide as its texts and trays need: a page whose buttons need more gives way
+// to its boxes, never narrower than the narrowest Button Section.
+double GetButtonSectionNeed(const core::BaseForm& form);
 // SetSPWidth without the release, under the PageBack curtain.
 void SetSPWidthNoRelease(core::BaseForm& form, double width);
 // The Button Section as wide as the Box Section allows.

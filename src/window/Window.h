@@ -110,8 +110,11 @@ bool IsSPAtFullWidth(const core::BaseForm& form);
 bool IsBoxxAreaFullWidth(const core::BaseForm& form);
 // The Button Section as wide as the tray of LastMenuPageCidx.
 void SetSPWidthToPage(core::BaseForm& form);
-// The current page's own split: the Button Section as wide as its tray.
-void RestorePageWidths(core::BaseForm& form);
+// The current page's own split: the Button Section as wide as its buttons
+// need where the window has room, its boxes given their room. While
+// starting up, the page the last run showed gets the split it was left
+// with instead: true then.
+bool RestorePageWidths(core::BaseForm& form);
 // The Button Section divider follows the pointer at form X (less the grab
 // offset MouseDownX), keeping the narrowest Button Section.
 void DragSPDivider(core::BaseForm& form, double X);

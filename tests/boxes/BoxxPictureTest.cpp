@@ -30,6 +30,8 @@ TEST_F(BoxxFixture, APageWithAFolderBoxARunningProgramsBoxAndAFancyButtonsBox)
     window::SetColors(form);
     form.Move(0, 0, 13000, 7000);
     form.viewer.Move(0, 0, 13000, 7000);
+    // The MainPanel at the window's right edge, beyond the Box Section.
+    form.MainPanel.setLeft(13000);
     form.viewer.setVisible(true);
     form.BoxxArea[1].Move(0, 0, 13000, 7000);
     form.BoxxArea[1].setBackColor(forms::RGB(58, 110, 165));
@@ -67,6 +69,8 @@ TEST_F(BoxxFixture, AStoredActionBoxAPageActionBoxAndABoxSectionActionBox)
     InitBoxxTemplates(form);
     form.Move(0, 0, 13000, 7500);
     form.viewer.Move(0, 0, 13000, 7500);
+    // The MainPanel at the window's right edge, beyond the Box Section.
+    form.MainPanel.setLeft(13000);
     form.viewer.setVisible(true);
     form.BoxxArea[1].Move(0, 0, 13000, 7500);
     form.BoxxArea[1].setBackColor(forms::RGB(58, 110, 165));

@@ -15,6 +15,8 @@ struct ButtonActionBoxes : PressFixture {
     ButtonActionBoxes()
     {
         form.BoxxArea[1].Move(3000, 0, 9000, 8000);
+        // The MainPanel beyond the Box Section, as the window lays it out.
+        form.MainPanel.setLeft(form.viewer.Left() + 12000);
         form.SidePanelTray[1].setTop(150);
         form.AllStoredTray.setTop(600);
         form.AllStoredTray_tray.setTop(1000);

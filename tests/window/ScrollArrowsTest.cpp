@@ -1,10 +1,14 @@
 #include "FirstStartFixture.h"
 
+#include "core/TagChain.h"
+#include "support/PageInput.h"
+
 #include "forms/Units.h"
 #include "pages/Pages.h"
 #include "window/ScrollArrows.h"
 #include "window/Window.h"
 
+#include <QApplication>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -142,6 +146,54 @@ TEST(ScrollArrows, FirstStartPageScrollsToItsLastButton)
     for (int i = 0; i < 20 && t.form.Bpanel_Up.Visible(); ++i)
         t.input.click(t.form.Bpanel_Up);
     EXPECT_EQ(page.Top(), 0);
+}
+
+// The sample page's Text Blocks laid out tall at a narrow width and short
+// again, each way a user brings that about, in a low window: the down arrow
+// scrolls to the last button and goes, never past it into an empty page.
+TEST(ScrollArrows, AfterNarrowTextBlocksTheDownArrowStopsAtTheLastButton)
+{
+    struct Way {
+        const char* what;
+        std::function<void(FirstStart&, PageInput&)> make;
+    };
+    const std::vector<Way> ways{
+        {"the Button Section dragged to its narrowest and back",
+         [](FirstStart& t, PageInput& user) {
+             const double by = t.form.viewer.Left();
+             user.drag(t.form.viewer, {90, 3000}, {-by, 0});
+             user.drag(t.form.viewer, {90, 3000}, {by - t.form.viewer.Left(), 0});
+         }},
+        {"the MainPanel over the window, tidied, and the window made smaller",
+         [](FirstStart& t, PageInput&) {
+             t.input.dblClick(t.form.MPedge[1], QPointF(Px(4), 3000));
+             ASSERT_EQ(t.form.MainPanel.Left(), 0);
+             t.input.dblClick(t.form.MPedge[1], QPointF(Px(4), 3000));
+             t.form.widget()->resize(900, 520);
+             QApplication::processEvents();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        FirstStart t({1280, 1024});
+        PageInput user{t.input, t.form};
+        t.form.Show();
+        t.form.widget()->resize(1067, 560);
+        QApplication::processEvents();
+        way.make(t, user);
+        const forms::PictureBox& page = t.page();
+        ASSERT_TRUE(t.form.Bpanel_down.Visible());
+        for (int i = 0; i < 20 && t.form.Bpanel_down.Visible(); ++i)
+            t.input.click(t.form.Bpanel_down);
+        EXPECT_FALSE(t.form.Bpanel_down.Visible());
+        double lowest = 0;
+        for (const QString& item : core::ChainItems(page.Tag))
+            if (const forms::PictureBox* b = t.form.ButtTray.find(item.toInt()); b && b->container() == &page)
+                lowest = std::max(lowest, b->Top() + b->Height());
+        const double viewport = t.form.SidePanelTray_tray.Height();
+        EXPECT_LE(page.Top() + lowest, viewport);
+        EXPECT_GT(page.Top() + lowest, viewport - Px(10)) << "scrolled past the last button";
+    }
 }
 
 TEST(ScrollArrows, HoverOverTheActiveStackUpArrowSaysWhatItsClickDoes)
