@@ -43,6 +43,11 @@ struct FormState {
     // placed on their edges but shown only at the tick after start-up's
     // first, so that making their windows does not delay that frame.
     bool ZipLinesHeld = false;
+    // Set while a full-screen window of another program is in front: the
+    // ZipLines lie under it, as a desktop's panels do.
+    bool ZipLinesCovered = false;
+    // The window in front when the lines were last stacked.
+    std::uint32_t ZipLinesFront = 0;
     // A first start's sample buttons, from the top of each section, until
     // the first page shown has given their Text Blocks their widths.
     std::vector<int> SampleButtons;

@@ -18,10 +18,14 @@ using namespace forms;
 ZipLineForm::ZipLineForm(App& app, const QString& name, ZipEdge edge) : Form(app, name), edge_(edge)
 {
     BorderStyle = 0;
-    // Never focused: a click brings the main window forward instead. Not a
-    // tool window, which would be transient for the program's windows: the
-    // line is made a dock strip before it is shown.
-    windowFlags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+    // Placed by the program itself, out of the window manager's hands: a
+    // manager that cannot put a strip on a side (a tiling one takes every
+    // dock into its bar, full width) would otherwise stretch the line over
+    // the screen. Unmanaged, it is on every virtual desktop and in no task
+    // bar, pager or window cycling. Never focused: a click brings the main
+    // window forward instead.
+    windowFlags = Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint |
+                  Qt::WindowDoesNotAcceptFocus;
     TaskIcon = false;
     setBackColor(SystemColor(vbWindowBackground));
     Tag = QStringLiteral("0");
@@ -34,21 +38,17 @@ double ZipLineForm::edgeSpan() const { return across() ? ScreenPicWidth : Screen
 
 void ZipLineForm::PlaceOnEdge()
 {
-    // The outer edges of every monitor together, where the pointer stops:
-    // the primary screen with the monitors beside it.
-    QRect screen = app().env().screen->screen();
+    // The outer edges of every monitor together, where the pointer stops;
+    // never a seam between two.
+    const QRect screen = app().env().screen->desktop();
     const QScreen* primary = QGuiApplication::primaryScreen();
-    for (const QScreen* monitor : QGuiApplication::screens())
-        if (monitor != primary)
-            screen |= monitor->geometry();
     const int extent = across() ? screen.width() : screen.height();
     const double perTwip = extent / edgeSpan();
     const int start = std::clamp(int(std::lround(SliderStart * perTwip)), 0, std::max(0, extent - 1));
     const int length = std::clamp(int(std::lround(SliderExtent * perTwip)), 1, std::max(1, extent - start));
-    // At a scale of a fraction a window's size comes in steps of more than
-    // one pixel, and the window manager rounds it down to a step: the bottom
-    // and right lines reach a pixel past the edge, so the edge's last row or
-    // column stays covered.
+    // At a scale of a fraction a logical pixel does not fall on whole
+    // device pixels: the bottom and right lines reach a pixel past the
+    // edge, so the edge's last row or column stays covered.
     const qreal ratio = primary ? primary->devicePixelRatio() : 1.0;
     const int beyond = ratio == std::floor(ratio) ? 0 : 1;
     QRect r;

@@ -34,7 +34,8 @@ public:
     // The miniature's length along this line's edge.
     double edgeSpan() const;
 
-    // Places the line on its edge of the primary screen as it is now.
+    // Places the line on its edge of the whole desktop, every monitor
+    // together, as it is now.
     void PlaceOnEdge();
 
 private:

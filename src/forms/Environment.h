@@ -102,6 +102,7 @@ public:
     virtual ~ScreenMetrics() = default;
     virtual QRect screen() const = 0;   // primary screen, pixels
     virtual QRect workArea() const = 0; // primary screen less panels, pixels
+    virtual QRect desktop() const = 0;  // every monitor together, pixels
     // The classic screen's scale, TwipsPerPixel on both axes; layout code
     // spells a pixel offset forms::Px(n).
     int TwipsPerPixelX() const;

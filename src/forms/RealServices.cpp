@@ -195,6 +195,10 @@ PrimaryScreen::PrimaryScreen(App*& app) : app_(app)
         follow(primary);
         changed();
     });
+    // A monitor plugged in beside the primary one, or taken away: the
+    // desktop grows or shrinks while the primary screen stays as it was.
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &PrimaryScreen::changed);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &PrimaryScreen::changed);
 }
 
 void PrimaryScreen::follow(QScreen* primary)
@@ -204,7 +208,7 @@ void PrimaryScreen::follow(QScreen* primary)
     if (!primary)
         return;
     geometry_ = connect(primary, &QScreen::geometryChanged, this, &PrimaryScreen::changed);
-    // A monitor added beside the primary one, or taken away.
+    // A monitor beside it that changed its size or place.
     desktop_ = connect(primary, &QScreen::virtualGeometryChanged, this, &PrimaryScreen::changed);
 }
 
@@ -224,6 +228,13 @@ QRect PrimaryScreen::workArea() const
 {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect PrimaryScreen::desktop() const
+{
+    // The monitors of one X screen are each other's siblings.
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->virtualGeometry() : screen();
 }
 
 int SystemDrag::exec(std::unique_ptr<QMimeData> data, const QImage& picture, int allowedEffects)

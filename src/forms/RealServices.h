@@ -87,13 +87,15 @@ private:
 };
 
 // Tells the App named by `app` when the primary screen or the whole desktop
-// changes its size or place, or another screen becomes the primary one.
+// changes its size or place, a monitor comes or goes, or another screen
+// becomes the primary one.
 class PrimaryScreen : public QObject, public ScreenMetrics {
     Q_OBJECT
 public:
     explicit PrimaryScreen(App*& app);
     QRect screen() const override;
     QRect workArea() const override;
+    QRect desktop() const override;
 
 private:
     void follow(QScreen* primary);

@@ -78,7 +78,9 @@ void TimerAA_Timer(core::BaseForm& form)
         // given back earlier, its huge pages would be broken up under that paint.
         platform::ReleaseHeapReserve();
     }
-    if (!WatchRunningWindows(form))
+    const bool listChanged = WatchRunningWindows(form);
+    window::FollowWindowInFront(form);
+    if (!listChanged)
         return;
     if (form.StartingUp)
         FinishStartUp(form);

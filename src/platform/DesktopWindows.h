@@ -29,6 +29,7 @@ struct DesktopWindow {
     bool minimised = false;
     bool maximised = false;
     QRect frame; // outer frame in screen pixels, decorations included
+    bool fullScreen = false;
 
     bool operator==(const DesktopWindow&) const = default;
 };
@@ -88,10 +89,10 @@ public:
     virtual bool close(WindowId id) = 0;   // asks the program to close the window
     virtual bool setAlwaysOnTop(WindowId id, bool onTop) = 0;
 
-    // Makes one of the program's own windows, before it is mapped, a strip
-    // along a screen edge as docks have them: above other windows, on every
-    // virtual desktop, never focused and left out of task bars, pagers and
-    // window cycling. False when the window cannot be reached.
+    // Marks one of the program's own windows, before it is mapped, as a strip
+    // along a screen edge, which the program places and stacks itself (no
+    // window manager sees it): it is given a dock's type, for compositors and
+    // tools. False when the window cannot be reached.
     virtual bool prepareEdgeStrip(WindowId id) = 0;
 };
 

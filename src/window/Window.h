@@ -204,8 +204,12 @@ void SetMaxWMain(core::BaseForm& form, int bidx);
 
 using core::ZipLineForm;
 
-// Puts the four lines above every other window.
+// Puts the four lines above every other window, or under all while a
+// full-screen window of another program is in front.
 void Zips2Top(core::BaseForm& form);
+// Puts the lines back above a window that came in front, or under it while
+// it is full screen.
+void FollowWindowInFront(core::BaseForm& form);
 
 // Hides all four lines, then shows those whose check box is checked.
 void ApplyZipLines(core::BaseForm& form);

@@ -14,12 +14,10 @@ namespace {
 void ConnectZipLine(core::BaseForm& main, core::ZipLineForm& zip)
 {
     Handlers& h = zip.on();
-    // A strip along the edge on every desktop, which no task bar lists and
-    // window cycling skips; the window manager forgets that when a line is
-    // hidden, so it is said again at each show.
+    // Known for a strip along the edge to whoever draws the screen.
     zip.beforeMap = [&main](quintptr id) { main.os().windows->prepareEdgeStrip(platform::WindowId(id)); };
-    // A close from the window manager or a task bar leaves the line in place:
-    // it is how the program comes back.
+    // A close asked from outside leaves the line in place: it is how the
+    // program comes back.
     zip.QueryUnload = [](Form&, int& Cancel, int UnloadMode) {
         if (UnloadMode == vbFormControlMenu)
             Cancel = 1;

@@ -181,6 +181,20 @@ void Zips2Top(core::BaseForm& form)
         SetTopmost(form, *zip, true);
 }
 
+void FollowWindowInFront(core::BaseForm& form)
+{
+    const platform::WindowId front = form.os().windows->activeWindow();
+    const platform::DesktopWindow* entry = form.Runners.Entry(front);
+    const bool covered = entry && entry->fullScreen;
+    // A window manager raises the window it brings forward over the lines,
+    // which it does not stack: they go back above it.
+    if (front == form.ZipLinesFront && covered == form.ZipLinesCovered)
+        return;
+    form.ZipLinesFront = front;
+    form.ZipLinesCovered = covered;
+    Zips2Top(form);
+}
+
 void ApplyZipLines(core::BaseForm& form)
 {
     for (ZipLineForm* zip : {&form.zipT, &form.zipB, &form.zipL, &form.zipR})
@@ -208,8 +222,14 @@ void ShowTopLeftZips(core::BaseForm& form)
 void SetTopmost(core::BaseForm& form, forms::Form& window, bool onTop)
 {
     window.windowFlags.setFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (const platform::WindowId id = core::WindowIdOf(window))
-        form.os().windows->setAlwaysOnTop(id, onTop);
+    // No window manager stacks the lines: the program does, where they are
+    // windows of the X display.
+    if (!onTop || !core::WindowIdOf(window))
+        return;
+    if (form.ZipLinesCovered)
+        window.widget()->lower();
+    else
+        window.widget()->raise();
 }
 
 void BringFormForward(core::BaseForm& form, forms::Form& window)

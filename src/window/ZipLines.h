@@ -20,7 +20,8 @@ namespace window {
 // Connects the four lines' events to the main window's operations.
 void ConnectZipLineEvents(core::BaseForm& form);
 
-// OnTop: keeps one of the program's windows above all others, or lets it go.
+// OnTop: puts one of the program's lines above all other windows (under all
+// while a full-screen window is in front), or lets it go.
 void SetTopmost(core::BaseForm& form, forms::Form& window, bool onTop);
 // A button dropped on a line is remembered by it; any other control is not.
 void TagDrop(core::BaseForm& form, forms::Control& source, ZipLineForm& zForm);

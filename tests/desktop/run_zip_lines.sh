@@ -4,36 +4,58 @@
 # window manager PM_WM. $2 names where the pointer is pushed against the
 # screen's edge: "right" (its last column) or "bottom" (its last row), where
 # a line must lie at any scale (QT_SCALE_FACTOR) and whatever the monitors.
+# With $3 "split" the screen becomes two monitors side by side while the
+# program runs, as when one is plugged in: the lines go to the outer edges
+# of both, the right one to the far monitor's, and back to the first
+# monitor's edges when the second is taken away.
 set -u
 program="$1"
 edge="$2"
+split="${3:-}"
 . "$(dirname "$0")/xvfb_session.sh"
+command -v xlogo >/dev/null || no_x "xlogo is missing"
+[ -z "$split" ] || command -v xrandr >/dev/null || no_x "xrandr is missing"
 export XDG_DATA_HOME="$(mktemp -d)"
 start_program "$program"
-read -r width height < <(xdotool getdisplaygeometry)
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 
 # The lines are shown as start-up ends: four thin windows of the program.
-lines_shown() {
-  [ "$(xwininfo -root -tree | awk '/"Pendrowmack": \("pendrowmack"/ { split($(NF - 1), g, /[x+]/); if (g[1] <= 4 || g[2] <= 4) n++ }
-    END { print n + 0 }')" = 4 ]
+wait_zip_lines_on_edges "$screen_width" "$screen_height" || exit 1
+
+half=$((screen_width / 2))
+# A monitor $1 of half the screen at x $2, on the output $3 in place of
+# the output's own monitor, or on "none" beside it; its size in
+# millimetres as at 96 dots an inch.
+set_monitor() {
+  xrandr --setmonitor "$1" "$half/$((half * 254 / 960))x$screen_height/$((screen_height * 254 / 960))+$2+0" "$3"
 }
-wait_until lines_shown || { echo "the four ZipLines did not show"; exit 1; }
+if [ -n "$split" ]; then
+  output=$(xrandr --listmonitors | awk 'NR == 2 { print $NF }')
+  # First the left monitor alone: once the lines lie on its edges, the
+  # program has taken in the change, and what follows comes after it.
+  set_monitor LEFT 0 "$output" || { echo "xrandr could not set a monitor"; exit 1; }
+  wait_zip_lines_on_edges "$half" "$screen_height" || exit 1
+  set_monitor RIGHT "$half" none || { echo "xrandr could not add a second monitor"; exit 1; }
+  wait_zip_lines_on_edges "$screen_width" "$screen_height" || exit 1
+fi
 
 [ "$(xdotool get_num_desktops)" -ge 2 ] || xdotool set_num_desktops 2
 on_desktop() { [ "$(xdotool get_desktop)" = "$1" ]; }
 xdotool set_desktop 1
 wait_until on_desktop 1 || { echo "$window_manager did not go to the second desktop"; exit 1; }
+# Another program comes in front there, over the whole screen: the window
+# manager raises it, and the lines go back above it.
+start_other_in_front -geometry "${screen_width}x$screen_height+0+0"
+wait_until lines_stacked above "$other" || { echo "the ZipLines stayed under xlogo"; exit 1; }
 
 case "$edge" in
-  right) x=$((width - 1)); y=$((height / 2)) ;;
-  bottom) x=$((width / 2)); y=$((height - 1)) ;;
+  right) click_brings_back $((screen_width - 1)) $((screen_height / 2)) ;;
+  bottom) click_brings_back $((screen_width / 2)) $((screen_height - 1)) ;;
 esac
-xdotool mousemove "$x" "$y" click 1
-brought_back() { on_desktop 0 && [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
-if ! wait_until brought_back; then
-  echo "a click at $x,$y left desktop $(xdotool get_desktop) shown, the active window" \
-    "$(xdotool getactivewindow 2>/dev/null) (the program's: $window)"
-  exit 1
+
+if [ -n "$split" ]; then
+  xrandr --delmonitor RIGHT || { echo "xrandr could not take the second monitor away"; exit 1; }
+  wait_zip_lines_on_edges "$half" "$screen_height" || exit 1
 fi
 close_program || exit 1
 echo "a click on the $edge edge brought the window back under $window_manager"

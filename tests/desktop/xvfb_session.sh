@@ -2,8 +2,8 @@
 # window manager, and the program's main window on it. Source it. Where no X
 # server can be started: exit 77 (skipped) on a developer's machine, a
 # failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
-# PM_WM names the window manager (openbox unless set: fluxbox works too),
-# PM_SCREEN the screen's size (1280x900 unless set).
+# PM_WM names the window manager (openbox unless set: fluxbox and i3 work
+# too), PM_SCREEN the screen's size (1280x900 unless set).
 window_manager="${PM_WM:-openbox}"
 screen_size="${PM_SCREEN:-1280x900}"
 
@@ -49,7 +49,16 @@ display=":$number"
 wm_up() { DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # Its own home, so sessions started at once never share its files.
 mkdir -p "$session/wm"
-case "$window_manager" in openbox) wm_args=(--sm-disable) ;; *) wm_args=() ;; esac
+case "$window_manager" in
+  openbox) wm_args=(--sm-disable) ;;
+  # A configuration of its own, or i3 asks for one in a window of its own
+  # first. Alt+F4 closes a window, as under the other managers.
+  i3)
+    printf '%s\n' '# i3 config file (v4)' 'font pango:monospace 8' 'bindsym Mod1+F4 kill' >"$session/wm/i3.config"
+    wm_args=(-c "$session/wm/i3.config")
+    ;;
+  *) wm_args=() ;;
+esac
 DISPLAY=$display HOME="$session/wm" XDG_CONFIG_HOME="$session/wm/config" XDG_CACHE_HOME="$session/wm/cache" \
   "$window_manager" "${wm_args[@]}" >"$session/wm.log" 2>&1 &
 wm=$!
@@ -190,6 +199,69 @@ show_first_page_at_next_start() {
   wait_new_colour "$session/closed.xwd" $((fx - 30)) $((fy - 5)) 60 10 20 || { echo "the PageMenu did not open"; exit 1; }
   xdotool mousemove --window "$window" "$fx" "$fy" click 1
   close_program || exit 1
+}
+
+# The program's ZipLines shown now, one a line: "ID WIDTH HEIGHT X Y" on the
+# screen. They are its windows a few pixels thin; a hidden one is unmapped.
+zip_line_places() {
+  xwininfo -root -tree | awk '/"Pendrowmack": \("pendrowmack"/ {
+      split($(NF - 1), g, /[x+]/); split($NF, a, /[+]/); if (g[1] < 8 || g[2] < 8) print $1, g[1], g[2], a[2], a[3] }' |
+    while read -r id w h x y; do
+      xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id $w $h $x $y"
+    done
+}
+# Whether the lines shown are the four along the edges of a desktop $1 x $2
+# pixels, each over its edge's whole length and on its last row or column,
+# and no other: none on a seam between monitors, none that a window manager
+# moved or stretched.
+zip_lines_on_edges() {
+  zip_line_places | awk -v W="$1" -v H="$2" '{ n++; w = $2; h = $3; x = $4; y = $5 }
+    w > h && x <= 0 && x + w >= W { if (y <= 0) top++; else if (y < H && y + h >= H) bottom++ }
+    h > w && y <= 0 && y + h >= H { if (x <= 0) left++; else if (x < W && x + w >= W) right++ }
+    END { exit !(n == 4 && top == 1 && bottom == 1 && left == 1 && right == 1) }'
+}
+# Whether every ZipLine lies under ($1 "under") or above ($1 "above") the
+# window $2 in the stacking of the root's children, which xwininfo lists
+# topmost first; a managed window is stacked by the frame round it.
+lines_stacked() {
+  local frame="$2" parent
+  while parent=$(xwininfo -id "$frame" -tree | awk '/Parent window id:/ && !/the root window/ { print $4 }') &&
+    [ -n "$parent" ]; do
+    frame=$parent
+  done
+  xwininfo -root -children | awk -v frame="$(printf '0x%x' "$frame")" -v want="$1" \
+    -v lines="$(zip_line_places | cut -d' ' -f1 | paste -sd' ')" '
+    BEGIN { n = split(lines, l, " "); for (i = 1; i <= n; i++) line[l[i]] = 1 }
+    $1 == frame { seen = 1 }
+    $1 in line { if (seen) under++; else above++ }
+    END { exit !(n == 4 && (want == "under" ? under : above) == n) }'
+}
+# Starts xlogo, with the arguments given, and waits until the window
+# manager has brought it in front, over the lines: sets other to its window.
+start_other_in_front() {
+  xlogo "$@" &
+  pids="$pids $!"
+  wait_until xlogo_in_front || { echo "xlogo did not come in front"; exit 1; }
+  other=$(xdotool getactivewindow)
+}
+xlogo_in_front() {
+  local active
+  active=$(xdotool getactivewindow 2>/dev/null) && [ "$(xdotool getwindowname "$active")" = xlogo ]
+}
+# Clicks at $1,$2 and waits until the main window is in front on the first
+# virtual desktop.
+click_brings_back() {
+  xdotool mousemove "$1" "$2" click 1
+  wait_until brought_back && return
+  echo "a click at $1,$2 left desktop $(xdotool get_desktop) shown, the active window" \
+    "$(xdotool getactivewindow 2>/dev/null) (the program's: $window)"
+  exit 1
+}
+brought_back() { [ "$(xdotool get_desktop)" = 0 ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+wait_zip_lines_on_edges() {
+  wait_until zip_lines_on_edges "$1" "$2" && return
+  echo "the ZipLines do not lie along the edges of the ${1}x$2 desktop: $(zip_line_places | paste -sd ';')"
+  return 1
 }
 
 # Dumps the main window's pixels (an xwd file) into file $1, reading that

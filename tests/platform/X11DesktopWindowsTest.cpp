@@ -91,10 +91,9 @@ public:
 
     void requestMaximised(xcb_window_t w)
     {
-        xcb_ewmh_request_change_wm_state(&ewmh_, screen_, w, XCB_EWMH_WM_STATE_ADD, ewmh_._NET_WM_STATE_MAXIMIZED_VERT,
-                                         ewmh_._NET_WM_STATE_MAXIMIZED_HORZ, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-        xcb_flush(c_);
+        requestStates(w, ewmh_._NET_WM_STATE_MAXIMIZED_VERT, ewmh_._NET_WM_STATE_MAXIMIZED_HORZ);
     }
+    void requestFullScreen(xcb_window_t w) { requestStates(w, ewmh_._NET_WM_STATE_FULLSCREEN, XCB_ATOM_NONE); }
 
     // Switches virtual desktops, as a pager does.
     void showDesktop(uint32_t desktop)
@@ -177,6 +176,14 @@ private:
     xcb_ewmh_connection_t ewmh_{};
     int screen_ = 0;
     xcb_window_t root_ = 0;
+
+    // Asks the window manager for one or two states, as a program does.
+    void requestStates(xcb_window_t w, xcb_atom_t first, xcb_atom_t second)
+    {
+        xcb_ewmh_request_change_wm_state(&ewmh_, screen_, w, XCB_EWMH_WM_STATE_ADD, first, second,
+                                         XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+        xcb_flush(c_);
+    }
 
     void setProperty(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, uint8_t format, size_t length,
                      const void* data)
@@ -364,6 +371,11 @@ TEST_F(X11DesktopWindowsTest, EachChangeShowsInTheListingsThatFollow)
          [&] {
              const auto w = listed(moving);
              return w && w->frame.topLeft() == QPoint(300, 200);
+         }},
+        {"a window shown full screen", [&] { raw.requestFullScreen(renamed); },
+         [&] {
+             const auto w = listed(renamed);
+             return w && w->fullScreen;
          }},
     };
     for (const Case& c : cases) {

@@ -348,9 +348,37 @@ TEST_F(ZipLinesTest, LinesShowOnTheirEdgesWhenChecked)
     EXPECT_FALSE(form.zipL.Visible());
 }
 
-// Each time a line is shown, it is made an edge strip again (the window
-// manager forgets that while it is hidden); a close from the window manager
-// leaves it shown.
+// Monitors come and go beside the primary one: the lines lie on the outer
+// edges of them all together, none on a seam between two.
+TEST_F(ZipLinesTest, LinesLieOnTheOuterEdgesOfEveryMonitorTogether)
+{
+    window::ApplyZipLines(form);
+    struct Case {
+        const char* monitors;
+        QRect desktop;
+        QRect top, bottom, left, right;
+    };
+    const Case cases[] = {
+        {"a second one right of it", QRect(0, 0, 2048, 768), QRect(0, 0, 2048, 2), QRect(0, 766, 2048, 2),
+         QRect(0, 0, 1, 768), QRect(2047, 0, 1, 768)},
+        {"a second one under it", QRect(0, 0, 1024, 1536), QRect(0, 0, 1024, 2), QRect(0, 1534, 1024, 2),
+         QRect(0, 0, 1, 1536), QRect(1023, 0, 1, 1536)},
+        {"the primary one alone again", QRect(), QRect(0, 0, 1024, 2), QRect(0, 766, 1024, 2), QRect(0, 0, 1, 768),
+         QRect(1023, 0, 1, 768)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.monitors);
+        services.screen.desktop_ = c.desktop;
+        input.screenChange();
+        EXPECT_EQ(form.zipT.pixelRect(), c.top);
+        EXPECT_EQ(form.zipB.pixelRect(), c.bottom);
+        EXPECT_EQ(form.zipL.pixelRect(), c.left);
+        EXPECT_EQ(form.zipR.pixelRect(), c.right);
+    }
+}
+
+// Each time a line is shown, it is marked an edge strip for whoever draws
+// the screen; a close asked from outside leaves it shown.
 TEST_F(ZipLinesTest, LinesAreEdgeStripsAtEveryShowAndOutliveACloseFromOutside)
 {
     const auto strips = [this] {

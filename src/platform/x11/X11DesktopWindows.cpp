@@ -81,6 +81,7 @@ uint32_t longsOf(int property)
 struct WindowState {
     bool hidden = false;
     bool maximised = false;
+    bool fullScreen = false;
     bool skipTaskbar = false;
 };
 
@@ -127,12 +128,7 @@ public:
         while (const Reply<xcb_generic_event_t> event{xcb_poll_for_queued_event(c)})
             note(*event);
     }
-    void note(const xcb_generic_event_t& event);
-
-    // Edge strips of the program's own, prepared for their next mapping.
-    std::vector<xcb_window_t> preparedStrips;
-    // Asks the window manager for a mapped strip's states.
-    void restateStrip(xcb_window_t w);
+    void note(const xcb_generic_event_t& event) { cache->note(event); }
 
     // Property and structure changes of the window come as events from now on.
     void watch(xcb_window_t w) const
@@ -253,6 +249,7 @@ WindowState X11DesktopWindows::Connection::state(const PropertyReply& r) const
     for (const uint32_t atom : cardinals(r)) {
         s.hidden |= atom == ewmh._NET_WM_STATE_HIDDEN;
         s.skipTaskbar |= atom == ewmh._NET_WM_STATE_SKIP_TASKBAR;
+        s.fullScreen |= atom == ewmh._NET_WM_STATE_FULLSCREEN;
         vert |= atom == ewmh._NET_WM_STATE_MAXIMIZED_VERT;
         horz |= atom == ewmh._NET_WM_STATE_MAXIMIZED_HORZ;
     }
@@ -332,32 +329,6 @@ xcb_timestamp_t X11DesktopWindows::Connection::serverTime()
             return notify->time;
     }
     return XCB_CURRENT_TIME;
-}
-
-void X11DesktopWindows::Connection::note(const xcb_generic_event_t& event)
-{
-    cache->note(event);
-    if ((event.response_type & 0x7f) != XCB_MAP_NOTIFY)
-        return;
-    const auto& mapped = reinterpret_cast<const xcb_map_notify_event_t&>(event);
-    const auto strip = std::find(preparedStrips.begin(), preparedStrips.end(), mapped.window);
-    if (strip == preparedStrips.end())
-        return;
-    preparedStrips.erase(strip);
-    restateStrip(mapped.window);
-}
-
-void X11DesktopWindows::Connection::restateStrip(xcb_window_t w)
-{
-    // A window manager that let go of the strip only after it was prepared
-    // again (hidden and shown in quick succession) has cleared what was set;
-    // a mapped window's states are asked for.
-    xcb_ewmh_request_change_wm_desktop(&ewmh, screen, w, AllDesktops, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-    xcb_ewmh_request_change_wm_state(&ewmh, screen, w, XCB_EWMH_WM_STATE_ADD, ewmh._NET_WM_STATE_ABOVE,
-                                     ewmh._NET_WM_STATE_STICKY, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-    xcb_ewmh_request_change_wm_state(&ewmh, screen, w, XCB_EWMH_WM_STATE_ADD, ewmh._NET_WM_STATE_SKIP_TASKBAR,
-                                     ewmh._NET_WM_STATE_SKIP_PAGER, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-    xcb_flush(c);
 }
 
 void X11DesktopWindows::Connection::sendToRoot(xcb_window_t w, xcb_atom_t type,
@@ -502,7 +473,7 @@ void X11DesktopWindows::Connection::readStaleWindows()
         QRect frame(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
         if (extents.size() == 4)
             frame.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
-        cache->store(p.id, DesktopWindow{p.id, shownCaption, s.hidden, s.maximised, frame});
+        cache->store(p.id, DesktopWindow{p.id, shownCaption, s.hidden, s.maximised, frame, s.fullScreen});
     }
 }
 
@@ -661,19 +632,10 @@ bool X11DesktopWindows::prepareEdgeStrip(WindowId id)
     Connection* x = connection();
     if (!x || !x->exists(id))
         return false;
-    xcb_ewmh_connection_t& e = x->ewmh;
-    xcb_ewmh_set_wm_window_type(&e, id, 1, &e._NET_WM_WINDOW_TYPE_DOCK);
-    xcb_atom_t states[] = {e._NET_WM_STATE_ABOVE, e._NET_WM_STATE_STICKY, e._NET_WM_STATE_SKIP_TASKBAR,
-                           e._NET_WM_STATE_SKIP_PAGER};
-    xcb_ewmh_set_wm_state(&e, id, std::size(states), states);
-    xcb_ewmh_set_wm_desktop(&e, id, AllDesktops);
-    // Its mapping is seen with the events read next (the timers read them
-    // often): the states are then asked for once more.
-    x->watch(id);
-    if (std::find(x->preparedStrips.begin(), x->preparedStrips.end(), id) == x->preparedStrips.end())
-        x->preparedStrips.push_back(id);
-    // A round trip: the server has taken the properties before the window's
-    // own connection maps it.
+    // A dock's type, which compositors draw with no shadow round it.
+    xcb_ewmh_set_wm_window_type(&x->ewmh, id, 1, &x->ewmh._NET_WM_WINDOW_TYPE_DOCK);
+    // A round trip: the server has taken the type before the window's own
+    // connection maps it.
     return x->exists(id);
 }
 

@@ -98,8 +98,11 @@ public:
     QRect screen() const override { return screen_; }
     // The whole screen unless a test sets panels aside.
     QRect workArea() const override { return workArea_.isNull() ? screen_ : workArea_; }
+    // The primary screen alone unless a test puts monitors beside it.
+    QRect desktop() const override { return desktop_.isNull() ? screen_ : desktop_; }
     QRect screen_{0, 0, 1024, 768};
     QRect workArea_;
+    QRect desktop_;
 };
 
 // Keeps the drags handed on to other programs; the other program takes
