@@ -66,7 +66,7 @@ QString sortText(const ListItem& item, int column)
 
 bool ListItemCollection::before(const ListItem& a, const ListItem& b) const
 {
-    const int c = names::compareNames(sortText(a, view_.SortKey()), sortText(b, view_.SortKey()));
+    const int c = names::collateNames(sortText(a, view_.SortKey()), sortText(b, view_.SortKey()));
     return view_.SortOrder() == lvwDescending ? c > 0 : c < 0;
 }
 
@@ -86,7 +86,7 @@ void ListItemCollection::sort()
         keyed.emplace_back(names::NameKey(sortText(*item, view_.SortKey())), std::move(item));
     const bool descending = view_.SortOrder() == lvwDescending;
     std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
-        return descending ? b.first < a.first : a.first < b.first;
+        return (descending ? b.first.collate(a.first) : a.first.collate(b.first)) < 0;
     });
     for (std::size_t i = 0; i < keyed.size(); ++i)
         items_[i] = std::move(keyed[i].second);

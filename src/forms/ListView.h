@@ -45,7 +45,8 @@ public:
 
     // A sorted list keeps its entries ordered by the text of column SortKey
     // + 1 (0: the entry text) as the user's locale sorts names
-    // (names::compareNames), stable.
+    // (names::collateNames), stable: entries it holds equal keep the order
+    // they were added in.
     bool Sorted() const { return sorted_; }
     void setSorted(bool sorted);
     int SortKey() const { return sortKey_; }

@@ -27,10 +27,15 @@ const Collation& collation()
 
 } // namespace
 
-int compareNames(const QString& a, const QString& b)
+int collateNames(const QString& a, const QString& b)
 {
     const Collation& c = collation();
-    const int collated = c.folded ? a.toCaseFolded().compare(b.toCaseFolded()) : c.collator.compare(a, b);
+    return c.folded ? a.toCaseFolded().compare(b.toCaseFolded()) : c.collator.compare(a, b);
+}
+
+int compareNames(const QString& a, const QString& b)
+{
+    const int collated = collateNames(a, b);
     return collated != 0 ? collated : a.compare(b);
 }
 
@@ -54,9 +59,14 @@ NameKey::NameKey(QString name) : name_(std::move(name))
         key_ = c.collator.sortKey(name_);
 }
 
+int NameKey::collate(const NameKey& other) const
+{
+    return key_ ? key_->compare(*other.key_) : folded_.compare(other.folded_);
+}
+
 int NameKey::compare(const NameKey& other) const
 {
-    const int collated = key_ ? key_->compare(*other.key_) : folded_.compare(other.folded_);
+    const int collated = collate(other);
     return collated != 0 ? collated : name_.compare(other.name_);
 }
 

@@ -15,7 +15,11 @@ namespace names {
 // collation holds equal (the same letters written another way) go by their
 // code points, so that no two names tie.
 int compareNames(const QString& a, const QString& b);
-// Puts names into that order.
+// The locale's order alone: names it holds equal (under the C locale, those
+// that differ only in case) compare equal, for lists that keep such names in
+// the order they came in.
+int collateNames(const QString& a, const QString& b);
+// Puts names into the order of compareNames.
 void sortNames(QStringList& names);
 
 // A name's place in that order, worked out once: for sorting many names,
@@ -25,7 +29,8 @@ public:
     explicit NameKey(QString name);
 
     const QString& name() const { return name_; }
-    int compare(const NameKey& other) const;
+    int compare(const NameKey& other) const; // as compareNames
+    int collate(const NameKey& other) const; // as collateNames
     bool operator<(const NameKey& other) const { return compare(other) < 0; }
 
 private:
