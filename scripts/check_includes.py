@@ -4,10 +4,10 @@
 names (how a file name's bytes are kept in text) is below everything, forms
 and platform know nothing above them, core sees only forms and
 platform, and a subsystem reaches another only through that one's public
-header. Only the X11 backend in platform/x11 sees xcb. The programs in
-tools/ and the benchmarks in bench/ sit above the program's own folder and
-keep the same rules, except that a benchmark may watch the X display itself
-as any other client of it does.
+header. Only the X11 backend in platform/x11 sees xcb and Xlib. The
+programs in tools/ and the benchmarks in bench/ sit above the program's own
+folder and keep the same rules, except that a benchmark may watch the X
+display itself as any other client of it does.
 
 A public header holds only what other folders call: a name it declares that
 no file outside its folder (in src/, tools/ or bench/) names belongs in one
@@ -61,8 +61,8 @@ def problems(path: pathlib.Path):
     folder = rel.parts[0]
     text = path.read_text(encoding="utf-8")
     for inc in ANGLED.findall(text):
-        if inc.startswith("xcb/") and rel.parts[:2] != ("platform", "x11") and folder != "bench":
-            yield f"{inc}: xcb belongs to platform/x11"
+        if inc.startswith(("xcb/", "X11/")) and rel.parts[:2] != ("platform", "x11") and folder != "bench":
+            yield f"{inc}: xcb and Xlib belong to platform/x11"
     for inc in QUOTED.findall(text):
         parts = inc.split("/")
         if len(parts) == 1:

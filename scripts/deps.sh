@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
-  libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libglib2.0-dev
+  libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libx11-dev libx11-xcb-dev libglib2.0-dev
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format

@@ -4,6 +4,7 @@
 #include "core/DataDirectory.h"
 #include "core/PlatformServices.h"
 #include "core/ProductPictures.h"
+#include "core/ProgramVersion.h"
 #include "forms/RealServices.h"
 #include "forms/SessionEnd.h"
 #include "platform/HeapPages.h"
@@ -42,7 +43,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("Pendrowmack %s\n", PM_VERSION);
+            std::printf("Pendrowmack %s\n", qPrintable(core::ProgramVersion()));
             return 0;
         }
     }
@@ -90,7 +91,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> refused = RefuseUnknownOption(argc, argv))
         return *refused;
     QApplication::setApplicationName(QStringLiteral("Pendrowmack"));
-    QApplication::setApplicationVersion(QStringLiteral(PM_VERSION));
+    QApplication::setApplicationVersion(core::ProgramVersion());
     QApplication::setDesktopFileName(QStringLiteral("pendrowmack"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::reportFileSizeLimitAsWriteError();

@@ -1,5 +1,6 @@
 #include "ConfigHelpControls.h"
 #include "ProductPictures.h"
+#include "ProgramVersion.h"
 
 #include "forms/Pictures.h"
 
@@ -156,7 +157,7 @@ ConfigHelpControls::ConfigHelpControls(Form& f, Frame& FrameInfo, Frame& FrameCr
     Version.Move(160, 1600, 3360, 255);
     Version.setAlignment(2);
     Version.setBackStyle(0);
-    Version.setCaption(QStringLiteral("Version 1.0.0.0"));
+    Version.setCaption(QStringLiteral("Version ") + ProgramVersion());
     ProductIcon.setPicture(ProductPicture(32, devicePixelRatio()));
     ProductIcon.setVisible(false);
 

@@ -1,10 +1,10 @@
 #include "core/DataDirectory.h"
 
 #include "core/RecordFile.h"
+#include "platform/XdgDirs.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <cerrno>
@@ -13,11 +13,7 @@
 
 namespace core {
 
-QString PMDirectory()
-{
-    // GenericDataLocation honours XDG_DATA_HOME and falls back to ~/.local/share.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Pendrowmack/");
-}
+QString PMDirectory() { return platform::XdgDirs::dataHomeFromEnvironment() + QStringLiteral("/Pendrowmack/"); }
 
 bool MakePrivatePath(const QString& path, QString* error)
 {

@@ -14,7 +14,7 @@ inline constexpr auto HtmIconFileName = "_PM.htm";
 inline constexpr auto CacheFolderName = "cache";
 
 // The data directory, ending in "/": $XDG_DATA_HOME/Pendrowmack/, by default
-// ~/.local/share/Pendrowmack/.
+// (and where the variable is a relative path) ~/.local/share/Pendrowmack/.
 QString PMDirectory();
 
 // Creates the data directory and its "cache" folder with every missing parent,

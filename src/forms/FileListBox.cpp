@@ -2,6 +2,7 @@
 
 #include "RuntimeError.h"
 
+#include "names/NameOrder.h"
 #include "names/NamePatterns.h"
 
 #include <QDir>
@@ -66,15 +67,12 @@ bool FileListBox::matches(const QString& name) const
 
 void FileListBox::Refresh()
 {
-    QStringList names;
+    QStringList files;
     for (const QString& name : QDir(path_).entryList(QDir::Files | QDir::Hidden, QDir::NoSort))
         if (matches(name))
-            names << name;
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
-    replaceRows(names);
+            files << name;
+    names::sortNames(files);
+    replaceRows(files);
 }
 
 void FileListBox::copyTemplate(const Control& source)

@@ -8,9 +8,9 @@
 namespace forms {
 
 // A file list box: the names of the files (never folders) in Path that match
-// Pattern, hidden files included, in case-insensitive name order. Setting
-// Path or Pattern reads the folder again, as Refresh does; until then the
-// list is empty.
+// Pattern, hidden files included, in the order of the user's locale
+// (names::compareNames). Setting Path or Pattern reads the folder again, as
+// Refresh does; until then the list is empty.
 class FileListBox : public ListControl {
 public:
     FileListBox(Form& form, QString name, int index, ArrayBase* array);

@@ -2,7 +2,11 @@
 
 #include "ListView.h"
 
+#include "names/NameOrder.h"
+
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -62,7 +66,7 @@ QString sortText(const ListItem& item, int column)
 
 bool ListItemCollection::before(const ListItem& a, const ListItem& b) const
 {
-    const int c = QString::compare(sortText(a, view_.SortKey()), sortText(b, view_.SortKey()), Qt::CaseInsensitive);
+    const int c = names::collateNames(sortText(a, view_.SortKey()), sortText(b, view_.SortKey()));
     return view_.SortOrder() == lvwDescending ? c > 0 : c < 0;
 }
 
@@ -75,7 +79,17 @@ std::size_t ListItemCollection::sortedPlace(const ListItem& item) const
 
 void ListItemCollection::sort()
 {
-    std::stable_sort(items_.begin(), items_.end(), [this](const auto& a, const auto& b) { return before(*a, *b); });
+    // Each entry's place is worked out once, not at each of its comparisons.
+    std::vector<std::pair<names::NameKey, std::unique_ptr<ListItem>>> keyed;
+    keyed.reserve(items_.size());
+    for (auto& item : items_)
+        keyed.emplace_back(names::NameKey(sortText(*item, view_.SortKey())), std::move(item));
+    const bool descending = view_.SortOrder() == lvwDescending;
+    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+        return (descending ? b.first.collate(a.first) : a.first.collate(b.first)) < 0;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        items_[i] = std::move(keyed[i].second);
     renumber();
 }
 

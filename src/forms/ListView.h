@@ -44,7 +44,9 @@ public:
     int View = lvwReport;
 
     // A sorted list keeps its entries ordered by the text of column SortKey
-    // + 1 (0: the entry text), case-insensitive and ordinal, stable.
+    // + 1 (0: the entry text) as the user's locale sorts names
+    // (names::collateNames), stable: entries it holds equal keep the order
+    // they were added in.
     bool Sorted() const { return sorted_; }
     void setSorted(bool sorted);
     int SortKey() const { return sortKey_; }

@@ -1,6 +1,7 @@
 #include "FolderEntries.h"
 
 #include "names/FileNames.h"
+#include "names/NameOrder.h"
 #include "names/NamePatterns.h"
 
 #include <QRegularExpression>
@@ -33,12 +34,6 @@ QStringList folderEntries(const QString& folder, EntryKind kind, const QStringLi
     const std::unique_ptr<DIR, int (*)(DIR*)> handle(::opendir(names::encodeFileName(folder).constData()), ::closedir);
     if (!handle)
         return {};
-    // Each name is folded once: folding inside the comparison would fold
-    // every name again at each of the sort's comparisons.
-    struct Entry {
-        QString folded;
-        QString name;
-    };
     // Made once for the folder: QDir::match makes them anew for every name.
     std::vector<QRegularExpression> filters;
     for (const QString& pattern : patterns)
@@ -48,7 +43,7 @@ QStringList folderEntries(const QString& folder, EntryKind kind, const QStringLi
                    return filter.match(name).hasMatch();
                });
     };
-    std::vector<Entry> entries;
+    QStringList found;
     while (const dirent* entry = ::readdir(handle.get())) {
         const QByteArrayView bytes(entry->d_name);
         if (bytes == "." || bytes == "..")
@@ -57,17 +52,10 @@ QStringList folderEntries(const QString& folder, EntryKind kind, const QStringLi
             continue;
         QString name = names::decodeFileName(bytes);
         if (matches(names::matchableFileName(name)))
-            entries.push_back({name.toCaseFolded(), std::move(name)});
+            found.append(std::move(name));
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const int folded = a.folded.compare(b.folded);
-        return folded != 0 ? folded < 0 : a.name < b.name;
-    });
-    QStringList names;
-    names.reserve(qsizetype(entries.size()));
-    for (Entry& e : entries)
-        names.append(std::move(e.name));
-    return names;
+    names::sortNames(found);
+    return found;
 }
 
 } // namespace platform

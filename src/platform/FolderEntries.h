@@ -13,9 +13,9 @@ enum class EntryKind {
 
 // The names of folder's entries of one kind, hidden ones included, "." and
 // ".." left out, that match one of the wildcard patterns (all when there are
-// none; compared as QDir::match does), in name order regardless of case. Names
-// that are not valid UTF-8 are listed as decodeFileName reads them. Empty
-// when the folder cannot be read.
+// none; compared as QDir::match does), in the order of the user's locale
+// (names::compareNames). Names that are not valid UTF-8 are listed as
+// decodeFileName reads them. Empty when the folder cannot be read.
 QStringList folderEntries(const QString& folder, EntryKind kind, const QStringList& patterns = {});
 
 } // namespace platform

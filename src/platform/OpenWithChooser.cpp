@@ -2,6 +2,7 @@
 
 #include "ProcessStarter.h"
 #include "names/FileNames.h"
+#include "names/NameOrder.h"
 
 #include <QFileInfo>
 #include <QInputDialog>
@@ -133,7 +134,7 @@ std::vector<const DesktopEntry*> OpenWithChooser::choicesFor(const QString& mime
         if (!entry.noDisplay && usable(entry) && std::find(result.begin(), result.end(), &entry) == result.end())
             others.push_back(&entry);
     std::stable_sort(others.begin(), others.end(), [](const DesktopEntry* a, const DesktopEntry* b) {
-        return QString::localeAwareCompare(a->name, b->name) < 0;
+        return names::compareNames(a->name, b->name) < 0;
     });
     result.insert(result.end(), others.begin(), others.end());
     return result;

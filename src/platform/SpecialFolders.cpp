@@ -1,4 +1,5 @@
 #include "SpecialFolders.h"
+#include "XdgDirs.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ QString userDir(const QByteArray& key, const QString& fallbackName = {})
     return QDir::homePath() + QLatin1Char('/') + fallbackName;
 }
 
-QString dataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+QString dataHome() { return XdgDirs::dataHomeFromEnvironment(); }
 
 QString candidate(SpecialFolder which)
 {

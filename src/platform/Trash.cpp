@@ -1,6 +1,7 @@
 #include "Trash.h"
 
 #include "ErrnoText.h"
+#include "XdgDirs.h"
 #include "names/FileNames.h"
 
 #include <QDateTime>
@@ -81,13 +82,7 @@ bool isOwnTrash(const QByteArray& root, dev_t device)
            (own.st_mode & 0777) == 0700 && own.st_dev == device && isUsable(root, device);
 }
 
-QByteArray homeTrash()
-{
-    QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    if (!dataHome.startsWith('/'))
-        dataHome = qgetenv("HOME") + "/.local/share";
-    return dataHome + "/Trash";
-}
+QByteArray homeTrash() { return names::encodeFileName(XdgDirs::dataHomeFromEnvironment() + "/Trash"); }
 
 // The top folder of the mount that holds path, on device.
 QByteArray mountTop(QByteArray path, dev_t device)

@@ -1,5 +1,7 @@
 #include "XdgDirs.h"
 
+#include "names/FileNames.h"
+
 #include <QDir>
 
 namespace platform {
@@ -21,6 +23,8 @@ QStringList absoluteListOr(const QString& value, const QStringList& fallback)
     return dirs.isEmpty() ? fallback : dirs;
 }
 
+QString dataHomeOf(const QString& value, const QString& home) { return absoluteOr(value, home + "/.local/share"); }
+
 } // namespace
 
 XdgDirs XdgDirs::fromEnvironment(const QProcessEnvironment& env)
@@ -29,11 +33,18 @@ XdgDirs XdgDirs::fromEnvironment(const QProcessEnvironment& env)
     XdgDirs dirs;
     dirs.configHome = absoluteOr(env.value("XDG_CONFIG_HOME"), home + "/.config");
     dirs.configDirs = absoluteListOr(env.value("XDG_CONFIG_DIRS"), {"/etc/xdg"});
-    dirs.dataHome = absoluteOr(env.value("XDG_DATA_HOME"), home + "/.local/share");
+    dirs.dataHome = dataHomeOf(env.value("XDG_DATA_HOME"), home);
     dirs.dataDirs = absoluteListOr(env.value("XDG_DATA_DIRS"), {"/usr/local/share", "/usr/share"});
     for (const QString& desktop : env.value("XDG_CURRENT_DESKTOP").split(':', Qt::SkipEmptyParts))
         dirs.currentDesktops << desktop.toLower();
     return dirs;
+}
+
+QString XdgDirs::dataHomeFromEnvironment()
+{
+    // Read as file names are read, so that the trash is found under a path
+    // of any bytes.
+    return dataHomeOf(names::decodeFileName(qgetenv("XDG_DATA_HOME")), QDir::homePath());
 }
 
 QStringList XdgDirs::applicationDirs() const

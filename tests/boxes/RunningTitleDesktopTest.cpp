@@ -19,10 +19,7 @@
 #include "support/RealFacesRun.h"
 #include "support/TempHome.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -76,25 +73,6 @@ struct RunningTitleDesktop : ::testing::Test {
                            [&](const platform::DesktopWindow& w) { return w.caption == caption; });
     }
 
-    // A beat of the running-window timer every 300 ms, the X server's news
-    // taken in between, until done holds; the limit only ends a wait that a
-    // fault would make endless.
-    bool tickUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > 30000)
-                return false;
-            const qint64 next = clock.elapsed() + 300;
-            while (clock.elapsed() < next) {
-                QCoreApplication::processEvents();
-                QThread::msleep(10);
-            }
-            run->services.clock.advance(300);
-        }
-        return true;
-    }
     int count(int lidx) const { return run->form.FolderList[lidx].ListItems().Count(); }
 };
 
@@ -120,23 +98,23 @@ TEST_F(RunningTitleDesktop, IsWholeWhereItFitsAsProgramsOpenAndClose)
     };
 
     // The beats go on once the window manager has the main window.
-    ASSERT_TRUE(tickUntil([&] { return core::WindowIdOf(form) != 0; }));
+    ASSERT_TRUE(TickUntil(*run, [&] { return core::WindowIdOf(form) != 0; }));
     run->services.clock.advance(300);
     ASSERT_EQ(count(lidx), 1);
     expectFitted("a start with one program running");
 
     QProcess* second = client(QStringLiteral("second client"));
-    ASSERT_TRUE(tickUntil([&] { return count(lidx) == 2; }));
+    ASSERT_TRUE(TickUntil(*run, [&] { return count(lidx) == 2; }));
     expectFitted("a program opening");
 
     first->terminate();
     first->waitForFinished(3000);
-    ASSERT_TRUE(tickUntil([&] { return count(lidx) == 1; }));
+    ASSERT_TRUE(TickUntil(*run, [&] { return count(lidx) == 1; }));
     expectFitted("a program closing");
 
     second->terminate();
     second->waitForFinished(3000);
-    ASSERT_TRUE(tickUntil([&] { return count(lidx) == 0; }));
+    ASSERT_TRUE(TickUntil(*run, [&] { return count(lidx) == 0; }));
     expectFitted("the last program closing");
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <functional>
 #include <optional>
@@ -40,6 +41,18 @@ TEST_F(ConfigScreen, TheCreditsLogoShowsInItsFrameAndOutlastsAColourChange)
     open();
     EXPECT_EQ(PixelsOf(config.Logo.Image(), ink), inked);
     EXPECT_EQ(frameCorner(), frame);
+}
+
+// The credits give the version the program answers --version with on the
+// terminal: one version, as the configuration screen has always shown it.
+TEST_F(ConfigScreen, TheCreditsGiveTheVersionThatVersionAnswers)
+{
+    QProcess program;
+    program.start(QStringLiteral(PM_PROGRAM), {QStringLiteral("--version")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.readAllStandardOutput(), "Pendrowmack 1.0.0.0\n");
+    open();
+    EXPECT_EQ(config.Version.Caption(), QStringLiteral("Version 1.0.0.0"));
 }
 
 // The information picture previews the scheme: each sample takes its area's

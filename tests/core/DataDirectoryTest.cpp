@@ -1,7 +1,9 @@
 #include "core/DataDirectory.h"
+#include "support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,27 @@ TEST(DataDirectory, FollowsXdgDataHomeWithHomeDefault)
     }
     const DataHome home("");
     EXPECT_EQ(core::PMDirectory(), QDir::homePath() + "/.local/share/Pendrowmack/");
+}
+
+// A relative XDG_DATA_HOME is no place at all (the base directory rules):
+// the data goes to the home's default, never under the folder the program
+// happened to be started from.
+TEST(DataDirectory, ARelativeXdgDataHomeIsIgnored)
+{
+    const TempHome user;
+    QTemporaryDir startedIn;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(startedIn.path()));
+    for (const char* relative : {"rel/data", "./data", "~/data"}) {
+        SCOPED_TRACE(relative);
+        const DataHome home(QString::fromLatin1(relative));
+        EXPECT_EQ(core::PMDirectory().toStdString(), (user.path() + "/.local/share/Pendrowmack/").toStdString());
+        QString error;
+        ASSERT_TRUE(core::CheckStartupFiles(&error)) << error.toStdString();
+        EXPECT_TRUE(QFileInfo(user.path() + "/.local/share/Pendrowmack/cache").isDir());
+        EXPECT_TRUE(QDir(startedIn.path()).isEmpty()) << "nothing is made where the program was started";
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(DataDirectory, StartupCreatesTheWholePathPrivately)

@@ -10,11 +10,12 @@
 #include <memory>
 
 // The main of a test program whose Qt runs on the xcb platform of a private
-// X server with openbox: the server comes first, as the application object
-// connects to it. `server` names the session while the tests run; it stays
+// X server with a window manager (openbox unless named): the server comes
+// first, as the application object connects to it. `server` names the session while the tests run; it stays
 // null where Xvfb cannot start, and when ctest only lists the tests, which
 // then run headless.
-inline int RunTestsOnOwnServer(int argc, char* argv[], X11Session*& server)
+inline int RunTestsOnOwnServer(int argc, char* argv[], X11Session*& server,
+                               const QString& windowManager = QStringLiteral("openbox"))
 {
     bool listing = false;
     for (int i = 1; i < argc; ++i)
@@ -24,7 +25,7 @@ inline int RunTestsOnOwnServer(int argc, char* argv[], X11Session*& server)
     std::unique_ptr<X11Session> session;
     if (!listing) {
         session = std::make_unique<X11Session>();
-        if (session->startServer() && session->startWindowManager()) {
+        if (session->startServer() && session->startWindowManager(windowManager)) {
             qputenv("DISPLAY", session->display());
             qputenv("QT_QPA_PLATFORM", "xcb");
             qunsetenv("WAYLAND_DISPLAY");

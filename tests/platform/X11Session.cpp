@@ -61,9 +61,9 @@ bool X11Session::startServer()
     return home_.isValid();
 }
 
-bool X11Session::startWindowManager()
+bool X11Session::startWindowManager(const QString& program)
 {
-    windowManager_ = spawn("openbox", {"--sm-disable"});
+    windowManager_ = spawn(program, program == u"openbox" ? QStringList{"--sm-disable"} : QStringList{});
     return windowManager_->waitForStarted(5000);
 }
 
@@ -89,7 +89,7 @@ QProcess* X11Session::spawn(const QString& program, const QStringList& arguments
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", QString::fromLatin1(display_));
     env.remove("WAYLAND_DISPLAY");
-    // Keeps a user's own openbox configuration out of the test.
+    // Keeps a user's own window manager configuration out of the test.
     env.insert("HOME", home_.path());
     env.insert("XDG_CONFIG_HOME", home_.path() + "/config");
     process->setProcessEnvironment(env);

@@ -11,7 +11,7 @@
 #include <vector>
 
 // A private X display for one test: Xvfb on a display number it picks itself,
-// optionally openbox, and client programs. Everything it started is stopped
+// optionally a window manager, and client programs. Everything it started is stopped
 // when it goes.
 class X11Session {
 public:
@@ -22,8 +22,8 @@ public:
 
     // False when Xvfb cannot start here.
     bool startServer();
-    // Starts openbox; false when it does not start.
-    bool startWindowManager();
+    // Starts the window manager (openbox, or fluxbox); false when it does not start.
+    bool startWindowManager(const QString& program = QStringLiteral("openbox"));
     // The window manager's process id; 0 when it is not running.
     qint64 windowManagerPid() const { return windowManager_ ? windowManager_->processId() : 0; }
     // Kills the window manager at once, as a crash would end it.

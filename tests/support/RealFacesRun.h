@@ -9,7 +9,10 @@
 #include "lifecycle/StartUp.h"
 #include "lifecycle/Timers.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSize>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -54,3 +57,23 @@ struct RealFacesRun {
         lifecycle::TimerAA_Timer(form);
     }
 };
+
+// A beat of the running-window timer every 300 ms, the X server's news
+// taken in between, until done holds; the limit only ends a wait that a
+// fault would make endless.
+inline bool TickUntil(RealFacesRun& run, const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 30000)
+            return false;
+        const qint64 next = clock.elapsed() + 300;
+        while (clock.elapsed() < next) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        run.services.clock.advance(300);
+    }
+    return true;
+}

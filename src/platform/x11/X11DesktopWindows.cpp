@@ -1,5 +1,6 @@
 #include "X11DesktopWindows.h"
 #include "X11WindowCache.h"
+#include "XlibLink.h"
 
 #include "platform/DesktopEntry.h"
 #include "platform/NetWmIcon.h"
@@ -89,6 +90,7 @@ struct WindowState {
 
 class X11DesktopWindows::Connection {
 public:
+    std::unique_ptr<XlibLink> link;
     xcb_connection_t* c = nullptr;
     xcb_ewmh_connection_t ewmh{};
     xcb_window_t root = 0;
@@ -161,7 +163,11 @@ public:
 std::unique_ptr<X11DesktopWindows::Connection> X11DesktopWindows::Connection::open(const QByteArray& displayName)
 {
     auto x = std::make_unique<Connection>();
-    x->c = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &x->screen);
+    x->link = XlibLink::open(displayName);
+    if (!x->link)
+        return nullptr;
+    x->c = x->link->xcb();
+    x->screen = x->link->screen();
     if (x->broken())
         return nullptr;
     xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(x->c, &x->ewmh);
@@ -205,8 +211,6 @@ X11DesktopWindows::Connection::~Connection()
 {
     if (ewmh.connection)
         xcb_ewmh_connection_wipe(&ewmh);
-    if (c)
-        xcb_disconnect(c);
 }
 
 bool X11DesktopWindows::Connection::wmPresent()
@@ -303,9 +307,7 @@ QString X11DesktopWindows::Connection::title(const PropertyReply& net, const Pro
         if (!text.isEmpty())
             return QString::fromUtf8(text);
     }
-    const QByteArray text = bytes(legacy);
-    // Compound text is rare in titles; reading it as Latin-1 keeps its ASCII part.
-    return legacy && legacy->type == ewmh.UTF8_STRING ? QString::fromUtf8(text) : QString::fromLatin1(text);
+    return legacy ? link->text(legacy->type, bytes(legacy)) : QString();
 }
 
 xcb_timestamp_t X11DesktopWindows::Connection::serverTime()

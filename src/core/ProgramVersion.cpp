@@ -1,0 +1,7 @@
+#include "core/ProgramVersion.h"
+
+namespace core {
+
+QString ProgramVersion() { return QStringLiteral(PM_VERSION); }
+
+} // namespace core
