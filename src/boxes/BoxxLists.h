@@ -21,6 +21,10 @@ void PlaceFolderList(core::BaseForm& form, int index);
 double AllRowsHeight(int count);
 // Hides the folder list while it is lower than 8 pixels or empty.
 void SetFolderListVis(core::BaseForm& form, int index);
+// True when the boxes file keeps folder whole as a box's root. Otherwise the
+// box is not pointed there, as no box is made for such a folder, and the
+// InfoBar says why.
+bool BoxxKeepsFolder(core::BaseForm& form, const QString& folder);
 // Lists the subfolders of path in box index's folder list and makes path,
 // with a trailing "/" added, the box's root.
 void PopulateFolderList(core::BaseForm& form, QString& path, int index);

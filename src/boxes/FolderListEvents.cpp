@@ -36,15 +36,15 @@ bool IsFancyButtonsBoxx(const core::BaseForm& form, int lidx)
 
 // The subfolder of a folder box's entry becomes the box's folder, one more
 // entry in its history; its files are listed unless the "Show Files" cover
-// stands in for them.
-void EnterSubfolder(core::BaseForm& form, int Index, const forms::ListItem& entry)
+// stands in for them. False when the box stays where it is.
+bool EnterSubfolder(core::BaseForm& form, int Index, const forms::ListItem& entry)
 {
     const QString folder = ItemFromKey(entry.Key(), core::KindFolder);
-    if (folder.isEmpty())
-        return;
+    if (folder.isEmpty() || !BoxxKeepsFolder(form, folder))
+        return false;
     form.NewFidx = core::NextAvl(form.FoldHist_text);
     if (form.NewFidx == 0)
-        return;
+        return false;
     QString path = folder + u'/';
     FolderHistPlace(form, Index, entry.Text(), false, path);
     SetFoldHistHeight(form, Index, form.NewFidx);
@@ -55,6 +55,7 @@ void EnterSubfolder(core::BaseForm& form, int Index, const forms::ListItem& entr
     PlaceFileList(form, Index);
     if (!form.ShowFiles[Index].Visible())
         PopulateFileList(form, Index, false);
+    return true;
 }
 
 // An entry of the "Special Folders" or "Fancy Buttons" list; false when the
@@ -170,9 +171,8 @@ void FolderList_DblClick(core::BaseForm& form, int Index)
             form.Runners.BringForward(*id);
         return;
     }
-    if (!core::IsSpecialBoxx(form, Index))
-        EnterSubfolder(form, Index, *entry);
-    else if (!OpenSpecialEntry(form, Index, *entry))
+    if (!core::IsSpecialBoxx(form, Index) ? !EnterSubfolder(form, Index, *entry)
+                                          : !OpenSpecialEntry(form, Index, *entry))
         return;
     SetTrayVis(form, Index, true);
 }

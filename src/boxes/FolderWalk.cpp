@@ -13,6 +13,10 @@
 #include "core/IndexAllocation.h"
 #include "core/NumberText.h"
 #include "core/PathHelpers.h"
+#include "core/RecordWidths.h"
+#include "infobar/InfoBar.h"
+
+#include "names/FileNames.h"
 
 #include <QDir>
 
@@ -80,6 +84,22 @@ void KeepMissingRoot(core::BaseForm& form, int lidx, const QString& root, core::
 
 } // namespace
 
+bool BoxxKeepsFolder(core::BaseForm& form, const QString& folder)
+{
+    // A root is saved without its trailing "/" when only that is over.
+    const QString root = core::StripTrailingSlash(folder);
+    if (core::RecordWidth::Fits(root, core::RecordWidth::BoxRoot))
+        return true;
+    // One pass: a "%" in the name is no place marker.
+    infobar::SetMainTitle(
+        form,
+        QStringLiteral("This box does not open \"%1\": its path is %2 bytes long, and a box keeps at most %3.")
+            .arg(core::GetFileNameOnly(root), QString::number(names::encodeFileName(root).size()),
+                 QString::number(core::RecordWidth::BoxRoot)),
+        true);
+    return false;
+}
+
 void ParsePath(core::BaseForm& form, const QString& root, int lidx, bool NoHeightChange)
 {
     core::SetTimerBCOn(form);
@@ -98,6 +118,9 @@ void ParsePath(core::BaseForm& form, const QString& root, int lidx, bool NoHeigh
     // Action boxes are filled by their own loaders.
     if (IsActionRoot(root) || !core::IsFolderBoxx(form, lidx) || !form.FolderList.exists(lidx) ||
         !form.FoldHistTray.exists(lidx))
+        return;
+    // A path from the clipboard may be deeper than a box keeps.
+    if (!BoxxKeepsFolder(form, root))
         return;
 
     // A path that is not there is listed from its parent, else from its

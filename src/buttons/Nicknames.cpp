@@ -6,8 +6,11 @@
 #include "core/BaseForm.h"
 #include "core/ButtonModel.h"
 #include "core/ControlSetters.h"
+#include "core/FileExistence.h"
 #include "core/NumberText.h"
+#include "core/RecordWidths.h"
 #include "engine/Engine.h"
+#include "infobar/InfoBar.h"
 #include "platform/TitleText.h"
 #include "window/Window.h"
 
@@ -34,6 +37,25 @@ double StripNickLeft(const core::BaseForm& form, int bidx, const forms::Control&
     if (s + nickWidth > frame.Width() - Px(6))
         return frame.Width() - nickWidth - Px(6);
     return s + Px(5);
+}
+
+// A nickname the program makes (from an address, a file's, a box's or a
+// page's name, a site's title) keeps what the buttons file keeps of it, as
+// a typed one does, and the user is told where it stopped. The mark of an
+// item not there is not the name's: the file never keeps it. A running
+// window's title is read anew at every start and stays whole.
+QString KeptNickname(core::BaseForm& form, int bidx, const QString& name)
+{
+    if (core::IsActiveButton(form, bidx) && !core::IsRenamedActiveButton(form, bidx))
+        return name;
+    const QString given = core::WithoutNotAvailableSuffix(name);
+    const QString kept = core::RecordWidth::Kept(given, core::RecordWidth::Nickname);
+    if (kept.size() == given.size())
+        return name;
+    const QString text = kept + name.sliced(given.size());
+    if (form.ButtNickname[bidx].Tag != text)
+        infobar::TellTextStopped(form, core::RecordWidth::Nickname);
+    return text;
 }
 
 } // namespace
@@ -66,7 +88,7 @@ QString FitNickToWidth(core::BaseForm& form, double& width, double fontSize, con
 
 void SetButtonNickname(core::BaseForm& form, int bidx, const QString& name)
 {
-    const QString text = platform::withoutBidiControls(name);
+    const QString text = KeptNickname(form, bidx, platform::withoutBidiControls(name));
     forms::Label& nick = form.ButtNickname[bidx];
     if (nick.Tag != text)
         nick.Tag = text;

@@ -1,4 +1,5 @@
 #include "buttons/TextBlockKeys.h"
+#include "buttons/TextBlockTip.h"
 
 #include "core/BaseForm.h"
 
@@ -31,6 +32,7 @@ void ConnectTextBlockKeys(core::BaseForm& form)
     forms::Handlers& on = form.ButtText.on();
     on.KeyDown = [f](forms::Control& c, int& KeyCode, int Shift) { ButtText_KeyDown(*f, c.Index(), KeyCode, Shift); };
     on.KeyPress = [f](forms::Control& c, int& KeyAscii) { ButtText_KeyPress(*f, c.Index(), KeyAscii); };
+    on.Change = [f](forms::Control& c) { TellTextBlockRoom(*f, c.Index()); };
 }
 
 } // namespace buttons

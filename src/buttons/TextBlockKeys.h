@@ -15,6 +15,7 @@ void ButtText_KeyDown(core::BaseForm& form, int bidx, int KeyCode, int Shift);
 // Ctrl+D and Esc never reach the note.
 void ButtText_KeyPress(core::BaseForm& form, int bidx, int& KeyAscii);
 
+// The note's keys, and its edits told on the InfoBar.
 void ConnectTextBlockKeys(core::BaseForm& form);
 
 } // namespace buttons

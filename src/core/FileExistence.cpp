@@ -59,6 +59,12 @@ QString ClearNotAvailableSuffix(const PathFacts& facts, const QString& caption)
     return caption;
 }
 
+QString WithoutNotAvailableSuffix(const QString& caption)
+{
+    const QLatin1String suffix(NotAvailableText);
+    return caption.endsWith(suffix) ? caption.chopped(suffix.size()) : caption;
+}
+
 namespace {
 
 PathFactsMemo* activeMemo = nullptr;

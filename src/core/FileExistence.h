@@ -28,6 +28,9 @@ bool IsDriveNotReady(const PathFacts& facts);
 QString NotAvailableSuffix(const PathFacts& facts, const QString& caption);
 // The caption without the suffix once the item is back, on any storage.
 QString ClearNotAvailableSuffix(const PathFacts& facts, const QString& caption);
+// The caption without the suffix it ends with, whatever the item's state:
+// the name the button was given.
+QString WithoutNotAvailableSuffix(const QString& caption);
 
 } // namespace core
 

@@ -1,5 +1,4 @@
 #include "infobar/Caddie.h"
-#include "infobar/HintLine.h"
 #include "infobar/InfoBar.h"
 
 #include "boxes/Boxes.h"

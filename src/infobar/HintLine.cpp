@@ -1,4 +1,3 @@
-#include "infobar/HintLine.h"
 #include "infobar/InfoBar.h"
 
 #include "core/BaseForm.h"
@@ -25,6 +24,9 @@ void SetRestingTitle(core::BaseForm& form)
 
 void TellTextStopped(core::BaseForm& form, int bytes)
 {
+    // The stop is the latest news: it takes the place of a hint held before
+    // it (the site that gave a link no title, whose address then names it).
+    Timer4title_Timer(form);
     SetMainTitle(form,
                  QStringLiteral("The text stops here: this field keeps %1 bytes, and a letter outside A to Z "
                                 "takes two to four of them.")

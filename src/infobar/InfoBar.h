@@ -112,6 +112,9 @@ void SetMainTitle(core::BaseForm& form, const QString& mTitle, bool stayTimer = 
 void SetRestingTitle(core::BaseForm& form);
 // The hold is over.
 void Timer4title_Timer(core::BaseForm& form);
+// Holds on the InfoBar that a text was longer than the bytes its field keeps
+// (typed, pasted, dropped or put there by the program), and stopped.
+void TellTextStopped(core::BaseForm& form, int bytes);
 // The ending of hover hints of areas where a secondary click opens the
 // PageMenu; x is the pointer's X in the window.
 QString PageMenuHint(const core::BaseForm& form, double x);

@@ -1,6 +1,6 @@
 #include "infobar/Caddie.h"
 #include "infobar/Clif.h"
-#include "infobar/HintLine.h"
+#include "infobar/InfoBar.h"
 #include "infobar/TextTargets.h"
 
 #include "core/BaseForm.h"

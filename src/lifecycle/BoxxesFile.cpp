@@ -102,15 +102,20 @@ void LoadBoxxRecords(core::BaseForm& form, CheckedBoxxesFile& file, QStringList&
 }
 
 // A folder deeper than the record keeps is saved as the deepest folder
-// above it that the record keeps whole: a cut name could name another
-// folder.
+// above it that the record keeps whole, with its "/" as a box there holds
+// it, so that every later close writes the same: a cut name could name
+// another folder. A folder that is over only by its "/" is saved without it.
 QString SavedRoot(QString root)
 {
     while (!core::RecordWidth::Fits(root, core::RecordWidth::BoxRoot)) {
+        if (root.size() > 1 && root.endsWith(u'/')) {
+            root.chop(1);
+            continue;
+        }
         const qsizetype slash = root.lastIndexOf(u'/');
         if (slash < 0)
             break;
-        root.truncate(std::max<qsizetype>(slash, 1));
+        root.truncate(slash + 1);
     }
     return root;
 }

@@ -156,8 +156,11 @@ core::ButtRecord SavedButtonRecord(const core::BaseForm& form, int bidx)
     core::ButtRecord record;
     record.index = bidx;
     record.cls = core::GetButtonSaveType(form, bidx);
-    record.nickname = core::GetButtonNick(form, bidx);
     record.text = core::GetButtonSaveText(form, bidx);
+    // The mark of an item not there goes as a start takes it away, once the
+    // item is back: the next start shows the name it finds.
+    record.nickname =
+        core::ClearNotAvailableSuffix(*form.os().files, record.text.trimmed(), core::GetButtonNick(form, bidx));
     record.kind = core::GetButtonKind(form, bidx);
     record.position = core::GetButtonTop(form, bidx);
     record.pageName = core::GetButtonPageName(form, bidx);

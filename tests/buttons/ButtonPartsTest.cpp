@@ -5,7 +5,10 @@
 
 #include "forms/App.h"
 #include "forms/DataObject.h"
+#include "forms/KeyCodes.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMimeData>
 
 namespace {
@@ -207,6 +210,9 @@ TEST_F(ButtonParts, KeysOnTheBodyAreRemembered)
 
 namespace {
 
+// A text pasted into a Text Block is told at once what the file keeps of it,
+// in letters as the user counts them (an emoji is one), quoting the last 20
+// kept; a hover over the text says the same.
 TEST_F(ButtonParts, TextBlockTextTellsHowMuchOfItIsSaved)
 {
     form.Show();
@@ -219,13 +225,15 @@ TEST_F(ButtonParts, TextBlockTextTellsHowMuchOfItIsSaved)
         return out;
     };
     const QString e = QString::fromUtf8("é");
+    const QString emoji = QString::fromUtf8("😀");
     const QString room = QStringLiteral("This is a Text Block Button which can be used to store up to 512 bytes of "
                                         "plain text (a letter outside A to Z takes two to four). There are %1 bytes "
                                         "of storage left.");
     const QString kept =
         QStringLiteral("Only the first %1 characters of this Text Block are saved (512 bytes). Anything after \"%2\" "
                        "will not be saved.");
-    // The file keeps 512 bytes: as many letters, or half as many of two bytes.
+    // The file keeps 512 bytes: as many letters, or a half or a quarter as
+    // many of two or four bytes.
     const struct {
         QString text, hint;
     } cases[] = {
@@ -236,13 +244,23 @@ TEST_F(ButtonParts, TextBlockTextTellsHowMuchOfItIsSaved)
         {e.repeated(256), room.arg(0)},
         {e.repeated(300) + QStringLiteral("END"), kept.arg(256).arg(e.repeated(20))},
         {QStringLiteral("a") + e.repeated(256), kept.arg(256).arg(e.repeated(20))},
+        {emoji.repeated(127) + QStringLiteral("abcd"), room.arg(0)},
+        {emoji.repeated(130) + QStringLiteral("END"), kept.arg(128).arg(emoji.repeated(20))},
+        {QStringLiteral("abc") + emoji.repeated(128), kept.arg(130).arg(emoji.repeated(20))},
     };
     for (const auto& c : cases) {
-        text.setText(c.text);
+        SCOPED_TRACE(c.text.right(8).toStdString());
+        input.click(text, QPointF(15, 15));
+        input.key(text, 'D', forms::vbCtrlMask);
+        QGuiApplication::clipboard()->setText(c.text);
+        input.key(text, 'V', forms::vbCtrlMask);
+        ASSERT_EQ(text.Text(), c.text);
+        EXPECT_EQ(form.InfoCaption.Caption(), c.hint) << "when pasted";
         input.move(text, QPointF(15, 15));
-        EXPECT_EQ(form.InfoCaption.Caption(), c.hint) << c.text.size();
+        EXPECT_EQ(form.InfoCaption.Caption(), c.hint) << "on the hover";
         EXPECT_TRUE(got.isEmpty()) << "the text box keeps its moves";
     }
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace

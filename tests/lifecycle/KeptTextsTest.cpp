@@ -5,13 +5,14 @@
 #include "core/ButtonModel.h"
 #include "core/ListControls.h"
 #include "core/PageLookup.h"
-#include "core/RecordWidths.h"
+#include "core/PathHelpers.h"
 #include "lifecycle/Timers.h"
 #include "pages/Pages.h"
 #include "platform/LinuxFiles.h"
 #include "support/ShortTempDir.h"
 
 #include "forms/ComboBox.h"
+#include "forms/ListView.h"
 #include "forms/TextBox.h"
 
 #include <QClipboard>
@@ -22,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -33,12 +36,38 @@
 // the moment the text stopped.
 namespace {
 
-namespace Width = core::RecordWidth;
+// The widths of the texts in the records of the data files, in bytes.
+namespace Width {
+// The buttons file.
+constexpr int Nickname = 256, Item = 512, PageName = 128;
+// The boxes file.
+constexpr int BoxRoot = 512, BoxFilter = 48;
+// A row of a list file (the Command Runner's history, "Copy to").
+constexpr int ListRow = 510;
+// A Command Runner's line is both a button's item and a row of its history.
+constexpr int CommandLine = 510;
+} // namespace Width
 
-enum class Way { Typed, Pasted, Caddie };
+// How the InfoBar begins the words that a text stopped at its field's width.
+constexpr const char* TextStops = "The text stops here";
+
+enum class Way { Typed, Pasted, Caddie, Opened };
 enum class Length { AtTheLimit, OneOver, FarOver };
 
-const char* Name(Way way) { return way == Way::Typed ? "typed" : way == Way::Pasted ? "pasted" : "from the Caddie"; }
+const char* Name(Way way)
+{
+    switch (way) {
+    case Way::Typed:
+        return "typed";
+    case Way::Pasted:
+        return "pasted";
+    case Way::Caddie:
+        return "from the Caddie";
+    case Way::Opened:
+        return "opened folder by folder";
+    }
+    return "";
+}
 const char* Name(Length length)
 {
     return length == Length::AtTheLimit ? "at the limit" : length == Length::OneOver ? "one over" : "far over";
@@ -69,7 +98,9 @@ QString Head(const QString& text, int width)
     return head;
 }
 
-Text Make(const QString& letter, int width, Length length, Way way)
+// A text far over a field is bounded by most bytes, when the way in takes
+// no more (0: unbounded).
+Text Make(const QString& letter, int width, Length length, Way way, int most)
 {
     const int fit = width / int(letter.toUtf8().size());
     QString entered;
@@ -82,26 +113,35 @@ Text Make(const QString& letter, int width, Length length, Way way)
         break;
     case Length::FarOver:
         // Typing goes on a few letters past the end; a paste is far longer.
-        entered = letter.repeated(way == Way::Typed ? fit + 8 : 3 * fit) + QStringLiteral("END");
+        entered = letter.repeated(way == Way::Typed ? fit + 8 : 3 * fit);
+        if (most > 0)
+            entered = Head(entered, most - 3);
+        entered += QStringLiteral("END");
         break;
     }
     return {entered, Head(entered, width)};
 }
 
-// Text laid out as nested folders: every 40th letter but the last gives way
-// to a "/" and as many "x" as keep its bytes, so the path is as long and no
-// folder's name comes near the longest a name may be.
+// Text laid out as nested folders: the letter that would take a folder's
+// name past 160 bytes, but the last, gives way to a "/" and as many "x" as
+// keep its bytes, so the path is as long, few folders deep, and no folder's
+// name comes near the longest a name may be.
 Text Nested(const Text& text, int width)
 {
     const QList<uint> letters = text.entered.toUcs4();
     QString path;
-    qsizetype i = 0;
-    for (const char32_t c : letters) {
+    qsizetype name = 0;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        const char32_t c = letters[i];
         const QString letter = QString::fromUcs4(&c, 1);
-        if (i++ % 40 == 39 && i < letters.size())
-            path += u'/' + QString(int(letter.toUtf8().size()) - 1, u'x');
-        else
+        const qsizetype bytes = letter.toUtf8().size();
+        if (name + bytes > 160 && i + 1 < letters.size()) {
+            path += u'/' + QString(bytes - 1, u'x');
+            name = bytes - 1;
+        } else {
             path += letter;
+            name += bytes;
+        }
     }
     return {path, Head(path, width)};
 }
@@ -145,7 +185,7 @@ struct Session : StartedForm {
         form.Timer4title.setEnabled(false);
         form.InfoCaption.setCaption(QString());
     }
-    bool told() const { return form.InfoCaption.Caption().startsWith(QStringLiteral("The text stops here")); }
+    bool told(const char* words) const { return form.InfoCaption.Caption().startsWith(QLatin1String(words)); }
 
     // The file a destination's row copies, and the folder of the n-th row.
     QString source() const { return folders + QStringLiteral("/notes.txt"); }
@@ -174,12 +214,76 @@ struct Session : StartedForm {
         EXPECT_TRUE(buttons::CreateButtonAt(form, 0, 300 + 600 * n, cls, kind, item, kind, tray));
         return form.NewBidx;
     }
+
+    // A click on the Caddie, shown for text on the clipboard where the n-th
+    // button goes on the page; the button it made, -1 when none showed.
+    int fromTheCaddie(int n, const QString& text)
+    {
+        forms::PictureBox& tray = form.SidePanelTray[core::GetCurrentPage(form)];
+        services.clipboard.setForeign(text);
+        services.clock.advance(300);
+        input.move(tray, QPointF(600, 300 + 600 * n));
+        input.move(tray, QPointF(620, 300 + 600 * n));
+        // Without it nothing is made, and the row would read none.
+        if (!form.Floater.Visible()) {
+            ADD_FAILURE() << "no Caddie over the empty tray";
+            return -1;
+        }
+        input.click(form.Floater, QPointF(9 * 15, 9 * 15));
+        return form.NewBidx;
+    }
+
+    // A folder box for the deepest folder above path that a box keeps,
+    // dropped from a file manager onto the Box Section at the n-th place,
+    // then opened folder by folder down to path by double clicks in its
+    // folder list, as far as the box goes. The box, -1 when none was made.
+    int openFolderByFolder(int n, const QString& path)
+    {
+        // On the first page, whose Box Section holds boxes and has room.
+        const int first = core::SortKeyPage(form.cat_list.List(0));
+        if (core::GetCurrentPage(form) != first) {
+            input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
+            input.click(form.PageMenuItem[first], QPointF(30, 15));
+        }
+        QString dropped = path.left(path.lastIndexOf(u'/'));
+        while (Head(dropped, Width::BoxRoot) != dropped)
+            dropped.truncate(dropped.lastIndexOf(u'/'));
+        QMimeData folder;
+        folder.setUrls({QUrl::fromLocalFile(dropped)});
+        const int before = form.NewBoxxIdx;
+        input.oleDrop(form.BoxxArea[core::GetCurrentPage(form)], folder, QPointF(300 + 150 * n, 300 + 150 * n));
+        const int lidx = form.NewBoxxIdx;
+        if (lidx == before) {
+            ADD_FAILURE() << "no box for the folder dropped";
+            return -1;
+        }
+        for (const QString& name : path.mid(dropped.size() + 1).split(u'/')) {
+            forms::ListView& list = form.FolderList[lidx];
+            const forms::ListItem* entry = nullptr;
+            for (const auto& item : list.ListItems())
+                if (item->Text() == name)
+                    entry = item.get();
+            if (!entry) {
+                ADD_FAILURE() << "no entry for a folder of the path";
+                break;
+            }
+            const double row = forms::ListView::RowPixels * forms::Px();
+            const QString root = form.BoxxTitleText[lidx].Tag;
+            input.dblClick(list, QPointF(list.Width() / 3,
+                                         forms::ListView::HeaderPixels * forms::Px() + (entry->Index() - 0.5) * row));
+            if (form.BoxxTitleText[lidx].Tag == root)
+                break;
+        }
+        return lidx;
+    }
 };
 
 // What a field's text is: a text; a Command Runner's line, which names the
-// script, then its argument, and runs with Enter; or a folder a copy goes
-// into, the row's own folder, then nested folders named in the letters.
-enum class Holds { Text, Line, Folder };
+// script, then its argument, and runs with Enter; a web address; or a
+// folder, the row's own folder then nested folders named in the letters,
+// that a copy goes into or that a box opens.
+enum class Holds { Text, Line, Address, Destination, BoxFolder };
+bool InFolders(Holds holds) { return holds == Holds::Destination || holds == Holds::BoxFolder; }
 
 // One text kept in a record: how a user makes the thing that holds it and
 // enters the text, and what the window shows of it.
@@ -194,6 +298,10 @@ struct Field {
     // Makes the n-th holder and enters text into it; gives the holder's index.
     std::function<int(Session&, int n, Way, const QString&)> enter;
     std::function<QString(Session&, int)> shown;
+    // The most bytes the way in takes (0: no bound).
+    int most = 0;
+    // How the InfoBar begins the words that the text stopped.
+    const char* tells = TextStops;
 };
 
 // A page's name as its PageMenu lists it.
@@ -278,20 +386,8 @@ const Field Fields[] = {
      Holds::Text,
      true,
      [](Session& s, int n, Way way, const QString& text) {
-         forms::PictureBox& tray = s.form.SidePanelTray[core::GetCurrentPage(s.form)];
-         if (way == Way::Caddie) {
-             s.services.clipboard.setForeign(text);
-             s.services.clock.advance(300);
-             s.input.move(tray, QPointF(600, 300 + 600 * n));
-             s.input.move(tray, QPointF(620, 300 + 600 * n));
-             // Without it no Text Block is made, and the row would read none.
-             if (!s.form.Floater.Visible()) {
-                 ADD_FAILURE() << "no Caddie over the empty tray";
-                 return -1;
-             }
-             s.input.click(s.form.Floater, QPointF(9 * 15, 9 * 15));
-             return s.form.NewBidx;
-         }
+         if (way == Way::Caddie)
+             return s.fromTheCaddie(n, text);
          const int b = s.newButton(core::ClassFancy, QStringLiteral("Text Block"), QString(), n);
          forms::TextBox& note = s.form.ButtText[b];
          s.input.click(note);
@@ -299,10 +395,32 @@ const Field Fields[] = {
          return b;
      },
      [](Session& s, int b) { return s.form.ButtText[b].Text(); }},
+    {"a web link's nickname, its address",
+     Width::Nickname,
+     {Way::Caddie},
+     Holds::Address,
+     true,
+     [](Session& s, int n, Way, const QString& address) { return s.fromTheCaddie(n, address); },
+     [](Session& s, int b) { return core::GetButtonNick(s.form, b); },
+     // The address is the button's item too.
+     Width::Item},
+    {"a folder box's folder",
+     Width::BoxRoot,
+     {Way::Opened},
+     Holds::BoxFolder,
+     false,
+     [](Session& s, int n, Way, const QString& folder) {
+         QDir().mkpath(folder);
+         s.os.files.addRealTree(s.folders);
+         return s.openFolderByFolder(n, folder);
+     },
+     [](Session& s, int lidx) { return core::StripTrailingSlash(s.form.BoxxTitleText[lidx].Tag); },
+     0,
+     "This box does not open"},
     {"a destination of \"Copy to this Location:\"",
      Width::ListRow,
      {Way::Typed, Way::Pasted},
-     Holds::Folder,
+     Holds::Destination,
      false,
      [](Session& s, int n, Way way, const QString& text) {
          // The folder entered is there, and so is the one its head at the
@@ -377,17 +495,20 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                 const ShortTempDir folders;
                 std::vector<Case> cases;
                 {
-                    Session s(field.holds == Holds::Folder ? folders.path() : QString());
+                    Session s(InFolders(field.holds) ? folders.path() : QString());
                     AddPageNamed(s.form, QStringLiteral("Texts"));
                     for (const QString& letter : Letters)
                         for (const Length length : {Length::AtTheLimit, Length::OneOver, Length::FarOver}) {
                             // A line names the script first; a destination, the row's folder.
-                            const QString lead = field.holds == Holds::Line     ? s.script + u' '
-                                                 : field.holds == Holds::Folder ? s.folder(int(cases.size()))
-                                                                                : QString();
+                            const QString lead = field.holds == Holds::Line ? s.script + u' '
+                                                 : field.holds == Holds::Address
+                                                     ? QStringLiteral("https://example.invalid/")
+                                                 : InFolders(field.holds) ? s.folder(int(cases.size()))
+                                                                          : QString();
                             const int room = field.width - int(lead.toUtf8().size());
-                            Text text = Make(letter, room, length, way);
-                            if (field.holds == Holds::Folder)
+                            Text text = Make(letter, room, length, way,
+                                             field.most > 0 ? field.most - int(lead.toUtf8().size()) : 0);
+                            if (InFolders(field.holds))
                                 text = Nested(text, room);
                             cases.push_back({length, letter, {lead + text.entered, lead + text.fits}});
                         }
@@ -400,7 +521,7 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                         // A name field ends with Enter; the holder of a page name
                         // is the page its Enter made current.
                         forms::Control* focus = s.app.focusControl();
-                        c.told = s.told();
+                        c.told = s.told(field.tells);
                         const auto started = s.os.starter.started.size();
                         if (focus && (focus == &s.form.EditNickname || focus == &s.form.EditOrAddPage ||
                                       focus == &s.form.EditComp1 || s.form.CommandRunner.find(made) == focus))
@@ -410,10 +531,10 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                         c.holder = made != 0 ? made : core::GetCurrentPage(s.form);
                         if (c.holder < 0)
                             continue;
-                        if (field.holds == Holds::Folder)
+                        if (field.holds == Holds::Destination)
                             CopyThere(s, way, c);
                         c.before = field.shown(s, c.holder);
-                        if (field.holds == Holds::Folder) {
+                        if (field.holds == Holds::Destination) {
                             EXPECT_TRUE(c.before.isEmpty() || c.before == c.text.entered)
                                 << "a kept destination names another folder: " << c.before.right(20).toStdString();
                         }
@@ -424,7 +545,7 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                     }
                     s.form.Unload();
                 }
-                Session again(field.holds == Holds::Folder ? folders.path() : QString());
+                Session again(InFolders(field.holds) ? folders.path() : QString());
                 for (const Case& c : cases) {
                     SCOPED_TRACE(QStringLiteral("%1 bytes a letter, %2")
                                      .arg(c.letter.toUtf8().size())
@@ -438,6 +559,10 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                         EXPECT_TRUE(after == c.text.entered) << "came back as " << after.size() << " characters";
                     }
                     EXPECT_TRUE(Head(after, field.width) == after) << "more than the record keeps, or half a letter";
+                    if (field.holds == Holds::BoxFolder) {
+                        EXPECT_TRUE(after == c.text.entered || c.text.entered.startsWith(after + u'/'))
+                            << "a box at a folder the user never opened: " << after.right(20).toStdString();
+                    }
                     // A field that took less than was entered said so then.
                     if (c.before != c.text.entered) {
                         EXPECT_TRUE(c.told)
@@ -457,9 +582,14 @@ TEST(KeptTexts, ARestartShowsWhatTheFieldShowedOrTheUserWasToldWhereItStopped)
                     if (after == c.before)
                         continue;
                     // Only a Text Block keeps more in sight than is kept; its
-                    // hint says how much is kept and where the rest begins.
-                    EXPECT_TRUE(c.hint.contains(QStringLiteral("first %1 characters").arg(after.size())) &&
-                                c.hint.contains(u'"' + after.right(20) + u'"'))
+                    // hint says how many letters are kept (an emoji is one)
+                    // and quotes the last 20 of them.
+                    QStringList letters;
+                    for (const char32_t letter : after.toUcs4())
+                        letters << QString::fromUcs4(&letter, 1);
+                    const QString last = letters.mid(std::max<qsizetype>(0, letters.size() - 20)).join(QString());
+                    EXPECT_TRUE(c.hint.contains(QStringLiteral("first %1 characters").arg(letters.size())) &&
+                                c.hint.contains(u'"' + last + u'"'))
                         << "shown \"" << c.before.right(20).toStdString() << "\", hint: " << c.hint.toStdString();
                 }
                 if (field.holds == Holds::Line) {
@@ -486,19 +616,19 @@ TEST(KeptTexts, AClipboardCubbyTellsOfNoStop)
     s.services.clipboard.setForeign(QString(2 * Width::Item, u'c'));
     const int b = s.newButton(core::ClassFancy, QStringLiteral("ClipBoard Cubby"), QString(), 0);
     EXPECT_FALSE(s.form.CommandRunner[b].Text().isEmpty());
-    EXPECT_FALSE(s.told()) << s.form.InfoCaption.Caption().toStdString();
+    EXPECT_FALSE(s.told(TextStops)) << s.form.InfoCaption.Caption().toStdString();
     s.form.Unload();
 }
 
 // A folder box deeper than its record keeps comes back at the deepest
-// folder above it that the record keeps whole: never at the name cut short,
-// which here is another folder.
+// folder above it that the record keeps whole, as a box there holds it:
+// never at the name cut short, which here is another folder.
 TEST(KeptTexts, ABoxInAFolderDeeperThanItsRecordComesBackAtAFolderAboveIt)
 {
     DataFolder data;
     const QString above = QStringLiteral("/home/u/") + QString(200, u'd') + u'/' + QString::fromUtf8("é").repeated(140);
     const QString deep = above + u'/' + QString(200, u'x');
-    const QString cut = core::RecordWidth::Kept(deep, core::RecordWidth::BoxRoot);
+    const QString cut = Head(deep, Width::BoxRoot);
     ASSERT_NE(cut, above);
     const auto folders = [&](platform::FakeFiles& files) {
         for (const QString& folder : {above, deep, cut})
@@ -519,7 +649,8 @@ TEST(KeptTexts, ABoxInAFolderDeeperThanItsRecordComesBackAtAFolderAboveIt)
     folders(again.os.files);
     again.start();
     ASSERT_TRUE(again.form.Boxx.exists(lidx));
-    EXPECT_TRUE(again.form.BoxxTitleText[lidx].Tag == above) << again.form.BoxxTitleText[lidx].Tag.toStdString();
+    EXPECT_TRUE(again.form.BoxxTitleText[lidx].Tag == above + u'/')
+        << "came back as " << again.form.BoxxTitleText[lidx].Tag.size() << " characters";
     again.form.Unload();
 }
 
