@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
-  xvfb openbox fluxbox i3-wm x11-apps x11-utils x11-xserver-utils xdotool wmctrl
+  xvfb openbox fluxbox i3-wm x11-apps x11-utils x11-xserver-utils xdotool wmctrl xclip
   python3 openssl
   libglib2.0-bin
   trash-cli

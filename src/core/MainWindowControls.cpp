@@ -142,6 +142,7 @@ MainWindowControls::MainWindowControls(Form& f)
     f.OLEDropMode = vbOLEDropManual;
 
     TopPageButText.setAutoSize(true);
+    TopPageButText.setUseMnemonic(false);
     TopPageButText.setCaption(QStringLiteral("First Page"));
     TopPageButText.Tag = QStringLiteral("0");
     // Font and caption first: the fit is made once, in the font it keeps.

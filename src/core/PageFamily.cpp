@@ -89,6 +89,7 @@ PageFamily::PageFamily(Form& f, MainWindowControls& window)
     text.setVisible(false);
     text.Move(120, 0, 0, 0);
     text.setAutoSize(true);
+    text.setUseMnemonic(false);
     text.setCaption(QStringLiteral("Example Page"));
 }
 

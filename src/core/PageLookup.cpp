@@ -7,24 +7,15 @@
 
 namespace core {
 
-namespace {
-
-// A Top as plain decimal text: no leading blank, a fraction only when there
-// is one (single precision, as entries keep their places).
-QString TopText(double top)
-{
-    if (top == std::floor(top) && std::abs(top) < 1e15)
-        return QString::number(qint64(top));
-    return QString::number(float(top), 'g', 7);
-}
-
-} // namespace
-
 int GetCurrentPage(const BaseForm& form) { return ValInt16(form.TopPageButText.Tag); }
 
+// The Top in whole twips: the keys sort as text, which keeps the order of
+// the Tops only while every key's number has no fraction (an entry dropped
+// between whole twips, "22.5", would sort after "  1755").
 QString GetPageSortKey(const BaseForm& form, int p)
 {
-    return TopText(form.PageMenuItem[p].Top()).rightJustified(6, u' ') + u',' + QString::number(p);
+    const double top = std::round(form.PageMenuItem[p].Top());
+    return QString::number(qint64(top)).rightJustified(6, u' ') + u',' + QString::number(p);
 }
 
 double SortKeyTop(const QString& key) { return Val(QStringView(key).left(6)); }

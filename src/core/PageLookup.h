@@ -12,8 +12,8 @@ class BaseForm;
 // The page shown: TopPageButText.Tag as a number.
 int GetCurrentPage(const BaseForm& form);
 
-// The key of page p's entry at its present Top: the Top right-aligned in six
-// characters, ",", the page index.
+// The key of page p's entry at its present Top: the Top in whole twips
+// right-aligned in six characters, ",", the page index.
 QString GetPageSortKey(const BaseForm& form, int p);
 // A key's parts: the Top from characters 1 to 6, the page from character 8.
 double SortKeyTop(const QString& key);

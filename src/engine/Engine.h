@@ -111,6 +111,12 @@ void ReleaseButtonC(core::BaseForm& form);
 // drag of obj (primary button alone, more than 2 pixels on either axis).
 bool DragOrNot(core::BaseForm& form, forms::Control& obj, int Button, int Shift, double X, double Y);
 
+// Starts a manual drag of obj. The drops subtract the point obj is held by,
+// kept in MouseDownX and MouseDownY (and GrabX, GrabY): where the pointer
+// lies on obj, or its middle on an axis a quick first move has left obj by,
+// so that a drop lands where the outline was.
+void BeginDrag(core::BaseForm& form, forms::Control& obj);
+
 // The key a press is recorded under: Name, then Index for an array element
 // (any MPsizer image counts as the one control "MPsizer").
 void SetMouseDownObject(core::BaseForm& form, const forms::Control& obj);

@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 
 #include "forms/App.h"
+#include "forms/DragManager.h"
 #include "forms/InputRouter.h"
 
 #include <algorithm>
@@ -96,10 +97,6 @@ bool DragOrNot(core::BaseForm& form, forms::Control& obj, int Button, int /*Shif
     if (Button != 1 || (form.DragDistY <= Px(2) && form.DragDistX <= Px(2)))
         return false;
 
-    form.MouseDownY = (Y >= obj.Height() || Y < 0) ? obj.Height() / 2 : Y;
-    form.MouseDownX = (X > obj.Width() || X < 0) ? obj.Width() / 2 : X;
-    CopyMouseDownPoint(form);
-
     // A held press that became a drag never turns into renaming.
     form.TimerBut.setEnabled(false);
     form.TimerComp.setEnabled(false);
@@ -107,11 +104,7 @@ bool DragOrNot(core::BaseForm& form, forms::Control& obj, int Button, int /*Shif
     // The new-box preview is dragged as the kind of box a drop makes.
     if (&obj == &form.ppIconn)
         obj.setDragIcon(form.BoxIcon[core::IsCurrentBoxxEmptyOrAction(form) ? 1 : 2].Picture());
-    obj.Drag(forms::vbBeginDrag);
-
-    // Every end of the drag switches both on again (ConnectTimers).
-    core::SetTimerAAEnabled(form.TimerAA, false);
-    form.TimerDate.setEnabled(false);
+    BeginDrag(form, obj);
 
     if (obj.Name() == QLatin1String("ButtTray") && core::IfArrayObject(obj)) {
         const int bidx = obj.Index();
@@ -121,6 +114,18 @@ bool DragOrNot(core::BaseForm& form, forms::Control& obj, int Button, int /*Shif
             icon->Refresh();
     }
     return true;
+}
+
+void BeginDrag(core::BaseForm& form, forms::Control& obj)
+{
+    obj.Drag(forms::vbBeginDrag);
+    const QPointF grab = obj.toScale(form.app().drag().grabOffset());
+    form.MouseDownX = grab.x();
+    form.MouseDownY = grab.y();
+    CopyMouseDownPoint(form);
+    // Every end of the drag switches both on again (ConnectTimers).
+    core::SetTimerAAEnabled(form.TimerAA, false);
+    form.TimerDate.setEnabled(false);
 }
 
 void SetMouseDownObject(core::BaseForm& form, const forms::Control& obj) { form.MouseDownObject = PressKey(obj); }

@@ -35,12 +35,20 @@ void DragManager::begin(Control& source)
     const QPointF pointer = app_.input().pointer();
     source_ = ControlRef(&source);
     over_ = ControlRef();
+    // A quick first move may have left the source already: on the axis it
+    // left by, the outline is held by its middle, so that it still lies
+    // under the pointer.
+    const QSize size = source.pixelRect().size();
     grab_ = InputRouter::ownPixels(source, pointer);
+    if (grab_.x() < 0 || grab_.x() >= size.width())
+        grab_.setX(size.width() / 2);
+    if (grab_.y() < 0 || grab_.y() >= size.height())
+        grab_.setY(size.height() / 2);
     begun_ = true;
     offered_ = false;
     app_.input().dragBegan();
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        picture_ = std::make_unique<DragPicture>(source.DragIcon(), source.pixelRect().size(), grab_);
+        picture_ = std::make_unique<DragPicture>(source.DragIcon(), size, grab_);
         picture_->follow(pointer);
     }
 }

@@ -32,7 +32,8 @@ public:
     void end();
     bool dragging() const { return bool(source_); }
     Control* source() const { return source_.get(); }
-    // Where the pointer holds the source, in the source's own pixels.
+    // Where the pointer holds the source, in the source's own pixels: its
+    // middle on an axis the pointer had left it by as the drag began.
     QPointF grabOffset() const { return grab_; }
 
     // The pointer moved to, or was released at, a screen point (pixels).

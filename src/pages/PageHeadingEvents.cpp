@@ -26,13 +26,11 @@ using forms::Px;
 constexpr int vbArrow = 1;
 
 // The heading's outline, as wide as the whole heading, follows the pointer.
-void StartHeadingDrag(core::BaseForm& form, double X, double Y)
+void StartHeadingDrag(core::BaseForm& form)
 {
     form.TimerComp.setEnabled(false);
     // The PageMenu the press popped after its click wait would cover the page.
     SetVisPageMenu(form, false);
-    form.MouseDownX = X;
-    form.MouseDownY = Y;
     forms::Label& text = form.TopPageButText;
     const forms::Image& tray = form.TopPageButTray;
     const forms::Label& count = form.TopPageButCount;
@@ -43,10 +41,7 @@ void StartHeadingDrag(core::BaseForm& form, double X, double Y)
     form.Timer4Bars.setEnabled(false);
     text.setHeight(360);
     form.DragPageCidx = GetCurrentPage(form);
-    text.Drag(forms::vbBeginDrag);
-    // Every end of the drag switches both on again.
-    core::SetTimerAAEnabled(form.TimerAA, false);
-    form.TimerDate.setEnabled(false);
+    engine::BeginDrag(form, text);
     text.setAutoSize(true);
 }
 
@@ -92,7 +87,7 @@ void TopPageButTray_MouseMove(core::BaseForm& form, int Button, int, double X, d
         // move was seen: the press has moved, so it drags the page.
         if (form.EditComp1.Visible())
             CloseTitleEditor(form);
-        StartHeadingDrag(form, X, Y);
+        StartHeadingDrag(form);
         return;
     }
     core::SetObjectVis(form.Floater, false);

@@ -88,6 +88,10 @@ void OpenTitleEditor(core::BaseForm& form)
     core::SetObjectVis(form.TopPageButCount, false);
     core::SetObjectVis(heading, false);
     editor.setVisible(true);
+    // Beside the heading, a click on the clipboard's tag would add a page
+    // and drop the name being typed; a move over the heading after the
+    // editor closes shows it again.
+    core::SetObjectVis(form.TextTarget[0], false);
     editor.ZOrder(0);
     SelectAllAndFocus(editor);
 }

@@ -1,10 +1,6 @@
-#include "lifecycle/DataFixture.h"
+#include "PageSession.h"
 
-#include "core/PageLookup.h"
-#include "forms/InputSim.h"
 #include "forms/Units.h"
-#include "lifecycle/Timers.h"
-#include "support/PageInput.h"
 
 #include <functional>
 #include <map>
@@ -26,28 +22,9 @@ const QString Item = QStringLiteral("Drop item here to create a button.");
 const QString BoxButton = QStringLiteral("Drop box here to create a Box Button.");
 const QString PageButton = QStringLiteral("Drop page here to create a Page Button.");
 
-// One run of the program on the shared data folder, its window shown and
-// started up as the first tick does.
-struct Session : StartedForm {
-    forms::InputSim input{app};
-    PageInput user{input, form};
-    Session()
-    {
-        start();
-        EXPECT_TRUE(started);
-        form.Show();
-        lifecycle::TimerAA_Timer(form);
-    }
-    int page(const QString& name)
-    {
-        for (int row = 0; row < form.cat_list.ListCount(); ++row) {
-            const int cidx = core::SortKeyPage(form.cat_list.List(row));
-            if (form.PageMenuItemText[cidx].Caption() == name)
-                return cidx;
-        }
-        ADD_FAILURE() << "no page " << qPrintable(name);
-        return 0;
-    }
+// One run of the program on the shared data folder, with the buttons it
+// shows.
+struct Session : PageSession {
     // The buttons of each page by nickname, with their tops.
     std::multimap<QString, double> buttonsOn(const QString& name)
     {

@@ -14,7 +14,8 @@
 // Section in sight), "dragmenu X Y" (inside a PageMenu that a drag opens,
 // beside the MainPanel), "dragheading X Y" (the heading's row near the
 // MainPanel, where a button's drag opens that PageMenu), "infobar X Y" (the
-// middle of the InfoBar's words), "page X Y NAME", "add X Y", "trash X Y" and
+// middle of the InfoBar's words), "pagetarget X Y" (the clipboard's tag
+// beside the heading), "page X Y NAME", "add X Y", "trash X Y" and
 // "dragadd X Y" ("(Add a New Page)" in the PageMenu a drag opens, where
 // there are two pages or more), and there "dragpage X Y NAME" for each page
 // (the end of its name in sight, past the first letters that turn no page).
@@ -23,6 +24,7 @@
 #include "core/ButtonModel.h"
 #include "core/PageLookup.h"
 #include "forms/InputSim.h"
+#include "infobar/InfoBar.h"
 #include "pages/Pages.h"
 
 #include <QCoreApplication>
@@ -111,6 +113,10 @@ int main(int argc, char* argv[])
     out << "dragmenu " << Where(form, QPointF(form.MainPanel.Left() + 900, 680)) << '\n';
     const forms::Image& row = form.TopPageButTray;
     out << "infobar " << Where(form.InfoCaption) << '\n';
+    // The clipboard's tag beside the heading, where it shows when the
+    // clipboard holds a text.
+    infobar::ShowPageTextTarget(form);
+    out << "pagetarget " << Where(form.TextTarget[0]) << '\n';
     out << "dragheading "
         << Where(form, QPointF(form.MainPanel.Left() - 30 * forms::TwipsPerPixel, row.Top() + row.Height() / 2))
         << '\n';

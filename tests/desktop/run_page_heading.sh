@@ -13,6 +13,10 @@
 # Clipboard Caddie over the Box Section, which makes nothing of a text, the
 # drag is refused and the PageMenu closes; let go on the Caddie over the
 # Button Section, the text becomes a button there and the PageMenu closes.
+# "clipboard": with a text on the clipboard the pointer over the heading
+# shows the clipboard's tag beside it; the heading held until its editor
+# opens, the tag goes, a click where it stood adds no page, and the name
+# typed and ended with Enter is the page's, kept after a restart.
 set -u
 mode="$1"
 program="$2"
@@ -61,6 +65,39 @@ if [ "$mode" = hold ]; then
   close_program || exit 1
   "$tool" pagebutton || { echo "the page button did not survive a restart"; exit 1; }
   echo "the heading held until its editor opened dragged the page to a page button, kept after a restart"
+  exit 0
+fi
+
+if [ "$mode" = clipboard ]; then
+  command -v xclip >/dev/null || no_x "xclip is missing"
+  read -r tx ty <<< "$(place pagetarget)"
+  [ -n "${tx:-}" ] || { echo "the tool did not find the clipboard's tag"; exit 1; }
+  words="Clipboard Page"
+  printf '%s' "$words" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+  pids="$pids $!"
+  wait_until sh -c "[ \"\$(xclip -selection clipboard -o 2>/dev/null)\" = '$words' ]" ||
+    { echo "xclip did not take the clipboard"; exit 1; }
+  dump_window "$session/before.xwd"
+  xdotool mousemove --window "$window" "$hx" "$hy"
+  tag_shown() { shows_new_colour "$session/before.xwd" $((tx - 6)) $((ty - 6)) 12 12 20; }
+  wait_until tag_shown || { echo "the pointer over the heading showed no clipboard tag at $tx,$ty"; exit 1; }
+  dump_window "$session/tagged.xwd"
+  xdotool mousedown 1
+  wait_new_colour "$session/tagged.xwd" $((hx - 20)) $((hy - 6)) 40 12 20 || { echo "the hold opened no editor"; exit 1; }
+  xdotool mouseup 1
+  # The editor and the tag's going are drawn together.
+  if tag_shown; then echo "the clipboard tag stayed beside the open heading editor"; exit 1; fi
+  xdotool type --delay 80 "Typed Name"
+  xdotool mousemove --window "$window" "$tx" "$ty" click 1
+  xdotool key Return
+  close_program || exit 1
+  pages="$("$tool" saved | cut -f2 | paste -sd '|')"
+  [ "$pages" = "Typed Name" ] || { echo "the saved pages are \"$pages\", not \"Typed Name\" alone"; exit 1; }
+  start_program "$program"
+  close_program || exit 1
+  pages="$("$tool" saved | cut -f2 | paste -sd '|')"
+  [ "$pages" = "Typed Name" ] || { echo "after a restart the saved pages are \"$pages\""; exit 1; }
+  echo "the heading editor hid the clipboard tag; the name typed there named the page, kept after a restart"
   exit 0
 fi
 

@@ -8,6 +8,7 @@
 #include "support/BaseFormFixture.h"
 
 #include "forms/DragManager.h"
+#include "forms/InputSim.h"
 #include "forms/Units.h"
 
 #include <gtest/gtest.h>
@@ -53,20 +54,24 @@ TEST_F(MouseFeedback, ADragStartsAfterMoreThanTwoPixelsWithThePrimaryButtonAlone
     }
 }
 
+// The pointer where the drag begins, past the control on an axis after a
+// quick first move, is held at the control's middle on that axis.
 TEST_F(MouseFeedback, ADragFromOutsideTheControlGrabsItsCentreOnThatAxis)
 {
     struct Case {
         double x, y, grabX, grabY;
     };
     const Case cases[] = {
-        {1500, 450, 1500, 225}, // Y equal to the Height is outside, X equal to the Width is not
-        {-60, 100, 750, 100},
-        {1600, -60, 750, 225},
-        {700, 300, 700, 300},
+        {1485, 435, 1485, 435}, // the last pixel inside on both axes
+        {1500, 450, 750, 225},  // the far edges are past it
+        {-60, 105, 750, 105},   {1600, -60, 750, 225}, {700, 300, 700, 300},
     };
+    forms::InputSim input{app};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         app.drag().cancel();
         engine::SetMouseDownXY(form, c.x > 750 ? 0 : 1400, 225);
+        input.move(body(), QPointF(c.x, c.y));
         ASSERT_TRUE(engine::DragOrNot(form, body(), 1, 0, c.x, c.y));
         EXPECT_EQ(form.MouseDownX, c.grabX);
         EXPECT_EQ(form.MouseDownY, c.grabY);

@@ -213,6 +213,33 @@ TEST_F(TextTargets, TagBesideTheHeadingAddsAPage)
     EXPECT_FALSE(tag().Visible());
 }
 
+// While the heading editor is open the tag beside the heading is gone: a
+// click where it stood adds no page, and the name typed there renames the
+// page. Once the editor has closed, a move over the heading shows it again.
+TEST_F(TextTargets, TheHeadingEditorHidesTheTagBesideTheHeading)
+{
+    copy(QStringLiteral("Clipboard Page"));
+    input.move(form.TopPageButTray);
+    ASSERT_TRUE(tag().Visible());
+    const QPointF stood(tag().Left() + tag().Width() / 2, tag().Top() + tag().Height() / 2);
+    const int page = core::GetCurrentPage(form);
+    const int pages = form.cat_list.ListCount();
+    input.press(form.TopPageButText);
+    services.clock.advance(600);
+    input.release(form.TopPageButText);
+    ASSERT_TRUE(form.EditComp1.Visible());
+    EXPECT_FALSE(tag().Visible());
+    input.typeText(form.EditComp1, QStringLiteral("Typed Name"));
+    input.click(form, stood);
+    if (form.EditComp1.Visible())
+        input.key(form.EditComp1, forms::vbKeyReturn);
+    EXPECT_EQ(form.cat_list.ListCount(), pages);
+    EXPECT_EQ(core::GetCurrentPage(form), page);
+    EXPECT_EQ(form.PageMenuItemText[page].Caption().toStdString(), "Typed Name");
+    input.move(form.TopPageButTray);
+    EXPECT_TRUE(tag().Visible());
+}
+
 // A box that goes leaves the tags parked, hidden, in the Box Section template.
 TEST_F(TextTargets, RemovedBoxParksTheTags)
 {
