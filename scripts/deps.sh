@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
-  xvfb openbox fluxbox x11-apps x11-utils xdotool
+  xvfb openbox fluxbox x11-apps x11-utils xdotool xclip
   python3 openssl
   libglib2.0-bin
   trash-cli
