@@ -11,6 +11,7 @@
 // CPU and its peak resident memory (max_KiB).
 #include "Settled.h"
 #include "TaskBook.h"
+#include "support/PeakMemory.h"
 
 #include "app/Program.h"
 #include "boxes/Boxes.h"
@@ -47,30 +48,6 @@ double CpuMs()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return Ms(usage.ru_utime) + Ms(usage.ru_stime);
-}
-
-// The resident memory now and its peak since the last ResetPeak, in KiB.
-std::pair<long, long> ResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return {};
-    long now = 0, peak = 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        const long kib = line.mid(6).trimmed().split(' ').value(0).toLong();
-        if (line.startsWith("VmRSS:"))
-            now = kib;
-        else if (line.startsWith("VmHWM:"))
-            peak = kib;
-    }
-    return {now, peak};
-}
-
-void ResetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
 }
 
 // The folder of `files` empty files.
@@ -122,8 +99,8 @@ void ClickBoxCloneButton(benchmark::State& state)
     long added = 0, peak = 0;
     double cpu = 0;
     for (auto _ : state) {
-        ResetPeak();
-        const long before = ResidentKiB().first;
+        resetPeakResident();
+        const long before = residentKiB().now;
         const double cpuBefore = CpuMs();
         clock.start();
         input.click(form.ButtTray[bidx]);
@@ -132,7 +109,7 @@ void ClickBoxCloneButton(benchmark::State& state)
         cpu += CpuMs() - cpuBefore;
         state.SetIterationTime(painted / 1e3);
         // The first box takes fresh memory; later ones reuse what it freed.
-        const auto [now, high] = ResidentKiB();
+        const auto [now, high] = residentKiB();
         added = std::max(added, now - before);
         peak = std::max(peak, high - before);
         boxes::RemoveBoxx(form, form.NewBoxxIdx);

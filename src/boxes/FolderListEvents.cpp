@@ -64,10 +64,9 @@ bool OpenSpecialEntry(core::BaseForm& form, int Index, const forms::ListItem& en
 {
     if (IsFancyButtonsBoxx(form, Index)) {
         if (entry.Text() == u"Date & Time") {
-            const platform::ShellResult result = form.os().shell->openDateTimeSettings();
             // Held, so the list's own hover hint does not hide why at once.
-            if (!result.started())
-                infobar::SetMainTitle(form, result.message, true);
+            engine::TellFailure(form, form.os().shell->openDateTimeSettings(),
+                                [&form](const QString& why) { infobar::SetMainTitle(form, why, true); });
         }
         return false;
     }

@@ -165,9 +165,8 @@ void spacetray_MouseDown(core::BaseForm& form, int index, int Button, int Shift,
         BoxxMenuBar_tray_MouseDown(form, index, Button, Shift, X, Y);
         return;
     }
-    const platform::ShellResult opened = form.os().shell->openSystemMonitor();
-    if (!opened.started())
-        infobar::SetMainTitle(form, opened.message);
+    engine::TellFailure(form, form.os().shell->openSystemMonitor(),
+                        [&form](const QString& why) { infobar::SetMainTitle(form, why); });
 }
 
 void spacetray_MouseMove(core::BaseForm& form, int index)

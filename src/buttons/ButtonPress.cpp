@@ -128,9 +128,8 @@ bool PressFancy(core::BaseForm& form, int bidx)
     if (GetButtonKind(form, bidx) == QLatin1String("Command Runner"))
         return false;
     if (IsDateTimeButt(form, bidx)) {
-        const platform::ShellResult result = form.os().shell->openDateTimeSettings();
-        if (!result.started())
-            infobar::SetMainTitle(form, result.message);
+        engine::TellFailure(form, form.os().shell->openDateTimeSettings(),
+                            [&form](const QString& why) { infobar::SetMainTitle(form, why); });
     } else if (IsTextBlockButton(form, bidx)) {
         OpenTextBlockAsFile(form, bidx);
     } else if (IsButtStrip(form, bidx) || IsGroupHeadButton(form, bidx)) {

@@ -139,9 +139,16 @@ void ResetRunOnce(core::BaseForm& form);
 // Every item the user opens or prints goes to the desktop through here.
 // Programs are started with argument lists; nothing passes through a shell.
 
+// What went wrong with a request to the desktop goes to tell: at once, or,
+// where the request started a program, once that program has ended and
+// failed; tell then runs as a handler of its own. The wait freezes nothing.
+void TellFailure(core::BaseForm& form, const platform::ShellResult& result,
+                 std::function<void(const QString& why)> tell);
+
 // Opens a file, folder, program or web address. A missing item shows its
 // nearest folder in the file manager; a file type with no application offers
-// the Open With chooser. A failure is explained on the InfoBar.
+// the Open With chooser. A failure, the started program's too, is explained
+// on the InfoBar.
 void ShellOpenItem(core::BaseForm& form, const QString& text);
 // Runs a typed command: a web address or an existing item is opened as
 // ShellOpenItem does; anything else is a program name followed by its
@@ -150,7 +157,8 @@ void ShellOpenItem(core::BaseForm& form, const QString& text);
 void RunCommandLine(core::BaseForm& form, const QString& text);
 // Opens an http, https or ftp address in the default browser.
 platform::ShellResult StartURL(core::BaseForm& form, const QString& address);
-// Prints a file; a failure is explained in two message boxes.
+// Prints a file; a failure, the printing command's answer too, is explained
+// in two message boxes.
 void PrintItem(core::BaseForm& form, const QString& file);
 // Moves the items that exist (absolute paths only) to the trash after one question
 // listing them; the ones that could not go are named in a message. Returns those that went.

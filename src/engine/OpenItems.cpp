@@ -20,13 +20,28 @@ namespace {
 // shown." before a file manager that is missing), and is held itself.
 void ReportFailure(core::BaseForm& form, const platform::ShellResult& result)
 {
-    if (result.outcome != platform::ShellResult::Outcome::Failed || infobar::ShowCLIFNotice(form, result.message))
-        return;
-    form.Timer4title.setEnabled(false);
-    infobar::SetMainTitle(form, result.message, true);
+    TellFailure(form, result, [&form](const QString& why) {
+        if (infobar::ShowCLIFNotice(form, why))
+            return;
+        form.Timer4title.setEnabled(false);
+        infobar::SetMainTitle(form, why, true);
+    });
 }
 
 } // namespace
+
+void TellFailure(core::BaseForm& form, const platform::ShellResult& result,
+                 std::function<void(const QString& why)> tell)
+{
+    if (result.outcome == platform::ShellResult::Outcome::Failed) {
+        tell(result.message);
+        return;
+    }
+    if (result.later)
+        result.later->failed = [&app = form.app(), tell = std::move(tell)](const QString& why) {
+            app.post([tell, why] { tell(why); });
+        };
+}
 
 void ShellOpenItem(core::BaseForm& form, const QString& text)
 {
@@ -73,15 +88,14 @@ platform::ShellResult StartURL(core::BaseForm& form, const QString& address)
 
 void PrintItem(core::BaseForm& form, const QString& file)
 {
-    const platform::ShellResult result = form.os().shell->printFile(file);
-    if (result.started())
-        return;
-    forms::Prompt& prompt = *form.app().env().prompt;
-    prompt.MsgBox(core::ErrorOopsey() + QStringLiteral("trying to print this item: Error: ") + result.message,
-                  forms::vbOKOnly, form.Caption());
-    prompt.MsgBox(QStringLiteral("Try printing the item from the program that opens it, and check your printers in "
-                                 "your desktop's print settings."),
-                  forms::vbOKOnly);
+    TellFailure(form, form.os().shell->printFile(file), [&form](const QString& why) {
+        forms::Prompt& prompt = *form.app().env().prompt;
+        prompt.MsgBox(core::ErrorOopsey() + QStringLiteral("trying to print this item: Error: ") + why, forms::vbOKOnly,
+                      form.Caption());
+        prompt.MsgBox(QStringLiteral("Try printing the item from the program that opens it, and check your printers "
+                                     "in your desktop's print settings."),
+                      forms::vbOKOnly);
+    });
 }
 
 } // namespace engine

@@ -100,6 +100,7 @@ void App::windowShownOrHidden()
 void App::afterHandlers()
 {
     flushTicks();
+    flushEvents();
     // The windows an ending program hides tell nothing.
     if (depth_ == 0 && std::exchange(windowsChanged_, false) && !(main_ && main_->unloading()))
         input_->hoverWhatCameUnder();
@@ -123,6 +124,23 @@ void App::tick(Timer& timer)
 }
 
 void App::forgetTick(Timer& timer) { std::erase(heldTicks_, &timer); }
+
+void App::post(std::function<void()> event)
+{
+    if (finished_)
+        return;
+    heldEvents_.push_back(std::move(event));
+    flushEvents();
+}
+
+void App::flushEvents()
+{
+    while (depth_ == 0 && !finished_ && !heldEvents_.empty()) {
+        const std::function<void()> event = std::move(heldEvents_.front());
+        heldEvents_.erase(heldEvents_.begin());
+        handle(event);
+    }
+}
 
 void App::flushTicks()
 {

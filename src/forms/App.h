@@ -35,6 +35,11 @@ public:
     int handlerDepth() const { return depth_; }
     std::function<void(const RuntimeError&)> onError;
 
+    // An event from outside the program (a started program's answer) runs
+    // as a handler of its own: now when no handler runs, else once the
+    // outermost one has returned. Once the program has ended, nothing runs.
+    void post(std::function<void()> event);
+
     // A timer fell due (called by the clock).
     void tick(Timer& timer);
     // Drops a held tick of a timer that was stopped or destroyed.
@@ -91,14 +96,16 @@ public:
 private:
     void reportError(const RuntimeError& error);
     void flushTicks();
-    // What the outermost handler left to do: the held ticks, then the
-    // control that came under the resting pointer.
+    void flushEvents();
+    // What the outermost handler left to do: the held ticks and events, then
+    // the control that came under the resting pointer.
     void afterHandlers();
 
     Environment env_;
     OutputPrompt outputPrompt_;
     int depth_ = 0;
     std::vector<Timer*> heldTicks_;
+    std::vector<std::function<void()>> heldEvents_;
     bool windowsChanged_ = false;
     std::vector<Form*> forms_;
     Form* main_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ComboBox.h"
 
+#include "LimitedLineEdit.h"
 #include "NativePalette.h"
 #include "RuntimeError.h"
 
@@ -147,6 +148,7 @@ QWidget* ComboBox::createWidget(QWidget* parent)
         },
         parent);
     box->setEditable(true);
+    box->setLineEdit(new LimitedLineEdit(limit_, box));
     // The limit is the field's own (userEdited): the editor's would cut a
     // paste without a word.
     box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());

@@ -83,7 +83,12 @@ SessionEnd::SessionEnd(App*& app) : app_(app)
     sigset_t caught;
     sigemptyset(&caught);
     for (std::size_t i = 0; i < Signals.size(); ++i) {
-        ::sigaction(Signals[i], &action, &before_[i]);
+        // A hang-up the starter set to be ignored (nohup) stays so: the
+        // program outlives the terminal it was started from.
+        ::sigaction(Signals[i], nullptr, &before_[i]);
+        if (Signals[i] == SIGHUP && before_[i].sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(Signals[i], &action, nullptr);
         sigaddset(&caught, Signals[i]);
     }
     // A starter that left them blocked would keep a logout from the program

@@ -14,16 +14,17 @@ class App;
 
 // The system ending the program, told to the App named by `app`. SIGTERM,
 // SIGINT and SIGHUP (a logout, a shutdown, a terminal closed) end the session
-// as the close box would. Signals of the same moment ask for that one close;
-// one that comes seconds after the close was asked of the App ends the
-// process at once, where the close itself cannot end. A signal that comes
-// before the App is named is kept for it: the start asks askedToEnd() where
-// it can end, and a wait in an event loop meanwhile ends. The session
-// manager's request to save is passed on. Where the display goes away the
-// toolkit ends the process from under the event loop: the App hears of it on
-// the way out, while its forms still exist. One at a time; the signals'
-// handling before it comes back with its end, unless a signal asked for the
-// close: the rest of its burst may still come while the program ends.
+// as the close box would; a SIGHUP the starter ignores (nohup) stays ignored.
+// Signals of the same moment ask for that one close; one that comes seconds
+// after the close was asked of the App ends the process at once, where the
+// close itself cannot end. A signal that comes before the App is named is
+// kept for it: the start asks askedToEnd() where it can end, and a wait in an
+// event loop meanwhile ends. The session manager's request to save is passed
+// on. Where the display goes away the toolkit ends the process from under the
+// event loop: the App hears of it on the way out, while its forms still
+// exist. One at a time; the signals' handling before it comes back with its
+// end, unless a signal asked for the close: the rest of its burst may still
+// come while the program ends.
 class SessionEnd : public QObject {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "TextBox.h"
 
 #include "App.h"
+#include "LimitedLineEdit.h"
 #include "NativePalette.h"
 #include "RuntimeError.h"
 #include "TextPane.h"
@@ -31,10 +32,11 @@ Qt::Alignment qtAlignment(int alignment)
 
 // A multi-line editor that pastes plain text only. The toolkit's own paste
 // reads the first offered format without checking there is one, and dies on
-// an empty clipboard; anything that is not text is not ours to insert.
+// an empty clipboard; anything that is not text is not ours to insert. What
+// a paste or a drop offers is cut to what the box can keep first.
 class PlainTextEdit : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    PlainTextEdit(const TextLimit& limit, QWidget* parent) : QPlainTextEdit(parent), limit_(limit) {}
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
@@ -43,8 +45,11 @@ protected:
     {
         if (!source || !source->hasText())
             return;
-        insertPlainText(source->text());
+        insertPlainText(limit_.offered(source->text()));
     }
+
+private:
+    const TextLimit& limit_;
 };
 
 // A multi-line box's widget.
@@ -187,7 +192,7 @@ QWidget* TextBox::createWidget(QWidget* parent)
         auto* pane = new TextPane(parent);
         // The editor, made when the user or code starts editing.
         pane->wantsEditor = [this, pane] {
-            auto* edit = new PlainTextEdit(pane);
+            auto* edit = new PlainTextEdit(limit_, pane);
             // A secondary click is the program's to handle, never the toolkit's
             // edit menu.
             edit->setContextMenuPolicy(Qt::NoContextMenu);
@@ -214,7 +219,7 @@ QWidget* TextBox::createWidget(QWidget* parent)
         };
         return pane;
     }
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new LimitedLineEdit(limit_, parent);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) { userEdited(text); });
     QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [this] { readSelection(); });
     QObject::connect(edit, &QLineEdit::selectionChanged, edit, [this] { readSelection(); });

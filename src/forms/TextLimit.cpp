@@ -18,7 +18,7 @@ QString HeadWithin(const QString& text, qsizetype chars, qsizetype bytes)
     QString head = text;
     if (head.size() > chars) {
         qsizetype end = std::max<qsizetype>(chars, 0);
-        if (end > 0 && head[end - 1].isHighSurrogate())
+        if (end > 0 && text.at(end - 1).isHighSurrogate())
             --end;
         head.truncate(end);
     }
@@ -32,6 +32,17 @@ qsizetype Bytes(const QString& text) { return names::encodeFileName(text).size()
 QString TextLimit::head(const QString& text) const
 {
     return HeadWithin(text, chars > 0 ? chars : Unlimited, bytes > 0 ? bytes : Unlimited);
+}
+
+QString TextLimit::offered(const QString& text) const
+{
+    const QString kept = head(text);
+    if (kept.size() == text.size())
+        return text;
+    qsizetype end = kept.size() + 1;
+    if (text[end - 1].isHighSurrogate() && end < text.size())
+        ++end;
+    return text.first(end);
 }
 
 TextLimit::Edit TextLimit::fit(const QString& before, const QString& after) const

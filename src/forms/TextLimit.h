@@ -16,6 +16,10 @@ struct TextLimit {
 
     // The longest head of text within the limit.
     QString head(const QString& text) const;
+    // What of a text offered to the field (a paste) can matter: the head
+    // the field could keep and the letter after it, by which the field sees
+    // that the text did not fit. The editor is given no more.
+    QString offered(const QString& text) const;
 
     // An edit that turned before into after, within the limit: what it
     // inserted is cut to the room the rest of the text leaves, so a key

@@ -71,11 +71,21 @@ LinuxShell::LinuxShell(ProcessStarter& starter, XdgDirs dirs, ApplicationPicker 
 
 OpenWithChooser LinuxShell::chooser() const { return OpenWithChooser(dirs_, starter_); }
 
+ShellResult LinuxShell::start(const QString& program, const QStringList& arguments, const QString& name)
+{
+    auto later = std::make_shared<LaterAnswer>();
+    const bool started = starter_.start(program, arguments, {}, [later](const ProgramEnd& end) {
+        if (end.failed && later->failed)
+            later->failed(end.reason);
+    });
+    if (!started)
+        return ShellResult::failed(QObject::tr("%1 could not be started.").arg(name));
+    return ShellResult::programStarted(std::move(later));
+}
+
 ShellResult LinuxShell::run(const QString& program, const QStringList& arguments)
 {
-    if (starter_.start(program, arguments))
-        return ShellResult::done();
-    return ShellResult::failed(QObject::tr("%1 could not be started.").arg(program));
+    return start(program, arguments, program);
 }
 
 ShellResult LinuxShell::launch(const OpenWithChooser& chooser, const DesktopEntry& entry, const QString& target)
@@ -85,9 +95,7 @@ ShellResult LinuxShell::launch(const OpenWithChooser& chooser, const DesktopEntr
         return ShellResult::failed(QObject::tr("%1 cannot be started: its desktop entry is damaged "
                                                "or it needs a terminal that is not installed.")
                                        .arg(entry.name));
-    if (starter_.start(command->first(), command->mid(1)))
-        return ShellResult::done();
-    return ShellResult::failed(QObject::tr("%1 could not be started.").arg(entry.name));
+    return start(command->first(), command->mid(1), entry.name);
 }
 
 ShellResult LinuxShell::openWithDefault(const QString& mimeType, const QString& target, const QString& missing)

@@ -37,8 +37,11 @@ private:
 
     // Read afresh for every request, so programs installed meanwhile count.
     OpenWithChooser chooser() const;
-    // Every program starts in the organiser's own working folder, whether a
-    // button opens it or a command line names it with arguments or none.
+    // Every program starts here, in the organiser's own working folder,
+    // whether a button opens it or a command line names it with arguments or
+    // none; what it answers once it has ended goes to the asker. name is the
+    // program as the user knows it.
+    ShellResult start(const QString& program, const QStringList& arguments, const QString& name);
     ShellResult run(const QString& program, const QStringList& arguments);
     ShellResult launch(const OpenWithChooser& chooser, const DesktopEntry& entry, const QString& target);
     // The type's application, else xdg-open, else `missing`.

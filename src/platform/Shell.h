@@ -3,18 +3,34 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 namespace platform {
+
+// What a program started for a request answers once it has ended.
+struct LaterAnswer {
+    // Set by the asker; called from the event loop when the program failed,
+    // with why in words the user is shown (the program's own where it gave
+    // any). Never called before the request has returned.
+    std::function<void(const QString& why)> failed;
+};
 
 // What became of a request to the desktop.
 struct ShellResult {
     enum class Outcome { Started, Cancelled, Failed };
     Outcome outcome = Outcome::Started;
     QString message; // why it failed, in words the user is shown
+    // Where the request started a program: its answer, which comes later.
+    std::shared_ptr<LaterAnswer> later;
 
     bool started() const { return outcome == Outcome::Started; }
-    static ShellResult done() { return {}; }
-    static ShellResult cancelled() { return {Outcome::Cancelled, {}}; }
-    static ShellResult failed(QString why) { return {Outcome::Failed, std::move(why)}; }
+    static ShellResult programStarted(std::shared_ptr<LaterAnswer> later)
+    {
+        return {Outcome::Started, {}, std::move(later)};
+    }
+    static ShellResult cancelled() { return {Outcome::Cancelled, {}, {}}; }
+    static ShellResult failed(QString why) { return {Outcome::Failed, std::move(why), {}}; }
 };
 
 // Hands items to the desktop's programs. Nothing the user or a file supplies

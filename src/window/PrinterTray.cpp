@@ -70,9 +70,8 @@ void OpenOnClick(core::BaseForm& form, forms::PictureBox& tray, platform::ShellR
 {
     if (!engine::WasPressed(tray))
         return;
-    const platform::ShellResult opened = (form.os().shell->*open)();
-    if (opened.outcome == platform::ShellResult::Outcome::Failed)
-        form.app().env().prompt->MsgBox(opened.message, forms::vbExclamation);
+    engine::TellFailure(form, (form.os().shell->*open)(),
+                        [&form](const QString& why) { form.app().env().prompt->MsgBox(why, forms::vbExclamation); });
 }
 
 void CentreTrayIcon(core::BaseForm& form, forms::PictureBox& tray, forms::PictureBox& icon, double shiftLeft)

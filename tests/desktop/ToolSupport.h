@@ -72,6 +72,18 @@ inline void ShowStartedAt(core::BaseForm& form, int width, int height)
     QApplication::processEvents();
 }
 
+// Runs what on the program started as main() starts it and shown at a client
+// size in pixels, start-up ended: what's exit status, or 1 when the start
+// stopped.
+inline int WithProgramShownAt(int width, int height, const std::function<int(core::BaseForm&)>& what)
+{
+    ToolProgram program;
+    if (!program.started())
+        return 1;
+    ShowStartedAt(program.form(), width, height);
+    return what(program.form());
+}
+
 // The file list of a box on the page shown that lists folder, with at set
 // to the middle of the row of its entry named name (in the list's twips);
 // nullptr when no such box lists it.

@@ -11,12 +11,15 @@
 # --full-disk after NAMES, the program runs again on the files of a first
 # run under a file size limit, where no save can complete: the close must
 # end with a status that says it failed, and leave the old files whole.
+# With --nohup first, the program is started as nohup starts it (the hang-up
+# ignored): SIGHUP leaves it running, and SIGTERM then closes it as above.
 # Where no X server can be started: exit 77 (skipped) on a developer's
 # machine, a failure where the desktop tests must run (CI or PM_REQUIRE_XVFB).
 set -u
 mode=close
 signal=""
 if [ "${1:-}" = --server-gone ]; then mode=server-gone; shift; fi
+if [ "${1:-}" = --nohup ]; then mode=nohup; signal=TERM; shift; fi
 if [ "${1:-}" = --signal ]; then mode=signal; signal="$2"; shift 2; fi
 full_disk=""
 if [ "${1:-}" = --full-disk ]; then full_disk=1; shift; fi
@@ -25,7 +28,11 @@ shot="${2:-}"
 . "$(dirname "$0")/xvfb_session.sh"
 
 export XDG_DATA_HOME="$session/data"
-start_program "$program"
+if [ "$mode" = nohup ]; then
+  start_program nohup "$program"
+else
+  start_program "$program"
+fi
 if [ -n "$shot" ] && command -v xwd >/dev/null && command -v convert >/dev/null; then
   xwd -root -silent | convert xwd:- "$shot" && echo "screenshot: $shot"
 fi
@@ -73,6 +80,20 @@ if [ -n "$full_disk" ]; then
   [ "$(cd "$data" && md5sum _PM*.dat)" = "$before" ] || { echo "the failed saves changed the data files"; exit 1; }
   echo "SIG$signal on a full disk: the close ended with status $status, the old files whole"
   exit 0
+fi
+
+if [ "$mode" = nohup ]; then
+  take_buttons_file
+  kill -s HUP "$app"
+  # A second start is answered by the first only once it has read what came
+  # before; the hang-up's close would have saved the buttons.
+  "$program" &
+  second=$!
+  pids="$pids $second"
+  wait_end "$second" || { echo "the second start did not end well"; exit 1; }
+  kill -0 "$app" 2>/dev/null || { echo "SIGHUP ended a program started under nohup"; exit 1; }
+  [ ! -e "$data/_PMbuttons.dat" ] || { echo "SIGHUP closed a program started under nohup"; exit 1; }
+  mode=signal
 fi
 
 if [ "$mode" = signal ]; then

@@ -429,6 +429,27 @@ TEST_F(Model, TicksWaitForTheOutermostHandler)
     EXPECT_EQ(log.size(), 1u);
 }
 
+// An answer from outside (a started program's) that comes while a handler
+// runs, as in the wait of its message box, runs after the outermost one;
+// with none running it runs at once; once the program has ended, never.
+TEST_F(Model, EventsFromOutsideWaitForTheOutermostHandler)
+{
+    std::vector<QString> log;
+    const auto answer = [&] { log.push_back(QStringLiteral("answer")); };
+    boxes.on().Click = [&](Control&) {
+        log.push_back(QStringLiteral("click begins"));
+        app.post(answer);
+        log.push_back(QStringLiteral("click ends"));
+    };
+    boxes.load(1).raise(&Handlers::Click);
+    app.post(answer);
+    EXPECT_EQ(log, (std::vector<QString>{"click begins", "click ends", "answer", "answer"}));
+    app.setMainForm(form);
+    form.Unload();
+    app.post(answer);
+    EXPECT_EQ(log.size(), 4u);
+}
+
 TEST_F(Model, EnablingARunningTimerDoesNotRestartIt)
 {
     Timer timer(form, QStringLiteral("Tick"));

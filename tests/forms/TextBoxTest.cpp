@@ -459,6 +459,13 @@ TEST_F(Texts, MaxBytesTakesWhatFitsOfEveryWayInAndSaysSo)
                      f.replace(QString::fromUtf8("€€"));
                  },
                  QString::fromUtf8("abcd€"), 1},
+                {"pasted far over into an empty field",
+                 [&] {
+                     f.set(QString());
+                     QGuiApplication::clipboard()->setText(QStringLiteral("abcdefg") + emoji.repeated(100'000));
+                     sim.key(f.control, 'V', vbCtrlMask);
+                 },
+                 QStringLiteral("abcdefg"), 1},
             };
             for (const auto& s : steps) {
                 stops = 0;

@@ -4,6 +4,8 @@
 #include "platform/LinuxShell.h"
 #include "support/TestFiles.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
 #include <QUrl>
@@ -13,6 +15,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +172,34 @@ TEST_F(ShellTest, CommandsRunTheirProgramWithTheirArguments)
     EXPECT_FALSE(missing.started());
     EXPECT_TRUE(missing.message.contains("nosuchprogram"));
     EXPECT_EQ(starter.started.size(), 2u);
+}
+
+// Every program a request starts answers the asker once it has ended: a
+// failure in the program's own words, a success with nothing.
+TEST_F(ShellTest, AStartedProgramsFailureReachesTheAskerInItsWords)
+{
+    starter.installed.insert("lp");
+    starter.installed.insert("ls");
+    const struct {
+        const char* request;
+        std::function<ShellResult()> ask;
+    } requests[] = {
+        {"print", [&] { return shell.printFile(item("a.txt")); }},
+        {"command", [&] { return shell.runCommand("ls", {"-l"}); }},
+        {"file in its application", [&] { return shell.openItem(item("b.txt")); }},
+    };
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.request);
+        for (const bool fails : {false, true}) {
+            const ShellResult result = r.ask();
+            ASSERT_TRUE(result.started() && result.later);
+            QStringList told;
+            result.later->failed = [&told](const QString& why) { told << why; };
+            EXPECT_TRUE(told.isEmpty()) << "nothing before the program ends";
+            starter.end(starter.started.size() - 1, {fails, fails ? QStringLiteral("no printer") : QString()});
+            EXPECT_EQ(told, fails ? QStringList{"no printer"} : QStringList{});
+        }
+    }
 }
 
 TEST_F(ShellTest, OpensFoldersProgramsAndMissingItems)
@@ -392,6 +424,43 @@ TEST(QProcessStarter, PassesArgumentsToTheProgramUntouched)
     EXPECT_EQ(::lstat((folder + "/caf\xe9").constData(), &made), 0);
     EXPECT_FALSE(starter.start(QStringLiteral("/no/such/program"), {}, {}));
     EXPECT_FALSE(starter.start(touch, {}, dir.filePath(QStringLiteral("no such folder"))));
+}
+
+// How a started program ended, heard from the event loop once it has: a
+// status other than 0 or a crash is a failure, told in the last lines the
+// program wrote to its error output, else in words of its status; a program
+// closed on request has not failed.
+TEST(QProcessStarter, TellsHowEachProgramEndedInItsOwnWords)
+{
+    QProcessStarter starter;
+    const QString shell = starter.findProgram("sh");
+    if (shell.isEmpty())
+        GTEST_SKIP() << "no sh here";
+    const struct {
+        const char* script;
+        ProgramEnd end;
+    } programs[] = {
+        {"echo 'lp: Error - No default destination.' >&2; exit 1",
+         {true, QStringLiteral("lp: Error - No default destination.")}},
+        {"echo 'a warning only' >&2", {}},
+        {"exit 3", {true, QStringLiteral("sh ended with status 3.")}},
+        {"kill -TERM $$", {}},
+        {"kill -SEGV $$", {true, QStringLiteral("sh ended by signal 11 (Segmentation fault).")}},
+        {"for i in $(seq 2000); do printf 'line %s\\033[0m\\n\\n' $i >&2; done; exit 2",
+         {true, QStringLiteral("line 1998 [0m / line 1999 [0m / line 2000 [0m")}},
+    };
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.script);
+        std::optional<ProgramEnd> heard;
+        ASSERT_TRUE(starter.start(shell, {"-c", p.script}, {}, [&heard](const ProgramEnd& end) { heard = end; }));
+        EXPECT_FALSE(heard) << "never before the start returns";
+        QDeadlineTimer deadline(30000);
+        while (!heard && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(heard->failed, p.end.failed);
+        EXPECT_EQ(heard->reason, p.end.reason);
+    }
 }
 
 // An executable file the system cannot run (text without "#!", or nothing)

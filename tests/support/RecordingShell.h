@@ -5,13 +5,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 // A shell that only records what it was asked: "open <item>", "web
 // <address>", "print <path>", "datetime" and so on. failWith makes every
-// request fail with that message.
+// request fail with that message. Every other request starts a program
+// that runs until the test makes it fail (programFails).
 class RecordingShell final : public platform::Shell {
 public:
     QStringList calls;
     QString failWith;
+
+    // The program the last request started ends and fails, saying why.
+    void programFails(const QString& why)
+    {
+        if (!programs_.empty() && programs_.back()->failed)
+            programs_.back()->failed(why);
+    }
 
     platform::ShellResult openItem(const QString& item) override { return record("open " + item); }
     platform::ShellResult showInFolder(const QString& path) override { return record("folder " + path); }
@@ -31,6 +42,11 @@ private:
     platform::ShellResult record(const QString& call)
     {
         calls << call;
-        return failWith.isEmpty() ? platform::ShellResult::done() : platform::ShellResult::failed(failWith);
+        if (!failWith.isEmpty())
+            return platform::ShellResult::failed(failWith);
+        programs_.push_back(std::make_shared<platform::LaterAnswer>());
+        return platform::ShellResult::programStarted(programs_.back());
     }
+
+    std::vector<std::shared_ptr<platform::LaterAnswer>> programs_;
 };

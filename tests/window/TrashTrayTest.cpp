@@ -229,6 +229,23 @@ TEST_F(TrashTray, TheItemOfAButtonDroppedOnThePrinterIsPrinted)
     EXPECT_TRUE(form.Boxx.exists(lidx));
 }
 
+// The drop returns once the printing command has started: the command's
+// answer is told when it comes. A refusal shows two boxes, the first in the
+// command's own words.
+TEST_F(TrashTray, APrintTheCommandRefusesIsToldInItsOwnWords)
+{
+    const int stored = button(10, 0, QStringLiteral("/x/report.pdf"), form.SidePanelTray[1], 300);
+    dragButton(stored, &form.Printer);
+    ASSERT_EQ(shell.calls, QStringList{QStringLiteral("print /x/report.pdf")});
+    EXPECT_TRUE(services.prompt.shown().isEmpty());
+
+    services.prompt.expect(QStringLiteral(
+        "'Minor Oopsey' error in trying to print this item: Error: lp: Error - No default destination."));
+    services.prompt.expect(QStringLiteral("Try printing the item from the program that opens it"));
+    shell.programFails(QStringLiteral("lp: Error - No default destination."));
+    EXPECT_TRUE(services.prompt.allAnswered());
+}
+
 // Each tray keeps its icon in the middle (the trash's 2 pixels left of it),
 // 2 pixels low.
 TEST_F(TrashTray, IconsStayCentredWhenTheTraysAreResized)
