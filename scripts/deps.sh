@@ -15,6 +15,7 @@ packages=(
   libglib2.0-bin
   trash-cli
   desktop-file-utils
+  dbus-daemon ibus ibus-anthy python3-gi gir1.2-ibus-1.0
 )
 
 missing=()

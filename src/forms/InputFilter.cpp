@@ -225,12 +225,14 @@ bool InputFilter::key(QWidget* widget, FormWidget& window, QKeyEvent& event, boo
     if (event.type() == QEvent::KeyRelease) {
         // A held key repeats its KeyDown and KeyPress; KeyUp comes once, at
         // the real release (X11 sends a release with every repeat).
-        const ControlRef target = event.isAutoRepeat() ? ControlRef(app_.focusControl())
-                                                       : router_.keyRelease(form, event.key(), event.modifiers());
+        const ControlRef target =
+            event.isAutoRepeat() ? ControlRef(app_.focusControl())
+                                 : router_.keyRelease(form, event.key(), event.modifiers(), event.nativeScanCode());
         if (insideNative(target, widget) || passOn)
             router_.deliver(widget, event);
     } else {
-        const InputRouter::KeyOutcome out = router_.keyPress(form, event.key(), event.modifiers(), event.text());
+        const InputRouter::KeyOutcome out =
+            router_.keyPress(form, event.key(), event.modifiers(), event.text(), event.nativeScanCode());
         if (out.pass && (insideNative(out.target, widget) || passOn)) {
             if (out.replacement) {
                 const QtKey k = qtKeyForCharacter(*out.replacement);

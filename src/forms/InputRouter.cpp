@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <utility>
 
 namespace forms {
@@ -316,8 +317,10 @@ ListViewWidget* InputRouter::focusedList(Form& form) const
 }
 
 InputRouter::KeyOutcome InputRouter::keyPress(Form& form, int qtKey, Qt::KeyboardModifiers modifiers,
-                                              const QString& text)
+                                              const QString& text, quint32 scanCode)
 {
+    if (const quint32 id = scanCode ? scanCode : quint32(qtKey); std::ranges::find(keysDown_, id) == keysDown_.end())
+        keysDown_.push_back(id);
     if (qtKey == Qt::Key_Escape && app_.drag().dragging()) {
         app_.drag().cancel();
         return {ControlRef(), false, {}};
@@ -355,12 +358,13 @@ InputRouter::KeyOutcome InputRouter::keyPress(Form& form, int qtKey, Qt::Keyboar
     return out;
 }
 
-ControlRef InputRouter::keyRelease(Form& form, int qtKey, Qt::KeyboardModifiers modifiers)
+ControlRef InputRouter::keyRelease(Form& form, int qtKey, Qt::KeyboardModifiers modifiers, quint32 scanCode)
 {
+    const bool pressed = std::erase(keysDown_, scanCode ? scanCode : quint32(qtKey)) > 0;
     if (const ListViewWidget* list = focusedList(form); list && list->editing())
         return {};
     ControlRef target(keyTarget(form));
-    if (int code = classicKeyCode(qtKey, modifiers)) {
+    if (int code = pressed ? classicKeyCode(qtKey, modifiers) : 0) {
         const int shift = classicShift(modifiers);
         auto handlers = target->sharedHandlers();
         if (handlers->KeyUp)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QEvent;
 class QMimeData;
@@ -78,13 +79,18 @@ public:
     std::uint64_t hoverEntries() const { return entries_; }
 
     // Keys go to the focus control when it lies on the form, else to the form.
+    // A key is known by its scan code where the system gives one, else by
+    // its Qt key. A release whose press never came raises no KeyUp: an input
+    // method took the press for its composition (it hands the text on as its
+    // own event), so the key is not the program's.
     struct KeyOutcome {
         ControlRef target;
         bool pass = true;                 // the key is not swallowed
         std::optional<QChar> replacement; // KeyPress changed the character
     };
-    KeyOutcome keyPress(Form& form, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
-    ControlRef keyRelease(Form& form, int qtKey, Qt::KeyboardModifiers modifiers);
+    KeyOutcome keyPress(Form& form, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text,
+                        quint32 scanCode = 0);
+    ControlRef keyRelease(Form& form, int qtKey, Qt::KeyboardModifiers modifiers, quint32 scanCode = 0);
 
     // Drops from other programs, routed to the deepest control under the
     // point whose OLEDropMode is manual. Each returns the accepted Effect
@@ -140,6 +146,8 @@ private:
     // tells none: what lies under it at the drop is told once it ends.
     ControlRef hovered_;
     std::uint64_t entries_ = 0;
+    // The keys whose press came and whose release has not.
+    std::vector<quint32> keysDown_;
     // Out of the program's windows, or not seen yet.
     bool pointerOut_ = true;
     // The form of the last press, compared and never used: the second click

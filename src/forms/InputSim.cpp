@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDragLeaveEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -165,6 +166,19 @@ void InputSim::typeText(Control& control, const QString& text)
             k.text += text[++i];
         pressKey(control, k.key, k.modifiers, k.text);
     }
+}
+
+void InputSim::composeKey(Control& control, int keyCode, const QString& preedit, const QString& commit)
+{
+    app_.setFocusControl(control);
+    if (QWidget* widget = control.nativeInput() ? control.widget() : nullptr) {
+        QInputMethodEvent composed(preedit, {{QInputMethodEvent::Cursor, int(preedit.size()), 1, {}}});
+        composed.setCommitString(commit);
+        QCoreApplication::sendEvent(widget->focusProxy() ? widget->focusProxy() : widget, &composed);
+    }
+    const QtKey k = qtKeyFor(keyCode, 0);
+    const ControlRef target = app_.input().keyRelease(control.form(), k.key, k.modifiers);
+    keyToWidget(target, QEvent::KeyRelease, k.key, k.modifiers, k.text);
 }
 
 int InputSim::oleOver(Control& control, const QMimeData& data, std::optional<QPointF> at, int effect, int button,

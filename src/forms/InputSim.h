@@ -47,6 +47,11 @@ public:
     void key(Form& form, int keyCode, int shift = 0);
     // Types each character of a text into the control, one key each.
     void typeText(Control& control, const QString& text);
+    // A key typed through an input method into the control, which gets the
+    // focus: the input method takes the press, shows the text being composed
+    // (preedit) and hands on what it commits, then lets the release through,
+    // as ibus and fcitx do.
+    void composeKey(Control& control, int keyCode, const QString& preedit, const QString& commit = {});
     // The pointer leaves the form's window for another program's, as the
     // toolkit tells the window.
     void pointerLeaves(Form& form);

@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace forms;
 
@@ -112,6 +115,53 @@ TEST_F(QtPath, KeysReachTheFocusControlAndKeyPressEditsTheNativeText)
                                        "text KeyPress 97", "text KeyDown 90 0", "text KeyPress 122",
                                        "text KeyDown 17 2", "text KeyDown 65 2", "text KeyPress 1", "text KeyDown 37 0",
                                        "text KeyDown 37 0", "text KeyDown 37 0", "text KeyUp 37"}));
+}
+
+// An input method takes the presses of the keys it composes with and hands
+// on the text as its own events; only the releases come through. Those keys
+// are not the control's: the Enter that commits a composition raises nothing,
+// the next Enter is a key as any other. A release is matched to its press by
+// the key, not by what it types: Shift let go first still ends the key.
+TEST_F(QtPath, KeysAnInputMethodTookRaiseNoEventsOfTheirOwn)
+{
+    auto& combo = form.create<ComboBox>(QStringLiteral("combo"), &form);
+    combo.Move(10 * px, 200 * px, 200 * px, 20 * px);
+    combo.setVisible(true);
+    for (Control* field : {static_cast<Control*>(&text), static_cast<Control*>(&combo)}) {
+        SCOPED_TRACE(field->Name().toStdString());
+        QApplication::setActiveWindow(form.widget());
+        field->widget()->setFocus();
+        field->on().KeyDown = [this](Control& c, int& code, int) {
+            log.add(c, QStringLiteral("KeyDown %1").arg(code));
+        };
+        field->on().KeyPress = [this](Control& c, int& ascii) { log.add(c, QStringLiteral("KeyPress %1").arg(ascii)); };
+        field->on().KeyUp = [this](Control& c, int& code, int) { log.add(c, QStringLiteral("KeyUp %1").arg(code)); };
+        QWidget* widget = field->widget()->focusProxy() ? field->widget()->focusProxy() : field->widget();
+        const auto compose = [widget](int key, quint32 scanCode, const QString& preedit, const QString& commit) {
+            QInputMethodEvent composed(preedit, {});
+            composed.setCommitString(commit);
+            QApplication::sendEvent(widget, &composed);
+            QKeyEvent release(QEvent::KeyRelease, key, {}, scanCode, 0, 0);
+            QApplication::sendEvent(widget, &release);
+        };
+        compose(Qt::Key_K, 45, QStringLiteral("k"), {});
+        compose(Qt::Key_A, 38, QString::fromUtf8("か"), {});
+        compose(Qt::Key_Space, 65, QString::fromUtf8("蚊"), {});
+        compose(Qt::Key_Return, 36, {}, QString::fromUtf8("蚊"));
+        EXPECT_EQ(log.take(), QStringList());
+        for (const auto& [type, key, modifiers, typed] :
+             {std::tuple{QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, "!"},
+              std::tuple{QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, ""},
+              std::tuple{QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"},
+              std::tuple{QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"}}) {
+            QKeyEvent event(type, key, modifiers, key == Qt::Key_Return ? 36 : 10, 0, 0, QString::fromLatin1(typed));
+            QApplication::sendEvent(widget, &event);
+        }
+        const QString name = field->Name();
+        EXPECT_EQ(log.take(), (QStringList{name + " KeyDown 49", name + " KeyPress 33", name + " KeyUp 49",
+                                           name + " KeyDown 13", name + " KeyPress 13", name + " KeyUp 13"}));
+        EXPECT_EQ(field == &text ? text.Text() : combo.Text(), QString::fromUtf8("蚊!"));
+    }
 }
 
 // A combo box's open list is a window of its own: keys typed there reach the
