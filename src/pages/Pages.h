@@ -110,8 +110,8 @@ void PopPageMenuForDrag(core::BaseForm& form);
 // The open page-name field ends as when the pointer comes to rest on a
 // neutral place: as Enter, its text names the held page or a new one.
 void KeepPageNameField(core::BaseForm& form);
-// The open heading editor ends as Enter ends it: the page in sight takes
-// the typed name.
+// The open heading editor ends as the user leaves it: the page in sight
+// takes the typed name.
 void KeepTitleEditor(core::BaseForm& form);
 // Beside the Clipboard Caddie, the current page's entry level with Y; or
 // closes the PageMenu when it shows.

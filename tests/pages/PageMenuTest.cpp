@@ -11,6 +11,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace pages;
 
 namespace {
@@ -192,6 +194,35 @@ TEST_F(NameFieldTest, RenameOfAGonePageChangesNoPage)
     EXPECT_EQ(form.cat_list.ListCount(), 2);
     for (int p : {1, 3})
         EXPECT_NE(form.PageMenuItemText[p].Caption(), "Errands");
+}
+
+// The field left without Enter makes the page of the name typed. A press
+// elsewhere turns to no page for it: the press acts on what is in sight. The
+// pointer at rest on a neutral place ends it as Enter, turning to the page.
+TEST_F(NameFieldTest, LeftWithoutEnterItAddsThePage)
+{
+    constexpr int added = 0;
+    const struct {
+        const char* what;
+        std::function<void(NameFieldTest&)> leave;
+        int inSight;
+    } cases[] = {
+        {"a click on another page's entry", [](NameFieldTest& t) { t.input.click(t.form.PageMenuItemText[2]); }, 2},
+        {"the pointer at rest on the Box Section", [](NameFieldTest& t) { t.input.move(t.form.BoxxArea[1]); }, added},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowPage(form, 1, true, false);
+        input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
+        addNew();
+        put(QStringLiteral("Added by ") + c.what);
+        c.leave(*this);
+        EXPECT_FALSE(form.EditOrAddPage.Visible());
+        EXPECT_EQ(form.PageMenuItemText[form.MaxPageCidx].Caption(), QStringLiteral("Added by ") + c.what);
+        const int inSight = c.inSight == added ? form.MaxPageCidx : c.inSight;
+        EXPECT_EQ(GetCurrentPage(form), inSight);
+        EXPECT_EQ(form.TopPageButText.Caption(), form.PageMenuItemText[inSight].Caption());
+    }
 }
 
 TEST_F(NameFieldTest, FieldWidensOnlyFromTheWidestName)
