@@ -135,14 +135,6 @@ void KeepPageNameField(core::BaseForm& form)
 {
     if (!form.EditOrAddPage.Visible())
         return;
-    EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
-    form.HoldFired = 0;
-}
-
-void LeavePageNameField(core::BaseForm& form)
-{
-    if (!form.EditOrAddPage.Visible())
-        return;
     KeepTypedName(form);
     form.HoldFired = 0;
 }

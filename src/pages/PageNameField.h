@@ -14,9 +14,5 @@ void EditOrAddPage_Change(core::BaseForm& form);
 // RenamePageCidx (HoldFired set) or adds a page at the bottom, then turns to
 // it.
 void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int Shift);
-// The open page-name field left by a press elsewhere: its text names the
-// held page or a new one, and no page is turned to for it, so that the press
-// acts on what is in sight.
-void LeavePageNameField(core::BaseForm& form);
 
 } // namespace pages

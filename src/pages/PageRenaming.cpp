@@ -172,7 +172,7 @@ void EndPageEditsForPress(core::BaseForm& form, const forms::Control& pressed)
     if (&pressed != &form.EditComp1)
         KeepTitleEditor(form);
     if (&pressed != &form.EditOrAddPage)
-        LeavePageNameField(form);
+        KeepPageNameField(form);
     if (!form.PageMenuShowsRename)
         return;
     for (const forms::Control* c = &pressed; c; c = c->container())

@@ -196,32 +196,32 @@ TEST_F(NameFieldTest, RenameOfAGonePageChangesNoPage)
         EXPECT_NE(form.PageMenuItemText[p].Caption(), "Errands");
 }
 
-// The field left without Enter makes the page of the name typed. A press
-// elsewhere turns to no page for it: the press acts on what is in sight. The
-// pointer at rest on a neutral place ends it as Enter, turning to the page.
-TEST_F(NameFieldTest, LeftWithoutEnterItAddsThePage)
+// The field left without Enter, by a press elsewhere or the pointer at rest
+// on a neutral place, makes the page of the name typed but turns to none:
+// what the user does there acts on the page in sight.
+TEST_F(NameFieldTest, LeftWithoutEnterItAddsThePageAndKeepsThePageInSight)
 {
-    constexpr int added = 0;
     const struct {
         const char* what;
         std::function<void(NameFieldTest&)> leave;
         int inSight;
     } cases[] = {
         {"a click on another page's entry", [](NameFieldTest& t) { t.input.click(t.form.PageMenuItemText[2]); }, 2},
-        {"the pointer at rest on the Box Section", [](NameFieldTest& t) { t.input.move(t.form.BoxxArea[1]); }, added},
+        {"the pointer at rest on the Box Section", [](NameFieldTest& t) { t.input.move(t.form.BoxxArea[1]); }, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ShowPage(form, 1, true, false);
-        input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
+        if (!form.PageMenuBase.Visible())
+            input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
         addNew();
+        ASSERT_TRUE(form.EditOrAddPage.Visible());
         put(QStringLiteral("Added by ") + c.what);
         c.leave(*this);
         EXPECT_FALSE(form.EditOrAddPage.Visible());
         EXPECT_EQ(form.PageMenuItemText[form.MaxPageCidx].Caption(), QStringLiteral("Added by ") + c.what);
-        const int inSight = c.inSight == added ? form.MaxPageCidx : c.inSight;
-        EXPECT_EQ(GetCurrentPage(form), inSight);
-        EXPECT_EQ(form.TopPageButText.Caption(), form.PageMenuItemText[inSight].Caption());
+        EXPECT_EQ(GetCurrentPage(form), c.inSight);
+        EXPECT_EQ(form.TopPageButText.Caption(), form.PageMenuItemText[c.inSight].Caption());
     }
 }
 
