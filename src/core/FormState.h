@@ -131,6 +131,10 @@ struct FormState {
     // The page-name field: 0 adds a page, else renames RenamePageCidx.
     int HoldFired = 0;
     int RenamePageCidx = 0;
+    // The PageMenu shows a page's new name beside the MainPanel, popped by
+    // the Enter that ended the heading editor: the next press elsewhere
+    // closes it.
+    bool PageMenuShowsRename = false;
     // The page whose heading is being dragged.
     int DragPageCidx = 0;
     // The ClickJob Timer4Bars runs; a press on a box's edge keeps its

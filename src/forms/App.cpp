@@ -21,6 +21,12 @@ App::App(Environment env)
 
 App::~App() = default;
 
+void App::pressComing(const Control& under)
+{
+    if (PressComing)
+        handle([&] { PressComing(under); });
+}
+
 void App::screenChanged()
 {
     if (ScreenChanged)

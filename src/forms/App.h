@@ -67,6 +67,14 @@ public:
     // GotFocus on the new one.
     void setFocusControl(Control& control);
 
+    // A press, or a drop from another program, is about to reach the control
+    // under the pointer: PressComing runs first, as a handler, to end what the
+    // program keeps open only until the user acts elsewhere (an edit, what
+    // the end of one shows). The press then reaches what lies under the
+    // pointer once that has ended, as it would with nothing left open.
+    void pressComing(const Control& under);
+    std::function<void(const Control& under)> PressComing;
+
     // The primary screen changed its size or place (called by the screen
     // service); runs ScreenChanged as a handler.
     void screenChanged();

@@ -208,7 +208,7 @@ ControlRef InputRouter::press(Form& form, QPointF pos, Qt::MouseButton button, Q
         return {};
     }
     if (first) {
-        capture_ = ControlRef(hitTest(form, pos).control);
+        capture_ = ControlRef(pressTarget(form, pos));
         pressForm_ = &form;
         sequenceTaken_ = false;
         doubleClicked_ = Qt::NoButton;
@@ -236,7 +236,7 @@ ControlRef InputRouter::doubleClick(Form& form, QPointF pos, Qt::MouseButton but
         // (a screen's exit) is not the start of a double click here: the
         // second click does nothing, with its release.
         const bool begunElsewhere = pressForm_ != &form;
-        capture_ = ControlRef(begunElsewhere ? nullptr : hitTest(form, pos).control);
+        capture_ = ControlRef(begunElsewhere ? nullptr : pressTarget(form, pos));
         pressForm_ = &form;
         sequenceTaken_ = begunElsewhere;
     }
@@ -302,6 +302,12 @@ ControlRef InputRouter::move(Form& form, QPointF pos, Qt::MouseButtons buttons, 
         return {};
     }
     return target;
+}
+
+Control* InputRouter::pressTarget(Form& form, QPointF pos)
+{
+    app_.pressComing(*hitTest(form, pos).control);
+    return hitTest(form, pos).control;
 }
 
 Control* InputRouter::keyTarget(Form& form) const
@@ -447,6 +453,7 @@ int InputRouter::oleDrop(Form& form, QPointF pos, const QMimeData& mime, int eff
 {
     pointAt(form, pos);
     oleForm_ = ControlRef(&form);
+    app_.pressComing(*hitTest(form, pos).control);
     Control* target = oleTargetAt(form, pos);
     tell(nullptr);
     if (oleTarget_.get() != target)

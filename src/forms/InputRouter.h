@@ -121,6 +121,9 @@ public:
 private:
     // The pointer is at a point of a form's client area.
     void pointAt(const Form& form, QPointF pos);
+    // The control a new press at a point reaches, once what it ends has
+    // ended (App::pressComing).
+    Control* pressTarget(Form& form, QPointF pos);
     Control* keyTarget(Form& form) const;
     // The list view widget of the control with the focus, if it is one.
     ListViewWidget* focusedList(Form& form) const;

@@ -12,6 +12,7 @@
 #include "core/BaseForm.h"
 #include "window/Window.h"
 
+#include "forms/App.h"
 #include "forms/DataObject.h"
 
 namespace pages {
@@ -176,6 +177,7 @@ void ConnectPageEvents(core::BaseForm& form)
     ConnectEntries(form);
     ConnectNameFields(form);
     ConnectHeading(form);
+    form.app().PressComing = [&form](const Control& pressed) { EndPageEditsForPress(form, pressed); };
     form.PageMenuBase.on().Resize = [&form](Control&) { window::DrawBevel(form.PageMenuBase); };
     // A PageMenu that a drag from another program opened to reach another
     // page is done with once that drag ends, wherever: open, it would hide

@@ -51,6 +51,8 @@ int PageNameWidth(const core::BaseForm& form, const QString& text)
 
 void SetVisPageMenu(core::BaseForm& form, bool visible)
 {
+    if (!visible)
+        form.PageMenuShowsRename = false;
     if (form.PageMenuBase.Visible() == visible)
         return;
     core::SetObjectVis(form.PageMenuBase, visible);
@@ -61,6 +63,7 @@ void SetVisPageMenu(core::BaseForm& form, bool visible)
 
 void PopPageMenu(core::BaseForm& form, double& X, double& Y, double pHeight)
 {
+    form.PageMenuShowsRename = false;
     form.PageMenuTray.setTop(0);
     SetPageMenuWidth(form);
     if (IsDragPop(form, X, Y)) {
@@ -86,6 +89,18 @@ void PopPageMenuForDrag(core::BaseForm& form)
     double X = form.MainPanel.Left() + Px();
     double Y = PopTop;
     PopPageMenu(form, X, Y, form.ScaleHeight() - Px(100));
+}
+
+void RelayPageMenu(core::BaseForm& form)
+{
+    if (!form.PageMenuBase.Visible())
+        return;
+    const double scrolled = form.PageMenuTray.Top();
+    double x = form.PageMenuBase.Left();
+    double y = form.PageMenuBase.Top();
+    PopPageMenu(form, x, y, 0);
+    form.PageMenuTray.setTop(scrolled);
+    window::SetScrollArrows(form, form.PageMenuTray);
 }
 
 void MovePageMenuBase(core::BaseForm& form, double X, double Y)

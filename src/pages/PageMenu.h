@@ -25,5 +25,9 @@ void SetLoadedPageMenuItem(core::BaseForm& form, const LoadedPageRecord& record)
 void SetPageMenuWidth(core::BaseForm& form);
 // Moves the PageMenu's base to X, Y.
 void MovePageMenuBase(core::BaseForm& form, double X, double Y);
+// A PageMenu in sight laid out anew for a name kept meanwhile, where it
+// stands and scrolled as it is, so that the entry under the pointer stays
+// there.
+void RelayPageMenu(core::BaseForm& form);
 
 } // namespace pages

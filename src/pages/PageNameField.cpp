@@ -68,11 +68,13 @@ void EditOrAddPage_Change(core::BaseForm& form)
     window::ArrangeTopPageBut(form, false);
 }
 
-void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
-{
-    if (KeyCode != forms::vbKeyReturn)
-        return;
+namespace {
 
+// The name typed into the open field goes to the page held, or to a new page
+// at the bottom; the field closes, and a PageMenu in sight lists the name.
+// The page named, 0 for none.
+int KeepTypedName(core::BaseForm& form)
+{
     forms::TextBox& field = form.EditOrAddPage;
     const QString name = CleanPageName(field.Text());
     const int current = GetCurrentPage(form);
@@ -82,36 +84,59 @@ void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
     }
     engine::ReleaseButtonC(form);
 
-    const bool renaming = form.HoldFired != 0;
-    int shown = 0;
-    if (renaming) {
+    int named = 0;
+    if (form.HoldFired != 0) {
         // The page named for the rename may have gone since the field opened.
         if (form.PageMenuItem.exists(form.RenamePageCidx)) {
-            shown = form.WorkPageCidx = form.RenamePageCidx;
-            core::SetObjectVis(form.PageMenuItem[shown], true);
-            form.PageMenuItemText[shown].setCaption(name);
+            named = form.WorkPageCidx = form.RenamePageCidx;
+            core::SetObjectVis(form.PageMenuItem[named], true);
+            form.PageMenuItemText[named].setCaption(name);
         }
     } else {
-        shown = form.WorkPageCidx = CreatePageNamed(form, name);
+        named = form.WorkPageCidx = CreatePageNamed(form, name);
         // A new page has no buttons to measure yet: it needs the width of the
         // page it was added from, so that it opens as wide and its first
         // buttons have room.
-        if (const auto from = form.CompMaxW.find(current); shown != 0 && from != form.CompMaxW.end())
-            form.CompMaxW[shown] = from->second;
+        if (const auto from = form.CompMaxW.find(current); named != 0 && from != form.CompMaxW.end())
+            form.CompMaxW[named] = from->second;
+        // Made on top of the page in sight, it stays under it until shown.
+        PutPageInFront(form, current);
     }
     MeasurePageNames(form);
     field.setVisible(false);
     form.NewPageButt.setVisible(true);
-    double x = form.PageMenuBase.Left();
-    double y = form.PageMenuBase.Top();
-    PopPageMenu(form, x, y, 0);
+    // The heading showed the name as it was typed: it names the page in sight.
+    if (const forms::Label* inSight = form.PageMenuItemText.find(current))
+        form.TopPageButText.setCaption(inSight->Caption());
+    window::ArrangeTopPageBut(form, false);
+    RelayPageMenu(form);
     form.butbord[1].Tag = QStringLiteral("0");
     // The border goes round the entry just named or added.
-    if (forms::PictureBox* entry = form.PageMenuItem.find(shown))
+    if (forms::PictureBox* entry = form.PageMenuItem.find(named))
         engine::PlaceHoverBorder(form, *entry, false);
+    return named;
+}
+
+} // namespace
+
+void EditOrAddPage_KeyUp(core::BaseForm& form, int KeyCode, int)
+{
+    if (KeyCode != forms::vbKeyReturn)
+        return;
+    const bool renaming = form.HoldFired != 0;
+    const int named = KeepTypedName(form);
+    // Enter alone turns to the page named.
     SetVisPageMenu(form, false);
-    if (shown != 0)
-        ShowPage(form, shown, true, renaming);
+    if (named != 0)
+        ShowPage(form, named, true, renaming);
+}
+
+void KeepPageNameField(core::BaseForm& form)
+{
+    if (!form.EditOrAddPage.Visible())
+        return;
+    KeepTypedName(form);
+    form.HoldFired = 0;
 }
 
 } // namespace pages

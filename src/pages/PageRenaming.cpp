@@ -130,19 +130,17 @@ void CancelEditOrAddPage(core::BaseForm& form)
     window::ArrangeTopPageBut(form, true);
 }
 
-void KeepPageNameField(core::BaseForm& form)
-{
-    if (!form.EditOrAddPage.Visible())
-        return;
-    EditOrAddPage_KeyUp(form, forms::vbKeyReturn, 0);
-    form.EditOrAddPage.setVisible(false);
-    form.HoldFired = 0;
-}
-
 void KeepTitleEditor(core::BaseForm& form)
 {
-    if (form.EditComp1.Visible())
-        EditComp1_KeyUp(form, forms::vbKeyReturn);
+    forms::TextBox& editor = form.EditComp1;
+    if (!editor.Visible())
+        return;
+    const QString name = CleanPageName(editor.Text());
+    if (forms::Label* entry = form.PageMenuItemText.find(GetCurrentPage(form)))
+        entry->setCaption(name);
+    MeasurePageNames(form);
+    RelayPageMenu(form);
+    CloseTitleEditor(form);
 }
 
 void EditComp1_KeyPress(core::BaseForm& form, int& KeyAscii)
@@ -166,13 +164,25 @@ void EditComp1_KeyUp(core::BaseForm& form, int KeyCode)
     window::ArrangeTopPageBut(form, true);
     if (KeyCode != forms::vbKeyReturn)
         return;
-    if (forms::Label* entry = form.PageMenuItemText.find(GetCurrentPage(form)))
-        entry->setCaption(name);
-    MeasurePageNames(form);
-    CloseTitleEditor(form);
-    window::ArrangeTopPageBut(form, false);
+    KeepTitleEditor(form);
+    // Enter alone shows the new name in place, until the next press.
     PopPageMenuForDrag(form);
+    form.PageMenuShowsRename = true;
     form.butbord[1].Tag = QStringLiteral("0");
+}
+
+void EndPageEditsForPress(core::BaseForm& form, const forms::Control& pressed)
+{
+    if (&pressed != &form.EditComp1)
+        KeepTitleEditor(form);
+    if (&pressed != &form.EditOrAddPage)
+        KeepPageNameField(form);
+    if (!form.PageMenuShowsRename)
+        return;
+    for (const forms::Control* c = &pressed; c; c = c->container())
+        if (c == &form.PageMenuBase)
+            return;
+    SetVisPageMenu(form, false);
 }
 
 void CloseTitleEditor(core::BaseForm& form)

@@ -63,6 +63,15 @@ void FillSidePanelTrayHeight(core::BaseForm& form, int p)
         tray.setHeight(form.SidePanelTray_tray.Height() - tray.Top());
 }
 
+void PutPageInFront(core::BaseForm& form, int p)
+{
+    if (forms::PictureBox* tray = form.SidePanelTray.find(p))
+        tray->ZOrder(0);
+    if (forms::PictureBox* area = form.BoxxArea.find(p))
+        area->ZOrder(0);
+    form.PageBack.ZOrder(1);
+}
+
 void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
 {
     if (!form.PageMenuItem.exists(Index) || !form.SidePanelTray.exists(Index) || !form.BoxxArea.exists(Index) ||
@@ -117,9 +126,7 @@ void ShowPage(core::BaseForm& form, int Index, bool overRide, bool noTidy)
     boxes::ListWaitingBoxxes(form, Index);
     core::SetObjectVis(area, true);
     core::SetObjectVis(tray, true);
-    tray.ZOrder(0);
-    area.ZOrder(0);
-    form.PageBack.ZOrder(1);
+    PutPageInFront(form, Index);
     if (!sameAsShown)
         buttons::ResumeNicknameEdit(form, Index);
     form.updateNow();

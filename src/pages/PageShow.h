@@ -17,5 +17,8 @@ void viewer_MouseUp(core::BaseForm& form, int Button, int Shift, double X, doubl
 void SetTopPageButCount(core::BaseForm& form);
 // Stretches page p's Button Section down to the bottom of its viewport.
 void FillSidePanelTrayHeight(core::BaseForm& form, int p);
+// Page p's Button Section and Box Section in front of the other pages', as
+// the page in sight.
+void PutPageInFront(core::BaseForm& form, int p);
 
 } // namespace pages

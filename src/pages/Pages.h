@@ -107,11 +107,13 @@ void TogglePageMenuAt(core::BaseForm& form, double X, double Y);
 void TogglePageMenuAtPoint(core::BaseForm& form, int job, double X, double Y);
 // At the MainPanel's left edge, for a drag in progress.
 void PopPageMenuForDrag(core::BaseForm& form);
-// The open page-name field ends as when the pointer comes to rest on a
-// neutral place: as Enter, its text names the held page or a new one.
+// The open page-name field ends as the user leaves it (the pointer at rest
+// on a neutral place, a press elsewhere, the close): its text names the held
+// page or a new one, and no page is turned to for it, so that what the user
+// does next acts on the page in sight.
 void KeepPageNameField(core::BaseForm& form);
-// The open heading editor ends as Enter ends it: the page in sight takes
-// the typed name.
+// The open heading editor ends as the user leaves it: the page in sight
+// takes the typed name.
 void KeepTitleEditor(core::BaseForm& form);
 // Beside the Clipboard Caddie, the current page's entry level with Y; or
 // closes the PageMenu when it shows.

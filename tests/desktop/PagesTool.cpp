@@ -10,7 +10,8 @@
 // prints in client pixels where the heading, every entry, "(Add a New Page)"
 // and the trash lie: "heading X Y", "buttons X Y" (the middle of the Button
 // Section in sight), "websitename X Y" (the nickname of the sample web button
-// when it is in sight), "storedbutton X Y" (the top button of the Stored
+// when it is in sight), "note X Y" (the top Text Block's note on the page in
+// sight), "storedbutton X Y" (the top button of the Stored
 // Section in sight), "dragmenu X Y" (inside a PageMenu that a drag opens,
 // beside the MainPanel), "dragheading X Y" (the heading's row near the
 // MainPanel, where a button's drag opens that PageMenu), "infobar X Y" (the
@@ -103,6 +104,14 @@ int main(int argc, char* argv[])
     for (int i : form.ButtNickname.indices())
         if (i > 0 && form.ButtNickname[i].Tag == u"Example Web Site" && form.ButtNickname[i].isShowing())
             out << "websitename " << Where(form.ButtNickname[i]) << '\n';
+    const forms::Container* page = &form.SidePanelTray[core::GetCurrentPage(form)];
+    int note = 0;
+    for (int i : form.ButtText.indices())
+        if (i > 0 && form.ButtTray[i].container() == page && form.ButtText[i].isShowing() &&
+            (note == 0 || form.ButtTray[i].Top() < form.ButtTray[note].Top()))
+            note = i;
+    if (note > 0)
+        out << "note " << Where(form.ButtText[note]) << '\n';
     int stored = 0;
     for (int i : form.ButtTray.indices())
         if (i > 0 && form.ButtTray[i].container() == &form.AllStoredTray && form.ButtTray[i].isShowing() &&

@@ -39,11 +39,8 @@ read -r ex ey <<< "$(entry Errands)"
 read -r fx fy <<< "$(entry "$first")"
 [ -n "${nx:-}" ] && [ -n "${ax:-}" ] && [ -n "${ex:-}" ] && [ -n "${fx:-}" ] || { echo "no sample web button or PageMenu entries in sight"; exit 1; }
 xdotool windowactivate --sync "$window"
-xdotool mousemove --window "$window" "$nx" "$ny"
-dump_window "$session/before.xwd"
 # Held still, the press opens the editor over the nickname, its text selected.
-xdotool mousedown 1
-wait_new_colour "$session/before.xwd" $((nx - 20)) $((ny - 6)) 40 12 20 || { echo "the hold opened no nickname editor"; exit 1; }
+hold_until_editor "$nx" "$ny" "nickname editor"
 xdotool mouseup 1
 xdotool type --delay 80 "Tra"
 turn_page "$ex" "$ey"

@@ -48,12 +48,8 @@ read -r mx my <<< "$(place dragmenu)"
 xdotool windowactivate --sync "$window"
 
 if [ "$mode" = hold ]; then
-  xdotool mousemove --window "$window" "$hx" "$hy"
-  dump_window "$session/before.xwd"
-  xdotool mousedown 1
-  # Held still, the press opens the heading editor over the name (its
-  # selection a colour the heading did not show).
-  wait_new_colour "$session/before.xwd" $((hx - 20)) $((hy - 6)) 40 12 20 || { echo "the hold opened no editor"; exit 1; }
+  # Held still, the press opens the heading editor over the name.
+  hold_until_editor "$hx" "$hy" "heading editor"
   echo "the editor opened; moving the press to the Button Section at $bx,$by"
   for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
     xdotool mousemove --window "$window" $((hx + (bx - hx) * step / 12)) $((hy + (by - hy) * step / 12))

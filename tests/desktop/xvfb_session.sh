@@ -311,6 +311,16 @@ off_work_area() {
   fi
 }
 
+# Presses the primary button at $1 $2 (window pixels) and holds it still
+# until the editor the hold opens there shows (a colour the place did not
+# show: its selection); the button stays down. $3 names the editor.
+hold_until_editor() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  dump_window "$session/unheld.xwd"
+  xdotool mousedown 1
+  wait_new_colour "$session/unheld.xwd" $(($1 - 20)) $(($2 - 6)) 40 12 20 || { echo "the hold opened no $3"; exit 1; }
+}
+
 # Moves the pressed pointer from $1,$2 to $3,$4 (screen pixels) in steps.
 glide() {
   for step in 1 2 3 4 5 6 7 8 9 10; do

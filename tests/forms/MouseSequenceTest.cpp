@@ -175,4 +175,26 @@ TEST_F(Mouse, AnUnloadInMouseUpCancelsTheClick)
     EXPECT_FALSE(boxes.exists(1));
 }
 
+// The program is told of a press before it is routed, with the control
+// under the pointer, and may end what it keeps open only until the user acts
+// elsewhere (here a panel lying over the box): the press, its release and
+// its click then reach what lies under the pointer once that has ended.
+TEST_F(Mouse, APressReachesWhatLiesUnderItOnceWhatItEndsHasEnded)
+{
+    PictureBox& panel = form.create<PictureBox>(QStringLiteral("panel"), &form);
+    panel.setBorderStyle(0);
+    panel.Move(60 * px, 10 * px, 100 * px, 50 * px);
+    log.attachMouse(panel.on());
+    QStringList told;
+    app.PressComing = [&](const Control& under) {
+        told << under.Name();
+        panel.setVisible(false);
+    };
+    sim.click(box(), QPointF(80 * px, 20 * px));
+    sim.click(box(), QPointF(80 * px, 20 * px));
+    EXPECT_EQ(told, (QStringList{"panel", "box"}));
+    EXPECT_EQ(log.take(), (QStringList{"box MouseDown 1 0 1200 300", "box MouseUp 1 0 1200 300", "box Click",
+                                       "box MouseDown 1 0 1200 300", "box MouseUp 1 0 1200 300", "box Click"}));
+}
+
 } // namespace

@@ -143,18 +143,22 @@ TEST_F(PageHeadingTest, EscInTheEditorKeepsThePageName)
     EXPECT_TRUE(form.TopPageButCount.Visible());
 }
 
-// While the heading editor is open a click job waits; the name field does not hold it.
-TEST_F(PageHeadingTest, AClickJobWaitsForTheHeadingEditor)
+// A click beside the open heading editor ends it as the user leaves it: the
+// page takes the typed name, and the click pops the PageMenu at once, as it
+// would with no editor open.
+TEST_F(PageHeadingTest, AClickBesideTheHeadingEditorKeepsTheNameAndPopsThePageMenu)
 {
     input.press(form.TopPageButText);
     services.clock.advance(600);
     input.release(form.TopPageButText);
+    input.typeText(form.EditComp1, "Home");
     input.click(form.TopPageButTray, QPointF(5000, 150));
-    services.clock.advance(400);
-    EXPECT_FALSE(form.PageMenuBase.Visible());
-    input.key(form.EditComp1, forms::vbKeyEscape);
+    EXPECT_FALSE(form.EditComp1.Visible());
+    EXPECT_EQ(name(1).Caption(), "Home");
+    EXPECT_EQ(form.TopPageButText.Caption(), "Home");
     services.clock.advance(200);
-    EXPECT_TRUE(form.PageMenuBase.Visible());
+    ASSERT_TRUE(form.PageMenuBase.Visible());
+    EXPECT_EQ(form.PageMenuBase.Left(), 5000);
 }
 
 // When the PageMenu came up between a heading click and its job (files

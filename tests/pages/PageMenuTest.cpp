@@ -11,6 +11,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace pages;
 
 namespace {
@@ -192,6 +194,35 @@ TEST_F(NameFieldTest, RenameOfAGonePageChangesNoPage)
     EXPECT_EQ(form.cat_list.ListCount(), 2);
     for (int p : {1, 3})
         EXPECT_NE(form.PageMenuItemText[p].Caption(), "Errands");
+}
+
+// The field left without Enter, by a press elsewhere or the pointer at rest
+// on a neutral place, makes the page of the name typed but turns to none:
+// what the user does there acts on the page in sight.
+TEST_F(NameFieldTest, LeftWithoutEnterItAddsThePageAndKeepsThePageInSight)
+{
+    const struct {
+        const char* what;
+        std::function<void(NameFieldTest&)> leave;
+        int inSight;
+    } cases[] = {
+        {"a click on another page's entry", [](NameFieldTest& t) { t.input.click(t.form.PageMenuItemText[2]); }, 2},
+        {"the pointer at rest on the Box Section", [](NameFieldTest& t) { t.input.move(t.form.BoxxArea[1]); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowPage(form, 1, true, false);
+        if (!form.PageMenuBase.Visible())
+            input.click(form.viewer, QPointF(60, 500), forms::vbRightButton);
+        addNew();
+        ASSERT_TRUE(form.EditOrAddPage.Visible());
+        put(QStringLiteral("Added by ") + c.what);
+        c.leave(*this);
+        EXPECT_FALSE(form.EditOrAddPage.Visible());
+        EXPECT_EQ(form.PageMenuItemText[form.MaxPageCidx].Caption(), QStringLiteral("Added by ") + c.what);
+        EXPECT_EQ(GetCurrentPage(form), c.inSight);
+        EXPECT_EQ(form.TopPageButText.Caption(), form.PageMenuItemText[c.inSight].Caption());
+    }
 }
 
 TEST_F(NameFieldTest, FieldWidensOnlyFromTheWidestName)
