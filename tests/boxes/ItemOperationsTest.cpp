@@ -134,6 +134,34 @@ TEST_F(ItemOperations, KeysAfterASlowSecondClickGoToTheRename)
     EXPECT_TRUE(services.prompt.shown().isEmpty());
 }
 
+// A file another program takes away while its new name is typed: the box
+// lists its folder again only once the rename has ended, so the Enter still
+// finds the entry and says why nothing was renamed, and the list then loses
+// it.
+TEST_F(ItemOperations, AFileGoneWhileItsNameIsTypedIsToldAtTheEnter)
+{
+    forms::ListView& files = form.FileList[a];
+    input.click(files, rowOf(files, "xray.txt"));
+    input.key(files, KeyF2);
+    input.key(files, forms::vbKeyA, forms::vbCtrlMask);
+    input.typeText(files, QStringLiteral("renamed.txt"));
+    ASSERT_TRUE(QFile::remove(at("a/xray.txt")));
+    os.folders.changed(at("a"));
+    ASSERT_TRUE(files.LabelEditing());
+    EXPECT_NE(entry(files, "xray.txt"), nullptr) << "the box waits for the rename to end";
+    services.prompt.expect(QStringLiteral("The item is no longer there."));
+
+    input.key(form, forms::vbKeyReturn);
+    // The box listing its folder again is the end of the rename.
+    for (int round = 0; round < 100 && entry(files, "xray.txt"); ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(entry(files, "xray.txt"), nullptr);
+    EXPECT_EQ(services.prompt.shown().size(), 1);
+    EXPECT_TRUE(services.prompt.allAnswered()) << "the user is told the item is no longer there";
+    EXPECT_FALSE(QFileInfo::exists(at("a/renamed.txt")));
+    EXPECT_TRUE(shell.calls.isEmpty()) << "the Enter ends the rename and opens nothing";
+}
+
 // An edit ended without a change renames nothing and says nothing, also
 // when the click that ended it left no entry selected.
 TEST_F(ItemOperations, AnEditEndedWithoutAChangeRenamesNothing)
