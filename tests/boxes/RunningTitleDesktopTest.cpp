@@ -20,9 +20,7 @@
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -76,24 +74,18 @@ struct RunningTitleDesktop : ::testing::Test {
                            [&](const platform::DesktopWindow& w) { return w.caption == caption; });
     }
 
-    // A beat of the running-window timer every 300 ms, the X server's news
-    // taken in between, until done holds; the limit only ends a wait that a
-    // fault would make endless.
-    bool tickUntil(const std::function<bool()>& done)
+    // Whether the window manager has taken window id in: it gives each
+    // window it manages its desktop.
+    static bool managed(platform::WindowId id)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > 30000)
-                return false;
-            const qint64 next = clock.elapsed() + 300;
-            while (clock.elapsed() < next) {
-                QCoreApplication::processEvents();
-                QThread::msleep(10);
-            }
-            run->services.clock.advance(300);
-        }
-        return true;
+        return id && !onServer({QStringLiteral("get_desktop_for_window"), QString::number(id)}).trimmed().isEmpty();
+    }
+    // One beat of the running-window timer, once the window manager's list
+    // shows what the beat is to see.
+    void beat()
+    {
+        run->services.clock.advance(300);
+        QCoreApplication::processEvents();
     }
     int count(int lidx) const { return run->form.FolderList[lidx].ListItems().Count(); }
 };
@@ -119,24 +111,30 @@ TEST_F(RunningTitleDesktop, IsWholeWhereItFitsAsProgramsOpenAndClose)
         SwitchTitleLook(input, form, lidx, other);
     };
 
-    // The beats go on once the window manager has the main window.
-    ASSERT_TRUE(tickUntil([&] { return core::WindowIdOf(form) != 0; }));
-    run->services.clock.advance(300);
+    // The first beat once the window manager has the main window.
+    ASSERT_TRUE(waitUntil([&] { return managed(core::WindowIdOf(form)); }));
+    beat();
     ASSERT_EQ(count(lidx), 1);
     expectFitted("a start with one program running");
 
     QProcess* second = client(QStringLiteral("second client"));
-    ASSERT_TRUE(tickUntil([&] { return count(lidx) == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return listed(QStringLiteral("second client")); }));
+    beat();
+    ASSERT_EQ(count(lidx), 2);
     expectFitted("a program opening");
 
     first->terminate();
     first->waitForFinished(3000);
-    ASSERT_TRUE(tickUntil([&] { return count(lidx) == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !listed(QStringLiteral("first client")); }));
+    beat();
+    ASSERT_EQ(count(lidx), 1);
     expectFitted("a program closing");
 
     second->terminate();
     second->waitForFinished(3000);
-    ASSERT_TRUE(tickUntil([&] { return count(lidx) == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return !listed(QStringLiteral("second client")); }));
+    beat();
+    ASSERT_EQ(count(lidx), 0);
     expectFitted("the last program closing");
 }
 
