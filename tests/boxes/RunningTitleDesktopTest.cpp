@@ -19,6 +19,7 @@
 #include "support/RealFacesRun.h"
 #include "support/TempHome.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,19 @@ struct RunningTitleDesktop : ::testing::Test {
                            [&](const platform::DesktopWindow& w) { return w.caption == caption; });
     }
 
+    // Whether the window manager has taken window id in: it gives each
+    // window it manages its desktop.
+    static bool managed(platform::WindowId id)
+    {
+        return id && !onServer({QStringLiteral("get_desktop_for_window"), QString::number(id)}).trimmed().isEmpty();
+    }
+    // One beat of the running-window timer, once the window manager's list
+    // shows what the beat is to see.
+    void beat()
+    {
+        run->services.clock.advance(300);
+        QCoreApplication::processEvents();
+    }
     int count(int lidx) const { return run->form.FolderList[lidx].ListItems().Count(); }
 };
 
@@ -97,24 +111,30 @@ TEST_F(RunningTitleDesktop, IsWholeWhereItFitsAsProgramsOpenAndClose)
         SwitchTitleLook(input, form, lidx, other);
     };
 
-    // The beats go on once the window manager has the main window.
-    ASSERT_TRUE(TickUntil(*run, [&] { return core::WindowIdOf(form) != 0; }));
-    run->services.clock.advance(300);
+    // The first beat once the window manager has the main window.
+    ASSERT_TRUE(waitUntil([&] { return managed(core::WindowIdOf(form)); }));
+    beat();
     ASSERT_EQ(count(lidx), 1);
     expectFitted("a start with one program running");
 
     QProcess* second = client(QStringLiteral("second client"));
-    ASSERT_TRUE(TickUntil(*run, [&] { return count(lidx) == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return listed(QStringLiteral("second client")); }));
+    beat();
+    ASSERT_EQ(count(lidx), 2);
     expectFitted("a program opening");
 
     first->terminate();
     first->waitForFinished(3000);
-    ASSERT_TRUE(TickUntil(*run, [&] { return count(lidx) == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !listed(QStringLiteral("first client")); }));
+    beat();
+    ASSERT_EQ(count(lidx), 1);
     expectFitted("a program closing");
 
     second->terminate();
     second->waitForFinished(3000);
-    ASSERT_TRUE(TickUntil(*run, [&] { return count(lidx) == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return !listed(QStringLiteral("second client")); }));
+    beat();
+    ASSERT_EQ(count(lidx), 0);
     expectFitted("the last program closing");
 }
 

@@ -224,7 +224,8 @@ TEST_F(ConfigScreen, BoxFeaturesWhileResizingCountsFromTheExit)
 // Every place of the screen says what a click there does: a place with no
 // hint of its own says that of the area it lies in (the Information frame's,
 // the ZipLine sliders'), else the screen's own, which promises nothing. The
-// pointer comes from a place that says something else.
+// pointer comes from a place that says something else. Each opening puts the
+// screen on the work area, where every place can be reached.
 TEST_F(ConfigScreen, EachPlaceSaysWhatAClickThereDoes)
 {
     const QString exit = QStringLiteral("Click to exit this configuration screen.");
@@ -286,6 +287,7 @@ TEST_F(ConfigScreen, EachPlaceSaysWhatAClickThereDoes)
         SCOPED_TRACE(p.what);
         if (!config.Visible())
             open();
+        EXPECT_TRUE(onWorkArea());
         forms::Control& from = p.hint == exit ? static_cast<forms::Control&>(config.RenameAct_ck) : config.StuffBack;
         input.move(from);
         ASSERT_NE(config.Info.Text(), p.hint);
@@ -301,27 +303,24 @@ TEST_F(ConfigScreen, EachPlaceSaysWhatAClickThereDoes)
 }
 
 // The screen opened, or the main window back, under the resting pointer: the
-// InfoBar says what a move of no distance says there, and with no place of
-// the main window under the pointer, its own words instead of those of
-// "...More Options", which opened the screen.
+// InfoBar says what lies there (the exit label, the page heading), and with
+// no place of the main window under the pointer, its own words instead of
+// those of "...More Options", which opened the screen. Each opening puts the
+// screen on the work area.
 TEST_F(ConfigScreen, OpenedOrLeftTheScreenSaysWhatLiesUnderTheRestingPointer)
 {
     // What the shown window's InfoBar says.
     const auto said = [&] {
         return (config.Visible() ? config.Info.Text() : form.InfoCaption.Caption()).toStdString();
     };
-    const auto saidAfterAMoveOfNoDistance = [&] {
-        app.input().hoverAgain();
-        return said();
-    };
     input.move(form.BigButton);
-    const std::string moreOptions = said();
     input.click(form.BigButton);
     services.clock.advance(200);
     ASSERT_TRUE(config.Visible());
+    EXPECT_TRUE(onWorkArea());
     ASSERT_NE(app.input().hitTestScreen(app.input().pointer()).control, nullptr);
-    const std::string opened = said();
-    EXPECT_EQ(opened, saidAfterAMoveOfNoDistance());
+    // "...More Options" lies over the screen's Information frame.
+    EXPECT_EQ(said(), "Click links for more information about a given topic.");
 
     const QRectF placed(form.Left(), form.Top(), form.Width(), form.Height());
     const struct {
@@ -342,6 +341,7 @@ TEST_F(ConfigScreen, OpenedOrLeftTheScreenSaysWhatLiesUnderTheRestingPointer)
             services.clock.advance(200);
         }
         ASSERT_TRUE(config.Visible());
+        EXPECT_TRUE(onWorkArea());
         input.move(*r.exit, r.at);
         const QPointF pointer = app.input().pointer();
         // The main window comes back with its page heading under the pointer.
@@ -354,9 +354,9 @@ TEST_F(ConfigScreen, OpenedOrLeftTheScreenSaysWhatLiesUnderTheRestingPointer)
         const forms::Control* under = app.input().hitTestScreen(pointer).control;
         if (r.overHeading) {
             ASSERT_EQ(under, &form.TopPageButTray);
-            const std::string back = said();
-            EXPECT_NE(back, moreOptions);
-            EXPECT_EQ(back, saidAfterAMoveOfNoDistance());
+            EXPECT_EQ(said(), "Click to add, select, or reorder TaskBook pages / Double click to tidy the Button "
+                              "Section, then tidy the Box Section of the page / Drag and drop to create a Page "
+                              "Button or to remove.");
         } else {
             ASSERT_EQ(under, nullptr);
             EXPECT_EQ(said(), "InfoBar && CommandLine ItemFind");

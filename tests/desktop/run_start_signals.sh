@@ -8,7 +8,9 @@
 # the program held stopped while they are sent; "shown", just after the
 # window shows. A close: status 0, the single-copy socket gone, and each
 # data file either as it was or as a complete save writes it (the files
-# that a start and close with no signal leave), byte for byte.
+# that a start and close with no signal leave), byte for byte. A signal
+# sent while a start-up box waits or while the TaskBook loads ends the
+# start before the main window is ever mapped.
 set -u
 stage="$1"
 program="$2"
@@ -22,6 +24,31 @@ has_splash() { [ -n "$(window_of_type SPLASH)" ]; }
 has_window() { window=$(main_window); [ -n "$window" ]; }
 sums() { (cd "$1/Pendrowmack" && md5sum _PM*.dat); }
 
+# What the X server tells of the windows made on the screen, into file $1,
+# from before the program starts: the watcher is listening once the mark it
+# is sent comes back.
+watch_windows() {
+  xev -root -event substructure -event property >"$1" 2>/dev/null &
+  watcher=$!
+  pids="$pids $watcher"
+  marked() {
+    xprop -root -f PM_WATCHED 8s -set PM_WATCHED yes
+    grep -q '(PM_WATCHED)' "$1"
+  }
+  wait_until marked "$1" || { echo "the window watcher did not start"; exit 1; }
+}
+# The main windows mapped while file $1 was written: a window wider than
+# 640 and taller than 300 (as main_window tells the main window) that the
+# window manager took into a frame, which it does at a map.
+mapped_main_windows() {
+  kill "$watcher"
+  wait "$watcher" 2>/dev/null
+  awk '/^CreateNotify/ { made = 1; next }
+    made { made = 0; w = $4; sub(",", "", w); x = $7; sub(",", "", x); if (x + 0 > 640 && $9 + 0 > 300) big[w] = 1; next }
+    /^ReparentNotify/ { taken = 1; next }
+    taken { taken = 0; w = $4; sub(",", "", w); if (w in big && !told[w]++) print w }' "$1"
+}
+
 # The data folder every row starts from: made or put in order by one start
 # and close, so that a close that changes nothing writes the same bytes.
 before="$session/before"
@@ -30,8 +57,15 @@ export XDG_DATA_HOME="$before"
 if [ "$stage" = loading ]; then
   "$tool" "$before" 50 || { echo "the TaskBook could not be written"; exit 1; }
 fi
+watching=false
+case "$stage" in box | loading) watching=true ;; esac
+"$watching" && watch_windows "$session/windows-first"
 start_program "$program"
 close_program || exit 1
+if "$watching" && [ -z "$(mapped_main_windows "$session/windows-first")" ]; then
+  echo "the window watcher missed the main window of a start"
+  exit 1
+fi
 saved="$before"
 if [ "$stage" = box ]; then
   buttons="$before/Pendrowmack/_PMbuttons.dat"
@@ -74,6 +108,7 @@ for row in HUP TERM HUP+TERM; do
   run="$session/run-$row"
   cp -a "$before" "$run"
   export XDG_DATA_HOME="$run"
+  "$watching" && watch_windows "$session/windows-$row"
   if [ "$stage" = before ]; then
     start_signalled "$row"
   else
@@ -106,6 +141,10 @@ for row in HUP TERM HUP+TERM; do
   status=$?
   if [ "$status" = 124 ]; then echo "$row $stage: the program did not end"; exit 1; fi
   if [ "$status" != 0 ]; then echo "$row $stage: the program ended with status $status"; exit 1; fi
+  if "$watching"; then
+    shown="$(mapped_main_windows "$session/windows-$row")"
+    [ -z "$shown" ] || { echo "$row $stage: the main window was mapped ($shown) before the program ended"; exit 1; }
+  fi
   if [ -e "$run/Pendrowmack/_PMrunning" ]; then echo "$row $stage: the socket was left behind"; exit 1; fi
   now="$(sums "$run")"
   if [ "$now" != "$(sums "$before")" ] && [ "$now" != "$(sums "$saved")" ]; then

@@ -298,7 +298,7 @@ TEST_F(QtPath, AnOutsideDropIsTakenAsACopyWhereTheOtherProgramOffersOne)
 
 // A drag from another program ends once, by its drop or by the window's own
 // leave: X ends a drag the window refused at the release with a leave, not a
-// drop. The leave Qt sends the form alone, as the drag moves onto a native
+// drop, and a leave after a drop ends nothing more. The leave Qt sends the form alone, as the drag moves onto a native
 // child that takes drops itself, ends nothing.
 TEST_F(QtPath, AnOutsideDragEndsOnceByItsDropOrTheWindowsLeave)
 {
@@ -316,13 +316,14 @@ TEST_F(QtPath, AnOutsideDragEndsOnceByItsDropOrTheWindowsLeave)
     const Qt::DropActions actions = Qt::CopyAction;
     QWindow* window = form.widget()->windowHandle();
     ASSERT_NE(window, nullptr);
-    enum End { Drop, WindowLeave, ChildThenWindowLeave };
+    enum End { Drop, DropThenWindowLeave, WindowLeave, ChildThenWindowLeave };
     const struct {
         const char* what;
         bool takes;
         End end;
     } cases[] = {
         {"taken and dropped", true, Drop},
+        {"dropped, then the window's leave", true, DropThenWindowLeave},
         {"refused and let go", false, WindowLeave},
         {"taken, the pointer gone", true, WindowLeave},
         {"over a native child, then gone", true, ChildThenWindowLeave},
@@ -336,9 +337,13 @@ TEST_F(QtPath, AnOutsideDragEndsOnceByItsDropOrTheWindowsLeave)
         QDragMoveEvent over(QPoint(25, 30), actions, &mime, Qt::LeftButton, {});
         QApplication::sendEvent(window, &over);
         EXPECT_EQ(over.isAccepted(), c.takes);
-        if (c.end == Drop) {
+        if (c.end == Drop || c.end == DropThenWindowLeave) {
             QDropEvent drop(QPoint(25, 30), actions, &mime, Qt::LeftButton, {});
             QApplication::sendEvent(window, &drop);
+            if (c.end == DropThenWindowLeave) {
+                QDragLeaveEvent leave;
+                QApplication::sendEvent(window, &leave);
+            }
         } else {
             if (c.end == ChildThenWindowLeave) {
                 QDragLeaveEvent toChild;

@@ -1,4 +1,4 @@
-// Run with QT_SCALE_FACTOR=2: every logical pixel is two device pixels wide.
+// On a screen scaled by 2: every logical pixel is two device pixels wide.
 #include "FormsFixture.h"
 #include "forms/Image.h"
 #include "forms/ImageList.h"
@@ -18,8 +18,16 @@ namespace {
 
 constexpr double px(double n) { return n * TwipsPerPixel; }
 
+// The scale is this program's own, set before main makes the application,
+// so that it holds however the program is run.
+const bool scaledBy2 = qputenv("QT_SCALE_FACTOR", "2");
+
 struct ScaledScreen : FormsFixture, ::testing::Test {
-    void SetUp() override { ASSERT_EQ(devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2"; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(scaledBy2);
+        ASSERT_EQ(devicePixelRatio(), 2.0);
+    }
 };
 
 // A 16-pixel icon as a scaled screen gives it: 32 x 32 device pixels in
