@@ -22,12 +22,7 @@ XDG_DATA_HOME="$copy" QT_QPA_PLATFORM="$tool_platform" "$tool" has "$nick" || { 
 read -r fx fy <<< "$from"
 read -r tx ty <<< "$to"
 echo "dragging \"$nick\" from $fx,$fy to the trash at $tx,$ty"
-xdotool windowactivate --sync "$window"
-xdotool mousemove --window "$window" "$fx" "$fy" mousedown 1
-for step in 1 2 3 4 5 6 7 8; do
-  xdotool mousemove --window "$window" $((fx + (tx - fx) * step / 8)) $((fy + (ty - fy) * step / 8))
-done
-xdotool mouseup 1
+drag_in_window "$fx" "$fy" "$tx" "$ty"
 close_program || exit 1
 for run in 1 2; do
   if QT_QPA_PLATFORM="$tool_platform" "$tool" has "$nick"; then echo "run $run: \"$nick\" is still saved"; exit 1; fi

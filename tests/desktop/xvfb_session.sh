@@ -321,6 +321,17 @@ hold_until_editor() {
   wait_new_colour "$session/unheld.xwd" $(($1 - 20)) $(($2 - 6)) 40 12 20 || { echo "the hold opened no $3"; exit 1; }
 }
 
+# Drags with the primary button from $1,$2 to $3,$4 (the main window's
+# pixels) in eight steps, and lets go there.
+drag_in_window() {
+  xdotool windowactivate --sync "$window"
+  xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$window" $(($1 + ($3 - $1) * step / 8)) $(($2 + ($4 - $2) * step / 8))
+  done
+  xdotool mouseup 1
+}
+
 # Moves the pressed pointer from $1,$2 to $3,$4 (screen pixels) in steps.
 glide() {
   for step in 1 2 3 4 5 6 7 8 9 10; do
