@@ -21,6 +21,13 @@ read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 
 # The lines are shown as start-up ends: four thin windows of the program.
 wait_zip_lines_on_edges "$screen_width" "$screen_height" || exit 1
+# Edge strips to task bars, pagers and compositors: a dock's type, on every
+# desktop.
+for line in $(zip_line_places | cut -d' ' -f1); do
+  props=$(xprop -id "$line" _NET_WM_WINDOW_TYPE _NET_WM_DESKTOP)
+  grep -q '_NET_WM_WINDOW_TYPE_DOCK' <<<"$props" && grep -q '_NET_WM_DESKTOP(CARDINAL) = 4294967295' <<<"$props" ||
+    { echo "ZipLine $line is not a dock on every desktop: $props"; exit 1; }
+done
 
 half=$((screen_width / 2))
 # A monitor $1 of half the screen at x $2, on the output $3 in place of

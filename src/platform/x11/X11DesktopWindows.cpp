@@ -636,6 +636,9 @@ bool X11DesktopWindows::prepareEdgeStrip(WindowId id)
         return false;
     // A dock's type, which compositors draw with no shadow round it.
     xcb_ewmh_set_wm_window_type(&x->ewmh, id, 1, &x->ewmh._NET_WM_WINDOW_TYPE_DOCK);
+    // No window manager holds the strip, so none says where it is: it is on
+    // every desktop, as pagers and task bars read it here.
+    xcb_ewmh_set_wm_desktop(&x->ewmh, id, 0xFFFFFFFF);
     // A round trip: the server has taken the type before the window's own
     // connection maps it.
     return x->exists(id);
