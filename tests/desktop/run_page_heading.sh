@@ -128,18 +128,6 @@ elif [ "$mode" = text ]; then
 fi
 
 menu_shown() { shows_new_colour "$session/before.xwd" $((mx - 30)) $((my - 8)) 60 16 20; }
-# The PageMenu a drag opens lies over the ActiveStack's first buttons, where
-# the drag source's window has its button while it runs.
-stack_changed() { shows_new_colour "$session/nosource.xwd" $((mx - 30)) $((my - 8)) 60 16 20; }
-# Starts the drag source with the arguments given and waits until the
-# ActiveStack shows its window's button: the program restacks the buttons
-# for a new window (and hides the Caddie then), and that button is no
-# PageMenu.
-show_drag_source() {
-  dump_window "$session/nosource.xwd"
-  start_drag_source "$drag_tool" "$@"
-  wait_until stack_changed || { echo "the ActiveStack showed no button for the drag source"; exit 1; }
-}
 # Drags what the drag source offers into the Button Section, which takes it
 # there, and where the PageMenu opens over the ActiveStack. With that answer
 # in, the source tells the program of the next move at once.

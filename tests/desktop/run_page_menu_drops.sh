@@ -37,7 +37,7 @@ case "$kind" in
     item="$session/dragged note.txt"
     echo "a note" >"$item"
     nick="dragged note.txt"
-    start_drag_source "$drag_tool" source "$item"
+    show_drag_source source "$item"
     ;;
   web)
     nick="Reading List"
@@ -45,12 +45,12 @@ case "$kind" in
     pids="$pids $!"
     wait_until test -s "$session/port" || { echo "the web site did not start"; exit 1; }
     item="http://127.0.0.1:$(cat "$session/port")/reading"
-    start_drag_source "$drag_tool" text "$item"
+    show_drag_source text "$item"
     ;;
   text)
     item="pick up the parcel"
     nick="$item"
-    start_drag_source "$drag_tool" text "$item"
+    show_drag_source text "$item"
     ;;
   *) echo "no kind $kind"; exit 2 ;;
 esac

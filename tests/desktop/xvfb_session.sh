@@ -360,6 +360,23 @@ start_drag_source() {
   read -r sx sy < <(xwininfo -id "$source_window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 60 }')
 }
 
+# The PageMenu a drag opens lies over the ActiveStack's first buttons, where
+# the drag source's window has its button while it runs: whether the
+# ActiveStack at mx my (the tool's "dragmenu") shows other pixels than the
+# dump taken before the source started.
+stack_changed() { shows_new_colour "$session/nosource.xwd" $((mx - 30)) $((my - 8)) 60 16 20; }
+# Starts the drag source of the tool $drag_tool with the arguments given, as
+# start_drag_source does, and waits until the ActiveStack shows its window's
+# button: the program restacks the buttons for a new window in its own time
+# (and hides the Caddie then), and that button is no PageMenu. A dump taken
+# before that shows the window without it, and the button that comes later
+# looks like something left open.
+show_drag_source() {
+  dump_window "$session/nosource.xwd"
+  start_drag_source "$drag_tool" "$@"
+  wait_until stack_changed || { echo "the ActiveStack showed no button for the drag source"; exit 1; }
+}
+
 # With the primary button held on the drag source, brings the pointer into
 # the program's window at $1 $2 (screen pixels) in one move and waits, as a
 # user waits for the pointer's shape, until the program says it takes the
