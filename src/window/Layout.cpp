@@ -385,6 +385,10 @@ void Form_MouseUp(core::BaseForm& form, int, int, double, double)
             engine::ActionLoop(form, tray->Tag, QStringLiteral("REFRESHBUTTONBORDERS"));
         SetDTSize(form);
     } else if (form.SizerDragMode == 2) {
+        // An edge let go left of the divider closes the Box Section: the
+        // Button Section ends at the MainPanel, as a start lays it out.
+        if (form.SidePanelTray_tray.Width() > form.MainPanel.Left() - Edge(form))
+            ExpandSPToMainPanel(form);
         RefreshMPButtonBorders(form);
         // A closed Box Section leaves the page's buttons beside the MainPanel.
         if (tray && form.viewer.Width() <= Edge(form))

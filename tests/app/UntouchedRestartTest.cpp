@@ -161,6 +161,17 @@ TEST(UntouchedRestarts, KeepEveryDataFileByteForByteAfterEachWayItWasMet)
              r.user.drag(r.form.viewer, {90, 3000}, {-Px(465), 0});
              r.user.drag(r.form.MPedge[1], {90, 3000}, {-Px(360), 0});
          }},
+        {"the MainPanel's edge dragged left over a folder box",
+         [](Use& r) {
+             r.dropFolderBox(r.home + QStringLiteral("/Docs"));
+             r.user.drag(r.form.MPedge[1], {90, 3000}, {-Px(300), 0});
+         }},
+        {"the MainPanel's edge dragged left over a folder box, then the divider left",
+         [](Use& r) {
+             r.dropFolderBox(r.home + QStringLiteral("/Docs"));
+             r.user.drag(r.form.MPedge[1], {90, 3000}, {-Px(200), 0});
+             r.user.drag(r.form.viewer, {90, 3000}, {-Px(100), 0});
+         }},
         {"a file a button names renamed away and back in a folder box",
          [](Use& r) {
              core::BaseForm& form = r.form;
