@@ -176,6 +176,7 @@ void ConnectNicknameEdit(core::BaseForm& form)
     form.TimerBut.onTimer = [f](forms::Timer&) { TimerBut_Timer(*f); };
     form.EditNickname.on().KeyPress = [f](Control&, int& KeyAscii) { EditNickname_KeyPress(*f, KeyAscii); };
     form.EditNickname.on().KeyUp = [f](Control&, int& KeyCode, int Shift) { EditNickname_KeyUp(*f, KeyCode, Shift); };
+    form.EditNickname.on().Change = [f](Control&) { EditNickname_Change(*f); };
 }
 
 // The strip's own area takes drops from other programs itself and explains

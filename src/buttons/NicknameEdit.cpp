@@ -38,6 +38,15 @@ double EditorWidth(core::BaseForm& form, const QString& text)
     return form.TextWidth(QStringLiteral("WWW")) + form.TextWidth(text);
 }
 
+// The editor as wide as its text, however the text came: typed, set, or
+// committed by an input method.
+void FitEditorToText(core::BaseForm& form)
+{
+    forms::TextBox& editor = form.EditNickname;
+    UseEditorFontSize(form);
+    editor.setWidth(EditorWidth(form, editor.Text()));
+}
+
 // A Date & Time button on a page shows the time and the date below it; elsewhere
 // its nickname already reads time, two blanks, date. The whole texts, not the
 // labels cut to the button's width.
@@ -114,8 +123,8 @@ void TimerBut_Timer(core::BaseForm& form)
     const QString text = nick->Tag;
     // As tall as its text, so that what is typed can be read.
     editor.setHeight(form.TextHeight(text));
-    editor.setWidth(EditorWidth(form, text));
     editor.setText(text);
+    FitEditorToText(form);
     engine::ReleaseButton(form, form.ButtIcon.findControl(h), form.ButtDT.findControl(h), nick,
                           form.ButtFullname.findControl(h));
     editor.Tag = form.TimerBut.Tag;
@@ -144,14 +153,14 @@ void EditNickname_KeyUp(core::BaseForm& form, int KeyCode, int /*Shift*/)
 {
     forms::TextBox& editor = form.EditNickname;
     core::SetObjectVis(form.ButtNickRefresh, false);
-    UseEditorFontSize(form);
-    editor.setWidth(EditorWidth(form, editor.Text()));
     if (KeyCode != forms::vbKeyReturn) {
         infobar::SetMainTitle(form, editor.Text());
         return;
     }
     KeepNicknameEdit(form);
 }
+
+void EditNickname_Change(core::BaseForm& form) { FitEditorToText(form); }
 
 void KeepNicknameEdit(core::BaseForm& form)
 {

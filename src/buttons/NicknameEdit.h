@@ -17,9 +17,10 @@ void ButtNickname_MouseDown(core::BaseForm& form, int bidx, int Button, int Shif
 void TimerBut_Timer(core::BaseForm& form);
 // Swallows Ctrl+D and Enter; Esc ends the edit without a change.
 void EditNickname_KeyPress(core::BaseForm& form, int& KeyAscii);
-// Widens the editor to its text; Enter keeps the text as the nickname, any
-// other key shows it on the InfoBar.
+// Enter keeps the text as the nickname, any other key shows it on the InfoBar.
 void EditNickname_KeyUp(core::BaseForm& form, int KeyCode, int Shift);
+// Widens the editor to its text, however it came (a key, an input method).
+void EditNickname_Change(core::BaseForm& form);
 // Puts the editor away and shows the edited button's nickname again.
 void EndNicknameEdit(core::BaseForm& form);
 

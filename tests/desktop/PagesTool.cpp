@@ -8,7 +8,8 @@
 // client size: "shown" prints the name of the page on screen; "where"
 // clicks the page heading as the user will, waits for the PageMenu and
 // prints in client pixels where the heading, every entry, "(Add a New Page)"
-// and the trash lie: "heading X Y", "buttons X Y" (the middle of the Button
+// and the trash lie: "heading X Y", "headingstart X Y" (on the heading's
+// first letters, inside a shorter name too), "buttons X Y" (the middle of the Button
 // Section in sight), "websitename X Y" (the nickname of the sample web button
 // when it is in sight), "note X Y" (the top Text Block's note on the page in
 // sight), "storedbutton X Y" (the top button of the Stored
@@ -100,6 +101,8 @@ int main(int argc, char* argv[])
         return 0;
     }
     out << "heading " << Where(form.TopPageButText) << '\n';
+    out << "headingstart "
+        << Where(form.TopPageButText, QPointF(10 * forms::TwipsPerPixel, form.TopPageButText.Height() / 2)) << '\n';
     out << "buttons " << Where(form.SidePanelTray_tray) << '\n';
     for (int i : form.ButtNickname.indices())
         if (i > 0 && form.ButtNickname[i].Tag == u"Example Web Site" && form.ButtNickname[i].isShowing())

@@ -45,6 +45,20 @@ struct Composing : FirstStart {
 
 const QString Composed = QStringLiteral("日本語");
 
+// The sample web button's nickname editor, opened by a hold and emptied.
+forms::Control& OpenNicknameEditor(Composing& t)
+{
+    forms::Label& nick = t.form.ButtNickname[ButtonNamed(t.form, u"Example Web Site")];
+    const QPointF on(nick.Width() / 4, nick.Height() / 2);
+    t.input.press(nick, on);
+    t.services.clock.advance(600);
+    t.input.release(nick, on);
+    EXPECT_TRUE(t.form.EditNickname.Visible());
+    t.input.key(t.form.EditNickname, forms::vbKeyA, forms::vbCtrlMask);
+    t.input.key(t.form.EditNickname, forms::vbKeyBack);
+    return t.form.EditNickname;
+}
+
 // Each field that acts on Enter, opened as a user opens it; whether its
 // Enter has acted, and what shows that it acted on the whole text.
 const struct Field {
@@ -76,19 +90,7 @@ const struct Field {
      },
      [](Composing& t) { return !t.form.EditOrAddPage.Visible(); },
      [](Composing& t) { return t.form.PageMenuItemText[core::GetCurrentPage(t.form)].Caption(); }},
-    {"a nickname editor",
-     [](Composing& t) -> forms::Control& {
-         forms::Label& nick = t.form.ButtNickname[ButtonNamed(t.form, u"Example Web Site")];
-         const QPointF on(nick.Width() / 4, nick.Height() / 2);
-         t.input.press(nick, on);
-         t.services.clock.advance(600);
-         t.input.release(nick, on);
-         EXPECT_TRUE(t.form.EditNickname.Visible());
-         t.input.key(t.form.EditNickname, forms::vbKeyA, forms::vbCtrlMask);
-         t.input.key(t.form.EditNickname, forms::vbKeyBack);
-         return t.form.EditNickname;
-     },
-     [](Composing& t) { return !t.form.EditNickname.Visible(); },
+    {"a nickname editor", OpenNicknameEditor, [](Composing& t) { return !t.form.EditNickname.Visible(); },
      [](Composing& t) { return t.form.ButtNickname[ButtonNamed(t.form, Composed)].Tag; }},
     {"the page heading's editor",
      [](Composing& t) -> forms::Control& {
@@ -115,6 +117,18 @@ TEST(ComposedEnter, CommitsOnlyAndTheNextEnterActs)
         EXPECT_TRUE(field.taken(t).endsWith(Composed)) << field.taken(t).toStdString();
         t.form.Unload();
     }
+}
+
+// A text the input method commits widens the nickname editor to it at once,
+// as a typed text does: the whole name shows, its first letters too.
+TEST(ComposedEnter, TheNicknameEditorFollowsTheTextCommitted)
+{
+    Composing t;
+    forms::Control& editor = OpenNicknameEditor(t);
+    const QString name = QStringLiteral("日本語の長いボタンの名前").repeated(4);
+    t.input.composeKey(editor, forms::vbKeyReturn, {}, name);
+    EXPECT_TRUE(t.form.EditNickname.Visible());
+    EXPECT_GE(t.form.EditNickname.Width(), t.form.TextWidth(name));
 }
 
 } // namespace
