@@ -4,6 +4,7 @@
 #include "support/BaseFormFixture.h"
 
 #include "app/Events.h"
+#include "forms/RealServices.h"
 #include "window/Window.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,12 @@ TEST(TwoScreens, ZipLinesLieOnTheOuterEdgesOfBothMonitors)
 {
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the second monitor is missing";
     BaseFormFixture t;
+    // The screens as the desktop's own metrics read them from the toolkit.
+    forms::App* none = nullptr;
+    const forms::PrimaryScreen real(none);
+    t.services.screen.screen_ = real.screen();
+    t.services.screen.workArea_ = real.workArea();
+    t.services.screen.desktop_ = real.desktop();
     app::ConnectEvents(t.form);
     window::ApplyZipLines(t.form);
     EXPECT_EQ(t.form.zipR.pixelRect(), QRect(2047, 0, 1, 768));
