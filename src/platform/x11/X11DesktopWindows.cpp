@@ -636,9 +636,13 @@ bool X11DesktopWindows::prepareEdgeStrip(WindowId id)
         return false;
     // A dock's type, which compositors draw with no shadow round it.
     xcb_ewmh_set_wm_window_type(&x->ewmh, id, 1, &x->ewmh._NET_WM_WINDOW_TYPE_DOCK);
-    // No window manager holds the strip, so none says where it is: it is on
-    // every desktop, as pagers and task bars read it here.
+    // No window manager holds the strip, so none says what it is: on every
+    // desktop, out of task bars and pagers, above other windows, as pagers
+    // and task bars read it here.
     xcb_ewmh_set_wm_desktop(&x->ewmh, id, 0xFFFFFFFF);
+    xcb_atom_t states[] = {x->ewmh._NET_WM_STATE_SKIP_TASKBAR, x->ewmh._NET_WM_STATE_SKIP_PAGER,
+                           x->ewmh._NET_WM_STATE_ABOVE};
+    xcb_ewmh_set_wm_state(&x->ewmh, id, 3, states);
     // A round trip: the server has taken the type before the window's own
     // connection maps it.
     return x->exists(id);
